@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/bitmap.h"
+
+namespace glitzway::engine {
+
+class Camera;
+
+struct FrameStatistics {
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
+/// Draws the game with OpenGL ES 3.0: every camera in order of depth, then the overlays. It owns everything on the
+/// GPU, so the context must be current for as long as it lives, and the game steps just as well without one.
+/// It draws into buffers of its own: the window needs neither depth nor multisampling.
+class FrameRenderer {
+public:
+    /// Throws when the driver cannot compile the shaders.
+    FrameRenderer();
+    ~FrameRenderer();
+
+    /// The renderer that draws the running engine, once it has drawn a frame of it.
+    static FrameRenderer* current();
+    /// False under a software driver, where multisampling costs more than a frame can afford.
+    bool hasGpu() const;
+
+    /// Draws a frame of the screen's present size.
+    void Draw(bool multisample);
+    /// Draws one camera into its target texture.
+    void DrawToTexture(const Camera& camera);
+    /// Copies the last frame into the window with its lower left corner at (x, y), and black around it.
+    void Present(int x, int y);
+    Bitmap ReadPixels();
+
+    /// Of the last frame.
+    FrameStatistics statistics() const;
+
+private:
+    struct Passes;
+    std::shared_ptr<Passes> _passes;
+};
+
+}  // namespace glitzway::engine

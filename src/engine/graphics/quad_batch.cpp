@@ -1,0 +1,82 @@
+#include "engine/graphics/quad_batch.h"
+
+namespace glitzway::engine {
+namespace {
+
+constexpr float kGlyphEdge = 0.5f;
+/// An edge of 0 would mark the shape as a picture, and would fill the glyph's whole cell.
+constexpr float kLowestEdge = 0.02f;
+
+Pixel StyleOf(const Paint& paint) {
+    if (!paint.glyph) return Pixel::From({0, paint.grey, paint.texture ? 1.f : 0.f, paint.additive});
+    float edge = std::max(kGlyphEdge - paint.glyph->weight, kLowestEdge);
+    float outlineEdge = std::max(edge - paint.glyph->outline, kLowestEdge);
+    return Pixel::From({edge, outlineEdge, paint.glyph->softness, paint.additive});
+}
+
+Pixel Drained(Color color, float grey) {
+    if (grey <= 0) return Pixel::From(color);
+    float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    return Pixel::From(Lerp(color, Color{brightness, brightness, brightness, color.a}, grey));
+}
+
+}  // namespace
+
+void QuadBatch::Clear() {
+    _matrix = Mat4(1);
+    _clip.reset();
+    _vertices.clear();
+    _indices.clear();
+    _runs.clear();
+    _models.clear();
+}
+
+void QuadBatch::AddRect(const Rect& rect, const Rect& uv, Color color, const Paint& paint) {
+    auto corner = [&](Vec2 at) {
+        return Corner{Vec3(rect.position + rect.size * at, 0), uv.position + uv.size * at, color};
+    };
+    AddFan(std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})}, paint);
+}
+
+void QuadBatch::AddFan(std::span<const Corner> corners, const Paint& paint) {
+    if (corners.size() < 3) return;
+    Run& run = RunFor(paint);
+
+    auto first = std::uint32_t(_vertices.size());
+    Pixel style = StyleOf(paint);
+    // The shader drains a picture, whose colours it alone knows.
+    float grey = paint.glyph || !paint.texture ? paint.grey : 0;
+    bool outlined = paint.glyph && paint.glyph->outline > 0;
+    for (const Corner& corner : corners) {
+        // An outline fades with its glyph.
+        Color outline = outlined ? paint.glyph->outlineColor * kWhite.WithAlpha(corner.color.a) : corner.color;
+        _vertices.push_back({Vec3(_matrix * Vec4(corner.position, 1)), corner.uv, Drained(corner.color, grey),
+                             Drained(outline, grey), style});
+    }
+    for (std::uint32_t i = 2; i < corners.size(); ++i)
+        _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+    run.indexCount = _indices.size() - run.firstIndex;
+}
+
+void QuadBatch::AddModel(Renderer& renderer) {
+    Run& run = !_runs.empty() && _runs.back().clip == _clip ? _runs.back() : StartRun();
+    _models.push_back(&renderer);
+    ++run.modelCount;
+}
+
+QuadBatch::Run& QuadBatch::RunFor(const Paint& paint) {
+    auto slot = paint.glyph ? &Run::glyphs : &Run::pictures;
+    auto fits = [&](const Run& run) {
+        return run.clip == _clip && run.modelCount == 0 &&
+               (!paint.texture || !(run.*slot) || run.*slot == paint.texture);
+    };
+    Run& run = !_runs.empty() && fits(_runs.back()) ? _runs.back() : StartRun();
+    if (paint.texture) run.*slot = paint.texture;
+    return run;
+}
+
+QuadBatch::Run& QuadBatch::StartRun() {
+    return _runs.emplace_back(Run{.clip = _clip, .firstIndex = _indices.size(), .firstModel = _models.size()});
+}
+
+}  // namespace glitzway::engine

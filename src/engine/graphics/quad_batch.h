@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/graphics/bitmap.h"
+
+namespace glitzway::engine {
+
+class Renderer;
+class Texture;
+
+/// A point of a flat shape. `uv` runs from (0, 0) at the texture's bottom left to (1, 1).
+struct Corner {
+    Vec3 position;
+    Vec2 uv;
+    Color color;
+};
+
+/// How to read a texture whose red is a distance field: 0.5 on the glyph's edge, more inside. All three widths are
+/// in the field's own units, so they stay below 0.5. A shadow is the same glyph added first, moved and softened.
+struct GlyphStyle {
+    float weight = 0;
+    float outline = 0;
+    Color outlineColor = kBlack;
+    float softness = 0;
+};
+
+struct Paint {
+    /// Nothing paints plain colour. It must outlive the drawing of the frame.
+    const Texture* texture = nullptr;
+    std::optional<GlyphStyle> glyph;
+    /// 0 covers what lies behind, 1 adds light to it.
+    float additive = 0;
+    /// 1 drains all colour.
+    float grey = 0;
+};
+
+/// Flat shapes in painting order: sprites, text, particles. Neighbours with one picture texture, one glyph texture
+/// and one clip cost a single draw call. Filling a batch needs no graphics context, and a reused one allocates nothing.
+class QuadBatch {
+public:
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        Pixel color;
+        Pixel outlineColor;
+        /// For a glyph its edge, its outline's edge and its softness; otherwise 0, how grey it is, and whether it is
+        /// textured. Last, how additive it is.
+        Pixel style;
+    };
+
+    /// What one draw call paints, and the models that go on top of it.
+    struct Run {
+        const Texture* pictures = nullptr;
+        const Texture* glyphs = nullptr;
+        std::optional<Rect> clip;
+        std::size_t firstIndex = 0, indexCount = 0;
+        std::size_t firstModel = 0, modelCount = 0;
+    };
+
+    /// Forgets the shapes, the matrix and the clip.
+    void Clear();
+    /// Applies to the positions of the shapes added from now on.
+    void SetMatrix(const Mat4& matrix) { _matrix = matrix; }
+    /// Hides what is added from now on outside a rectangle in screen pixels.
+    void SetClip(const std::optional<Rect>& pixels) { _clip = pixels; }
+
+    void AddRect(const Rect& rect, const Rect& uv, Color color, const Paint& paint = {});
+    /// A polygon drawn as a fan about its first corner: a triangle, a quad, a pie slice. Either winding shows.
+    void AddFan(std::span<const Corner> corners, const Paint& paint = {});
+    /// Puts a mesh or a particle system at this point of the painting order, lit plainly and never bent. Cameras
+    /// leave it out of their own pictures for the frame. Models added one after another hide each other by depth.
+    void AddModel(Renderer& renderer);
+
+    std::span<const Vertex> vertices() const { return _vertices; }
+    std::span<const std::uint32_t> indices() const { return _indices; }
+    std::span<const Run> runs() const { return _runs; }
+    std::span<Renderer* const> models() const { return _models; }
+
+private:
+    Run& RunFor(const Paint& paint);
+    Run& StartRun();
+
+    Mat4 _matrix{1};
+    std::optional<Rect> _clip;
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Run> _runs;
+    /// Only good while the frame is being drawn, during which nothing is destroyed.
+    std::vector<Renderer*> _models;
+};
+
+}  // namespace glitzway::engine
