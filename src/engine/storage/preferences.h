@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace glitzway::engine {
+
+struct PreferencesError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Small values by key, kept in one file of the data folder that only its owner can read. Changes reach the file at
+/// `Save`, and when the application pauses or quits; it always holds either the old values or the new ones. A file
+/// that cannot be understood is moved aside, and the store starts empty.
+namespace Preferences {
+
+/// A key holds one value of one type. Asked for as another type, it gives the fallback.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+/// These throw `PreferencesError` for what the file cannot hold: a float that is not finite, or bytes that are not UTF-8.
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Throws `PreferencesError` when the file cannot be written. The changes are kept for the next try.
+void Save();
+
+std::filesystem::path file();
+
+}  // namespace Preferences
+}  // namespace glitzway::engine

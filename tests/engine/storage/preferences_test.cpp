@@ -1,0 +1,148 @@
+#include "engine/storage/preferences.h"
+
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/application.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/statics.h"
+#include "support/temp_folder.h"
+
+namespace glitzway::engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class PreferencesTest : public testing::Test {
+protected:
+    void SetUp() override { Restart(); }
+    void TearDown() override { ResetStatics(); }
+
+    /// As after a crash: nothing is told that the application ends.
+    void Restart() {
+        ResetStatics();
+        Application::Configure({.dataFolder = _folder.path()});
+        Console().SetHandler([this](LogLevel, std::string_view line) { _log += line; });
+    }
+
+    tests::TempFolder _folder;
+    std::string _log;
+};
+
+TEST_F(PreferencesTest, SavedValuesKeepTheirTypesAcrossARestart) {
+    Preferences::SetInt("int", -2147483647);
+    Preferences::SetFloat("whole", 3);
+    Preferences::SetFloat("tenth", 0.1f);
+    Preferences::SetString("sound/Main", "Zoë \"said\"\n7");
+    Preferences::SetInt("deleted", 1);
+    Preferences::DeleteKey("deleted");
+    Preferences::Save();
+    Preferences::SetInt("unsaved", 1);
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("int"), -2147483647);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 3.f);
+    EXPECT_EQ(Preferences::GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("sound/Main"), "Zoë \"said\"\n7");
+    EXPECT_EQ(Preferences::GetInt("whole", 9), 9);
+    EXPECT_EQ(Preferences::GetString("int", "none"), "none");
+    EXPECT_FALSE(Preferences::HasKey("deleted"));
+    EXPECT_FALSE(Preferences::HasKey("unsaved"));
+    EXPECT_EQ(fs::status(Preferences::file()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    Preferences::DeleteAll();
+    Preferences::Save();
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("int"));
+}
+
+TEST_F(PreferencesTest, PausingAndQuittingSave) {
+    Preferences::SetInt("paused", 1);
+    Application::events().pauseChanged(true);
+    Restart();
+    Preferences::SetInt("quit", 1);
+    Application::events().quitting();
+    Restart();
+
+    EXPECT_TRUE(Preferences::HasKey("paused"));
+    EXPECT_TRUE(Preferences::HasKey("quit"));
+}
+
+TEST_F(PreferencesTest, RefusesAValueThatWouldSpoilTheFile) {
+    EXPECT_THROW(Preferences::SetFloat("bad", NAN), PreferencesError);
+    EXPECT_THROW(Preferences::SetString("bad", "\xFF"), PreferencesError);
+    EXPECT_THROW(Preferences::SetInt("\xFF", 1), PreferencesError);
+    EXPECT_FALSE(Preferences::HasKey("bad"));
+}
+
+TEST_F(PreferencesTest, AFailedSaveRaisesAndIsMadeGoodByTheNext) {
+    Preferences::SetInt("coins", 5);
+    fs::create_directories(Preferences::file() / "in the way");
+    EXPECT_THROW(Preferences::Save(), PreferencesError);
+    Application::events().quitting();
+    EXPECT_THAT(_log, HasSubstr("Cannot save the preferences"));
+
+    fs::remove_all(Preferences::file());
+    Preferences::Save();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+}
+
+TEST_F(PreferencesTest, EachCorruptFileIsLoggedAndKeptAside) {
+    const std::pair<std::string, std::string> cases[] = {{R"({"coins": 5, "na)", ".corrupt"},
+                                                         {R"({"coins": 5, "list": []})", ".corrupt-2"},
+                                                         {R"({"coins": 5000000000})", ".corrupt-3"}};
+    for (const auto& [bytes, suffix] : cases) {
+        WriteFileAtomically(Preferences::file(), bytes);
+        Restart();
+        EXPECT_FALSE(Preferences::HasKey("coins"));
+        Preferences::SetInt("fresh", 1);
+        Preferences::Save();
+
+        EXPECT_EQ(ReadFile(Preferences::file().concat(suffix)), bytes);
+        EXPECT_THAT(_log, HasSubstr("preferences.json" + suffix));
+    }
+}
+
+TEST_F(PreferencesTest, AProcessKilledWhileSavingLeavesTheOldValuesOrTheNew) {
+    const auto padding = [](int round) { return std::string(20000, static_cast<char>('a' + round % 26)); };
+    const auto saveNextRound = [&] {
+        const int round = Preferences::GetInt("round") + 1;
+        Preferences::SetString("padding", padding(round));
+        Preferences::SetInt("round", round);
+        Preferences::Save();
+    };
+    saveNextRound();
+
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const int before = Preferences::GetInt("round");
+        int hasSaved[2];
+        ASSERT_EQ(pipe(hasSaved), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (saveNextRound(), close(hasSaved[1]);;) saveNextRound();
+        }
+        char nothing;
+        close(hasSaved[1]);
+        EXPECT_EQ(read(hasSaved[0], &nothing, 1), 0);
+        close(hasSaved[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(attempt * 250));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Restart();
+        ASSERT_GT(Preferences::GetInt("round"), before);
+        ASSERT_TRUE(Preferences::GetString("padding") == padding(Preferences::GetInt("round")));
+    }
+    EXPECT_EQ(_log, "");
+}
+
+}  // namespace
+}  // namespace glitzway::engine

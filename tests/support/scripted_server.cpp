@@ -1,0 +1,91 @@
+#include "support/scripted_server.h"
+
+#include <cstdlib>
+#include <span>
+
+#include <fmt/format.h>
+
+#include "engine/base/text.h"
+
+namespace glitzway::tests {
+namespace {
+
+constexpr std::chrono::milliseconds kStopCheckInterval{5};
+
+std::string Print(int status, std::string_view body, const engine::HttpHeaders& headers) {
+    std::string text = engine::HttpResponse{.status = status}.StatusLine() + "\r\n";
+    for (const auto& [name, value] : headers) text += fmt::format("{}: {}\r\n", name, value);
+    return text + fmt::format("Content-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body);
+}
+
+std::optional<ScriptedServer::Request> ReadRequest(LoopbackConnection& connection) {
+    const std::vector<std::string> lines = engine::Split(connection.ReadThrough("\r\n\r\n"), "\r\n");
+    const std::vector<std::string> words = engine::Split(lines.front(), " ");
+    if (words.size() != 3) return std::nullopt;
+
+    ScriptedServer::Request request{.method = words[0], .target = words[1]};
+    for (std::string_view line : std::span(lines).subspan(1)) {
+        const std::size_t colon = line.find(':');
+        if (colon != line.npos) request.headers.Set(line.substr(0, colon), engine::Trim(line.substr(colon + 1)));
+    }
+    request.body = connection.Read(engine::ParseInt(request.headers.Find("Content-Length").value_or("")).value_or(0));
+    return request;
+}
+
+}  // namespace
+
+ScriptedServer::ScriptedServer() {
+    setenv("no_proxy", "127.0.0.1", /*overwrite=*/1);
+    _thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
+}
+
+std::string ScriptedServer::Url(std::string_view target) const {
+    return fmt::format("http://127.0.0.1:{}{}", _listener.port(), target);
+}
+
+void ScriptedServer::Answer(int status, std::string_view body, const engine::HttpHeaders& headers) {
+    Queue(Print(status, body, headers));
+}
+
+void ScriptedServer::AnswerRaw(std::string bytes) {
+    Queue(std::move(bytes));
+}
+
+void ScriptedServer::StaySilent() {
+    Queue(std::nullopt);
+}
+
+std::vector<ScriptedServer::Request> ScriptedServer::requests() const {
+    const std::scoped_lock lock(_mutex);
+    return _requests;
+}
+
+void ScriptedServer::Serve(std::stop_token stop) {
+    std::vector<LoopbackConnection> silent;
+    while (!stop.stop_requested()) {
+        std::optional<LoopbackConnection> connection = _listener.Accept(kStopCheckInterval);
+        std::optional<Request> request = connection ? ReadRequest(*connection) : std::nullopt;
+        if (!request) continue;
+        if (const std::optional<std::string> answer = AnswerTo(std::move(*request))) {
+            connection->Write(*answer);
+        } else {
+            silent.push_back(std::move(*connection));
+        }
+    }
+}
+
+void ScriptedServer::Queue(std::optional<std::string> answer) {
+    const std::scoped_lock lock(_mutex);
+    _script.push_back(std::move(answer));
+}
+
+std::optional<std::string> ScriptedServer::AnswerTo(Request request) {
+    const std::scoped_lock lock(_mutex);
+    _requests.push_back(std::move(request));
+    if (_script.empty()) return Print(404, "", {});
+    std::optional<std::string> answer = std::move(_script.front());
+    _script.pop_front();
+    return answer;
+}
+
+}  // namespace glitzway::tests

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/net/http.h"
+#include "support/loopback.h"
+
+namespace glitzway::tests {
+
+/// A real HTTP server on loopback that gives the answers queued on it, one to a request and in order, and records what
+/// it was sent. With nothing queued it answers 404.
+class ScriptedServer {
+public:
+    struct Request {
+        std::string method;
+        std::string target;  ///< The path and the query, as they were sent.
+        engine::HttpHeaders headers;
+        std::string body;
+    };
+
+    ScriptedServer();
+
+    /// `target` starts with a slash.
+    std::string Url(std::string_view target = "/") const;
+
+    void Answer(int status, std::string_view body = {}, const engine::HttpHeaders& headers = {});
+    /// Sends exactly these bytes and hangs up.
+    void AnswerRaw(std::string bytes);
+    /// Keeps the connection open and says nothing.
+    void StaySilent();
+
+    std::vector<Request> requests() const;
+
+private:
+    void Serve(std::stop_token stop);
+    void Queue(std::optional<std::string> answer);
+    std::optional<std::string> AnswerTo(Request request);
+
+    LoopbackListener _listener;
+    mutable std::mutex _mutex;
+    std::deque<std::optional<std::string>> _script;
+    std::vector<Request> _requests;
+    std::jthread _thread;
+};
+
+}  // namespace glitzway::tests
