@@ -41,7 +41,8 @@ void TcpSocket::Send(std::string_view bytes) {
     if (!_isConnected) Fail(ENOTCONN, "Cannot send");
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(_sendTimeout);
     while (!bytes.empty()) {
-        if (const ssize_t sent = send(_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT); sent >= 0) {
+        if (const ssize_t sent = send(_descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            sent >= 0) {
             bytes.remove_prefix(static_cast<std::size_t>(sent));
             continue;
         }

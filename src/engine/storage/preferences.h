@@ -21,7 +21,8 @@ int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 
-/// These throw `PreferencesError` for what the file cannot hold: a float that is not finite, or bytes that are not UTF-8.
+/// These throw `PreferencesError` for what the file cannot hold: a float that is not finite, or bytes that are not
+/// UTF-8.
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);

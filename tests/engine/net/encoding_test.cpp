@@ -12,7 +12,8 @@ TEST(Encoding, EscapesAllThatCouldChangeAQuery) {
 }
 
 TEST(Encoding, Base64PadsItsLastGroup) {
-    for (auto [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foob", "Zm9vYg=="}, {"\xFB\xFF\xFE", "+//+"}}) {
+    for (auto [bytes, text] :
+         {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foob", "Zm9vYg=="}, {"\xFB\xFF\xFE", "+//+"}}) {
         EXPECT_EQ(ToBase64(bytes), text);
     }
 }
