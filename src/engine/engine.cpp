@@ -1,0 +1,76 @@
+#include "engine/engine.h"
+
+#include <random>
+
+#include "engine/base/random.h"
+#include "engine/scene/messages.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace glitzway::engine {
+
+Engine::Engine(EngineSettings settings) {
+    ResetStatics();
+    Console();  // Made first so that it goes last.
+    Time::Start(settings.virtualUtcStart);
+    Random() = RandomStream(settings.seed ? *settings.seed : std::random_device()());
+    Application::Configure(std::move(settings));
+    RegisterEngineTypes(Types());
+}
+
+Engine::~Engine() {
+    World::Get().DestroyEverything();
+    Static<CoroutineScheduler>().Sweep();
+    World::Get().FreeDestroyed();
+    ResetStatics();
+}
+
+void Engine::Step() {
+    World& world = World::Get();
+    CoroutineScheduler& coroutines = Static<CoroutineScheduler>();
+    Time::BeginFrame();
+
+    // What has arrived from outside.
+    DeliverPostedMessages();
+
+    world.StartNewComponents();
+
+    // Contacts and clicks.
+
+    world.Update();
+    coroutines.ResumeDue();
+
+    // What moves by itself.
+
+    world.LateUpdate();
+
+    // Immediate-mode controls.
+    world.Gui();
+
+    coroutines.ResumeAtEndOfFrame();
+    world.DestroyDue();
+    Scenes::ApplyPendingLoad();
+    coroutines.Sweep();
+    world.FreeDestroyed();
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(_focused, focused) == focused) return;
+    World::Get().Broadcast([focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+    Guarded("focus", [&] { Application::events().focusChanged(focused); });
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused) return;
+    World::Get().Broadcast([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+    Guarded("pause", [&] { Application::events().pauseChanged(paused); });
+}
+
+void Engine::Quit() {
+    if (std::exchange(_quit, true)) return;
+    SetPaused(true);
+    World::Get().Broadcast([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+    Guarded("quit", [] { Application::events().quitting(); });
+}
+
+}  // namespace glitzway::engine

@@ -1,0 +1,25 @@
+#include "engine/engine.h"
+#include "engine/resources/resources.h"
+#include "engine/types/type_registry.h"
+
+namespace glitzway::engine {
+namespace {
+
+std::shared_ptr<Asset> LoadText(std::string_view name) {
+    for (std::string_view extension : {".json", ".txt", ".xml"}) {
+        if (std::optional<std::string> text = Resources::ReadPackageFile("texts", name, extension)) {
+            auto asset = std::make_shared<TextAsset>();
+            asset->text = std::move(*text);
+            return asset;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.AddAssetSource<TextAsset>(LoadText);
+}
+
+}  // namespace glitzway::engine
