@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/base/random.h"
+#include "engine/input/input_queue.h"
 #include "engine/scene/messages.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -31,6 +32,7 @@ void Engine::Step() {
     Time::BeginFrame();
 
     // What has arrived from outside.
+    Static<InputQueue>().BeginFrame();
     DeliverPostedMessages();
 
     world.StartNewComponents();

@@ -1,22 +1,9 @@
 #pragma once
 
-#include <filesystem>
+#include "engine/base/temp_folder.h"
 
 namespace glitzway::tests {
 
-/// A fresh folder that is removed, with all it holds, when this object goes.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return _path; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return _path / name; }
-
-private:
-    std::filesystem::path _path;
-};
+using engine::TempFolder;
 
 }  // namespace glitzway::tests

@@ -4,6 +4,9 @@
 
 namespace glitzway::engine {
 
+/// A width and a height in whole pixels.
+using PixelSize = glm::ivec2;
+
 /// The area that the game draws on and the pointer moves over, in real pixels. Bars around it are no part of it.
 class Screen {
 public:

@@ -117,11 +117,15 @@ void Build::RunJobs() {
     _jobs.clear();
 }
 
-bool Build::Finish() {
-    RunJobs();
+void Build::RemoveStaleOutputs() {
     for (const auto& [output, digest] : _lastRun) {
         if (!_thisRun.contains(output)) fs::remove(_folders.package / output);
     }
+}
+
+bool Build::Finish() {
+    RunJobs();
+    RemoveStaleOutputs();
     std::string record;
     for (const auto& [output, digest] : _thisRun) record += fmt::format("{}\t{}\n", digest, output);
     WriteBytes(_folders.record, record);

@@ -58,6 +58,8 @@ public:
     /// Otherwise the step goes on to `Write` it.
     bool IsCurrent(const std::string& output, std::string_view inputs);
 
+    /// Removes what the last run wrote and this one, so far, has not.
+    void RemoveStaleOutputs();
     /// Runs the waiting work, removes stale outputs and saves the record. True when nothing was reported.
     bool Finish();
     /// Whether every output of the last run is still in the package.

@@ -1,13 +1,13 @@
-#include "support/temp_folder.h"
+#include "engine/base/temp_folder.h"
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
-namespace glitzway::tests {
+namespace glitzway::engine {
 
 TempFolder::TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "glitzway-test-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / "glitzway-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
     _path = pattern;
 }
@@ -17,4 +17,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-}  // namespace glitzway::tests
+}  // namespace glitzway::engine

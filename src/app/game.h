@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/options.h"
+#include "engine/engine.h"
+
+namespace glitzway::app {
+
+/// The engine, set up to be Glitzway: the same in the window, under the drive tool and in tests. Whoever makes it
+/// steps it. Both operations throw, with one line for the player, when the data folder cannot be written or the
+/// content cannot be read.
+class Game {
+public:
+    explicit Game(Options options);
+
+    /// Loads the first scene.
+    void Start();
+
+    engine::Engine& engine() { return _engine; }
+
+private:
+    Options _options;
+    engine::Engine _engine;
+};
+
+}  // namespace glitzway::app

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace glitzway::engine {
+class TypeRegistry;
+}
+
+namespace glitzway::app {
+
+/// Adds every component and asset class of the game that content can name.
+void RegisterGameTypes(engine::TypeRegistry& types);
+
+}  // namespace glitzway::app

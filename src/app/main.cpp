@@ -1,0 +1,47 @@
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/data_folder.h"
+#include "app/game.h"
+#include "engine/base/files.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/platform/main_loop.h"
+#include "engine/platform/window.h"
+#include "engine/resources/project_settings.h"
+
+namespace glitzway::app {
+namespace {
+
+using namespace engine;
+
+void Play(int argc, char** argv) {
+    Options options;
+    CLI::App commandLine("Glitzway, a three-lane runner about the rise of a film star.", "glitzway");
+    AddOptions(commandLine, options);
+    if (!Parse(commandLine, argc, argv)) return;
+    if (options.engine.dataFolder.empty()) options.engine.dataFolder = DefaultDataFolder();
+
+    Game game(options);
+    const std::unique_ptr<Window> window = Window::Open(Project().productName, options.size);
+    if (const auto icon = Bitmap::Decode(ReadFile(Application::filesFolder() / "icon.svg").value_or(""))) {
+        window->SetIcon(*icon);
+    }
+    window->FitScreen();
+    game.Start();
+    RunMainLoop(game.engine(), *window);
+}
+
+}  // namespace
+}  // namespace glitzway::app
+
+int main(int argc, char** argv) {
+    try {
+        glitzway::app::Play(argc, argv);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "glitzway: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
