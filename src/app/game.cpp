@@ -6,11 +6,13 @@
 
 #include "app/data_folder.h"
 #include "app/game_types.h"
+#include "core/kernel/game_initializer.h"
 #include "engine/base/log.h"
 #include "engine/input/screen.h"
 #include "engine/resources/project_settings.h"
 #include "engine/scene/scenes.h"
 #include "engine/types/type_registry.h"
+#include "util/logging/core_logger.h"
 
 namespace glitzway::app {
 namespace {
@@ -47,15 +49,15 @@ Game::Game(Options options) : _options(std::move(options)), _engine(_options.eng
         throw std::runtime_error(fmt::format("--scene: there is no scene '{}'", _options.scene));
     }
     if (_options.size) Screen::Resize(_options.size->x, _options.size->y);
+    util::CoreLogger::SetEnabled(_options.engine.development);
     RegisterGameTypes(Types());
+    DeclareKernelServices();
 }
 
 void Game::Start() {
-    if (!_options.scene.empty()) {
-        LoadNow(_options.scene);
-    } else if (!Project().scenes.empty()) {
-        LoadNow(Project().scenes.front());
-    }
+    if (Project().scenes.empty()) FailToReadContent("the project lists no scenes");
+    core::GameInitializer::OverrideOpeningScene(_options.scene);
+    LoadNow(Project().scenes.front());
 }
 
 }  // namespace glitzway::app

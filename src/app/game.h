@@ -12,7 +12,7 @@ class Game {
 public:
     explicit Game(Options options);
 
-    /// Loads the first scene.
+    /// Loads the bootstrap scene, which boots the game over the next few steps.
     void Start();
 
     engine::Engine& engine() { return _engine; }

@@ -1,9 +1,17 @@
 #include "app/game_types.h"
 
-#include "engine/types/type_registry.h"
+#include "app/bindings/layer_bindings.h"
+#include "core/kernel/kernel_services.h"
+#include "engine/base/statics.h"
 
 namespace glitzway::app {
 
-void RegisterGameTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+void RegisterGameTypes(engine::TypeRegistry& types) {
+    for (const LayerBindings* layer : AllLayers()) layer->RegisterTypes(types);
+}
+
+void DeclareKernelServices() {
+    for (const LayerBindings* layer : AllLayers()) layer->DeclareKernelServices(engine::Static<core::KernelServices>());
+}
 
 }  // namespace glitzway::app

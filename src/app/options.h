@@ -17,7 +17,7 @@ struct Options {
     engine::EngineSettings engine;
     /// The address of a real game server; empty for the built-in stand-in.
     std::string server;
-    /// Empty for the first scene of the project.
+    /// The scene to open once the game has booted; empty for the bootstrap's own choice.
     std::string scene;
     std::optional<engine::PixelSize> size;
 };

@@ -1,0 +1,64 @@
+#include "app/startup/init_command.h"
+
+#include "core/config/kesh_settings_data.h"
+#include "engine/base/application.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
+#include "engine/storage/preferences.h"
+
+namespace glitzway::app {
+
+using engine::LogInfo;
+
+namespace {
+constexpr std::string_view kTimesLaunchedKey = "TimesLaunched";
+constexpr std::string_view kDebugOverlay = "Debug/DebugCanvas";
+}  // namespace
+
+void InitCommand::Inject(engine::Injector& inject) {
+    GameCommand::Inject(inject);
+    inject(_initDoneSignal);
+
+    inject(_configurationService);
+}
+
+void InitCommand::Execute() {
+    logger->Log(Tag(), "Execute");
+    LogInfo("+++ InitCommand Execute start");
+
+    UpdateLaunchCount();
+    LogInfo("+++ InitCommand Execute after UpdateLaunchCount");
+
+    InstantiateDebug();
+    LogInfo("+++ InitCommand Execute after InstantiateDebug");
+
+    LogInfo("+++ InitCommand Execute after InitBackButtonService");
+
+    LogInfo("+++ InitCommand Execute after InitServicesAsync");
+
+    EndInitSequence();
+}
+
+void InitCommand::UpdateLaunchCount() {
+    engine::Preferences::SetInt(kTimesLaunchedKey, engine::Preferences::GetInt(kTimesLaunchedKey) + 1);
+}
+
+void InitCommand::InstantiateDebug() const {
+    bool usesDevServer = _configurationService->GetServerUrl() == _configurationService->GetConfigParam("serverDev");
+    bool wantsDebug = engine::Application::isDebugBuild() && core::KeshSettingsData::Instance().IsDebugEnabled;
+    if (!usesDevServer && !wantsDebug) return;
+
+    if (engine::Ref<engine::GameObject> overlay = engine::Resources::LoadTemplate(kDebugOverlay)) {
+        engine::Instantiate(overlay)->SetPersistent(true);
+    } else {
+        logger->LogWarning(Tag(), fmt::format("there is no template {}", kDebugOverlay));
+    }
+}
+
+void InitCommand::EndInitSequence() const {
+    LogInfo("InitCommand: KESH Initialisation is done");
+    LogInfo("+++ InitCommand Execute EndInitSequence start");
+    _initDoneSignal->Dispatch();
+}
+
+}  // namespace glitzway::app

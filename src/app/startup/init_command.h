@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/config/configuration_service.h"
+#include "core/lifecycle/lifecycle_signals.h"
+#include "core/views/game_command.h"
+
+namespace glitzway::app {
+
+/// Brings the framework's services to life, some of them just by injecting them, and then tells the kernel so.
+class InitCommand : public core::GameCommand {
+public:
+    void Inject(engine::Injector& inject) override;
+    void Execute() override;
+
+private:
+    static void UpdateLaunchCount();
+    void InstantiateDebug() const;
+    void EndInitSequence() const;
+
+    engine::Injected<core::InitDoneSignal> _initDoneSignal;
+    engine::Injected<core::ConfigurationService> _configurationService;
+};
+
+}  // namespace glitzway::app
