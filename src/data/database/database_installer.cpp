@@ -1,0 +1,181 @@
+#include "data/database/database_installer.h"
+
+#include "data/database/connection.h"
+#include "data/database/schema.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+
+namespace glitzway::data {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogError;
+using engine::LogInfo;
+
+fs::path JournalOf(fs::path database) {
+    return database.concat("-journal");
+}
+
+void CarryTable(Connection& workCopy, std::string_view name) {
+    const TableNames names(name);
+    workCopy.Execute(
+        fmt::format("INSERT OR REPLACE INTO main.{0} ({1}, {2}, {3}) SELECT {1}, {2}, {3} FROM test.{0} ORDER BY rowid",
+                    names.table, names.id, names.data, names.sync));
+}
+
+void CarrySyncInfo(Connection& workCopy) {
+    for (const schema::SyncKey& sync : schema::kSyncKeys) {
+        if (!sync.belongsToPlayer) continue;
+        workCopy.Execute(
+            "INSERT OR REPLACE INTO main.sync_info (sync_info_key, sync_info_value) "
+            "SELECT sync_info_key, sync_info_value FROM test.sync_info WHERE sync_info_key = ?",
+            {sync.key});
+    }
+}
+
+}  // namespace
+
+DatabaseInstaller::DatabaseInstaller(fs::path live, fs::path seed, DatabaseOptions options)
+    : _live(std::move(live)),
+      _seed(std::move(seed)),
+      _workCopy(_live.parent_path() / "tempDBCopy.db"),
+      _options(options) {}
+
+void DatabaseInstaller::Run() {
+    const std::optional<int> seedVersion = SeedVersion();
+    if (!fs::exists(_live)) {
+        LogInfo("GameDB Not found db:{}", _live.string());
+        Install();
+        return;
+    }
+    try {
+        if (IsLiveFileDamaged()) {
+            ReplaceDamagedFile();
+        } else if (NeedsUpgrade(seedVersion)) {
+            LogInfo("GameDB Found newer version of database in assest, storing current state and updating new configs");
+            TableCopyFlow();
+            LogInfo("GameDB - DB UPDATE DONE to Version {}", *seedVersion);
+        }
+    } catch (const std::exception& failure) {
+        if (!fs::exists(_live)) throw;
+        LogError("GameDB Could not check or upgrade the database, starting on it as it is: {}", failure.what());
+    }
+}
+
+std::optional<int> DatabaseInstaller::CheckDBVersion(const fs::path& file) const {
+    try {
+        // Only a writer can roll back the journal of an interrupted save.
+        Connection database(file, file == _live ? Connection::Access::Write : Connection::Access::Read,
+                            _options.busyTimeoutMs);
+        if (database.HasTable("db_version")) {
+            for (const std::string& version : database.QueryColumn("SELECT db_version_version FROM db_version"))
+                return engine::ParseInt(version).value_or(0);
+        }
+        LogInfo("GameDB CheckDBVersion - no db, assuming version 0.\n{} has no version row", file.string());
+        return 0;
+    } catch (const std::exception& failure) {
+        LogError("GameDB Could not read the version of {}: {}", file.string(), failure.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<int> DatabaseInstaller::SeedVersion() const {
+    if (!fs::exists(_seed)) {
+        LogInfo("GameDB Not found streaing asset:{}", _seed.string());
+        return std::nullopt;
+    }
+    const std::optional<int> version = CheckDBVersion(_seed);
+    if (version) LogInfo("GameDB Found streaming asset: {} version={}", _seed.string(), *version);
+    return version;
+}
+
+bool DatabaseInstaller::IsLiveFileDamaged() const {
+    try {
+        Connection live(_live, Connection::Access::Write, _options.busyTimeoutMs);
+        return !live.HasTable(schema::kStateTable) || live.QueryColumn("PRAGMA quick_check(1)").at(0) != "ok";
+    } catch (const std::exception& failure) {
+        if (IsCorrupt(failure)) return true;
+        throw;
+    }
+}
+
+bool DatabaseInstaller::NeedsUpgrade(std::optional<int> seedVersion) const {
+    const std::optional<int> version = CheckDBVersion(_live);
+    if (!version) return false;
+    LogInfo("GameDB Found db: {} vesion ={}", _live.string(), *version);
+    if (!seedVersion) return false;
+    if (_options.forceReset) LogInfo("GameDB Forcing database reset by local config setting");
+    return _options.forceReset || *version == 0 || (*version > 0 && *version < *seedVersion);
+}
+
+void DatabaseInstaller::Install() {
+    StartWorkCopy();
+    // A journal that outlived its database would be rolled back into the new one.
+    if (fs::exists(JournalOf(_live))) fs::rename(JournalOf(_live), engine::UnusedPathBeside(_live, ".orphan-journal"));
+    engine::CommitFile(_workCopy, _live);
+    LogInfo("GameDB No local DB copy over the source db");
+}
+
+void DatabaseInstaller::TableCopyFlow() {
+    // Keeps other writers out from the reading of the rows until the rename.
+    Connection guard(_live, Connection::Access::Write, _options.busyTimeoutMs);
+    guard.Execute("BEGIN IMMEDIATE");
+
+    StartWorkCopy();
+    CarryPlayerRows();
+    LogInfo("GameDB - Local DB copy exists - overriding");
+    engine::CommitFile(_workCopy, _live);
+}
+
+void DatabaseInstaller::ReplaceDamagedFile() {
+    StartWorkCopy();
+    try {
+        CarryPlayerRows();
+    } catch (const std::exception& failure) {
+        LogError("GameDB The player's rows cannot be read from the damaged database: {}", failure.what());
+        StartWorkCopy();
+    }
+    SetLiveFileAside();
+    engine::CommitFile(_workCopy, _live);
+}
+
+void DatabaseInstaller::DownloadDefaultDB() {
+    throw std::runtime_error("GameDB.DownloadDefaultDB() - not supported.");
+}
+
+void DatabaseInstaller::StartWorkCopy() const {
+    const std::optional<std::string> seed = engine::ReadFile(_seed);
+    if (!seed) DownloadDefaultDB();
+    if (fs::remove(_workCopy)) LogInfo("GameDB - temp DB copy found - deleting");
+    engine::WriteFileAtomically(_workCopy, *seed);
+    LogInfo("GameDB DB temp copy");
+}
+
+void DatabaseInstaller::CarryPlayerRows() const {
+    Connection workCopy(_workCopy, Connection::Access::Write, _options.busyTimeoutMs);
+    // An unfinished work copy is thrown away, so it needs no journal; and it is flushed once, when it is committed.
+    workCopy.Query("PRAGMA main.journal_mode = OFF");
+    workCopy.Execute("PRAGMA main.synchronous = OFF");
+    workCopy.Execute("ATTACH DATABASE ? AS test", {_live.string()});
+    LogInfo("GameDB - ATTACH DATABASE AS test");
+
+    CarryTable(workCopy, schema::kStateTable);
+    LogInfo("GameDB - INSERT INTO state SELECT * FROM test.state");
+    for (const std::string& table : workCopy.TablesEndingIn(schema::kSharedPostfix)) {
+        if (workCopy.HasTable(table, "test")) CarryTable(workCopy, table);
+    }
+    if (workCopy.HasTable("sync_info", "test")) CarrySyncInfo(workCopy);
+
+    workCopy.Execute("DETACH DATABASE 'test'");
+    LogInfo("GameDB - DETACH test DATABASE ");
+}
+
+void DatabaseInstaller::SetLiveFileAside() const {
+    const fs::path aside = engine::UnusedPathBeside(_live, ".corrupt");
+    fs::rename(_live, aside);
+    if (fs::exists(JournalOf(_live))) fs::rename(JournalOf(_live), JournalOf(aside));
+    LogError("GameDB The database is damaged and has been kept as {}", aside.string());
+}
+
+}  // namespace glitzway::data

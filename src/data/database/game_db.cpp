@@ -1,0 +1,124 @@
+#include "data/database/game_db.h"
+
+#include "data/database/asset_utils.h"
+#include "data/database/database_installer.h"
+#include "data/database/schema.h"
+#include "engine/base/application.h"
+#include "engine/base/log.h"
+#include "util/logging/debugger.h"
+
+namespace glitzway::data {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Application = engine::Application;
+using engine::LogError;
+using engine::LogInfo;
+
+constexpr int kAttempts = 3;
+
+/// On Android the package's files are packed, so SQLite needs a copy of the seed.
+fs::path ReachableSeed(const fs::path& dbFolder) {
+    const fs::path seed = Application::filesFolder() / schema::kDatabaseFile;
+    if (Application::platform() != engine::Platform::Android) return seed;
+
+    const fs::path copy = dbFolder / "AndroidTemp" / seed.filename();
+    if (!AssetUtils::CopyStreamingAssetsFile(schema::kDatabaseFile, copy)) {
+        LogInfo("GameDB Android: Faield to copy streaing asset to temp folde:{}", seed.string());
+        return seed;
+    }
+    LogInfo("GameDB Android: Copied DB from streaming assets to temp folder:{}", copy.string());
+    return copy;
+}
+
+}  // namespace
+
+void GameDB::Terminate() {
+    LogInfo("GameDB.Terminate()");
+}
+
+void GameDB::InitDB() {
+    _dbPath = Application::dataFolder() / schema::kDatabaseFile;
+    DatabaseInstaller(_dbPath, ReachableSeed(_dbPath.parent_path()), _options).Run();
+    SetupDbConnectionAndStatus();
+}
+
+void GameDB::InitLocalDB() {
+    util::Debugger::Assert(Application::isEditor(), "Local db can only be used in Engine Editor");
+    _dbPath = Application::filesFolder() / schema::kDatabaseFile;
+    SetupDbConnectionAndStatus();
+}
+
+void GameDB::SetupDbConnectionAndStatus() {
+    LogInfo("URI=file:{0};Timeout={1};DefaultTimeout={1}", _dbPath.string(), _options.busyTimeoutMs);
+    _listStateTables = GetAllTableNamesWithPostfix(schema::kSharedPostfix);
+    // An upload that was under way when the game last stopped may never have arrived.
+    SetSyncStatus(SyncStatus::InProgress, SyncStatus::Outdated);
+}
+
+Connection GameDB::ConnectDB() const {
+    return Connection(_dbPath, Connection::Access::Write, _options.busyTimeoutMs);
+}
+
+bool GameDB::WithConnection(const std::function<void(Connection&)>& work) const {
+    try {
+        Connection connection = ConnectDB();
+        work(connection);
+        return true;
+    } catch (const std::exception& failure) {
+        engine::Console().Write(engine::LogLevel::Exception, fmt::format("GameDB {}", failure.what()));
+        return false;
+    }
+}
+
+std::optional<GameDB::Rows> GameDB::Select(const std::string& query, Connection::Values values) const {
+    if (_options.debugQueries) LogInfo("GameDB Activating query: {}", query);
+    std::optional<Rows> rows;
+    WithConnection([&](Connection& connection) { rows = connection.Query(query, values); });
+    return rows;
+}
+
+std::optional<int> GameDB::ExecuteQueryWithLockCheck(const std::string& query, Connection::Values values) const {
+    std::optional<int> count;
+    for (int attempt = 1; attempt <= kAttempts && !count; ++attempt) {
+        try {
+            count = ConnectDB().Execute(query, values);
+        } catch (const std::exception& failure) {
+            LogError("GameDB Query failed with message: {}\n{}", failure.what(), query);
+            if (IsLocked(failure)) {
+                LogInfo("GameDB Query failed due locked database, attempting to fix #{}", attempt);
+            } else {
+                LogError("GameDB Query failed due error (not fixed): {}\n{}", failure.what(), query);
+            }
+        }
+    }
+    if (!count) LogInfo("GameDB Failed to perform query {} times. Canceling query.\n", kAttempts);
+    if (_options.debugQueries) LogInfo("GameDB Activated query (affected {} rows):\n{}", count.value_or(0), query);
+    return count;
+}
+
+bool GameDB::ChangesARow(const std::string& query, Connection::Values values) const {
+    return ExecuteQueryWithLockCheck(query, values) > 0;
+}
+
+std::vector<std::string> GameDB::GetAllConfigTableNames() {
+    return GetAllTableNamesWithPostfix(schema::kConfigPostfix);
+}
+
+std::vector<std::string> GameDB::GetAllTableNamesWithPostfix(std::string_view postfix) const {
+    std::vector<std::string> names;
+    WithConnection([&](Connection& connection) { names = connection.TablesEndingIn(postfix); });
+    return names;
+}
+
+bool GameDB::TableExists(std::string_view tableName) {
+    bool exists = false;
+    WithConnection([&](Connection& connection) { exists = connection.HasTable(tableName); });
+    return exists;
+}
+
+bool GameDB::IsTableOfKind(std::string_view table, std::string_view postfix) {
+    return table.ends_with(postfix) && TableExists(table);
+}
+
+}  // namespace glitzway::data

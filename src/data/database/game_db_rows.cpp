@@ -1,0 +1,148 @@
+#include "data/database/game_db.h"
+#include "data/database/schema.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace glitzway::data {
+namespace {
+
+using engine::LogError;
+using engine::LogInfo;
+
+std::string SelectAllData(std::string_view table) {
+    const TableNames names(table);
+    return fmt::format("SELECT {} FROM {} ORDER BY rowid", names.data, names.table);
+}
+
+std::string_view RecordText(const Connection::Row& row) {
+    return row.front().empty() ? std::string_view("{}") : row.front();
+}
+
+std::string StatusText(SyncStatus status) {
+    return std::to_string(static_cast<int>(status));
+}
+
+}  // namespace
+
+bool GameDB::ReadState(std::string_view stateId, const RowReader& read) {
+    const std::optional<Rows> rows = Select("SELECT state_data FROM state WHERE state_id = ?", {stateId});
+    bool safeToWrite = rows.has_value();
+    if (rows && !rows->empty()) {
+        try {
+            read(RecordText(rows->front()));
+            return true;
+        } catch (const engine::JsonError& failure) {
+            engine::Console().Write(engine::LogLevel::Exception, failure.what());
+            safeToWrite = KeepUnreadableRow(stateId, RecordText(rows->front()));
+        }
+    }
+    LogError("GameDB failed loading state: {}", stateId);
+    return safeToWrite;
+}
+
+bool GameDB::ReadConfig(std::string_view table, std::string_view recordType, const RowReader& readAll) {
+    const std::string query = SelectAllData(table);
+    const std::optional<Rows> rows = Select(query);
+    if (!rows) return false;
+    if (_options.debugQueries) LogInfo("GameDB LoadConfig (got {} records): {}", rows->size(), query);
+
+    std::vector<std::string_view> texts;
+    for (const Connection::Row& row : *rows) texts.push_back(RecordText(row));
+    try {
+        readAll(fmt::format("[{}]", fmt::join(texts, ",")));
+    } catch (const engine::JsonError& failure) {
+        LogError("{}:GameDB Loading config item failed by model exception:\nException message: {}", recordType,
+                 failure.what());
+    }
+    return true;
+}
+
+bool GameDB::ReadSharedState(std::string_view table, const RowReader& readOne) {
+    const std::string query = SelectAllData(table);
+    const std::optional<Rows> rows = Select(query);
+    if (!rows) return false;
+    if (_options.debugQueries) LogInfo("GameDB LoadSharedState (got {} records): {}", rows->size(), query);
+
+    for (const Connection::Row& row : *rows) {
+        try {
+            readOne(RecordText(row));
+        } catch (const engine::JsonError& failure) {
+            LogInfo("GameDB Loading shared item failed by  exception:\nException message: {}\nSkipped item: {}",
+                    failure.what(), row.front());
+            KeepUnreadableRow(table, row.front());
+        }
+    }
+    return true;
+}
+
+bool GameDB::KeepUnreadableRow(std::string_view owner, std::string_view text) const {
+    // Named after its text, so that reading the same row again and again leaves one copy.
+    const std::filesystem::path copy =
+        _dbPath.parent_path() / fmt::format("{}-{:016x}.unreadable", owner, std::hash<std::string_view>()(text));
+    try {
+        if (!std::filesystem::exists(copy)) engine::WriteFileAtomically(copy, text);
+        engine::LogWarning("GameDB An unreadable row has been kept as {}", copy.string());
+        return true;
+    } catch (const std::exception& failure) {
+        LogError("GameDB Could not keep an unreadable row: {}", failure.what());
+        return false;
+    }
+}
+
+bool GameDB::UpdateState(std::string_view stateId, std::string_view data) {
+    return SaveState(stateId, data, SyncStatus::Outdated);
+}
+
+bool GameDB::SyncState(std::string_view stateId, std::string_view data) {
+    return SaveState(stateId, data, SyncStatus::Updated);
+}
+
+bool GameDB::SaveState(std::string_view stateId, std::string_view data, SyncStatus stateSync) {
+    return ChangesARow("UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?",
+                       {data, StatusText(stateSync), stateId});
+}
+
+bool GameDB::SaveConfig(std::string_view configTable, std::string_view configId, std::string_view configData) {
+    if (IsTableOfKind(configTable, schema::kConfigPostfix)) return SaveRowData(configTable, configId, configData);
+    engine::LogWarning("GameDB - Skipping save of non existing config table: {}", configTable);
+    return false;
+}
+
+bool GameDB::SaveSharedState(std::string_view table, std::string_view sharedId, std::string_view sharedData) {
+    if (IsTableOfKind(table, schema::kSharedPostfix)) return SaveRowData(table, sharedId, sharedData);
+    engine::LogWarning("GameDB - Skipping save of non existing shared state table: {}", table);
+    return false;
+}
+
+// Rows are updated in place rather than replaced, because lookups depend on their order.
+bool GameDB::SaveRowData(std::string_view table, std::string_view id, std::string_view data) const {
+    const TableNames names(table);
+    const std::optional<int> updated = ExecuteQueryWithLockCheck(
+        fmt::format("UPDATE {} SET {} = ? WHERE {} = ?", names.table, names.data, names.id), {data, id});
+    if (updated != 0) return updated.has_value();
+
+    if (_options.debugQueries) LogInfo("GameDB Update failed (new id), inserting new row");
+    return ChangesARow(fmt::format("INSERT INTO {} ({}, {}) VALUES (?, ?)", names.table, names.id, names.data),
+                       {id, data});
+}
+
+bool GameDB::WriteSharedRow(std::string_view table, std::string_view id, std::string_view data, SyncStatus status) {
+    const TableNames names(table);
+    return ChangesARow(fmt::format("INSERT INTO {0} ({1}, {2}, {3}) VALUES (?1, ?2, ?3) "
+                                   "ON CONFLICT ({1}) DO UPDATE SET {2} = ?2, {3} = ?3",
+                                   names.table, names.id, names.data, names.sync),
+                       {id, data, StatusText(status)});
+}
+
+bool GameDB::DeleteRow(std::string_view table, std::string_view id) {
+    const TableNames names(table);
+    return ChangesARow(fmt::format("DELETE FROM {} WHERE {} = ?", names.table, names.id), {id});
+}
+
+bool GameDB::ClearSharedTable(std::string_view table) {
+    const std::optional<int> count = ExecuteQueryWithLockCheck("DELETE FROM " + TableNames(table).table);
+    if (count) LogInfo("Clear shared table \"{}\" - {} rows", table, *count);
+    return count.has_value();
+}
+
+}  // namespace glitzway::data

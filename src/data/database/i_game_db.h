@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/database/record_contracts.h"
+#include "engine/base/object.h"
+#include "engine/types/json.h"
+
+namespace glitzway::data {
+
+/// How a row stands with the server. Stored as its number.
+enum class SyncStatus { Updated, Outdated, InProgress, NoChange };
+
+/// The rows that wait for upload, as JSON text.
+struct SyncUpdates {
+    /// By state name.
+    engine::Members<std::string> playerData;
+    /// By shared-state table.
+    engine::Members<std::vector<std::string>> listStateData;
+};
+
+template <class T>
+struct LoadedState {
+    /// None when the row is missing, malformed or out of reach.
+    std::optional<T> record;
+    /// The row may hold data that could not be fetched, so it must not be written over.
+    bool databaseFailed = false;
+};
+
+/// The only way to the local database. No row operation throws: a failure is logged and answered as false, none or 0.
+/// Tables, state rows and sync keys all come with the seed and are never created here.
+class IGameDB : public engine::Object {
+public:
+    virtual void Terminate() = 0;
+    /// Installs or upgrades the player's file. Throws when that leaves no file to work on.
+    virtual void InitDB() = 0;
+    /// Works on the seed itself. Editor only.
+    virtual void InitLocalDB() = 0;
+    /// False when the table takes part in uploads already.
+    virtual bool RegisterAndInitSharedState(std::string_view tableName) = 0;
+
+    virtual std::string LoadSyncInfo(std::string_view key) = 0;
+    virtual bool SaveSyncInfo(std::string_view key, std::string_view value) = 0;
+
+    /// The text of a malformed row is first copied to a file beside the database.
+    template <IStateData T>
+    LoadedState<T> LoadState() {
+        LoadedState<T> loaded;
+        loaded.databaseFailed =
+            !ReadState(T::GetStateName(), [&](std::string_view row) { loaded.record = engine::FromJsonText<T>(row); });
+        return loaded;
+    }
+    virtual bool SetStateDataAsOutdated() = 0;
+    /// `Update` marks a row for upload; `Sync` marks it as equal to the server's.
+    virtual bool UpdateState(std::string_view stateId, std::string_view data) = 0;
+    virtual bool SyncState(std::string_view stateId, std::string_view data) = 0;
+
+    /// In table order. Empty when any row is malformed; none when the database failed.
+    template <IConfigData T>
+    std::optional<std::vector<T>> LoadConfig() {
+        std::vector<T> records;
+        auto read = [&](std::string_view rows) { records = engine::FromJsonText<std::vector<T>>(rows); };
+        if (!ReadConfig(T::GetTableName(), engine::ShortTypeName(typeid(T)), read)) return std::nullopt;
+        return records;
+    }
+    /// Refuses any name but that of an existing "_config" table.
+    virtual bool SaveConfig(std::string_view configTable, std::string_view configId, std::string_view configData) = 0;
+
+    /// In table order, without the malformed rows, whose texts are kept beside the database. None when it failed.
+    template <ISharedData T>
+    std::optional<std::vector<T>> LoadSharedState() {
+        std::vector<T> records;
+        auto read = [&](std::string_view row) { records.push_back(engine::FromJsonText<T>(row)); };
+        if (!ReadSharedState(T::GetTableName(), read)) return std::nullopt;
+        return records;
+    }
+    template <ISharedData T>
+    bool UpdateSharedState(const T& shared) {
+        return WriteSharedRow(T::GetTableName(), shared.GetId(), engine::ToJsonText(shared), SyncStatus::Outdated);
+    }
+    template <ISharedData T>
+    bool SyncSharedState(const T& shared) {
+        return WriteSharedRow(T::GetTableName(), shared.GetId(), engine::ToJsonText(shared), SyncStatus::Updated);
+    }
+    /// Leaves the row's status alone. Refuses any name but that of an existing "_state" table.
+    virtual bool SaveSharedState(std::string_view table, std::string_view sharedId, std::string_view sharedData) = 0;
+    template <ISharedData T>
+    bool DeleteSharedState(const T& shared) {
+        return DeleteRow(T::GetTableName(), shared.GetId());
+    }
+    template <ISharedData T>
+    bool ClearSharedStateData() {
+        return ClearSharedTable(T::GetTableName());
+    }
+
+    /// Covers the state table and every shared one, and answers the number of rows changed in the last of them.
+    virtual int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) = 0;
+    /// Hands out every `Outdated` row and marks it `InProgress`.
+    virtual SyncUpdates GetOutdatedData() = 0;
+    /// The same for the state table alone. Answers the number of rows marked.
+    virtual int GetOutdatedData(engine::Members<std::string>& outdatedStates) = 0;
+    virtual std::vector<std::string> GetAllConfigTableNames() = 0;
+
+protected:
+    /// Turns JSON text into records, or throws `engine::JsonError`.
+    using RowReader = std::function<void(std::string_view)>;
+
+    /// These three answer false when the database failed.
+    virtual bool ReadState(std::string_view stateId, const RowReader& read) = 0;
+    virtual bool ReadConfig(std::string_view table, std::string_view recordType, const RowReader& readAll) = 0;
+    virtual bool ReadSharedState(std::string_view table, const RowReader& readOne) = 0;
+    virtual bool WriteSharedRow(std::string_view table, std::string_view id, std::string_view data,
+                                SyncStatus status) = 0;
+    virtual bool DeleteRow(std::string_view table, std::string_view id) = 0;
+    virtual bool ClearSharedTable(std::string_view table) = 0;
+};
+
+}  // namespace glitzway::data

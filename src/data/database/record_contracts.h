@@ -1,0 +1,38 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+
+#include "engine/types/fields.h"
+
+namespace glitzway::data {
+
+/// A record is a plain value, stored as the JSON object of the fields that it describes. Copying one clones it.
+template <class T>
+concept Record = std::semiregular<T> && engine::Described<T> && requires(const T& record) {
+    { record.ToLogString() } -> std::convertible_to<std::string>;
+};
+
+/// One row of a table "<x>_config". `IsBlob` tells whether the server sends the row as base64.
+template <class T>
+concept IConfigData = Record<T> && requires(const T& record) {
+    { T::GetTableName() } -> std::convertible_to<std::string_view>;
+    { T::IsBlob() } -> std::same_as<bool>;
+    { record.GetId() } -> std::convertible_to<std::string>;
+};
+
+/// The player's one record in a row of the table "state".
+template <class T>
+concept IStateData = Record<T> && requires {
+    { T::GetStateName() } -> std::convertible_to<std::string_view>;
+};
+
+/// One row of a table "<x>_state".
+template <class T>
+concept ISharedData = Record<T> && requires(const T& record) {
+    { T::GetTableName() } -> std::convertible_to<std::string_view>;
+    { record.GetId() } -> std::convertible_to<std::string>;
+};
+
+}  // namespace glitzway::data

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "data/database/i_game_db.h"
+#include "data/models/load_log.h"
+#include "data/models/sync_signals.h"
+#include "data/records/lookup.h"
+#include "engine/injection/injector.h"
+
+namespace glitzway::data {
+
+/// Every row of one shared-state table, in table order. Each save reloads them all, so a reference into
+/// `_sharedStateItems` must not be kept across one.
+template <ISharedData TSharedStateData>
+class SharedStateModel : public engine::Object {
+public:
+    void Inject(engine::Injector& inject) { inject(_gameDB, _syncSharedStateSignal); }
+    void PostConstruct() { Init(); }
+
+    void Init() {
+        _gameDB->RegisterAndInitSharedState(TSharedStateData::GetTableName());
+        Load();
+        ValidateInit();
+        _syncSharedStateSignal->AddListener({this, &SharedStateModel::OnSharedStateSync});
+    }
+
+    /// When the database fails, the rows held stay.
+    bool Load() {
+        std::optional<std::vector<TSharedStateData>> rows = _gameDB->template LoadSharedState<TSharedStateData>();
+        _stale = !rows;
+        if (_stale) return false;
+        _sharedStateItems = std::move(*rows);
+        const RecordLine line = [this](std::size_t index) { return _sharedStateItems[index].ToLogString(); };
+        LogSharedStateLoad(typeName(), _sharedStateItems.size(), _shortLoadLog ? nullptr : line);
+        return true;
+    }
+
+    /// Loads again after a failed load. Call it before deciding what to save from the rows held.
+    bool EnsureLoaded() { return !_stale || Load(); }
+
+    /// After a failed load the record may rest on rows that are out of date, so this loads again instead of writing.
+    bool Save(const TSharedStateData& shared) {
+        const bool saved = !_stale && _gameDB->UpdateSharedState(shared);
+        if (saved || _stale) Load();
+        return saved;
+    }
+
+    bool DeleteSharedState(TSharedStateData shared) {
+        std::erase_if(_sharedStateItems, [&](const TSharedStateData& row) { return row.GetId() == shared.GetId(); });
+        return _gameDB->DeleteSharedState(shared);
+    }
+
+    void OnClearSharedState() {
+        _sharedStateItems.clear();
+        _gameDB->template ClearSharedStateData<TSharedStateData>();
+    }
+
+    void OnSharedStateSync(const Names& affectedTables) {
+        if (std::ranges::count(affectedTables, TSharedStateData::GetTableName()) == 0) return;
+        Load();
+        ValidateAfterSync();
+    }
+
+    std::vector<TSharedStateData> GetAllSharedState() const { return _sharedStateItems; }
+    virtual std::optional<TSharedStateData> GetSharedStateItem(std::string_view id) const {
+        return CopyOf(FindRow(id));
+    }
+    const std::string& Tag() const { return typeName(); }
+
+protected:
+    virtual bool ValidateInit() { return true; }
+    virtual bool ValidateAfterSync() { return true; }
+
+    /// Null for an unknown id.
+    const TSharedStateData* FindRow(std::string_view id) const {
+        return FindBy(_sharedStateItems, &TSharedStateData::GetId, id);
+    }
+
+    std::vector<TSharedStateData> _sharedStateItems;
+    bool _shortLoadLog = false;
+
+private:
+    engine::Ref<IGameDB> _gameDB;
+    engine::Ref<SyncSharedStateSignal> _syncSharedStateSignal;
+    bool _stale = false;
+};
+
+}  // namespace glitzway::data

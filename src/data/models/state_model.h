@@ -1,0 +1,72 @@
+#pragma once
+
+#include <algorithm>
+
+#include "data/database/i_game_db.h"
+#include "data/models/sync_signals.h"
+#include "engine/base/log.h"
+#include "engine/injection/injector.h"
+
+namespace glitzway::data {
+
+/// The player's one record of a kind. There is always a record to work on: a row that cannot be read gives a new one.
+/// Operations change `_data` and then `Save`; after a failed write the change stays in memory for the next one.
+template <IStateData TStateData>
+class StateModel : public engine::Object {
+public:
+    void Inject(engine::Injector& inject) { inject(_gameDB, _syncStateSignal); }
+    void PostConstruct() { Init(); }
+
+    virtual void Init() {
+        engine::LogInfo("Name is {}", typeName());
+        Load();
+        ValidateInit();
+        _syncStateSignal->AddListener({this, &StateModel::OnStateSync});
+    }
+
+    /// Unless the row can be read, the record held stays. False when the database failed.
+    bool Load() {
+        LoadedState<TStateData> loaded = _gameDB->template LoadState<TStateData>();
+        _stale = loaded.databaseFailed;
+        if (loaded.record) {
+            _data = std::move(*loaded.record);
+            engine::LogInfo("LOAD STATE ({}) {}", typeName(), _data.ToLogString());
+        } else if (_stale) {
+            engine::LogError("Error in {}.Load: - the database failed", typeName());
+        } else {
+            engine::LogInfo("Loaded empty data for : {}", typeName());
+        }
+        return !_stale;
+    }
+
+    /// A record that never saw the stored row must not replace it. After a failed load, this loads again instead.
+    bool Save() {
+        if (!_stale) return _gameDB->UpdateState(TStateData::GetStateName(), engine::ToJsonText(_data));
+        Load();
+        return false;
+    }
+
+    void OnStateSync(const Names& affectedStateIds) {
+        if (std::ranges::count(affectedStateIds, TStateData::GetStateName()) == 0) return;
+        Load();
+        PerformAfterSync();
+    }
+
+    TStateData GetState() const { return _data; }
+
+protected:
+    virtual bool ValidateInit() { return true; }
+    virtual void PerformAfterSync() {}
+
+    /// Loads again after a failed load. For operations whose change is too dear to be dropped by `Save`.
+    bool EnsureLoaded() { return !_stale || Load(); }
+
+    TStateData _data;
+
+private:
+    engine::Ref<IGameDB> _gameDB;
+    engine::Ref<SyncStatesSignal> _syncStateSignal;
+    bool _stale = false;
+};
+
+}  // namespace glitzway::data

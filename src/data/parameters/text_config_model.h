@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/models/config_model.h"
+
+namespace glitzway::data {
+
+class SettingsStateModel;
+
+struct TextConfigData {
+    static constexpr std::string_view GetTableName() { return "text_config"; }
+    static constexpr bool IsBlob() { return false; }
+    const std::string& GetId() const { return id; }
+    void Describe(engine::Fields& fields);
+    std::string ToLogString() const;
+
+    std::string id;
+    std::string key;
+    std::string value;
+    /// None matches the settings of a player who has chosen no language.
+    std::optional<std::string> lang;
+};
+
+/// Texts by key, in the player's language alone: there is no falling back on another.
+class TextConfigModel : public ConfigModel<TextConfigData> {
+public:
+    void Inject(engine::Injector& inject);
+
+    std::optional<std::string> GetText(std::string_view key) const;
+
+private:
+    engine::Ref<SettingsStateModel> _settings;
+};
+
+}  // namespace glitzway::data

@@ -1,0 +1,148 @@
+#include "data/progress/progress_state_model.h"
+
+#include "data/models/announce.h"
+#include "data/progress/rank_config_model.h"
+#include "util/collections/collection_extensions.h"
+
+namespace glitzway::data {
+
+using util::ICollectionExtensions::ArrayString;
+
+
+void DescribeEnum(engine::EnumNames<ProgressType>& names) {
+    names.InOrder({"maxLevel", "rank", "xp", "topScore"});
+}
+
+void ProgressStateData::Describe(engine::Fields& fields) {
+    fields("maxLevel", maxLevel);
+    fields("xp", xp);
+    fields("topScore", topScore);
+    fields("rankIndex", rankIndex);
+    fields("progress", progress);
+}
+
+std::string ProgressStateData::ToLogString() const {
+    return fmt::format("ProgressStateData: Progress:{}, maxLevel:{}, rank:{}, xp:{}, topScore:{}",
+                       ArrayString(progress), maxLevel, rankIndex, xp, topScore);
+}
+
+void ProgressStateModel::Inject(engine::Injector& inject) {
+    StateModel::Inject(inject);
+    inject(_rankConfigModel, _rankUpSignal, _topScoreSignal, _firstWinInLevelSignal, _socialProgressUpdatedSignal);
+}
+
+bool ProgressStateModel::ReportLevel(int level) {
+    EnsureLoaded();
+    if (_data.maxLevel >= level) return false;
+    _data.maxLevel = level;
+    Announce(*_firstWinInLevelSignal, level);
+    return Save();
+}
+
+bool ProgressStateModel::ReportScore(int score, bool notifyOnTopScore) {
+    EnsureLoaded();
+    if (_data.topScore >= score) return false;
+    _data.topScore = score;
+    Save();
+    if (notifyOnTopScore) Announce(*_topScoreSignal, score);
+    return true;
+}
+
+bool ProgressStateModel::UpdateRank() {
+    const std::optional<RankConfigData> rank = _rankConfigModel->GetRankForXp(_data.xp);
+    if (!rank || _data.rankIndex >= rank->index) return false;
+    _data.rankIndex = rank->index;
+    Announce(*_rankUpSignal, rank->index);
+    return Save();
+}
+
+bool ProgressStateModel::IncreaseXp(int deltaXp) {
+    _data.xp = SaturatingSum(_data.xp, deltaXp);
+    UpdateRank();
+    return Save();
+}
+
+bool ProgressStateModel::ResetMaxLevel() {
+    _data.maxLevel = 0;
+    return Save();
+}
+
+bool ProgressStateModel::ResetXp() {
+    _data.xp = 0;
+    return Save();
+}
+
+bool ProgressStateModel::ResetTopScore() {
+    _data.topScore = 0;
+    return Save();
+}
+
+bool ProgressStateModel::ResetRank() {
+    if (std::optional<RankConfigData> rank = _rankConfigModel->GetRankForXp(0)) _data.rankIndex = rank->index;
+    return Save();
+}
+
+std::optional<GameElementData> ProgressStateModel::GetProgress(const Key& key) const {
+    return CopyOf(FindBy(_data.progress, &GameElementData::key, key.name));
+}
+
+int ProgressStateModel::GetProgressValue(const Key& key) const {
+    return GetProgress(key).value_or(GameElementData()).value;
+}
+
+bool ProgressStateModel::IncreaseProgress(const GameElementData& progress) {
+    GameElementListExtensions::Increase(_data.progress, progress);
+    return Save();
+}
+
+bool ProgressStateModel::IncreaseProgress(const Key& key, int value) {
+    return IncreaseProgress(GameElementData::CreateState(key, value));
+}
+
+void ProgressStateModel::SetProgress(const Key& key, int value, GameElementType type) {
+    const GameElementData* counter = FindCounter(key.name);
+    SetProgress({counter ? counter->type : type, key.name, value});
+}
+
+void ProgressStateModel::SetProgress(const GameElementData& data) {
+    if (GameElementData* counter = FindCounter(data.key)) {
+        *counter = data;
+    } else {
+        _data.progress.push_back(data);
+    }
+    Save();
+}
+
+bool ProgressStateModel::ResetProgress(const Key& key, int value) {
+    GameElementData* counter = FindCounter(key.name);
+    if (!counter) return false;
+    *counter = GameElementData::CreateState(key, value);
+    return Save();
+}
+
+bool ProgressStateModel::VerifyRestriction(const GameElementData& restriction) const {
+    return restriction.type == GameElementType::State && ValueNamed(restriction.key) >= restriction.value;
+}
+
+void ProgressStateModel::PerformAfterSync() {
+    _socialProgressUpdatedSignal->Dispatch();
+}
+
+GameElementData* ProgressStateModel::FindCounter(std::string_view key) {
+    return FindBy(_data.progress, &GameElementData::key, key);
+}
+
+std::optional<int> ProgressStateModel::ValueNamed(const std::string& key) const {
+    if (std::optional<ProgressType> fixed = engine::ParseEnum<ProgressType>(key)) {
+        switch (*fixed) {
+            case ProgressType::maxLevel: return _data.maxLevel;
+            case ProgressType::rank: return _data.rankIndex;
+            case ProgressType::xp: return _data.xp;
+            case ProgressType::topScore: return _data.topScore;
+        }
+    }
+    const std::optional<GameElementData> counter = GetProgress(key);
+    return counter ? std::optional(counter->value) : std::nullopt;
+}
+
+}  // namespace glitzway::data

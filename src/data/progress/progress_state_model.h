@@ -1,0 +1,76 @@
+#pragma once
+
+#include "data/models/state_model.h"
+#include "data/progress/progress_signals.h"
+#include "data/records/game_element_data.h"
+
+namespace glitzway::data {
+
+class RankConfigModel;
+
+/// The fixed progress values. Their names are the keys by which restrictions ask for them.
+enum class ProgressType { maxLevel, rank, xp, topScore };
+void DescribeEnum(engine::EnumNames<ProgressType>& names);
+
+struct ProgressStateData {
+    static constexpr std::string_view GetStateName() { return "progressState"; }
+    void Describe(engine::Fields& fields);
+    std::string ToLogString() const;
+
+    int maxLevel = 0;
+    int xp = 0;
+    int topScore = 0;
+    int rankIndex = 0;
+    /// Named counters.
+    GameElements progress;
+};
+
+/// The player's standing across runs. The highest level, the rank and the top score fall only by being reset. Every
+/// change is saved at once.
+class ProgressStateModel : public StateModel<ProgressStateData> {
+public:
+    void Inject(engine::Injector& inject);
+
+    int GetMaxLevel() const { return _data.maxLevel; }
+    int GetRank() const { return _data.rankIndex; }
+    int GetXp() const { return _data.xp; }
+    int GetTopScore() const { return _data.topScore; }
+
+    /// These three answer false when the value does not rise.
+    bool ReportLevel(int level);
+    bool ReportScore(int score, bool notifyOnTopScore);
+    bool UpdateRank();
+    bool IncreaseXp(int deltaXp);
+
+    bool ResetMaxLevel();
+    bool ResetXp();
+    bool ResetTopScore();
+    bool ResetRank();
+
+    std::optional<GameElementData> GetProgress(const Key& key) const;
+    int GetProgressValue(const Key& key) const;
+    bool IncreaseProgress(const GameElementData& progress);
+    bool IncreaseProgress(const Key& key, int value);
+    /// `type` is for a new counter; one that exists keeps its own.
+    void SetProgress(const Key& key, int value, GameElementType type);
+    void SetProgress(const GameElementData& data);
+    /// False when there is no such counter.
+    bool ResetProgress(const Key& key, int value);
+
+    bool VerifyRestriction(const GameElementData& restriction) const;
+
+protected:
+    void PerformAfterSync() override;
+
+private:
+    GameElementData* FindCounter(std::string_view key);
+    std::optional<int> ValueNamed(const std::string& key) const;
+
+    engine::Ref<RankConfigModel> _rankConfigModel;
+    engine::Ref<RankUpSignal> _rankUpSignal;
+    engine::Ref<TopScoreSignal> _topScoreSignal;
+    engine::Ref<FirstWinInLevelSignal> _firstWinInLevelSignal;
+    engine::Ref<SocialProgressUpdatedSignal> _socialProgressUpdatedSignal;
+};
+
+}  // namespace glitzway::data
