@@ -12,7 +12,7 @@ public:
     /// The `iapConfigId` of the item that removes adverts.
     static constexpr std::string_view NO_ADS_ID = "NoAds";
 
-    void Inject(engine::Injector& inject);
+    void Inject(engine::Injector& inject) override;
 
     std::optional<ItemConfigData> GetItem(std::string_view itemId) const;
     std::optional<ItemConfigData> GetItemByIapConfigId(std::string_view iapconfigId) const;
@@ -45,7 +45,7 @@ public:
     static GameElementData ToGameElement(const ItemConfigData& item);
 
 private:
-    engine::Ref<IAPConfigModel> _iapConfigModel;
+    engine::Injected<IAPConfigModel> _iapConfigModel;
 };
 
 }  // namespace glitzway::data

@@ -33,7 +33,7 @@ struct ItemGroupConfigData {
 /// Packs and upgrade chains. An unknown id gives none, or the empty value of the field asked for.
 class ItemGroupConfigModel : public ConfigModel<ItemGroupConfigData> {
 public:
-    void Inject(engine::Injector& inject);
+    void Inject(engine::Injector& inject) override;
 
     std::optional<ItemGroupConfigData> GetGroup(std::string_view id) const;
     std::optional<ItemGroupConfigData> GetGroupByName(std::string_view name) const;
@@ -56,8 +56,8 @@ public:
     std::optional<ItemConfigData> GetPackCost(std::string_view groupId) const;
 
 private:
-    engine::Ref<ItemConfigModel> _itemConfigModel;
-    engine::Ref<InventoryStateModel> _inventoryStateModel;
+    engine::Injected<ItemConfigModel> _itemConfigModel;
+    engine::Injected<InventoryStateModel> _inventoryStateModel;
 };
 
 }  // namespace glitzway::data

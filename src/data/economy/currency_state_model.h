@@ -9,7 +9,7 @@ namespace glitzway::data {
 /// decrease answers true as well: ask `SufficientCurrency` first.
 class CurrencyStateModel : public StateModel<CurrencyStateData> {
 public:
-    void Inject(engine::Injector& inject);
+    void Inject(engine::Injector& inject) override;
 
     std::optional<GameElementData> GetCurrency(const Key& key) const;
     /// 0 for a currency never held.
@@ -36,10 +36,10 @@ public:
     bool VerifyRestriction(const GameElementData& restriction) const;
 
 private:
-    engine::Ref<CurrencyIncreasingSignal> _currencyIncreasingSignal;
-    engine::Ref<CurrencyDecreasingSignal> _currencyDecreasingSignal;
-    engine::Ref<UpdateCurrencySignal> _updateCurrencySignal;
-    engine::Ref<InsufficientCurrencySignal> _insufficientCurrencySignal;
+    engine::Injected<CurrencyIncreasingSignal> _currencyIncreasingSignal;
+    engine::Injected<CurrencyDecreasingSignal> _currencyDecreasingSignal;
+    engine::Injected<UpdateCurrencySignal> _updateCurrencySignal;
+    engine::Injected<InsufficientCurrencySignal> _insufficientCurrencySignal;
 };
 
 }  // namespace glitzway::data

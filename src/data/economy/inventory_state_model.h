@@ -20,7 +20,7 @@ struct InventoryStateData {
 /// The items that the player owns and has in use. Every change is saved at once, and answers the result of the save.
 class InventoryStateModel : public StateModel<InventoryStateData> {
 public:
-    void Inject(engine::Injector& inject);
+    void Inject(engine::Injector& inject) override;
 
     int ItemsCount() const { return static_cast<int>(_data.items.size()); }
     int GetIndex(std::string_view itemConfigId) const;
@@ -49,7 +49,7 @@ public:
     bool VerifyRestriction(const GameElementData& restriction) const;
 
 private:
-    engine::Ref<ItemConfigModel> _itemConfigModel;
+    engine::Injected<ItemConfigModel> _itemConfigModel;
 };
 
 }  // namespace glitzway::data

@@ -26,7 +26,7 @@ struct EventConcludedSignal : engine::Signal<std::string> {};
 /// The events that the player has joined. One never joined counts as concluded, with a score of 0.
 class EventStateModel : public SharedStateModel<EventStateData> {
 public:
-    void Inject(engine::Injector& inject);
+    void Inject(engine::Injector& inject) override;
 
     /// A copy, to change and hand to `SaveEvent`.
     std::optional<EventStateData> GetEvent(std::string_view eventId) const { return GetSharedStateItem(eventId); }
@@ -39,7 +39,7 @@ public:
     void SetConcluded(std::string_view eventId);
 
 private:
-    engine::Ref<EventConcludedSignal> _eventConcludedSignal;
+    engine::Injected<EventConcludedSignal> _eventConcludedSignal;
 };
 
 }  // namespace glitzway::data

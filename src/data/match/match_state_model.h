@@ -21,7 +21,7 @@ public:
     static constexpr int kFreshSeed = -1;
     static constexpr std::string_view kNoLevel = "-1";
 
-    void Inject(engine::Injector& inject);
+    void Inject(engine::Injector& inject) override;
 
     /// The counter that decides, ahead of the score, whether a run beats the level's best.
     virtual void SetLeadingProgressType(const Key& progressType) { _leadingProgressType = progressType; }
@@ -71,16 +71,16 @@ private:
     void KeepIfBest(const std::string& levelId, const PlayerMatchData& run);
     bool BeatsStoredResult(const std::string& levelId, const PlayerMatchData& run) const;
 
-    engine::Ref<MatchStartSignal> _matchStartSignal;
-    engine::Ref<MatchEndSignal> _matchEndSignal;
-    engine::Ref<MatchScoreUpdatedSignal> _matchScoreUpdateSignal;
-    engine::Ref<ProgressStateModel> _progressStateModel;
-    engine::Ref<CurrencyStateModel> _currencyStateModel;
-    engine::Ref<InventoryStateModel> _inventoryStateModel;
-    engine::Ref<SocialStateModel> _socialStateModel;
-    engine::Ref<LevelStateModel> _levelStateModel;
-    engine::Ref<ILevelReporter> _analyticsService;
-    engine::Ref<IModelSync> _syncService;
+    engine::Injected<MatchStartSignal> _matchStartSignal;
+    engine::Injected<MatchEndSignal> _matchEndSignal;
+    engine::Injected<MatchScoreUpdatedSignal> _matchScoreUpdateSignal;
+    engine::Injected<ProgressStateModel> _progressStateModel;
+    engine::Injected<CurrencyStateModel> _currencyStateModel;
+    engine::Injected<InventoryStateModel> _inventoryStateModel;
+    engine::Injected<SocialStateModel> _socialStateModel;
+    engine::Injected<LevelStateModel> _levelStateModel;
+    engine::Injected<ILevelReporter> _analyticsService;
+    engine::Injected<IModelSync> _syncService;
 
     engine::RandomStream _random;
     std::optional<Key> _leadingProgressType;

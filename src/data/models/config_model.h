@@ -13,10 +13,10 @@ namespace glitzway::data {
 /// Every row of one configuration table, in table order. It reloads when the server changes the table, so a reference
 /// into `_configs` must not be kept.
 template <IConfigData TConfigData>
-class ConfigModel : public engine::Object {
+class ConfigModel : public engine::Injectable {
 public:
-    void Inject(engine::Injector& inject) { inject(_gameDB, _syncConfigsSignal); }
-    void PostConstruct() { Init(); }
+    void Inject(engine::Injector& inject) override { inject(_gameDB, _syncConfigsSignal); }
+    void PostConstruct() override { Init(); }
 
     void Init() {
         _loggerModule = util::CoreLogger::RegisterModule(typeName());
@@ -59,8 +59,8 @@ protected:
     bool _shortLoadLog = false;
 
 private:
-    engine::Ref<IGameDB> _gameDB;
-    engine::Ref<SyncConfigsSignal> _syncConfigsSignal;
+    engine::Injected<IGameDB> _gameDB;
+    engine::Injected<SyncConfigsSignal> _syncConfigsSignal;
 };
 
 }  // namespace glitzway::data

@@ -11,10 +11,10 @@ namespace glitzway::data {
 /// Every row of one shared-state table, in table order. Each save reloads them all, so a reference into
 /// `_sharedStateItems` must not be kept across one.
 template <ISharedData TSharedStateData>
-class SharedStateModel : public engine::Object {
+class SharedStateModel : public engine::Injectable {
 public:
-    void Inject(engine::Injector& inject) { inject(_gameDB, _syncSharedStateSignal); }
-    void PostConstruct() { Init(); }
+    void Inject(engine::Injector& inject) override { inject(_gameDB, _syncSharedStateSignal); }
+    void PostConstruct() override { Init(); }
 
     void Init() {
         _gameDB->RegisterAndInitSharedState(TSharedStateData::GetTableName());
@@ -79,8 +79,8 @@ protected:
     bool _shortLoadLog = false;
 
 private:
-    engine::Ref<IGameDB> _gameDB;
-    engine::Ref<SyncSharedStateSignal> _syncSharedStateSignal;
+    engine::Injected<IGameDB> _gameDB;
+    engine::Injected<SyncSharedStateSignal> _syncSharedStateSignal;
     bool _stale = false;
 };
 

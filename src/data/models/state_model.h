@@ -12,10 +12,10 @@ namespace glitzway::data {
 /// The player's one record of a kind. There is always a record to work on: a row that cannot be read gives a new one.
 /// Operations change `_data` and then `Save`; after a failed write the change stays in memory for the next one.
 template <IStateData TStateData>
-class StateModel : public engine::Object {
+class StateModel : public engine::Injectable {
 public:
-    void Inject(engine::Injector& inject) { inject(_gameDB, _syncStateSignal); }
-    void PostConstruct() { Init(); }
+    void Inject(engine::Injector& inject) override { inject(_gameDB, _syncStateSignal); }
+    void PostConstruct() override { Init(); }
 
     virtual void Init() {
         engine::LogInfo("Name is {}", typeName());
@@ -64,8 +64,8 @@ protected:
     TStateData _data;
 
 private:
-    engine::Ref<IGameDB> _gameDB;
-    engine::Ref<SyncStatesSignal> _syncStateSignal;
+    engine::Injected<IGameDB> _gameDB;
+    engine::Injected<SyncStatesSignal> _syncStateSignal;
     bool _stale = false;
 };
 

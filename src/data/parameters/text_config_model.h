@@ -23,12 +23,12 @@ struct TextConfigData {
 /// Texts by key, in the player's language alone: there is no falling back on another.
 class TextConfigModel : public ConfigModel<TextConfigData> {
 public:
-    void Inject(engine::Injector& inject);
+    void Inject(engine::Injector& inject) override;
 
     std::optional<std::string> GetText(std::string_view key) const;
 
 private:
-    engine::Ref<SettingsStateModel> _settings;
+    engine::Injected<SettingsStateModel> _settings;
 };
 
 }  // namespace glitzway::data

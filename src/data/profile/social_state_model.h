@@ -14,7 +14,7 @@ struct SocialImageReadySignal : engine::Signal<std::string> {};
 /// The player's identities. One that is not known reads as empty. Every change is saved at once.
 class SocialStateModel : public StateModel<SocialStateData> {
 public:
-    void Inject(engine::Injector& inject);
+    void Inject(engine::Injector& inject) override;
 
     std::string GetPlayerId() const { return _data.playerId.value_or(""); }
     std::string GetPlayerName() const { return _data.playerName.value_or(""); }
@@ -49,7 +49,7 @@ protected:
 private:
     bool Set(std::optional<std::string>& field, std::string_view value);
 
-    engine::Ref<SocialImageReadySignal> _socialImageReadySignal;
+    engine::Injected<SocialImageReadySignal> _socialImageReadySignal;
 };
 
 }  // namespace glitzway::data

@@ -29,7 +29,7 @@ struct ProgressStateData {
 /// change is saved at once.
 class ProgressStateModel : public StateModel<ProgressStateData> {
 public:
-    void Inject(engine::Injector& inject);
+    void Inject(engine::Injector& inject) override;
 
     int GetMaxLevel() const { return _data.maxLevel; }
     int GetRank() const { return _data.rankIndex; }
@@ -66,11 +66,11 @@ private:
     GameElementData* FindCounter(std::string_view key);
     std::optional<int> ValueNamed(const std::string& key) const;
 
-    engine::Ref<RankConfigModel> _rankConfigModel;
-    engine::Ref<RankUpSignal> _rankUpSignal;
-    engine::Ref<TopScoreSignal> _topScoreSignal;
-    engine::Ref<FirstWinInLevelSignal> _firstWinInLevelSignal;
-    engine::Ref<SocialProgressUpdatedSignal> _socialProgressUpdatedSignal;
+    engine::Injected<RankConfigModel> _rankConfigModel;
+    engine::Injected<RankUpSignal> _rankUpSignal;
+    engine::Injected<TopScoreSignal> _topScoreSignal;
+    engine::Injected<FirstWinInLevelSignal> _firstWinInLevelSignal;
+    engine::Injected<SocialProgressUpdatedSignal> _socialProgressUpdatedSignal;
 };
 
 }  // namespace glitzway::data

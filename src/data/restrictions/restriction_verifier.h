@@ -14,19 +14,19 @@ class ProgressStateModel;
 struct RestrictionsNotMetSignal : engine::Signal<GameElements> {};
 
 /// Checks minimum balances, item quantities and progress values against what the player has.
-class RestrictionVerifier : public engine::Object {
+class RestrictionVerifier : public engine::Injectable {
 public:
-    void Inject(engine::Injector& inject);
+    void Inject(engine::Injector& inject) override;
 
     bool VerifyRestrictions(const GameElements& restrictions);
 
 private:
     bool IsMet(const GameElementData& restriction) const;
 
-    engine::Ref<CurrencyStateModel> _currencyStateModel;
-    engine::Ref<InventoryStateModel> _inventoryStateModel;
-    engine::Ref<ProgressStateModel> _progressStateModel;
-    engine::Ref<RestrictionsNotMetSignal> _restrictionsNotMetSignal;
+    engine::Injected<CurrencyStateModel> _currencyStateModel;
+    engine::Injected<InventoryStateModel> _inventoryStateModel;
+    engine::Injected<ProgressStateModel> _progressStateModel;
+    engine::Injected<RestrictionsNotMetSignal> _restrictionsNotMetSignal;
 };
 
 }  // namespace glitzway::data
