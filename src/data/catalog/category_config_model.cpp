@@ -6,7 +6,6 @@ namespace glitzway::data {
 
 using util::ICollectionExtensions::ArrayString;
 
-
 void CategoryConfigData::Describe(engine::Fields& fields) {
     fields("id", id);
     fields("name", name);

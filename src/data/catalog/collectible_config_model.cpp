@@ -6,7 +6,6 @@ namespace glitzway::data {
 
 using util::ICollectionExtensions::ArrayString;
 
-
 void CollectibleConfigData::Describe(engine::Fields& fields) {
     fields("id", id);
     fields("name", name);

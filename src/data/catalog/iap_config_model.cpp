@@ -8,7 +8,6 @@ namespace glitzway::data {
 
 using util::ICollectionExtensions::ArrayString;
 
-
 void IAPData::Describe(engine::Fields& fields) {
     fields("store", store);
     fields("iapId", iapId);

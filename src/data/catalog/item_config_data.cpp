@@ -6,7 +6,6 @@ namespace glitzway::data {
 
 using util::ICollectionExtensions::ArrayString;
 
-
 void DescribeEnum(engine::EnumNames<ItemType>& names) {
     names.InOrder({"Item", "Currency", "Reward", "PackCost"});
 }

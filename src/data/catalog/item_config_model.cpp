@@ -1,6 +1,5 @@
 #include "data/catalog/item_config_model.h"
 
-
 namespace glitzway::data {
 
 void ItemConfigModel::Inject(engine::Injector& inject) {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace glitzway::data {
 
 struct DatabaseOptions {

@@ -19,12 +19,30 @@ inline constexpr auto kStateNames = std::to_array<std::string_view>(
 inline constexpr auto kSharedTables = std::to_array<std::string_view>(
     {"level_state", "event_state", "request_state", "relationship_state", "relationship_score_state"});
 
-inline constexpr auto kConfigTables = std::to_array<std::string_view>({
-    "achievement_config", "category_config", "collectible_config", "core_game_config", "event_config",
-    "fan_bonus_config", "game_config", "general_parameter_config", "iap_config", "interaction_config", "item_config",
-    "item_group_config", "kesh_config", "leaderboard_config", "level_config", "map_config", "player_controller_config",
-    "rank_config", "reward_config", "reward_item_config", "scenery_set_config", "text_config", "title_config",
-    "track_segment_config"});
+inline constexpr auto kConfigTables = std::to_array<std::string_view>({"achievement_config",
+                                                                       "category_config",
+                                                                       "collectible_config",
+                                                                       "core_game_config",
+                                                                       "event_config",
+                                                                       "fan_bonus_config",
+                                                                       "game_config",
+                                                                       "general_parameter_config",
+                                                                       "iap_config",
+                                                                       "interaction_config",
+                                                                       "item_config",
+                                                                       "item_group_config",
+                                                                       "kesh_config",
+                                                                       "leaderboard_config",
+                                                                       "level_config",
+                                                                       "map_config",
+                                                                       "player_controller_config",
+                                                                       "rank_config",
+                                                                       "reward_config",
+                                                                       "reward_item_config",
+                                                                       "scenery_set_config",
+                                                                       "text_config",
+                                                                       "title_config",
+                                                                       "track_segment_config"});
 
 struct SyncKey {
     std::string_view key;

@@ -6,7 +6,6 @@ namespace glitzway::data {
 
 using util::ICollectionExtensions::ArrayString;
 
-
 void CurrencyStateData::Describe(engine::Fields& fields) {
     fields("currencies", currencies);
 }

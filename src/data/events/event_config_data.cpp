@@ -6,7 +6,6 @@ namespace glitzway::data {
 
 using util::ICollectionExtensions::ArrayString;
 
-
 void EventPrizeData::Describe(engine::Fields& fields) {
     fields("prize", prize);
     fields("value", value);

@@ -1,6 +1,5 @@
 #include "data/events/event_config_model.h"
 
-
 namespace glitzway::data {
 
 std::vector<EventPrizeData> EventConfigModel::GetProgressionPrizes(std::string_view eventId) const {

@@ -15,8 +15,9 @@ void EventStateData::Describe(engine::Fields& fields) {
 }
 
 std::string EventStateData::ToLogString() const {
-    return fmt::format("[EventSharedData: Id={}, Score={}, ProgressionIndex={}, PlayerName={}, Bucket={}, IsConcluded={}]",
-                       id, score, progressionIndex, playerName.value_or(""), bucket, engine::BoolText(isConcluded));
+    return fmt::format(
+        "[EventSharedData: Id={}, Score={}, ProgressionIndex={}, PlayerName={}, Bucket={}, IsConcluded={}]", id, score,
+        progressionIndex, playerName.value_or(""), bucket, engine::BoolText(isConcluded));
 }
 
 void EventStateModel::Inject(engine::Injector& inject) {

@@ -10,7 +10,11 @@ namespace {
 struct Registry {
     using Location = ApplicationLocation;
 
-    std::vector<Location> locations{Location::AppLoaded(), Location::MoreApps(), Location::MoreAppsInSeries(), Location::Terminated(), Location::SceneStart(), Location::SceneEnd(), Location::FocusGained(), Location::FocusLost(), Location::GameOver(), Location::LevelStart(), Location::LevelEnd(), Location::GameStart(), Location::RewardedAds(), Location::Interstitial(), Location::BannerAds(), Location::SceneTransitions()};
+    std::vector<Location> locations{
+        Location::AppLoaded(),   Location::MoreApps(),     Location::MoreAppsInSeries(), Location::Terminated(),
+        Location::SceneStart(),  Location::SceneEnd(),     Location::FocusGained(),      Location::FocusLost(),
+        Location::GameOver(),    Location::LevelStart(),   Location::LevelEnd(),         Location::GameStart(),
+        Location::RewardedAds(), Location::Interstitial(), Location::BannerAds(),        Location::SceneTransitions()};
 };
 
 }  // namespace

@@ -6,7 +6,6 @@ namespace glitzway::data {
 
 using util::ICollectionExtensions::ArrayString;
 
-
 void DescribeEnum(engine::EnumNames<PlayerType>& names) {
     names.InOrder({"Local", "Remote"});
 }

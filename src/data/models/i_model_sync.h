@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace glitzway::data {
 
 /// What the models ask of the synchronisation with the server. While nothing is bound to it, they do without.

@@ -6,22 +6,9 @@ namespace glitzway::data {
 
 constexpr const char* kWaitingForLoginKey = "WaitingForSocialLogin";
 
-void DescribeEnum(engine::EnumNames<SocialNetwork>& names) {
-    names.InOrder({"NoNetwork", "Facebook", "GameCenter", "PlayServices"});
-}
-
 void SocialStateModel::Inject(engine::Injector& inject) {
     StateModel::Inject(inject);
     inject(_socialImageReadySignal);
-}
-
-std::string SocialStateModel::GetNetworkUserId(SocialNetwork network) const {
-    switch (network) {
-        case SocialNetwork::Facebook: return GetFacebookId();
-        case SocialNetwork::GameCenter: return GetGameCenterId();
-        case SocialNetwork::PlayServices: return GetGooglePlayId();
-        default: return {};
-    }
 }
 
 bool SocialStateModel::SetNetworkUserId(SocialNetwork network, std::string_view id) {

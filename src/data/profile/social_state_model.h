@@ -5,9 +5,6 @@
 
 namespace glitzway::data {
 
-enum class SocialNetwork { NoNetwork, Facebook, GameCenter, PlayServices };
-void DescribeEnum(engine::EnumNames<SocialNetwork>& names);
-
 /// The address of the player's picture, after the server has refreshed it.
 struct SocialImageReadySignal : engine::Signal<std::string> {};
 
@@ -23,7 +20,7 @@ public:
     std::string GetGameCenterId() const { return _data.gameCenterId.value_or(""); }
     std::string GetGooglePlayId() const { return _data.googlePlayId.value_or(""); }
     std::string GetEmail() const { return _data.email.value_or(""); }
-    std::string GetNetworkUserId(SocialNetwork network) const;
+    std::string GetNetworkUserId(SocialNetwork network) const { return _data.GetNetworkUserId(network); }
 
     bool SetPlayerId(std::string_view id) { return Set(_data.playerId, id); }
     bool SetPlayerName(std::string_view name) { return Set(_data.playerName, name); }

@@ -9,11 +9,11 @@ namespace glitzway::data {
 /// How one track segment fared in a level: a line of the report to the server.
 struct LevelSegment {
     void Describe(engine::Fields& fields) {
-    fields("segmentId", segmentId);
-    fields("level", level);
-    fields("numberOfSpawns", numberOfSpawns);
-    fields("numberOfDeaths", numberOfDeaths);
-    fields("platform", platform);
+        fields("segmentId", segmentId);
+        fields("level", level);
+        fields("numberOfSpawns", numberOfSpawns);
+        fields("numberOfDeaths", numberOfDeaths);
+        fields("platform", platform);
     }
 
     std::string segmentId;

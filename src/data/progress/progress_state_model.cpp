@@ -8,7 +8,6 @@ namespace glitzway::data {
 
 using util::ICollectionExtensions::ArrayString;
 
-
 void DescribeEnum(engine::EnumNames<ProgressType>& names) {
     names.InOrder({"maxLevel", "rank", "xp", "topScore"});
 }

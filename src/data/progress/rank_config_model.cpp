@@ -6,7 +6,6 @@ namespace glitzway::data {
 
 using util::ICollectionExtensions::ArrayString;
 
-
 void RankConfigData::Describe(engine::Fields& fields) {
     fields("id", id);
     fields("index", index);
@@ -18,8 +17,9 @@ void RankConfigData::Describe(engine::Fields& fields) {
 }
 
 std::string RankConfigData::ToLogString() const {
-    return fmt::format("RankConfigData: Id:{}, Name: {}, Xp:{}, RankUpTextId:{}, Index:{},Restrictions:{},Properties:{}",
-                       id, name, xp, rankUpTextId, index, ArrayString(restrictions), ArrayString(properties));
+    return fmt::format(
+        "RankConfigData: Id:{}, Name: {}, Xp:{}, RankUpTextId:{}, Index:{},Restrictions:{},Properties:{}", id, name, xp,
+        rankUpTextId, index, ArrayString(restrictions), ArrayString(properties));
 }
 
 std::vector<RankConfigData> RankConfigModel::GetRanks() const {

@@ -1,6 +1,5 @@
 #include "data/records/asset_data.h"
 
-
 namespace glitzway::data {
 
 void DescribeEnum(engine::EnumNames<AssetType>& names) {

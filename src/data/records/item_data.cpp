@@ -7,7 +7,6 @@ namespace glitzway::data {
 
 using util::ICollectionExtensions::ArrayString;
 
-
 void ItemData::Describe(engine::Fields& fields) {
     fields("itemConfigId", itemConfigId);
     fields("quantity", quantity);

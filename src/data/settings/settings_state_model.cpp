@@ -7,7 +7,6 @@ namespace glitzway::data {
 
 using util::ICollectionExtensions::ArrayString;
 
-
 using engine::BoolText;
 
 constexpr std::string_view kEligibleForPromotion = "eligibleForPromotion";

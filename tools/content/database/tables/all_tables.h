@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/database/tables.h"
+
+namespace glitzway::content {
+
+/// One for each folder of the game that owns records.
+void AddDataTables(Tables& tables);
+
+inline Tables AllTables() {
+    Tables tables;
+    AddDataTables(tables);
+    return tables;
+}
+
+}  // namespace glitzway::content

@@ -1,0 +1,98 @@
+#include <set>
+
+#include "content/database/tables/all_tables.h"
+#include "data/catalog/category_config_model.h"
+#include "data/catalog/collectible_config_model.h"
+#include "data/catalog/item_config_model.h"
+#include "data/catalog/item_group_config_model.h"
+#include "data/events/event_config_data.h"
+#include "data/parameters/general_parameter_config_model.h"
+#include "data/parameters/text_config_model.h"
+#include "data/progress/achievements_config_model.h"
+#include "data/progress/rank_config_model.h"
+#include "engine/base/text.h"
+
+namespace glitzway::content {
+namespace {
+
+using namespace data;
+
+/// The optional lists that most records of the catalogue have.
+template <class Record>
+void CheckExtras(const Record& record, RowCheck& check) {
+    if constexpr (requires { record.restrictions; }) check.Elements(record.restrictions);
+    if constexpr (requires { record.assets; }) check.Assets(record.assets);
+    check.Properties(record.properties);
+}
+
+void CheckParameter(const GeneralParameterConfigData& parameter, RowCheck& check) {
+    const auto& [id, type, value, description] = parameter;
+    const bool fits = type == "string" || (type == "int" && engine::ParseInt(value)) ||
+                      (type == "float" && engine::ParseFloat(value)) ||
+                      (type == "bool" && engine::ParseBool(value).has_value());
+    check.That(fits, fmt::format("'{}' is no value of type '{}' (string, int, float or bool)", value, type));
+}
+
+void CheckPrice(const GameElements& price, RowCheck& check) {
+    std::set<std::string> currencies;
+    for (const GameElementData& cost : price) {
+        check.That(cost.type == GameElementType::Currency && cost.value >= 0, "a cost must be an amount of a currency");
+        // Each cost is checked against the balance on its own, so a second one would be given away.
+        check.That(currencies.insert(cost.key).second, fmt::format("the price names '{}' twice", cost.key));
+    }
+}
+
+void CheckItem(const ItemConfigData& item, RowCheck& check) {
+    check.Id(IAPConfigData::GetTableName(), item.iapConfigId);
+    check.That(item.itemType != ItemType::Currency || !item.itemTypeKey.empty(),
+               "a currency item needs an itemTypeKey");
+    CheckPrice(item.costs, check);
+    CheckPrice(item.alternativeCosts, check);
+    CheckExtras(item, check);
+}
+
+void CheckGroup(const ItemGroupConfigData& group, RowCheck& check) {
+    check.Ids(ItemConfigData::GetTableName(), group.items);
+    CheckExtras(group, check);
+
+    const std::set<std::string> members(group.items.begin(), group.items.end());
+    if (group.type == ItemGroupConfigType::Upgrades) {
+        check.That(members.size() == group.items.size(), "an upgrade chain names a level twice");
+    } else if (group.items.size() > 1) {
+        const auto prices = std::ranges::count_if(check.rows<ItemConfigData>(), [&](const ItemConfigData& item) {
+            return item.itemType == ItemType::PackCost && members.contains(item.id);
+        });
+        check.That(prices == 1, "a pack needs one PackCost item");
+    }
+}
+
+void CheckAchievement(const AchievementsConfigData& achievement, RowCheck& check) {
+    const std::string& store = achievement.store;
+    check.That(store == "google" || store == "ios" || store == "all", "the store must be google, ios or all");
+}
+
+void CheckEvent(const EventConfigData& event, RowCheck& check) {
+    check.That(event.startTime < event.endTime, "the event must start before it ends");
+    check.Ids("level_config", event.levels);
+    check.Ids(ItemConfigData::GetTableName(), event.affinityItems);
+    for (const EventPrizeData& prize : event.rankPrizes) check.Elements({prize.prize});
+    for (const EventPrizeData& prize : event.progressionPrizes) check.Elements({prize.prize});
+    CheckExtras(event, check);
+}
+
+}  // namespace
+
+void AddDataTables(Tables& tables) {
+    tables.Add<GeneralParameterConfigData>(CheckParameter);
+    tables.Add<TextConfigData>();
+    tables.Add<IAPConfigData>();
+    tables.Add<ItemConfigData>(CheckItem);
+    tables.Add<ItemGroupConfigData>(CheckGroup);
+    tables.Add<CategoryConfigData>(CheckExtras<CategoryConfigData>);
+    tables.Add<CollectibleConfigData>(CheckExtras<CollectibleConfigData>);
+    tables.Add<AchievementsConfigData>(CheckAchievement);
+    tables.Add<RankConfigData>(CheckExtras<RankConfigData>);
+    tables.Add<EventConfigData>(CheckEvent);
+}
+
+}  // namespace glitzway::content
