@@ -1,6 +1,7 @@
 #include "app/bindings/layer_bindings.h"
 #include "core/kernel/game_application.h"
 #include "core/modules/module_container.h"
+#include "data/bindings/kesh_config_model.h"
 #include "data/catalog/category_config_model.h"
 #include "data/catalog/collectible_config_model.h"
 #include "data/catalog/item_config_model.h"
@@ -39,8 +40,9 @@ void BindDatabase(Wiring& main) {
 }
 
 void BindConfigModels(Wiring& main) {
-    main.Share<GeneralParameterConfigModel, TextConfigModel, ItemConfigModel, ItemGroupConfigModel, CategoryConfigModel,
-               IAPConfigModel, CollectibleConfigModel, AchievementsConfigModel, RankConfigModel, EventConfigModel>();
+    main.Share<KESHConfigModel, GeneralParameterConfigModel, TextConfigModel, ItemConfigModel, ItemGroupConfigModel,
+               CategoryConfigModel, IAPConfigModel, CollectibleConfigModel, AchievementsConfigModel, RankConfigModel,
+               EventConfigModel>();
 }
 
 void BindEconomy(Wiring& main) {

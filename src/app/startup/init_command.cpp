@@ -19,7 +19,7 @@ void InitCommand::Inject(engine::Injector& inject) {
     GameCommand::Inject(inject);
     inject(_initDoneSignal);
 
-    inject(_configurationService);
+    inject(_configurationService, _serverTime);
 }
 
 void InitCommand::Execute() {
@@ -36,6 +36,8 @@ void InitCommand::Execute() {
 
     LogInfo("+++ InitCommand Execute after InitServicesAsync");
 
+    // Nothing waits for the answer, but no timed reward comes due without it.
+    _serverTime->Refresh();
     EndInitSequence();
 }
 

@@ -3,6 +3,7 @@
 #include "core/config/configuration_service.h"
 #include "core/lifecycle/lifecycle_signals.h"
 #include "core/views/game_command.h"
+#include "data/clock/server_time.h"
 
 namespace glitzway::app {
 
@@ -19,6 +20,7 @@ private:
 
     engine::Injected<core::InitDoneSignal> _initDoneSignal;
     engine::Injected<core::ConfigurationService> _configurationService;
+    engine::Injected<data::ServerTime> _serverTime;
 };
 
 }  // namespace glitzway::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/bindings/kesh_config_model.h"
 #include "engine/injection/command.h"
 
 namespace glitzway::app {
@@ -8,10 +9,14 @@ namespace glitzway::app {
 /// service that is still unbound. Nobody has to test a service for absence after this.
 class LoadBindingsCommand : public engine::Command {
 public:
+    void Inject(engine::Injector& inject) override { inject(_keshConfigModel); }
     void Execute() override;
 
 private:
+    void LoadBinding(const data::BindingData& binding);
     void LoadNullBindings();
+
+    engine::Injected<data::KESHConfigModel> _keshConfigModel;
 };
 
 }  // namespace glitzway::app

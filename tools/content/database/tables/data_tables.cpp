@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/database/tables/all_tables.h"
+#include "data/bindings/kesh_config_model.h"
 #include "data/catalog/category_config_model.h"
 #include "data/catalog/collectible_config_model.h"
 #include "data/catalog/item_config_model.h"
@@ -31,6 +32,15 @@ void CheckParameter(const GeneralParameterConfigData& parameter, RowCheck& check
                       (type == "float" && engine::ParseFloat(value)) ||
                       (type == "bool" && engine::ParseBool(value).has_value());
     check.That(fits, fmt::format("'{}' is no value of type '{}' (string, int, float or bool)", value, type));
+}
+
+void CheckBindings(const KESHConfigData& row, RowCheck& check) {
+    for (const BindingData& binding : row.bindings) {
+        // Otherwise game views could not inject the service, and no Null provider would be bound either.
+        const std::set<std::string> options(binding.Options.begin(), binding.Options.end());
+        check.That(options.contains("ToSingleton") && options.contains("CrossContext"),
+                   fmt::format("'{}' needs the options ToSingleton and CrossContext", binding.Bind));
+    }
 }
 
 void CheckPrice(const GameElements& price, RowCheck& check) {
@@ -84,6 +94,7 @@ void CheckEvent(const EventConfigData& event, RowCheck& check) {
 
 void AddDataTables(Tables& tables) {
     tables.Add<GeneralParameterConfigData>(CheckParameter);
+    tables.Add<KESHConfigData>(CheckBindings);
     tables.Add<TextConfigData>();
     tables.Add<IAPConfigData>();
     tables.Add<ItemConfigData>(CheckItem);
