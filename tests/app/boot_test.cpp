@@ -5,7 +5,12 @@
 #include "core/dispatch/routine_runner.h"
 #include "core/kernel/game_application.h"
 #include "core/pool/object_pool.h"
+#include "data/clock/ticker_service.h"
 #include "data/database/i_game_db.h"
+#include "data/economy/currency_state_model.h"
+#include "data/match/match_state_model.h"
+#include "data/parameters/general_parameter_config_model.h"
+#include "data/progress/progress_state_model.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "support/fetch.h"
@@ -126,6 +131,20 @@ TEST_F(Boot, LetsViewsRegisterOnceWithTheirOwnContextAndUnregisterWhenDestroyed)
     game->engine().Step();
     engine::DestroyImmediate(screen);
     EXPECT_EQ(story, "+game+main--");
+}
+
+TEST_F(Boot, PlaysFromTheShippedSeedAndFindsItsSaveAtTheNextLaunch) {
+    using namespace data;
+    Launch();
+    EXPECT_GT(Fetch<GeneralParameterConfigModel>()->GetInt("StarFameValue", 0), 0);
+    EXPECT_FALSE(Fetch<TickerService>()->IsTimerRunning("any"));
+    Fetch<CollectGameElementsSignal>()->Dispatch({GameElementData::CreateCurrency("SOFT", 70)});
+    Fetch<MatchStateModel>()->StartMatchInLevel(1);
+    Fetch<MatchStateModel>()->EndMatch(MatchStatus::Won);
+
+    Launch();
+    EXPECT_EQ(Fetch<CurrencyStateModel>()->GetCurrencyAmount("SOFT"), 70);
+    EXPECT_EQ(Fetch<ProgressStateModel>()->GetMaxLevel(), 1);
 }
 
 }  // namespace

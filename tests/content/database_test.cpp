@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "content/content_folder.h"
+#include "content/database/build_database.h"
+#include "content/database/tables/all_tables.h"
+#include "data/database/connection.h"
+
+namespace glitzway::content {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class SeedStep : public tests::ContentFolder {
+protected:
+    std::vector<std::string> Run() const {
+        Build build = NewBuild();
+        BuildDatabase(build, AllTables());
+        build.Finish();
+        return Problems(build);
+    }
+
+    std::vector<std::string> Sql(const std::string& statement) const {
+        return data::Connection(package() / "files/DB/game.db", data::Connection::Access::Read).QueryColumn(statement);
+    }
+
+    int BuiltVersion() const {
+        EXPECT_THAT(Run(), IsEmpty());
+        return std::stoi(Sql("SELECT db_version_version FROM db_version").at(0));
+    }
+};
+
+TEST_F(SeedStep, GathersATablesRowsFromItsFilesInOrder) {
+    Put("database/text_config/b.yaml", "- {id: last, key: k, value: Hi, lang: en}");
+    Put("database/text_config/a.yaml", "params: {n: 2}\nrows: [{repeat: $n, id: row$i}]");
+    EXPECT_THAT(Run(), IsEmpty());
+    EXPECT_THAT(Sql("SELECT text_config_id FROM text_config ORDER BY rowid"), ElementsAre("row0", "row1", "last"));
+    EXPECT_EQ(Sql("SELECT text_config_data FROM text_config ORDER BY rowid").at(2),
+              R"({"id":"last","key":"k","value":"Hi","lang":"en"})");
+}
+
+TEST_F(SeedStep, TheVersionRisesExactlyWhenTheRowsChange) {
+    Put("database/text_config.yaml", "- {id: a, value: one}");
+    const int first = BuiltVersion();
+    Put("database/text_config.yaml", "# Only a comment is new.\n- {id: a, value: one}");
+    EXPECT_EQ(BuiltVersion(), first);
+    Put("database/text_config.yaml", "- {id: a, value: two}");
+    EXPECT_GT(BuiltVersion(), first);
+}
+
+TEST_F(SeedStep, NamesTheFileAndLineOfEachMistake) {
+    const std::pair<std::string, std::string> mistakes[] = {
+        {"- id: b\n  colour: red", "3: ItemConfigData has no field 'colour'"},
+        {"- id: b\n  itemType: Hat", "3: expected one of Item, Currency"},
+        {"- id: a", "2: the id 'a' is taken by item_config.yaml:1"},
+        {"- name: Nameless", "2: the row has no id"},
+        {"- id: b\n  iapConfigId: gone", "3: there is no iap_config row 'gone'"},
+        {"- id: b\n  assets: [{assetType: Prefab, value: No/Such}]", "3: there is no template 'No/Such'"},
+        {"- id: b\n  properties: [{id: on, type: Bool, value: 'True'}]", "3: property 'on' is no Bool"},
+        {"- {id: b, costs: [{key: SOFT, value: 1}, {key: SOFT, value: 2}]}", "2: the price names 'SOFT' twice"},
+    };
+    for (const auto& [rows, message] : mistakes) {
+        Put("database/item_config.yaml", "- id: a\n" + rows);
+        EXPECT_THAT(Run(), ElementsAre(StartsWith("database/item_config.yaml:" + message)));
+    }
+    Put("database/itme_config.yaml", "- id: a");
+    EXPECT_THAT(Run(), ElementsAre(StartsWith("database/itme_config.yaml:1: no record type")));
+}
+
+}  // namespace
+
+}  // namespace glitzway::content

@@ -1,0 +1,212 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "data/catalog/item_config_data.h"
+#include "data/economy/currency_state_data.h"
+#include "data/progress/level_state_model.h"
+#include "engine/base/files.h"
+#include "support/database_test.h"
+
+namespace glitzway::data {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr std::string_view kCoins = R"({"currencies":[{"type":0,"key":"SOFT","value":70}]})";
+
+class GameDatabase : public tests::DatabaseTest {
+protected:
+    GameDatabase() {
+        seed.version = 3;
+        seed.Add(ItemConfigData{.id = "hat"});
+        Boot();
+    }
+
+    void BootWithNewItem(int seedVersion) {
+        seed.version = seedVersion;
+        seed.configRows.clear();
+        seed.Add(ItemConfigData{.id = "cane"});
+        Boot();
+    }
+    std::vector<std::string> ItemIds() const { return Sql("SELECT item_config_id FROM item_config ORDER BY rowid"); }
+    std::string Coins() const { return Sql("SELECT state_data FROM state WHERE state_id = 'currencyState'").at(0); }
+};
+
+TEST_F(GameDatabase, AnUpgradeTakesTheSeedsRowsAndKeepsEverythingOfThePlayers) {
+    database->UpdateState("currencyState", kCoins);
+    database->UpdateSharedState(LevelStateData{.id = "2", .score = 900});
+    database->SyncSharedState(LevelStateData{.id = "1", .score = 500});
+    for (const char* key : {"token", "maxProgress", "lastConfigUpdate"}) database->SaveSyncInfo(key, "7");
+    Sql("DELETE FROM state WHERE state_id = 'teamState'");
+
+    BootWithNewItem(4);
+
+    EXPECT_THAT(ItemIds(), ElementsAre("cane"));
+    EXPECT_EQ(Coins(), kCoins);
+    EXPECT_THAT(Sql("SELECT level_state_id || ':' || level_state_sync FROM level_state ORDER BY rowid"),
+                ElementsAre("2:1", "1:0"));
+    EXPECT_EQ(database->LoadSyncInfo("token"), "7");
+    EXPECT_EQ(database->LoadSyncInfo("maxProgress"), "7");
+    EXPECT_EQ(database->LoadSyncInfo("lastConfigUpdate"), "");
+    EXPECT_TRUE(database->UpdateState("teamState", "{}")) << "a row that is new in the seed stays";
+    EXPECT_EQ(fs::status(liveFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(GameDatabase, UpgradesOnlyFromALowerOrMissingVersionOrWhenForced) {
+    struct Case {
+        std::string change;
+        int seedVersion;
+        bool force, upgrades;
+    };
+    const std::string setVersion = "UPDATE db_version SET db_version_version = ";
+    for (const Case& each : {Case{setVersion + "3", 3, false, false}, Case{setVersion + "3", 2, false, false},
+                             Case{setVersion + "3", 3, true, true}, Case{setVersion + "-1", 9, false, false},
+                             Case{"DROP TABLE db_version", 1, false, true}}) {
+        database->UpdateState("currencyState", kCoins);
+        Sql("UPDATE item_config SET item_config_id = 'hat'");
+        Sql(each.change);
+        options.forceReset = each.force;
+        BootWithNewItem(each.seedVersion);
+        EXPECT_THAT(ItemIds(), ElementsAre(each.upgrades ? "cane" : "hat")) << each.change << ", " << each.seedVersion;
+        EXPECT_EQ(Coins(), kCoins);
+    }
+}
+
+TEST_F(GameDatabase, ALockedFileIsNeitherReplacedNorTouched) {
+    database->UpdateState("currencyState", kCoins);
+    auto lock = LockDatabase();
+
+    EXPECT_FALSE(database->UpdateState("currencyState", "{}"));
+    EXPECT_EQ(Logged("locked database, attempting to fix #"), 3);
+    EXPECT_EQ(Logged("Failed to perform query 3 times"), 1);
+    EXPECT_FALSE(database->SetStateDataAsOutdated());
+    EXPECT_FALSE(database->ClearSharedStateData<LevelStateData>());
+    BootWithNewItem(4);
+
+    lock.reset();
+    EXPECT_THAT(ItemIds(), ElementsAre("hat"));
+    EXPECT_EQ(Coins(), kCoins);
+}
+
+TEST_F(GameDatabase, AFullDiskFailsASaveOrAnUpgradeAndLeavesTheFileAsItWas) {
+    database->UpdateState("currencyState", kCoins);
+    seed.version = 4;
+    seed.WriteTo(seedFile());
+    const auto before = engine::ReadFile(liveFile());
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{1000, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool saved = database->UpdateState("currencyState", "{}");
+    database->InitDB();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Logged("Query failed due error (not fixed)"), 3);
+    EXPECT_EQ(Logged("starting on it as it is"), 1);
+    EXPECT_TRUE(engine::ReadFile(liveFile()) == before);
+}
+
+TEST_F(GameDatabase, ADamagedFileIsSetAsideAndTheGameStarts) {
+    const std::string truncated = engine::ReadFile(liveFile())->substr(0, 6000);
+    for (const std::string& damaged : {std::string("not a database, whatever it may be"), std::string(), truncated}) {
+        engine::WriteFileAtomically(liveFile(), damaged);
+        const fs::path aside = engine::UnusedPathBeside(liveFile(), ".corrupt");
+        Boot();
+        EXPECT_TRUE(engine::ReadFile(aside) == damaged) << damaged.size();
+        EXPECT_TRUE(database->UpdateState("currencyState", kCoins));
+    }
+    EXPECT_EQ(Logged("The database is damaged"), 3);
+}
+
+TEST_F(GameDatabase, ThePlayersRowsAreRescuedWhenOnlyAConfigurationTableIsDamaged) {
+    database->UpdateState("currencyState", kCoins);
+    const int page = std::stoi(Sql("SELECT rootpage FROM sqlite_master WHERE name = 'item_config'").at(0));
+    const int pageSize = std::stoi(Sql("PRAGMA page_size").at(0));
+    std::string bytes = *engine::ReadFile(liveFile());
+    engine::WriteFileAtomically(liveFile(), bytes.replace((page - 1) * pageSize, pageSize, pageSize, 'x'));
+
+    Boot();
+
+    EXPECT_THAT(ItemIds(), ElementsAre("hat"));
+    EXPECT_EQ(Coins(), kCoins);
+}
+
+TEST_F(GameDatabase, HandsOutChangedRowsOnceAndAgainAfterAnUnfinishedUpload) {
+    const LevelStateData level{.id = "O'Hara"};
+    database->UpdateState("currencyState", kCoins);
+    database->SyncState("settingsState", "{}");
+    database->UpdateSharedState(level);
+
+    for (int start = 0; start < 2; ++start) {
+        Boot();
+        const SyncUpdates updates = database->GetOutdatedData();
+        EXPECT_THAT(updates.playerData, ElementsAre(Pair("currencyState", kCoins)));
+        EXPECT_THAT(updates.listStateData, ElementsAre(Pair("level_state", ElementsAre(engine::ToJsonText(level)))));
+        EXPECT_THAT(database->GetOutdatedData().playerData, IsEmpty());
+    }
+    database->SetSyncStatus(SyncStatus::InProgress, SyncStatus::Updated);
+    Boot();
+    EXPECT_THAT(database->GetOutdatedData().listStateData, IsEmpty());
+}
+
+TEST_F(GameDatabase, TheServerCanWriteOnlyToTablesOfTheRightKind) {
+    database->UpdateState("currencyState", kCoins);
+    for (const char* table : {"state", "sync_info", "no_config", "no_state", "x\"; DROP TABLE state; --_config"}) {
+        EXPECT_FALSE(database->SaveConfig(table, "currencyState", "{}")) << table;
+        EXPECT_FALSE(database->SaveSharedState(table, "currencyState", "{}")) << table;
+    }
+    EXPECT_FALSE(database->SaveSyncInfo("unknown", "1"));
+    EXPECT_EQ(Coins(), kCoins);
+
+    EXPECT_TRUE(database->SaveConfig("item_config", "cane", R"({"id":"cane"})"));
+    EXPECT_TRUE(database->SaveConfig("item_config", "hat", R"({"id":"hat","name":"Top hat"})"));
+    EXPECT_THAT(ItemIds(), ElementsAre("hat", "cane"));
+    EXPECT_EQ(database->LoadConfig<ItemConfigData>()->front().name, "Top hat");
+}
+
+TEST_F(GameDatabase, ABadRowEmptiesAConfigurationTableButIsOnlySkippedInASharedOne) {
+    database->SaveConfig("item_config", "bad", "{oops");
+    database->SaveSharedState("level_state", "1", "{oops");
+    database->SaveSharedState("level_state", "2", R"({"id":"2","progress":null})");
+
+    EXPECT_THAT(*database->LoadConfig<ItemConfigData>(), IsEmpty());
+    EXPECT_EQ(database->LoadSharedState<LevelStateData>()->size(), 1u);
+    EXPECT_EQ(Logged("An unreadable row has been kept"), 1);
+}
+
+TEST_F(GameDatabase, NeverLogsTheLoginToken) {
+    options.debugQueries = true;
+    Boot();
+    database->SaveSyncInfo("token", "s3cret");
+    EXPECT_EQ(database->LoadSyncInfo("token"), "s3cret");
+    EXPECT_EQ(Logged("Loaded sync info"), 1);
+    EXPECT_EQ(Logged("s3cret"), 0);
+}
+
+TEST_F(GameDatabase, ToolsEditTheSeedInTheEditorAlone) {
+    EXPECT_ANY_THROW(database->DeleteAllConfigs("item_config"));
+
+    settings.platform = engine::Platform::Editor;
+    Boot();
+    GameDB tools;
+    tools.InitLocalDB();
+    EXPECT_TRUE(tools.DeleteConfig("item_config", "hat"));
+    tools.IncrementLocalDBVersion();
+    EXPECT_THAT(ItemIds(), ElementsAre("hat"));
+
+    database->InitDB();
+    EXPECT_THAT(ItemIds(), IsEmpty());
+}
+
+}  // namespace
+
+}  // namespace glitzway::data
