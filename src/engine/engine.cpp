@@ -4,6 +4,7 @@
 
 #include "engine/base/random.h"
 #include "engine/input/input_queue.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/messages.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -43,6 +44,7 @@ void Engine::Step() {
     coroutines.ResumeDue();
 
     // What moves by itself.
+    ParticleSystem::StepAll();
 
     world.LateUpdate();
 

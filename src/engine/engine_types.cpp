@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/graphics/graphics_types.h"
 #include "engine/resources/resources.h"
 #include "engine/types/type_registry.h"
 
@@ -20,6 +21,7 @@ std::shared_ptr<Asset> LoadText(std::string_view name) {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.AddAssetSource<TextAsset>(LoadText);
+    RegisterGraphicsTypes(types);
 }
 
 }  // namespace glitzway::engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/object.h"
 #include "engine/graphics/bitmap.h"
 
 namespace glitzway::engine {
@@ -16,11 +17,11 @@ struct FrameStatistics {
 /// Draws the game with OpenGL ES 3.0: every camera in order of depth, then the overlays. It owns everything on the
 /// GPU, so the context must be current for as long as it lives, and the game steps just as well without one.
 /// It draws into buffers of its own: the window needs neither depth nor multisampling.
-class FrameRenderer {
+class FrameRenderer : public Object {
 public:
     /// Throws when the driver cannot compile the shaders.
     FrameRenderer();
-    ~FrameRenderer();
+    ~FrameRenderer() override;
 
     /// The renderer that draws the running engine, once it has drawn a frame of it.
     static FrameRenderer* current();
@@ -39,8 +40,8 @@ public:
     FrameStatistics statistics() const;
 
 private:
-    struct Passes;
-    std::shared_ptr<Passes> _passes;
+    struct Gpu;
+    std::unique_ptr<Gpu> _gpu;
 };
 
 }  // namespace glitzway::engine

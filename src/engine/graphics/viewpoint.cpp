@@ -20,6 +20,12 @@ Viewpoint::Viewpoint(Vec3 eye, const Quat& rotation, const Mat4& projection, con
     }
 }
 
+Viewpoint Viewpoint::Unbent() const {
+    Viewpoint straight = *this;
+    straight._bend = {};
+    return straight;
+}
+
 bool Viewpoint::Sees(const Bounds& bounds) const {
     float distance = std::abs(bounds.center.z - _eye.z);
     Vec3 nearest = _bend.OffsetAt(distance - bounds.extents.z), farthest = _bend.OffsetAt(distance + bounds.extents.z);

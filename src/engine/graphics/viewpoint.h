@@ -26,6 +26,7 @@ public:
     const Bend& bend() const { return _bend; }
     const Mat4& worldToClip() const { return _worldToClip; }
 
+    Viewpoint Unbent() const;
     float DepthOf(Vec3 point) const { return glm::dot(point - _eye, _forward); }
     /// False only when no part of the box shows, wherever the bend takes it.
     bool Sees(const Bounds& bounds) const;

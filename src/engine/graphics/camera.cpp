@@ -1,0 +1,161 @@
+#include "engine/graphics/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/base/statics.h"
+#include "engine/base/time.h"
+#include "engine/graphics/frame_renderer.h"
+#include "engine/graphics/world_bend.h"
+#include "engine/input/screen.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/types/fields.h"
+
+namespace glitzway::engine {
+namespace {
+
+constexpr std::string_view kMainTag = "MainCamera";
+/// Keeps what is divided by a size from being divided by zero.
+constexpr float kSmallestView = 1e-5f;
+
+struct Cameras {
+    std::vector<Ref<Camera>> enabled;
+    Lighting studio;
+};
+
+}  // namespace
+
+Ref<Camera> Camera::main() {
+    for (const Ref<Camera>& camera : Static<Cameras>().enabled) {
+        if (camera->gameObject().tag() == kMainTag) return camera;
+    }
+    return {};
+}
+
+std::vector<Ref<Camera>> Camera::all() {
+    std::vector<Ref<Camera>> cameras;
+    ListAll(cameras);
+    return cameras;
+}
+
+void Camera::ListAll(std::vector<Ref<Camera>>& cameras) {
+    cameras.clear();
+    for (const Ref<Camera>& camera : Static<Cameras>().enabled) {
+        cameras.insert(
+            std::ranges::upper_bound(cameras, camera->depth, {}, [](const Ref<Camera>& other) { return other->depth; }),
+            camera);
+    }
+}
+
+void Camera::Describe(Fields& fields) {
+    fields("depth", depth);
+    fields("clear", clear);
+    fields("background", background);
+    fields("viewport", viewport);
+    fields("cullingMask", cullingMask);
+    fields("eventMask", eventMask);
+    fields("orthographic", orthographic);
+    fields("fieldOfView", fieldOfView);
+    fields("orthographicSize", orthographicSize);
+    fields("nearClip", nearClip);
+    fields("farClip", farClip);
+    fields("lighting", lighting);
+    fields("bend", bend);
+}
+
+void Camera::OnEnable() {
+    Static<Cameras>().enabled.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Static<Cameras>().enabled, Ref(this));
+}
+
+void Camera::LateUpdate() {
+    if (_blend.elapsed >= _blend.seconds) return;
+    _blend.elapsed += Time::deltaTime();
+    _blend.present.Mix(_blend.from, settledLighting(), _blend.elapsed / _blend.seconds);
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    Description(*this).CopyFrom(const_cast<Camera&>(other));
+    targetTexture = other.targetTexture;
+    _blend = other._blend;
+    transform().SetPosition(other.transform().position());
+    transform().SetRotation(other.transform().rotation());
+}
+
+void Camera::Render() const {
+    if (FrameRenderer* renderer = FrameRenderer::current()) renderer->DrawToTexture(*this);
+}
+
+void Camera::BlendLighting(std::shared_ptr<Lighting> to, float seconds) {
+    _blend = {presentLighting(), presentLighting(), seconds};
+    lighting = std::move(to);
+}
+
+const Lighting& Camera::presentLighting() const {
+    return _blend.elapsed < _blend.seconds ? _blend.present : settledLighting();
+}
+
+const Lighting& Camera::settledLighting() const {
+    return lighting ? *lighting : Static<Cameras>().studio;
+}
+
+Rect Camera::pixelRect() const {
+    Vec2 whole = targetTexture ? targetTexture->size() : Screen::size();
+    Vec2 min = glm::round(viewport.min() * whole), max = glm::round(viewport.max() * whole);
+    return {min, glm::max(max - min, 1.f)};
+}
+
+float Camera::aspect() const {
+    Vec2 size = pixelRect().size;
+    return size.x / size.y;
+}
+
+Viewpoint Camera::viewpoint() const {
+    Vec2 half = HalfViewAt(nearClip);
+    Mat4 projection = orthographic ? glm::ortho(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                                   : glm::perspective(glm::radians(fieldOfView), aspect(), nearClip, farClip);
+    return {transform().position(), transform().rotation(), projection, bend ? WorldBend::current() : Bend()};
+}
+
+Vec2 Camera::HalfViewAt(float distance) const {
+    float half = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
+    return Vec2(aspect(), 1) * (std::abs(half) < kSmallestView ? kSmallestView : half);
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
+    Vec3 local = glm::inverse(transform().rotation()) * (point - transform().position());
+    return {Vec2(local) / HalfViewAt(local.z) / 2.f + 0.5f, local.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
+    Vec3 local((Vec2(point) * 2.f - 1.f) * HalfViewAt(point.z), point.z);
+    return transform().position() + transform().rotation() * local;
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(point));
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(point));
+}
+
+Vec3 Camera::ScreenToViewportPoint(Vec3 point) const {
+    Rect pixels = pixelRect();
+    return {(Vec2(point) - pixels.position) / pixels.size, point.z};
+}
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 point) const {
+    Rect pixels = pixelRect();
+    return {pixels.position + Vec2(point) * pixels.size, point.z};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    Vec3 origin = ScreenToWorldPoint({point, nearClip});
+    return {origin, Normalized(ScreenToWorldPoint({point, farClip}) - origin)};
+}
+
+}  // namespace glitzway::engine

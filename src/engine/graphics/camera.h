@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/lighting.h"
+#include "engine/graphics/texture.h"
+#include "engine/graphics/viewpoint.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/layers.h"
+#include "engine/types/enum_names.h"
+
+namespace glitzway::engine {
+
+/// Takes a picture along its object's z axis in every frame that is drawn. Screen points are in pixels and viewport
+/// points in 0..1, both from the bottom left, with z the distance ahead of the camera. Conversions ignore the bend.
+class Camera : public Behaviour {
+public:
+    /// What the picture starts from. `Depth` keeps the earlier cameras' picture behind it; `Nothing` mingles with it.
+    enum class Clear { Sky, Color, Depth, Nothing };
+    friend void DescribeEnum(EnumNames<Clear>& names) { names.InOrder({"Sky", "Color", "Depth", "Nothing"}); }
+
+    /// The first enabled camera whose object is tagged "MainCamera".
+    static Ref<Camera> main();
+    /// The enabled cameras in the order in which they draw.
+    static std::vector<Ref<Camera>> all();
+    /// The same, for those who ask in every frame.
+    static void ListAll(std::vector<Ref<Camera>>& cameras);
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    /// Takes over another camera's settings, target and place in the world.
+    void CopyFrom(const Camera& other);
+    /// Draws into the target texture now, enabled or not. Does nothing without one, or while nothing draws the game.
+    void Render() const;
+
+    /// Moves from the present look to a new `lighting` over some seconds of game time.
+    void BlendLighting(std::shared_ptr<Lighting> to, float seconds);
+    const Lighting& presentLighting() const;
+
+    /// Its part of the screen, or of its target texture.
+    Rect pixelRect() const;
+    float aspect() const;
+    Viewpoint viewpoint() const;
+
+    Vec3 WorldToViewportPoint(Vec3 point) const;
+    Vec3 ViewportToWorldPoint(Vec3 point) const;
+    Vec3 WorldToScreenPoint(Vec3 point) const;
+    Vec3 ScreenToWorldPoint(Vec3 point) const;
+    Vec3 ScreenToViewportPoint(Vec3 point) const;
+    Vec3 ViewportToScreenPoint(Vec3 point) const;
+    /// Starts on the near plane.
+    Ray ScreenPointToRay(Vec2 point) const;
+
+    /// Higher draws later; equals go in the order they were enabled.
+    float depth = 0;
+    Clear clear = Clear::Sky;
+    Color background = kBlack;
+    /// Its part of the screen, in fractions.
+    Rect viewport{{0, 0}, {1, 1}};
+    LayerMask cullingMask = LayerMask::Everything();
+    /// The layers that may be touched through it.
+    LayerMask eventMask = LayerMask::Everything();
+
+    bool orthographic = false;
+    /// From the bottom of the picture to its top.
+    float fieldOfView = 60;
+    /// Half the picture's height.
+    float orthographicSize = 5;
+    float nearClip = 0.3f;
+    float farClip = 200;
+
+    /// With none, a studio's.
+    std::shared_ptr<Lighting> lighting;
+    bool bend = true;
+    /// With none, it draws on the screen.
+    std::shared_ptr<RenderTexture> targetTexture;
+
+private:
+    struct Blend {
+        Lighting from, present;
+        float seconds = 0, elapsed = 0;
+    };
+
+    /// Half the size of what it sees at a distance.
+    Vec2 HalfViewAt(float distance) const;
+    const Lighting& settledLighting() const;
+
+    Blend _blend;
+};
+
+}  // namespace glitzway::engine

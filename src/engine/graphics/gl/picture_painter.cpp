@@ -1,0 +1,174 @@
+#include "engine/graphics/gl/picture_painter.h"
+
+#include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/post_effect.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sky.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+
+namespace glitzway::engine::gl {
+namespace {
+
+/// How far, in pixels, the eye is from an overlay. Models on it have that much room before and behind.
+constexpr float kOverlayDistance = 10000;
+
+/// Models on a sheet are lit from over the viewer's shoulder, wherever the camera points.
+Lighting StudioFor(const Viewpoint& viewpoint) {
+    Lighting studio;
+    studio.towardsSun = viewpoint.rotation() * studio.towardsSun;
+    return studio;
+}
+
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+void PicturePainter::BeginFrame() {
+    _statistics = {};
+    _textures.Sweep();
+    _meshPass.Sweep();
+
+    std::span<Surface* const> surfaces = Surface::shown();
+    _sheets.resize(std::max(_sheets.size(), surfaces.size()));
+    _sheetsInOrder.clear();
+    _onSheets.clear();
+    for (std::size_t i = 0; i < surfaces.size(); ++i) {
+        Sheet& sheet = _sheets[i];
+        sheet.placement = surfaces[i]->placement();
+        sheet.batch.Clear();
+        surfaces[i]->PaintInto(sheet.batch);
+        _sheetsInOrder.push_back(&sheet);
+        _onSheets.insert(_onSheets.end(), sheet.batch.models().begin(), sheet.batch.models().end());
+    }
+    std::ranges::sort(_sheetsInOrder, {}, [](const Sheet* sheet) { return std::pair(sheet->placement.order, sheet); });
+    std::ranges::sort(_onSheets);
+}
+
+void PicturePainter::PaintCamera(const Camera& camera, const RenderTarget& target) {
+    BeginPicture(target, camera.pixelRect());
+    if (camera.clear == Camera::Clear::Color) {
+        Color color = camera.background;
+        glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (camera.clear != Camera::Clear::Nothing) ClearDepth();
+
+    Viewpoint viewpoint = camera.viewpoint();
+    PaintWorld(camera, viewpoint);
+    PaintSheets(&camera, true, viewpoint, camera.presentLighting());
+    PaintSheets(&camera, false, viewpoint.Unbent(), Lighting());
+
+    for (const Ref<PostEffect>& effect : camera.gameObject().GetComponents<PostEffect>()) {
+        if (effect->enabled() && effect->material) _effectPass.Apply(*effect->material, target, _pixels);
+    }
+}
+
+void PicturePainter::PaintOverlays(const RenderTarget& screen) {
+    BeginPicture(screen, {{}, screen.size()});
+    Vec2 half = screen.size() / 2.f;
+    Mat4 projection = glm::ortho(-half.x, half.x, -half.y, half.y, 0.f, 2 * kOverlayDistance);
+    PaintSheets(nullptr, false, Viewpoint({half, -kOverlayDistance}, {}, projection), Lighting());
+}
+
+void PicturePainter::BeginPicture(const RenderTarget& target, const Rect& pixels) {
+    _pixels = pixels;
+    target.Bind();
+    glViewport(int(pixels.position.x), int(pixels.position.y), int(pixels.size.x), int(pixels.size.y));
+    glEnable(GL_SCISSOR_TEST);
+    Clip({});
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void PicturePainter::Clip(const std::optional<Rect>& pixels) const {
+    Rect wanted = pixels.value_or(_pixels);
+    glm::ivec2 min = glm::round(glm::clamp(wanted.min(), _pixels.min(), _pixels.max()));
+    glm::ivec2 max = glm::round(glm::clamp(wanted.max(), Vec2(min), _pixels.max()));
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+void PicturePainter::PaintWorld(const Camera& camera, const Viewpoint& viewpoint) {
+    _renderers.clear();
+    for (const Ref<Renderer>& renderer : Renderer::all()) {
+        if (camera.cullingMask.Has(renderer->gameObject().layer()) &&
+            !std::ranges::binary_search(_onSheets, renderer.get())) {
+            _renderers.push_back(renderer.get());
+        }
+    }
+    PaintSolid(viewpoint, camera.presentLighting());
+    if (camera.clear == Camera::Clear::Sky) PaintSkyOf(camera);
+    PaintSeeThrough(viewpoint, camera.presentLighting());
+}
+
+/// Pressed against the far plane, the sky costs only the pixels that nothing else has covered.
+void PicturePainter::PaintSkyOf(const Camera& camera) {
+    _quads.Clear();
+    PaintSky(camera.presentLighting(), _quads);
+    Mat4 projection = glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(), 0.01f, 2.f);
+    _quadPass.Prepare(_quads, Viewpoint({}, camera.transform().rotation(), projection), Lighting());
+    glDepthRangef(1, 1);
+    for (const QuadBatch::Run& run : _quads.runs()) _quadPass.Draw(run, true);
+    glDepthRangef(0, 1);
+}
+
+void PicturePainter::PaintSolid(const Viewpoint& viewpoint, const Lighting& lighting) {
+    _meshes.Begin(viewpoint);
+    _flat.clear();
+    for (const Renderer* renderer : _renderers) {
+        renderer->AddMeshes(_meshes);
+        if (renderer->hasQuads())
+            _flat.push_back({renderer->sortingOrder, viewpoint.DepthOf(renderer->transform().position()), renderer});
+    }
+    _meshes.Sort();
+    _meshPass.Prepare(_meshes, viewpoint, lighting);
+    _meshPass.DrawSolid(_meshes);
+}
+
+void PicturePainter::PaintSeeThrough(const Viewpoint& viewpoint, const Lighting& lighting) {
+    std::ranges::sort(_flat, {}, [](const FlatRenderer& flat) {
+        return std::tuple(flat.order, -flat.depth, flat.renderer->lifetime().id());
+    });
+    auto firstAbove = std::ranges::lower_bound(_flat, 0, {}, &FlatRenderer::order);
+    PaintFlat({_flat.begin(), firstAbove}, viewpoint, lighting);
+    _meshPass.DrawSeeThrough(_meshes);
+    PaintFlat({firstAbove, _flat.end()}, viewpoint, lighting);
+}
+
+void PicturePainter::PaintFlat(std::span<const FlatRenderer> renderers, const Viewpoint& viewpoint,
+                               const Lighting& lighting) {
+    _quads.Clear();
+    for (const FlatRenderer& flat : renderers) flat.renderer->AddQuads(_quads, viewpoint);
+    _quadPass.Prepare(_quads, viewpoint, lighting);
+    for (const QuadBatch::Run& run : _quads.runs()) _quadPass.Draw(run, true);
+}
+
+void PicturePainter::PaintSheets(const Camera* camera, bool inWorld, const Viewpoint& viewpoint,
+                                 const Lighting& lighting) {
+    for (const Sheet* sheet : _sheetsInOrder) {
+        if (sheet->placement.camera != camera || (camera && sheet->placement.inWorld) != inWorld) continue;
+        _sheetPass.Prepare(sheet->batch, viewpoint, lighting);
+        for (const QuadBatch::Run& run : sheet->batch.runs()) {
+            Clip(run.clip);
+            _sheetPass.Draw(run, inWorld);
+            if (run.modelCount == 0) continue;
+
+            auto models = sheet->batch.models().subspan(run.firstModel, run.modelCount);
+            _renderers.assign(models.begin(), models.end());
+            if (!inWorld) ClearDepth();
+            Lighting onModels = inWorld ? lighting : StudioFor(viewpoint);
+            PaintSolid(viewpoint, onModels);
+            PaintSeeThrough(viewpoint, onModels);
+        }
+    }
+    Clip({});
+}
+
+}  // namespace glitzway::engine::gl

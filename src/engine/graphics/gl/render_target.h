@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/gl/handles.h"
+
+namespace glitzway::engine::gl {
+
+/// A picture with a depth buffer to draw into. It starts see-through.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height, bool multisample);
+
+    bool Matches(int width, int height, bool multisample) const;
+    Vec2 size() const { return {_width, _height}; }
+
+    /// Makes it what is drawn into.
+    void Bind() const;
+    GLuint texture() const { return _texture; }
+    /// Copies what has been drawn to another framebuffer, with its lower left corner at (x, y).
+    void CopyTo(GLuint framebuffer, int x, int y) const;
+    void CopyTo(const RenderTarget& other) const { CopyTo(other._plain, 0, 0); }
+    /// Opaque, as a screen would show it.
+    Bitmap ReadPixels() const;
+
+private:
+    struct Samples {
+        Framebuffer framebuffer;
+        Renderbuffer color;
+    };
+
+    /// Brings the texture up to date and makes it what is read from.
+    void BindForReading() const;
+
+    int _width;
+    int _height;
+    TextureName _texture;
+    Renderbuffer _depth;
+    Framebuffer _plain;
+    std::optional<Samples> _samples;
+};
+
+/// Binds a new texture and makes it smooth and clamped at its edges.
+void SetUpSampling(GLuint texture, bool mipmaps);
+
+}  // namespace glitzway::engine::gl

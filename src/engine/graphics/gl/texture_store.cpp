@@ -1,0 +1,33 @@
+#include "engine/graphics/gl/texture_store.h"
+
+namespace glitzway::engine::gl {
+
+TextureStore::Picture::Picture(const Texture& texture) {
+    Bitmap bitmap = texture.bitmap();
+    for (Pixel& pixel : bitmap.pixels) {
+        auto scaled = [&](int part) { return std::uint8_t((part * pixel.a + 127) / 255); };
+        if (pixel.a < 255) pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+    SetUpSampling(name, texture.mipmaps);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureStore::Bind(int unit, const Texture& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    auto* drawnInto = dynamic_cast<const RenderTexture*>(&texture);
+    glBindTexture(GL_TEXTURE_2D,
+                  drawnInto ? TargetOf(*drawnInto).texture() : GLuint(_pictures.Get(texture.gpuKey(), texture).name));
+}
+
+const RenderTarget& TextureStore::TargetOf(const RenderTexture& texture) {
+    return _targets.Get(texture.gpuKey(), texture.width(), texture.height(), false);
+}
+
+void TextureStore::Sweep() {
+    _pictures.Sweep();
+    _targets.Sweep();
+}
+
+}  // namespace glitzway::engine::gl

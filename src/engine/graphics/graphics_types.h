@@ -1,0 +1,9 @@
+#pragma once
+
+namespace glitzway::engine {
+
+class TypeRegistry;
+
+void RegisterGraphicsTypes(TypeRegistry& types);
+
+}  // namespace glitzway::engine
