@@ -28,7 +28,7 @@ engine::Coroutine WiringRoot::StartAtEndOfFrame() {
 }
 
 void WiringRoot::HookupApplicationEvents() {
-    core::ApplicationEvents& events = core::GameApplication::Instance()->applicationEvents();
+    core::IApplicationEvents& events = core::GameApplication::Instance()->applicationEvents();
     events.Paused += {this, [this] { Dispatch<core::GamePausedSignal>(); }};
     events.Resumed += {this, [this](float seconds) { Dispatch<core::GameResumedSignal>(seconds); }};
     events.LostFocus += {this, [this] { Dispatch<core::FocusLostSignal>(); }};

@@ -11,7 +11,7 @@
 namespace glitzway::core {
 
 /// The engine's news of the application, as events.
-struct ApplicationEvents {
+struct IApplicationEvents {
     engine::Event<> GainedFocus;
     engine::Event<> LostFocus;
     engine::Event<> Paused;
@@ -62,7 +62,7 @@ public:
         return nullptr;
     }
 
-    ApplicationEvents& applicationEvents() { return _applicationEvents; }
+    IApplicationEvents& applicationEvents() { return _applicationEvents; }
     IServiceResolver& serviceResolver() const { return *_serviceResolver; }
     IModuleContainer& moduleContainer() const { return *_gameModules; }
 
@@ -106,7 +106,7 @@ private:
     std::unique_ptr<ServiceResolver> _serviceResolver;
     std::unique_ptr<ModuleContainer> _gameModules;
     std::vector<ServiceSlot> _services;
-    ApplicationEvents _applicationEvents;
+    IApplicationEvents _applicationEvents;
     float _pauseStart = 0;
     bool _wiringServicesInitDone = false;
 };
