@@ -2,6 +2,7 @@
 
 #include "core/config/app_info.h"
 #include "core/config/kesh_settings_data.h"
+#include "core/helpers/shader_processor.h"
 #include "core/kernel/game_application.h"
 #include "core/kernel/game_initializer.h"
 #include "core/logging/server_logger_provider.h"
@@ -10,7 +11,8 @@
 namespace glitzway::core {
 
 void RegisterCoreTypes(engine::TypeRegistry& types) {
-    types.AddComponents<GameApplication, GameInitializer, ObjectPool, ServerLoggerProvider, TaskQueue>();
+    types.AddComponents<GameApplication, GameInitializer, ObjectPool, ServerLoggerProvider, ShaderProcessor,
+                        TaskQueue>();
     types.AddAsset<KeshSettingsData>();
     types.AddBindable<NullAppInfoService, IAppInfo>();
 }
