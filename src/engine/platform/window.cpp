@@ -16,7 +16,7 @@
 namespace glitzway::engine {
 namespace {
 
-constexpr PixelSize kSmallestWindow{180, 320};
+constexpr PixelSize kSmallestWindow{90, 160};
 constexpr PixelSize kOffscreenSize{16, 16};
 /// Leaves room for the title bar.
 constexpr float kMostOfDisplay = 0.92f;

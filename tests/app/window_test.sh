@@ -1,0 +1,21 @@
+#!/bin/bash
+# The real program opens its window with no sound device, takes input, and ends well on SIGTERM.
+set -eu
+build=$1
+if [[ ${2:-} != inside ]]; then
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1100x24' bash "$0" "$build" inside
+fi
+
+export XDG_DATA_HOME=$(mktemp -d) ALSOFT_DRIVERS=none
+"$build/glitzway" &
+game=$!
+trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
+
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Glitzway$')
+xdotool getwindowgeometry "$window" | grep 540x960
+xdotool mousemove --window "$window" 270 480 click 1 key Left windowsize "$window" 900 600 sleep 1
+
+kill -TERM $game
+wait $game
+if grep -F '[exception]' "$XDG_DATA_HOME/glitzway/glitzway.log"; then exit 1; fi
+test -f "$XDG_DATA_HOME/glitzway/glitzway.log"

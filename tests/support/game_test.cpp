@@ -1,0 +1,35 @@
+#include "support/game_test.h"
+
+#include "drive/script.h"
+#include "engine/base/files.h"
+
+namespace glitzway::tests {
+
+GameTest::GameTest() {
+    options.engine.dataFolder = dataFolder.path();
+}
+
+GameTest::~GameTest() {
+    if (_driver) {
+        EXPECT_NO_THROW(_driver->Quit());
+    }
+    _driver.reset();
+    if (HasFailure()) fmt::print(stderr, "The log:\n{}", Log());
+}
+
+drive::Driver& GameTest::driver() {
+    return _driver ? *_driver : _driver.emplace(options, _output);
+}
+
+std::string GameTest::Play(std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    _output.str({});
+    drive::RunScript(driver(), lines, "script");
+    return _output.str();
+}
+
+std::string GameTest::Log() const {
+    return engine::ReadFile(dataFolder / "glitzway.log").value_or("");
+}
+
+}  // namespace glitzway::tests

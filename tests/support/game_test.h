@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "drive/driver.h"
+#include "support/temp_folder.h"
+
+namespace glitzway::tests {
+
+/// The real game, with no window, in a fresh data folder. It boots at the first use of `driver` or `Play`, so a
+/// test may first change `options` or put files into the folder. Between commands the game stands still, and its
+/// objects, models and database can be looked at.
+class GameTest : public ::testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    drive::Driver& driver();
+    /// Runs commands of the drive tool, one a line, and answers what they printed. Throws where the tool would fail.
+    std::string Play(std::string_view script);
+    /// What the game has logged since it last started.
+    std::string Log() const;
+
+    TempFolder dataFolder;
+    app::Options options;
+
+private:
+    std::ostringstream _output;
+    std::optional<drive::Driver> _driver;
+};
+
+}  // namespace glitzway::tests

@@ -1,0 +1,117 @@
+#include "drive/commands.h"
+
+#include <ostream>
+#include <stdexcept>
+
+#include "drive/driver.h"
+#include "drive/monkey.h"
+#include "drive/preview.h"
+#include "drive/sight.h"
+#include "engine/base/text.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+
+namespace glitzway::drive {
+namespace {
+
+using engine::Vec2;
+
+void Step(Driver& driver, Arguments& arguments) {
+    driver.Step(arguments.Frames());
+}
+
+void WaitScene(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Text();
+    driver.WaitUntil([&] { return engine::Scenes::activeName() == name; }, "the scene");
+    // A scene's objects start in the frame after the one that loaded it.
+    driver.Step();
+}
+
+void WaitText(Driver& driver, Arguments& arguments) {
+    const std::string text = arguments.Text();
+    driver.WaitUntil([&] { return IsTextVisible(text); }, "the text");
+}
+
+void Tap(Driver& driver, Arguments& arguments) {
+    driver.Tap(arguments.isPoint() ? arguments.Point() : PointToTap(arguments.Text()));
+}
+
+void Swipe(Driver& driver, Arguments& arguments) {
+    const std::string_view way = arguments.Word();
+    const Vec2 direction((way == "right") - (way == "left"), (way == "up") - (way == "down"));
+    if (direction == Vec2()) throw std::runtime_error("swipe left, right, up or down");
+    driver.Swipe(direction);
+}
+
+void Drag(Driver& driver, Arguments& arguments) {
+    const Vec2 from = arguments.Point();
+    const Vec2 to = arguments.Point();
+    driver.Drag(from, to, arguments.Frames());
+}
+
+void Key(Driver& driver, Arguments& arguments) {
+    using engine::KeyCode;
+    const std::string name = arguments.Text();
+    const KeyCode key = engine::KeyNamed(name).value_or(KeyCode::None);
+    std::string_view afterFirst = name;
+    engine::TakeCharacter(afterFirst);
+    if (afterFirst.empty()) return driver.PressKey(key, name);
+    switch (key) {
+        case KeyCode::None: throw std::runtime_error("unknown key");
+        case KeyCode::Space: return driver.PressKey(key, " ");
+        case KeyCode::Return: return driver.PressKey(key, {&engine::Input::kReturn, 1});
+        case KeyCode::Backspace: return driver.PressKey(key, {&engine::Input::kBackspace, 1});
+        default: return driver.PressKey(key);
+    }
+}
+
+void Focus(Driver& driver, Arguments& arguments) {
+    const std::string_view state = arguments.Word();
+    if (state != "on" && state != "off") throw std::runtime_error("focus is on or off");
+    driver.SetFocus(state == "on");
+}
+
+void Skip(Driver& driver, Arguments& arguments) {
+    driver.Skip(engine::TimeSpan::FromHours(arguments.Number()));
+}
+
+void Monkey(Driver& driver, Arguments& arguments) {
+    PlayAtRandom(driver, arguments.Frames());
+}
+
+void Texts(Driver& driver, Arguments&) {
+    driver.output() << "scene " << engine::Scenes::activeName() << '\n';
+    for (const std::string& text : TextsOnScreen()) driver.output() << "  " << text << '\n';
+}
+
+void Shot(Driver& driver, Arguments& arguments) {
+    driver.SaveScreenshot(arguments.Text());
+}
+
+void Show(Driver& driver, Arguments& arguments) {
+    Preview(driver, arguments.Text());
+}
+
+constexpr Command kCommands[] = {
+    {"step", "FRAMES", "lets frames pass, 60 to the second", Step},
+    {"wait-scene", "NAME", "steps until that scene is loaded", WaitScene},
+    {"wait-text", "TEXT", "steps until a visible text contains this, in any case", WaitText},
+    {"tap", "TEXT|OBJECT|X Y", "taps a text, an object by name or path, or a pixel from the bottom left", Tap},
+    {"swipe", "left|right|up|down", "swipes near the middle of the screen", Swipe},
+    {"drag", "X1 Y1 X2 Y2 FRAMES", "presses, moves and lets go", Drag},
+    {"key", "NAME", "back, left, right, up, down, space, return, backspace, or a character to type", Key},
+    {"focus", "on|off", "returns to the game, or leaves it", Focus},
+    {"skip", "HOURS", "leaves the game, and returns that much later", Skip},
+    {"monkey", "FRAMES", "random taps, drags, back keys and focus changes", Monkey},
+    {"texts", "", "prints the scene's name and every visible text", Texts},
+    {"shot", "FILE.png", "draws the frame", Shot},
+    {"show", "SCENE|TEMPLATE", "for authors: puts it on screen by itself, in place of the present scene", Show},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() {
+    return kCommands;
+}
+
+}  // namespace glitzway::drive

@@ -1,0 +1,147 @@
+#include "drive/driver.h"
+
+#include <chrono>
+#include <ostream>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "app/game.h"
+#include "engine/base/log.h"
+#include "engine/base/statics.h"
+#include "engine/base/time.h"
+#include "engine/graphics/frame_renderer.h"
+#include "engine/input/input.h"
+#include "engine/input/input_queue.h"
+#include "engine/input/screen.h"
+#include "engine/platform/window.h"
+
+namespace glitzway::drive {
+namespace {
+
+using namespace engine;
+
+constexpr std::uint64_t kDefaultSeed = 1;
+/// In parts of the screen: clear of the buttons along its top and bottom.
+constexpr Vec2 kSwipeStart{0.5f, 0.45f};
+constexpr float kSwipeLength = 0.25f;
+constexpr int kSwipeFrames = 3;
+
+DateTime DefaultDate() {
+    return {2030, 3, 12, 12};
+}
+
+InputQueue& Queue() {
+    return Static<InputQueue>();
+}
+
+void ThrowUncaught() {
+    const std::vector<std::string> uncaught = Console().TakeUncaught();
+    if (!uncaught.empty()) throw std::runtime_error("an exception left a callback: " + uncaught.front());
+}
+
+}  // namespace
+
+Driver::Driver(app::Options options, std::ostream& output) : _options(std::move(options)), _output(output) {
+    EngineSettings& settings = _options.engine;
+    settings.seed = settings.seed.value_or(kDefaultSeed);
+    settings.virtualUtcStart = settings.virtualUtcStart.value_or(DefaultDate());
+    _random = RandomStream(~*settings.seed);
+    Start();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Start() {
+    _game = std::make_unique<app::Game>(_options);
+    _game->Start();
+    _focused = true;
+}
+
+void Driver::Quit() {
+    _game->engine().Quit();
+    ThrowUncaught();
+}
+
+void Driver::Restart() {
+    Quit();
+    _options.engine.virtualUtcStart = Time::utcNow();
+    _options.engine.seed = _random.Next();
+    _game.reset();
+    Start();
+}
+
+void Driver::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame, ++_steps) {
+        if (_focused) {
+            _game->engine().Step();
+        } else {
+            Time::Skip(TimeSpan::FromSeconds(Time::kStep));
+        }
+        ThrowUncaught();
+        if (Application::quitRequested()) {
+            _output << "(the game quit, and starts again)\n";
+            Restart();
+        }
+    }
+}
+
+void Driver::WaitUntil(const std::function<bool()>& done, std::string_view what, int mostFrames) {
+    for (int frame = 0; !done(); ++frame) {
+        if (frame == mostFrames) throw std::runtime_error(fmt::format("waited in vain for {}", what));
+        Step();
+    }
+}
+
+void Driver::Tap(Vec2 position) {
+    Drag(position, position, 0);
+    Step();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, int frames) {
+    Queue().Press(from);
+    Step();
+    for (int frame = 1; frame <= frames; ++frame) {
+        Queue().Move(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        Step();
+    }
+    Queue().Release(to);
+    Step();
+    if (Input::pointerHeld()) Step();
+}
+
+void Driver::Swipe(Vec2 direction) {
+    const Vec2 from = Screen::size() * kSwipeStart;
+    Drag(from, from + direction * Screen::size().x * kSwipeLength, kSwipeFrames);
+}
+
+void Driver::PressKey(KeyCode key, std::string_view typed) {
+    Queue().PressKey(key);
+    Queue().Type(typed);
+    Queue().ReleaseKey(key);
+    Step(3);
+}
+
+void Driver::SetFocus(bool focused) {
+    _focused = focused;
+    _game->engine().SetFocused(focused);
+    _game->engine().SetPaused(!focused);
+    ThrowUncaught();
+}
+
+void Driver::Skip(TimeSpan span) {
+    SetFocus(false);
+    Time::Skip(span);
+    SetFocus(true);
+    Step();
+}
+
+void Driver::SaveScreenshot(const std::filesystem::path& file) {
+    if (!_window) _window = Window::OpenOffscreen();
+    _window->renderer().Draw(true);
+    _window->renderer().ReadPixels().SavePng(file);
+    ThrowUncaught();
+}
+
+}  // namespace glitzway::drive

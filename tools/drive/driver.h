@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string_view>
+
+#include "app/options.h"
+#include "engine/base/math.h"
+#include "engine/base/random.h"
+#include "engine/input/keys.h"
+
+namespace glitzway::app {
+class Game;
+}
+namespace glitzway::engine {
+class Window;
+}
+
+namespace glitzway::drive {
+
+/// The whole game with no window and a virtual clock, and the hands of a player. Positions are pixels from the
+/// bottom left. Anything that steps throws when an exception has left one of the game's callbacks. When the game
+/// quits itself, it is started again.
+class Driver {
+public:
+    /// Two minutes of the game's time.
+    static constexpr int kLongestWait = 7200;
+
+    /// The options must name a data folder. Without a seed or a date, fixed ones are used.
+    Driver(app::Options options, std::ostream& output);
+    ~Driver();
+
+    std::ostream& output() { return _output; }
+    /// For the choices of whatever plays, apart from the game's own numbers.
+    engine::RandomStream& random() { return _random; }
+    /// Counts on across restarts.
+    int steps() const { return _steps; }
+
+    void Step(int frames = 1);
+    /// Steps until `done` holds. Throws "waited in vain for <what>" when that takes too long.
+    void WaitUntil(const std::function<bool()>& done, std::string_view what, int mostFrames = kLongestWait);
+
+    /// A tap and a key press each take three frames: down, up, and the one that first shows what they opened.
+    void Tap(engine::Vec2 position);
+    /// Presses, moves for so many frames, and lets go.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int frames);
+    /// A short, quick drag near the middle of the screen, in the direction of a unit vector.
+    void Swipe(engine::Vec2 direction);
+    /// Presses and releases a key, and types the text that goes with it.
+    void PressKey(engine::KeyCode key, std::string_view typed = {});
+
+    /// Leaves the game, as for another app on a phone, or returns to it. The game takes no steps while it is left,
+    /// but time passes.
+    void SetFocus(bool focused);
+    /// Leaves the game, and returns that much later.
+    void Skip(engine::TimeSpan span);
+    /// Closes the game, which saves what it has. It can still be looked at, but not played.
+    void Quit();
+    /// Quits the game and starts it again, with its saves and at the same date.
+    void Restart();
+
+    void SaveScreenshot(const std::filesystem::path& file);
+
+private:
+    void Start();
+
+    app::Options _options;
+    std::ostream& _output;
+    engine::RandomStream _random;
+    /// Opened for the first screenshot.
+    std::unique_ptr<engine::Window> _window;
+    std::unique_ptr<app::Game> _game;
+    int _steps = 0;
+    bool _focused = true;
+};
+
+}  // namespace glitzway::drive
