@@ -8,6 +8,7 @@
 #include "engine/scene/messages.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 
 namespace glitzway::engine {
 
@@ -39,6 +40,7 @@ void Engine::Step() {
     world.StartNewComponents();
 
     // Contacts and clicks.
+    DispatchUiPointer();
 
     world.Update();
     coroutines.ResumeDue();
@@ -49,11 +51,13 @@ void Engine::Step() {
     world.LateUpdate();
 
     // Immediate-mode controls.
+    BeginGuiPass();
     world.Gui();
 
     coroutines.ResumeAtEndOfFrame();
     world.DestroyDue();
     Scenes::ApplyPendingLoad();
+    UiSettling()();
     coroutines.Sweep();
     world.FreeDestroyed();
 }

@@ -2,6 +2,7 @@
 #include "engine/graphics/graphics_types.h"
 #include "engine/resources/resources.h"
 #include "engine/types/type_registry.h"
+#include "engine/ui/ui_system.h"
 
 namespace glitzway::engine {
 namespace {
@@ -22,6 +23,7 @@ std::shared_ptr<Asset> LoadText(std::string_view name) {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.AddAssetSource<TextAsset>(LoadText);
     RegisterGraphicsTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace glitzway::engine

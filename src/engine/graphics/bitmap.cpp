@@ -17,6 +17,16 @@ char* RowFromBottom(const SDL_Surface& surface, int y) {
     return static_cast<char*>(surface.pixels) + std::ptrdiff_t(surface.h - 1 - y) * surface.pitch;
 }
 
+SurfacePointer ToSurface(const Bitmap& bitmap) {
+    SurfacePointer surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32),
+                           SDL_FreeSurface);
+    for (int y = 0; surface && y < bitmap.height; ++y) {
+        std::memcpy(RowFromBottom(*surface, y), &bitmap.pixels[std::size_t(y) * bitmap.width],
+                    bitmap.width * sizeof(Pixel));
+    }
+    return surface;
+}
+
 std::uint8_t ToByte(float part) {
     return part > 0 ? std::uint8_t(std::min(part, 1.f) * 255 + 0.5f) : 0;
 }
@@ -55,12 +65,23 @@ void Bitmap::Paste(const Bitmap& other, int x, int y) {
     }
 }
 
-void Bitmap::SavePng(const std::filesystem::path& file) const {
-    SurfacePointer surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
-                           SDL_FreeSurface);
-    for (int y = 0; surface && y < height; ++y) {
-        std::memcpy(RowFromBottom(*surface, y), &pixels[std::size_t(y) * width], width * sizeof(Pixel));
+std::string Bitmap::EncodePng() const {
+    std::string bytes;
+    SDL_RWops output{};
+    output.hidden.unknown.data1 = &bytes;
+    output.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    SurfacePointer surface = ToSurface(*this);
+    if (!surface || IMG_SavePNG_RW(surface.get(), &output, SDL_FALSE) != 0) {
+        throw std::runtime_error(fmt::format("cannot encode a picture: {}", IMG_GetError()));
     }
+    return bytes;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    SurfacePointer surface = ToSurface(*this);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), IMG_GetError()));
     }

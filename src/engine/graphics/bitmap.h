@@ -36,6 +36,8 @@ struct Bitmap {
     Pixel At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
     /// Copies another picture in with its lower left corner at (x, y). What does not fit is left out.
     void Paste(const Bitmap& other, int x, int y);
+    /// The bytes of a PNG file.
+    std::string EncodePng() const;
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 };

@@ -6,7 +6,7 @@
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 
-#include "engine/ui/text/utf8.h"
+#include "engine/base/text.h"
 
 namespace glitzway::content {
 namespace {

@@ -1,0 +1,142 @@
+#include "engine/ui/drawing/image.h"
+
+#include <array>
+
+#include "engine/graphics/sprite.h"
+#include "engine/resources/resources.h"
+#include "engine/types/fields.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/layout/screen_space.h"
+
+namespace glitzway::engine {
+namespace {
+
+const Rect kWholeTexture{{0, 0}, {1, 1}};
+constexpr float kMostTilesAlongASide = 128;
+
+/// The part of an area that a straight fill shows.
+Rect FilledPart(Rect area, Image::Fill fill, float amount) {
+    using enum Image::Fill;
+    if (fill == None || fill == Radial) return area;
+    const int axis = fill == Right || fill == Left ? 0 : 1;
+    if (fill == Left || fill == Down) area.position[axis] += area.size[axis] * (1 - amount);
+    area.size[axis] *= amount;
+    return area;
+}
+
+/// Paints pieces of one image, shaded by their height in it and cut to the part that shows.
+struct Brush {
+    Corner CornerAt(Vec2 point, const Rect& piece, const Rect& uv) const {
+        return {Vec3(point, 0), uv.position + uv.size * (point - piece.position) / piece.size,
+                Lerp(bottom, top, (point.y - area.position.y) / area.size.y)};
+    }
+
+    void Stretch(const Rect& piece, const Rect& uv) const {
+        const Rect part = Overlap(piece, shown);
+        if (!HasArea(part)) return;
+        const Vec2 min = part.min(), max = part.max();
+        const std::array corners{CornerAt(min, piece, uv), CornerAt({max.x, min.y}, piece, uv),
+                                 CornerAt(max, piece, uv), CornerAt({min.x, max.y}, piece, uv)};
+        batch.AddFan(corners, paint);
+    }
+
+    void Slice(const Sprite& sprite, float scale) const {
+        const Vec2 low(sprite.border.x, sprite.border.y), high(sprite.border.z, sprite.border.w);
+        for (int axis : {0, 1}) {
+            if ((low + high)[axis] * scale > area.size[axis]) scale = area.size[axis] / (low + high)[axis];
+        }
+        const Rect uv = sprite.uv();
+        const Vec2 uvPerUnit = uv.size / sprite.size();
+        const std::array cuts{area.min(), area.min() + low * scale, area.max() - high * scale, area.max()};
+        const std::array uvCuts{uv.min(), uv.min() + low * uvPerUnit, uv.max() - high * uvPerUnit, uv.max()};
+        const auto cell = [](const std::array<Vec2, 4>& at, int column, int row) {
+            const Vec2 min(at[column].x, at[row].y), max(at[column + 1].x, at[row + 1].y);
+            return Rect{min, max - min};
+        };
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) Stretch(cell(cuts, column, row), cell(uvCuts, column, row));
+        }
+    }
+
+    void Tile(const Sprite& sprite, float scale) const {
+        const Vec2 tile = glm::max(sprite.size() * scale, area.size / kMostTilesAlongASide);
+        const glm::ivec2 count = glm::ceil(area.size / tile);
+        for (int row = 0; row < count.y; ++row) {
+            for (int column = 0; column < count.x; ++column)
+                Stretch({area.position + tile * Vec2(column, row), tile}, sprite.uv());
+        }
+    }
+
+    void Sweep(const Rect& uv, float amount, bool clockwise) const {
+        std::array<Corner, 7> fan;  // The centre, both ends of the sweep and the corners between them.
+        std::size_t count = 0;
+        fan[count++] = CornerAt(area.center(), area, uv);
+        const auto addEdgePoint = [&](float turns) {
+            const float angle = 2 * kPi * (clockwise ? turns : -turns);
+            const Vec2 direction(std::sin(angle), std::cos(angle));
+            const Vec2 onSquare = direction / std::max(std::abs(direction.x), std::abs(direction.y));
+            fan[count++] = CornerAt(area.center() + onSquare * area.size * 0.5f, area, uv);
+        };
+        addEdgePoint(0);
+        for (float corner = 0.125f; corner < amount; corner += 0.25f) addEdgePoint(corner);
+        addEdgePoint(amount);
+        batch.AddFan(std::span(fan).first(count), paint);
+    }
+
+    QuadBatch& batch;
+    Paint paint;
+    Rect area;
+    Rect shown;
+    Color top;
+    Color bottom;
+};
+
+}  // namespace
+
+void Image::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    fields("sprite", _sprite);
+    fields("gradient", _gradient);
+    fields("keepAspect", _keepAspect);
+    fields("tiled", _tiled);
+    fields("borderScale", _borderScale);
+    fields("additive", _additive);
+    fields("fill", _fill);
+    fields("amount", _fillAmount);
+    fields("clockwise", _fillClockwise);
+}
+
+void Image::SetNativeSize() {
+    if (_sprite) rectTransform().SetSize(_sprite->size());
+}
+
+Rect Image::Area() const {
+    const Rect rect = rectTransform().rect();
+    if (!_sprite || !_keepAspect) return rect;
+    const Vec2 fits = rect.size / _sprite->size();
+    const Vec2 size = _sprite->size() * std::min(fits.x, fits.y);
+    return {rect.center() - size * 0.5f, size};
+}
+
+void Image::Draw(QuadBatch& batch, const UiState& state) {
+    const float amount = _fill == Fill::None ? 1 : Clamp01(_fillAmount);
+    const Color color = ColorIn(state);
+    if (amount <= 0 || color.a <= 0) return;
+
+    const Rect area = Area();
+    const Paint paint{
+        .texture = _sprite ? _sprite->texture.get() : nullptr, .additive = _additive, .grey = float(state.grey)};
+    const Brush brush{batch, paint, area, FilledPart(area, _fill, amount), color, color * _gradient};
+    const Rect uv = _sprite ? _sprite->uv() : kWholeTexture;
+    if (_fill == Fill::Radial) {
+        brush.Sweep(uv, amount, _fillClockwise);
+    } else if (_sprite && _tiled) {
+        brush.Tile(*_sprite, _borderScale);
+    } else if (_sprite && _sprite->border != Vec4(0)) {
+        brush.Slice(*_sprite, _borderScale);
+    } else {
+        brush.Stretch(area, uv);
+    }
+}
+
+}  // namespace glitzway::engine

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "content/sprites/build_sprites.h"
+#include "content/sprites/packer.h"
+#include "content_folder.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/types/json.h"
+
+namespace glitzway::tests {
+namespace {
+
+using engine::Pixel;
+using Sprites = ContentFolder;
+
+TEST_F(Sprites, LandUprightInTheAtlasWithTheirColoursBledOutwards) {
+    Put("sprites/Big.svg", R"(<svg width="64" height="64"><rect width="64" height="64" fill="#00f"/></svg>)");
+    Put("sprites/UI/Flag.svg", R"(<svg width="16" height="16" viewBox="0 0 32 32" data-border="1 2 3 4">
+        <rect width="32" height="16" fill="#f00"/></svg>)");
+    content::Build build = NewBuild();
+    content::BuildSprites(build);
+    ASSERT_TRUE(build.Finish());
+
+    const engine::Json flag = engine::ParseJson(Output("assets/UI/Flag.json"));
+    EXPECT_EQ(flag["density"].get<float>(), 0.5f);
+    EXPECT_EQ(engine::FromJson<engine::Vec4>(flag["border"]), engine::Vec4(1, 2, 3, 4));
+    const auto page = engine::Bitmap::Decode(Output("textures/" + flag["texture"].get<std::string>() + ".png"));
+    const glm::ivec2 corner = engine::FromJson<engine::Rect>(flag["region"]).position;
+    EXPECT_EQ(page->At(corner.x + 8, corner.y + 12), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(page->At(corner.x + 8, corner.y + 5), (Pixel{255, 0, 0, 0})) << "just outside the drawing";
+    EXPECT_EQ(page->At(corner.x - 3, corner.y + 12), (Pixel{255, 0, 0, 255})) << "in the padding";
+}
+
+TEST_F(Sprites, WhatWouldBeDrawnWronglyIsRejectedAtItsLine) {
+    struct Case {
+        std::string_view attributes, body, problem;
+    };
+    for (auto [attributes, body, problem] : {Case{"", "<g>\n<use href='#a'/></g>", ":3: <use> cannot"},
+                                             {"", "<text>Hi</text>", ":2: <text> cannot"},
+                                             {"", "<rect clip-path='url(#a)'/>", ":2: clip-path cannot"},
+                                             {"", "<rect style='filter: blur(2px)'/>", ":2: filter cannot"},
+                                             {"", "<g>", ":2: Start-end tags mismatch"},
+                                             {"viewBox='0 0 8 16'", "", ":1: width and height must"},
+                                             {"data-border='5'", "", ":1: data-border is larger"}}) {
+        Put("sprites/Bad.svg", fmt::format("<svg width='8' height='8' {}>\n{}</svg>", attributes, body));
+        content::Build build = NewBuild();
+        content::BuildSprites(build);
+        EXPECT_THAT(Problems(build),
+                    testing::ElementsAre(testing::StartsWith(fmt::format("sprites/Bad.svg{}", problem))));
+    }
+}
+
+TEST(Packer, KeepsCellsApartAndOpensASecondPageOnlyWhenTheFirstIsFull) {
+    for (auto [count, pages] : {std::pair{330, 1u}, {500, 2u}}) {
+        std::vector<glm::ivec2> sizes;
+        for (int i = 0; i < count; ++i) sizes.emplace_back(40 + i * 37 % 130, 40 + i * 53 % 130);
+        const content::Packing packing = content::Pack(sizes, 2048);
+        EXPECT_EQ(packing.pageSizes.size(), pages);
+        for (int a = 0; a < count; ++a) {
+            const auto [page, corner] = packing.places[a];
+            ASSERT_TRUE(glm::all(glm::lessThanEqual(corner + sizes[a], packing.pageSizes[page])));
+            for (int b = 0; b < a; ++b) {
+                const auto other = packing.places[b];
+                const glm::ivec2 shared =
+                    glm::min(corner + sizes[a], other.corner + sizes[b]) - glm::max(corner, other.corner);
+                ASSERT_FALSE(page == other.page && shared.x > 0 && shared.y > 0) << a << " and " << b;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace glitzway::tests

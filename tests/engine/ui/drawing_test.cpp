@@ -1,0 +1,115 @@
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/font.h"
+#include "engine/ui/text/text.h"
+#include "ui_test.h"
+
+namespace glitzway::tests {
+namespace {
+
+using namespace engine;
+
+class UiDrawing : public UiTest {
+protected:
+    const QuadBatch& Painted() {
+        _batch.Clear();
+        Get<Canvas>("Canvas").PaintInto(_batch);
+        return _batch;
+    }
+
+    /// The area of the painted triangles in square pixels, and their centre of gravity from the middle of the screen.
+    std::pair<float, Vec2> Coverage() {
+        const QuadBatch& batch = Painted();
+        float area = 0;
+        Vec2 moment;
+        for (std::size_t i = 0; i < batch.indices().size(); i += 3) {
+            const auto corner = [&](int k) { return batch.vertices()[batch.indices()[i + k]].position; };
+            const float triangle = glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+            area += triangle;
+            moment += triangle * (Vec2(corner(0) + corner(1) + corner(2)) / 3.f - kMiddle);
+        }
+        return {std::round(area), area > 0 ? glm::round(moment / area) : Vec2()};
+    }
+
+    static TextLayout Arrange(std::string_view text, const TextFormat& format, Vec2 box = {2000, 2000}) {
+        TextLayout layout;
+        layout.Arrange(text, Font::Default()->metrics(), format, box);
+        return layout;
+    }
+
+private:
+    QuadBatch _batch;
+};
+
+TEST_F(UiDrawing, ImagesCoverWhatTheirFillAndShapeSay) {
+    struct Case {
+        std::string_view image, size;
+        float area;
+        Vec2 center;
+    };
+    for (auto [image, size, area, center] : {
+             Case{"{}", "[-200, 200]", 0, {}},
+             {R"({"fill": "Right", "amount": 0.5})", "200", 5000, {-25, 0}},
+             {R"({"fill": "Down", "amount": 0.2})", "200", 2000, {0, 40}},
+             {R"({"fill": "Radial", "amount": 0.25})", "200", 2500, {25, 25}},
+             {R"({"fill": "Radial", "amount": 0.5, "clockwise": false})", "200", 5000, {-25, 0}},
+             {R"({"fill": "Radial"})", "200", 10000, {}},
+             {R"({"keepAspect": true})", "[600, 200]", 10000, {}},
+             {R"({"tiled": true})", "[200, 100]", 5000, {}},
+             {"{}", "[20, 200]", 1000, {}},  // Narrower than its border.
+         }) {
+        Show(fmt::format(R"({{"Box": {{"Image": {}, "Rect": {{"size": {}}}}}}})", image, size));
+        const auto sprite = Sprite::Create(std::make_shared<Texture>(64, 64));
+        sprite->border = Vec4(24);
+        Get<Image>("Box").SetSprite(sprite);
+        EXPECT_EQ(Coverage(), std::pair(area, center)) << image << size;
+    }
+}
+
+TEST_F(UiDrawing, AHeldButtonSinksWithoutMovingItsTransform) {
+    Show(R"({"Play": {"Button": {"face": "Face", "sink": 12}, "Rect": {}, "children": {"Face": {"Image": {}}}}})");
+    Press(kMiddle);
+    EXPECT_EQ(Coverage().second, Vec2(0, -6));
+    EXPECT_EQ(Named("Face").transform().localPosition(), Vec3(0));
+    Release(kMiddle);
+    EXPECT_EQ(Coverage().second, Vec2(0, 0));
+}
+
+TEST_F(UiDrawing, TextWrapsAtSpacesThenShrinksThenSplitsWords) {
+    struct Case {
+        std::string_view text;
+        Vec2 box;
+        int lines;
+        bool shrinks;
+    };
+    for (auto [text, box, lines, shrinks] : {Case{"Red carpet", {400, 60}, 1, false},
+                                             {"Red\n\ncarpet", {400, 400}, 3, false},
+                                             {"Red carpet", {180, 120}, 2, false},
+                                             {"Red carpet", {180, 45}, 1, true},
+                                             {"Paparazzi", {150, 400}, 1, true},
+                                             {"Paparazzi", {70, 400}, 2, true}}) {
+        const TextLayout layout = Arrange(text, {.size = 48, .minSize = 24}, box);
+        EXPECT_EQ(layout.lineCount(), lines) << text << box.x;
+        EXPECT_EQ(layout.size() < 48, shrinks) << text << box.x;
+        EXPECT_LE(layout.bounds().size.x, box.x + 0.1f) << text << box.x;
+        EXPECT_NEAR(layout.bounds().center().x, box.x / 2, 0.1f) << text << box.x;
+    }
+    const auto width = [](std::string_view text) { return Arrange(text, {}).bounds().size.x; };
+    EXPECT_LT(width("AV"), width("A") + width("V") - 1) << "kerning";
+}
+
+TEST_F(UiDrawing, TextReadsNestedColoursAndSurvivesBrokenInput) {
+    const TextLayout layout = Arrange("é<color=#ff000080>b<color=#00FF00>€</color>d</color></color>\xC3<color=x>", {});
+    std::u32string letters;
+    for (const auto& letter : layout.letters()) letters += char32_t(letter.glyph->code);
+    ASSERT_TRUE(letters == U"éb€d?<color=x>");
+    const auto red = Color::Parse("#FF000080");
+    EXPECT_EQ(layout.letters()[0].color, std::nullopt);
+    EXPECT_EQ(layout.letters()[2].color, Color::Hex(0x00FF00));
+    EXPECT_EQ(layout.letters()[3].color, red);
+    EXPECT_EQ(layout.letters()[4].color, std::nullopt);
+}
+
+}  // namespace
+}  // namespace glitzway::tests

@@ -1,0 +1,84 @@
+#include "content/sprites/build_sprites.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/frame/build.h"
+#include "content/frame/file_bytes.h"
+#include "content/sprites/packer.h"
+#include "content/sprites/svg_sprite.h"
+#include "engine/types/json.h"
+
+namespace glitzway::content {
+namespace {
+
+constexpr int kPageSide = 2048;
+/// Around each sprite, and the grid that cells keep to: neighbours stay apart in the atlas at a quarter of its size.
+constexpr int kPadding = 4;
+
+struct SpriteFile {
+    std::filesystem::path file;
+    SvgSprite sprite;
+};
+
+glm::ivec2 CellSize(const SvgSprite& sprite) {
+    return (sprite.pixels + 3 * kPadding - 1) / kPadding * kPadding;
+}
+
+std::string PageName(std::size_t page) {
+    return fmt::format("Atlas/Page{}", page);
+}
+
+/// The padding repeats the sprite's edge, so one that is drawn to its edge stays solid there.
+void PaintCell(engine::Bitmap& page, glm::ivec2 corner, const SvgSprite& sprite) {
+    const engine::Bitmap picture = sprite.Rasterise();
+    const glm::ivec2 cell = CellSize(sprite);
+    for (int y = 0; y < cell.y; ++y) {
+        for (int x = 0; x < cell.x; ++x) {
+            const glm::ivec2 from = glm::clamp(glm::ivec2(x, y) - kPadding, glm::ivec2(0), sprite.pixels - 1);
+            page.At(corner.x + x, corner.y + y) = picture.At(from.x, from.y);
+        }
+    }
+}
+
+void WriteSpriteAsset(Build& build, const SpriteFile& entry, const Packing::Place& place) {
+    const engine::Json asset = {{"type", "Sprite"},
+                                {"texture", PageName(place.page)},
+                                {"region", engine::ToJson(engine::Rect{place.corner + kPadding, entry.sprite.pixels})},
+                                {"border", engine::ToJson(entry.sprite.border)},
+                                {"density", entry.sprite.density}};
+    build.Write("assets/" + build.NameOf(entry.file, "sprites") + ".json", asset.dump());
+}
+
+}  // namespace
+
+void BuildSprites(Build& build) {
+    std::vector<SpriteFile> entries;
+    std::vector<glm::ivec2> sizes;
+    std::string allSources;
+    for (const std::filesystem::path& file : build.Files("sprites", ".svg")) {
+        build.Check(file, [&] {
+            entries.push_back({file, SvgSprite::Parse(ReadBytes(file), file.string())});
+            sizes.push_back(CellSize(entries.back().sprite));
+            allSources += entries.back().sprite.text;
+        });
+    }
+
+    const Packing packing = Pack(sizes, kPageSide);
+    for (std::size_t i = 0; i < entries.size(); ++i) WriteSpriteAsset(build, entries[i], packing.places[i]);
+
+    for (std::size_t index = 0; index < packing.pageSizes.size(); ++index) {
+        const std::string output = "textures/" + PageName(index) + ".png";
+        if (build.IsCurrent(output, allSources)) continue;
+
+        auto page = engine::Bitmap::Filled(packing.pageSizes[index].x, packing.pageSizes[index].y, engine::kClear);
+        bool isWhole = true;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (packing.places[i].page != index) continue;
+            isWhole &=
+                build.Check(entries[i].file, [&] { PaintCell(page, packing.places[i].corner, entries[i].sprite); });
+        }
+        if (isWhole) build.Write(output, page.EncodePng());
+    }
+}
+
+}  // namespace glitzway::content
