@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/application.h"
+
+namespace glitzway::util {
+
+namespace ApplicationExtensions {
+inline bool IsStandalone(engine::Platform platform) { return platform == engine::Platform::Desktop; }
+}
+
+namespace RuntimePlatformExtensions {
+inline bool IsEditor(engine::Platform platform) { return platform == engine::Platform::Editor; }
+}
+
+}  // namespace glitzway::util

@@ -1,0 +1,14 @@
+#include "util/util_types.h"
+
+#include "engine/types/type_registry.h"
+#include "util/scene/camera_utils.h"
+#include "util/text/string_list_asset.h"
+
+namespace glitzway::util {
+
+void RegisterUtilTypes(engine::TypeRegistry& types) {
+    types.AddComponents<CameraLocator, CameraMovementData>();
+    types.AddAsset<StringListAsset>();
+}
+
+}  // namespace glitzway::util
