@@ -3,10 +3,12 @@
 #include "app/bindings/layer_bindings.h"
 #include "core/kernel/kernel_services.h"
 #include "engine/base/statics.h"
+#include "util/util_types.h"
 
 namespace glitzway::app {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
+    util::RegisterUtilTypes(types);
     for (const LayerBindings* layer : AllLayers()) layer->RegisterTypes(types);
 }
 

@@ -2,8 +2,10 @@
 
 #include <random>
 
+#include "engine/audio/audio_output.h"
 #include "engine/base/random.h"
 #include "engine/input/input_queue.h"
+#include "engine/net/web.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/messages.h"
 #include "engine/scene/scenes.h"
@@ -36,6 +38,7 @@ void Engine::Step() {
     // What has arrived from outside.
     Static<InputQueue>().BeginFrame();
     DeliverPostedMessages();
+    Static<Web>().Pump();
 
     world.StartNewComponents();
 
@@ -47,6 +50,7 @@ void Engine::Step() {
 
     // What moves by itself.
     ParticleSystem::StepAll();
+    Static<AudioOutput>().Step();
 
     world.LateUpdate();
 

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_types.h"
 #include "engine/engine.h"
 #include "engine/graphics/graphics_types.h"
 #include "engine/resources/resources.h"
@@ -24,6 +25,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddAssetSource<TextAsset>(LoadText);
     RegisterGraphicsTypes(types);
     RegisterUiTypes(types);
+    RegisterAudioTypes(types);
 }
 
 }  // namespace glitzway::engine

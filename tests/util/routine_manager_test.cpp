@@ -40,8 +40,15 @@ protected:
 };
 
 TEST_F(RoutineManagerTest, EachWaitLastsItsFrames) {
-    struct Case { Wait wait; std::string_view transcript; };
-    for (const auto& [wait, transcript] : std::vector<Case>{{NextFrame{}, "a|b|||"}, {Frames{3}, "a|||b|"}, {Frames{-9}, "a|b|||"}, {Seconds{0.05f}, "a|||b|"}, {Seconds{-9}, "a|b|||"}}) {
+    struct Case {
+        Wait wait;
+        std::string_view transcript;
+    };
+    for (const auto& [wait, transcript] : std::vector<Case>{{NextFrame{}, "a|b|||"},
+                                                            {Frames{3}, "a|||b|"},
+                                                            {Frames{-9}, "a|b|||"},
+                                                            {Seconds{0.05f}, "a|||b|"},
+                                                            {Seconds{-9}, "a|b|||"}}) {
         RoutineHandle routine = Start(actor.Say('a', wait, 'b'));
         EXPECT_EQ(Transcript(4), transcript);
         EXPECT_TRUE(routine->finished);

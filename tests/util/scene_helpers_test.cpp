@@ -16,7 +16,9 @@ using namespace engine;
 
 class TreeTest : public tests::EngineTest {
 protected:
-    static Ref<Transform> Node(std::string name, Ref<Transform> parent = nullptr) { return GameObject::Create(name, parent)->transform(); }
+    static Ref<Transform> Node(std::string name, Ref<Transform> parent = nullptr) {
+        return GameObject::Create(name, parent)->transform();
+    }
 
     Ref<Transform> root = Node("R"), a = Node("A", root), a1 = Node("A1", a), b = Node("B", root);
 };
@@ -92,7 +94,8 @@ TEST(Colors, HexTruncatesAndDefaultsToOpaque) {
 }
 
 TEST(Angles, WholeTurnsKeepTheirSign) {
-    for (auto [angle, clamped] : {std::pair{725.f, 5.f}, {720, 360}, {-720, -360}, {-400, -40}, {0, 0}, {INFINITY, 0}}) {
+    for (auto [angle, clamped] :
+         {std::pair{725.f, 5.f}, {720, 360}, {-720, -360}, {-400, -40}, {0, 0}, {INFINITY, 0}}) {
         EXPECT_EQ(GeomUtils::ClampDegrees(angle), clamped);
     }
 }

@@ -47,9 +47,13 @@ void RoutineManager::replayRoutine(RoutineHandle& routine) {
     routine = startRoutine(routine->_fiberSource);
 }
 
-void RoutineManager::stopAllRoutines() { std::ranges::for_each(_routines, destroyRoutine); }
+void RoutineManager::stopAllRoutines() {
+    std::ranges::for_each(_routines, destroyRoutine);
+}
 
-bool RoutineManager::hasRoutines() const { return std::ranges::any_of(_routines, &Routine::isLive); }
+bool RoutineManager::hasRoutines() const {
+    return std::ranges::any_of(_routines, &Routine::isLive);
+}
 
 void RoutineManager::destroyRoutine(const RoutineHandle& routine) {
     if (routine) routine->_linked = false;
@@ -99,7 +103,9 @@ void RoutineManager::Free(RoutineHandle routine) {
     if (std::erase(_activePool, routine) > 0) _freePool.push_back(std::move(routine));
 }
 
-std::string RoutineManager::PoolReport() const { return fmt::format("dict {}   list {}", _activePool.size(), _freePool.size()); }
+std::string RoutineManager::PoolReport() const {
+    return fmt::format("dict {}   list {}", _activePool.size(), _freePool.size());
+}
 
 void RoutineManager::Update() {
     RecordClocks();
@@ -129,7 +135,8 @@ RoutineHandle RoutineManager::Link(RoutineHandle routine) {
 }
 
 bool RoutineManager::IsDue(const Routine& routine) const {
-    return routine.isLive() && !routine.paused && routine._waitForFrame <= _currentFrame && routine._waitForTime <= _currentTime + kTimeTolerance &&
+    return routine.isLive() && !routine.paused && routine._waitForFrame <= _currentFrame &&
+           routine._waitForTime <= _currentTime + kTimeTolerance &&
            (!routine._waitForCoroutine || routine._waitForCoroutine->finished);
 }
 

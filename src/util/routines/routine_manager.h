@@ -11,8 +11,8 @@ namespace glitzway::util {
 /// The game's own scheduler. Once a frame it steps every routine whose wait is over, the newest first. A body may yield
 /// `NextFrame`, `Frames`, `Seconds` or a `RoutineHandle`; anything else throws.
 ///
-/// Unlike an engine coroutine, a routine goes on while its owner is hidden, and can be paused or flushed. It is dropped,
-/// unfinished, when the owner or the scene is destroyed. Null handles are harmless everywhere.
+/// Unlike an engine coroutine, a routine goes on while its owner is hidden, and can be paused or flushed. It is
+/// dropped, unfinished, when the owner or the scene is destroyed. Null handles are harmless everywhere.
 class RoutineManager : public engine::Behaviour {
 public:
     /// The present scene's scheduler, made on first use.

@@ -32,9 +32,13 @@ Ref<Camera> CloneCamera(const Ref<Camera>& original) {
     return clone;
 }
 
-std::vector<Ref<Camera>> CloneCameras(std::span<const Ref<Camera>> originals) { return ICollectionExtensions::Select(originals, CloneCamera); }
+std::vector<Ref<Camera>> CloneCameras(std::span<const Ref<Camera>> originals) {
+    return ICollectionExtensions::Select(originals, CloneCamera);
+}
 
-Ref<Camera> CloneMainCamera() { return CloneCamera(Camera::main()); }
+Ref<Camera> CloneMainCamera() {
+    return CloneCamera(Camera::main());
+}
 
 Vec3 GetViewportCenterInWorldPoint(const Camera& camera, float targetZ, float cameraZ) {
     float distance = targetZ - (cameraZ == kOwnZ ? camera.transform().position().z : cameraZ);
@@ -43,7 +47,9 @@ Vec3 GetViewportCenterInWorldPoint(const Camera& camera, float targetZ, float ca
 
 Vec3 GetScreenCenterInWorldPoint(const Camera& camera) {
     float distance = -camera.transform().position().z;
-    return (camera.ScreenToWorldPoint({engine::Screen::size(), distance}) - camera.ScreenToWorldPoint({0, 0, distance})) / 2.f;
+    return (camera.ScreenToWorldPoint({engine::Screen::size(), distance}) -
+            camera.ScreenToWorldPoint({0, 0, distance})) /
+           2.f;
 }
 
 float GetLeftMostCameraPosInScene(const Camera& camera, Vec3 leftEdge, float cameraPosition) {
@@ -64,11 +70,13 @@ float GetBottomMostCameraPosInScene(const Camera& camera, Vec3 bottomEdge, float
 
 engine::Vec2 GetAdjustedWorldCenterPoint(const Camera& camera, const Edges& rect, float x, float y) {
     auto within = [](float value, float low, float high) { return value < low ? low : std::min(value, high); };
-    return {within(x, GetLeftMostCameraPosInScene(camera, rect.left), GetRightMostCameraPosInScene(camera, rect.right)),
-            within(y, GetBottomMostCameraPosInScene(camera, rect.bottom), GetTopMostCameraPosInScene(camera, rect.top))};
+    return {
+        within(x, GetLeftMostCameraPosInScene(camera, rect.left), GetRightMostCameraPosInScene(camera, rect.right)),
+        within(y, GetBottomMostCameraPosInScene(camera, rect.bottom), GetTopMostCameraPosInScene(camera, rect.top))};
 }
 
-void FixCameraToBoundries(const Camera& camera, engine::Transform& cameraTransform, const Edges& bounds, bool allowHorizontalMove, bool allowVerticalMove) {
+void FixCameraToBoundries(const Camera& camera, engine::Transform& cameraTransform, const Edges& bounds,
+                          bool allowHorizontalMove, bool allowVerticalMove) {
     Vec3 position = cameraTransform.position();
     engine::Vec2 allowed = GetAdjustedWorldCenterPoint(camera, bounds, position.x, position.y);
     if (allowHorizontalMove) position.x = allowed.x;

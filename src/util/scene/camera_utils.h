@@ -49,11 +49,13 @@ engine::Vec3 GetScreenCenterInWorldPoint(const engine::Camera& camera);
 float GetLeftMostCameraPosInScene(const engine::Camera& camera, engine::Vec3 leftEdge, float cameraPosition = kOwnZ);
 float GetRightMostCameraPosInScene(const engine::Camera& camera, engine::Vec3 rightEdge, float cameraPosition = kOwnZ);
 float GetTopMostCameraPosInScene(const engine::Camera& camera, engine::Vec3 topEdge, float cameraPosition = kOwnZ);
-float GetBottomMostCameraPosInScene(const engine::Camera& camera, engine::Vec3 bottomEdge, float cameraPosition = kOwnZ);
+float GetBottomMostCameraPosInScene(const engine::Camera& camera, engine::Vec3 bottomEdge,
+                                    float cameraPosition = kOwnZ);
 
 /// The point kept within those four limits, of which the left and bottom ones are tested first.
 engine::Vec2 GetAdjustedWorldCenterPoint(const engine::Camera& camera, const Edges& rect, float x, float y);
-void FixCameraToBoundries(const engine::Camera& camera, engine::Transform& cameraTransform, const Edges& bounds, bool allowHorizontalMove, bool allowVerticalMove);
+void FixCameraToBoundries(const engine::Camera& camera, engine::Transform& cameraTransform, const Edges& bounds,
+                          bool allowHorizontalMove, bool allowVerticalMove);
 
 }  // namespace CameraUtils
 }  // namespace glitzway::util

@@ -25,7 +25,9 @@ void ColorUtils::SetTextureColor(engine::Texture& texture, engine::Color color) 
 }
 
 std::string ColorExtensions::ToHex(engine::Color color, bool alpha) {
-    auto toByte = [](float part) { return static_cast<std::uint8_t>(engine::TruncateToInt(engine::Clamp01(part) * 255)); };
+    auto toByte = [](float part) {
+        return static_cast<std::uint8_t>(engine::TruncateToInt(engine::Clamp01(part) * 255));
+    };
     return ColorUtils::ColorToHex({toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)}, alpha);
 }
 

@@ -8,7 +8,7 @@
 namespace glitzway::engine {
 class Fields;
 class Texture;
-}
+}  // namespace glitzway::engine
 
 namespace glitzway::util {
 
@@ -25,7 +25,7 @@ void SetTextureColor(engine::Texture& texture, engine::Color color);
 namespace ColorExtensions {
 /// Truncates each part, so a half is "7F".
 std::string ToHex(engine::Color color, bool alpha = false);
-}
+}  // namespace ColorExtensions
 
 /// A colour that is stored in JSON as its four parts.
 struct SimpleColor {

@@ -5,11 +5,15 @@
 namespace glitzway::util {
 
 namespace ApplicationExtensions {
-inline bool IsStandalone(engine::Platform platform) { return platform == engine::Platform::Desktop; }
+inline bool IsStandalone(engine::Platform platform) {
+    return platform == engine::Platform::Desktop;
 }
+}  // namespace ApplicationExtensions
 
 namespace RuntimePlatformExtensions {
-inline bool IsEditor(engine::Platform platform) { return platform == engine::Platform::Editor; }
+inline bool IsEditor(engine::Platform platform) {
+    return platform == engine::Platform::Editor;
 }
+}  // namespace RuntimePlatformExtensions
 
 }  // namespace glitzway::util

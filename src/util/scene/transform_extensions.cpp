@@ -7,7 +7,9 @@ namespace glitzway::util::TransformExtensions {
 using engine::Ref;
 using engine::Transform;
 
-std::vector<Ref<Transform>> GetChildren(const Transform& node) { return {node.children().begin(), node.children().end()}; }
+std::vector<Ref<Transform>> GetChildren(const Transform& node) {
+    return {node.children().begin(), node.children().end()};
+}
 
 Ref<Transform> FindNode(Transform& node, std::string_view name, bool recursive) {
     if (node.gameObject().name() == name) return node;

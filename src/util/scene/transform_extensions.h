@@ -8,7 +8,9 @@
 
 namespace glitzway::util::TransformExtensions {
 
-inline engine::Transform& GetRoot(engine::Transform& node) { return node.root(); }
+inline engine::Transform& GetRoot(engine::Transform& node) {
+    return node.root();
+}
 /// A copy, which stays valid while the children are moved.
 std::vector<engine::Ref<engine::Transform>> GetChildren(const engine::Transform& node);
 /// The node itself if it has that name; else, when recursive, the first match depth first.
@@ -18,7 +20,9 @@ std::string GetPath(const engine::Transform& node);
 
 /// The node and all below it, depth first, the last child before the first.
 std::vector<engine::Ref<engine::Transform>> SelectSubtree(engine::Transform& node);
-inline std::vector<engine::Ref<engine::Transform>> DFS(engine::Transform& node) { return SelectSubtree(node); }
+inline std::vector<engine::Ref<engine::Transform>> DFS(engine::Transform& node) {
+    return SelectSubtree(node);
+}
 
 /// In the order of `SelectSubtree`, inactive objects included.
 template <class T>

@@ -7,7 +7,8 @@ namespace glitzway::util {
 using Node = engine::Ref<engine::Transform>;
 
 LCAFinder::LCAFinder(engine::Transform& root) : _eulerianPath(TreeUtils::GetEulerianPath(root)) {
-    for (std::size_t i = 0; i < _eulerianPath.size(); ++i) _firstVisitIndex.try_emplace(_eulerianPath[i].lifetime().id(), i);
+    for (std::size_t i = 0; i < _eulerianPath.size(); ++i)
+        _firstVisitIndex.try_emplace(_eulerianPath[i].lifetime().id(), i);
 }
 
 Node LCAFinder::FindLCA(const Node& a, const Node& b) const {

@@ -14,7 +14,8 @@ public:
     explicit LCAFinder(engine::Transform& root);
 
     const NodeList& EulerianPath() const { return _eulerianPath; }
-    engine::Ref<engine::Transform> FindLCA(const engine::Ref<engine::Transform>& a, const engine::Ref<engine::Transform>& b) const;
+    engine::Ref<engine::Transform> FindLCA(const engine::Ref<engine::Transform>& a,
+                                           const engine::Ref<engine::Transform>& b) const;
     engine::Ref<engine::Transform> FindLCA(const NodeList& nodes) const;
 
 private:

@@ -19,9 +19,13 @@ TreeSnapshot::TreeSnapshot(engine::Transform& root) : _root(root), _name(root.ga
     }
 }
 
-engine::Ref<engine::GameObject> TreeSnapshot::SceneObject() const { return _root ? &_root->gameObject() : nullptr; }
+engine::Ref<engine::GameObject> TreeSnapshot::SceneObject() const {
+    return _root ? &_root->gameObject() : nullptr;
+}
 
-std::span<const TreeSnapshot> TreeSnapshot::Children() const { return _children; }
+std::span<const TreeSnapshot> TreeSnapshot::Children() const {
+    return _children;
+}
 
 const TreeSnapshot* TreeSnapshot::operator[](std::string_view name) const {
     auto found = std::ranges::find(_children, name, &TreeSnapshot::_name);
@@ -29,11 +33,13 @@ const TreeSnapshot* TreeSnapshot::operator[](std::string_view name) const {
 }
 
 bool TreeSnapshot::Contains(const engine::Transform& node) const {
-    return _root.get() == &node || std::ranges::any_of(_children, [&](const auto& child) { return child.Contains(node); });
+    return _root.get() == &node ||
+           std::ranges::any_of(_children, [&](const auto& child) { return child.Contains(node); });
 }
 
 bool TreeSnapshot::Contains(std::string_view nodeName) const {
-    return _name == nodeName || std::ranges::any_of(_children, [&](const auto& child) { return child.Contains(nodeName); });
+    return _name == nodeName ||
+           std::ranges::any_of(_children, [&](const auto& child) { return child.Contains(nodeName); });
 }
 
 std::string TreeSnapshot::Print(const std::string& tab, const TreeSnapshot& root) {

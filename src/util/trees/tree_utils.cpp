@@ -38,7 +38,9 @@ Ref<Transform> TreeOperations::Clone(const Ref<Transform>& node, bool keepName) 
     return copy->transform();
 }
 
-std::string SkeletonUtils::PrintSkeleton(const Transform& root) { return PrintSkeleton("", root); }
+std::string SkeletonUtils::PrintSkeleton(const Transform& root) {
+    return PrintSkeleton("", root);
+}
 
 std::string SkeletonUtils::PrintSkeleton(const std::string& tab, const Transform& root) {
     std::string lines = fmt::format("{} {}\n", tab, root.gameObject().name());

@@ -7,8 +7,8 @@
 
 #include "engine/base/object.h"
 
-/// Finds classes by their short names, among those registered as bindable. Names are unique there, so a list has at most
-/// one entry.
+/// Finds classes by their short names, among those registered as bindable. Names are unique there, so a list has at
+/// most one entry.
 namespace glitzway::util::ReflectionUtils {
 
 /// Null for an unknown name.

@@ -1,0 +1,132 @@
+#include "engine/audio/audio_device.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "engine/audio/audio_clip.h"
+
+namespace glitzway::engine {
+namespace {
+
+/// The samples of shorter clips stay loaded once they have played.
+constexpr double kLongClipSeconds = 4;
+
+ALint StateOf(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+}  // namespace
+
+struct AudioDevice::Connection {
+    // Nothing here has a place in space, so headphones get no simulated room. The limiter catches pile-ups.
+    static constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCcontext* context = device ? alcCreateContext(device, kAttributes) : nullptr;
+
+    ~Connection() {
+        alcMakeContextCurrent(nullptr);
+        if (context) alcDestroyContext(context);
+        if (device) alcCloseDevice(device);
+    }
+};
+
+std::unique_ptr<AudioDevice> AudioDevice::Open() {
+    auto connection = std::make_unique<Connection>();
+    if (!connection->context || !alcMakeContextCurrent(connection->context)) return nullptr;
+    return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(connection)));
+}
+
+AudioDevice::AudioDevice(std::unique_ptr<Connection> connection) : _connection(std::move(connection)) {
+    for (Channel& channel : _channels) {
+        alGenSources(1, &channel.source);
+        alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    }
+}
+
+AudioDevice::~AudioDevice() {
+    for (Channel& channel : _channels) alDeleteSources(1, &channel.source);
+    for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+}
+
+AudioDevice::Ticket AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, const Playback& playback) {
+    const auto channel = std::ranges::find(_channels, Ticket{0}, &Channel::ticket);
+    if (channel == _channels.end()) return 0;
+    channel->ticket = ++_lastTicket;
+    channel->clip = clip;
+    alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    Adjust(channel->ticket, playback);
+    alSourcePlay(channel->source);
+    return channel->ticket;
+}
+
+void AudioDevice::Adjust(Ticket ticket, const Playback& playback) {
+    const Channel* channel = Find(ticket);
+    if (!channel) return;
+    alSourcef(channel->source, AL_GAIN, playback.gain);
+    alSourcef(channel->source, AL_PITCH, playback.pitch);
+    alSourcei(channel->source, AL_LOOPING, playback.loop);
+}
+
+void AudioDevice::Pause(Ticket ticket) {
+    if (const Channel* channel = Find(ticket)) alSourcePause(channel->source);
+}
+
+void AudioDevice::Resume(Ticket ticket) {
+    const Channel* channel = Find(ticket);
+    if (channel && StateOf(channel->source) == AL_PAUSED) alSourcePlay(channel->source);
+}
+
+void AudioDevice::Stop(Ticket ticket) {
+    if (Channel* channel = Find(ticket)) Release(*channel);
+}
+
+void AudioDevice::SetSuspended(bool suspended) {
+    if (suspended) {
+        alcDevicePauseSOFT(_connection->device);
+    } else {
+        alcDeviceResumeSOFT(_connection->device);
+    }
+}
+
+void AudioDevice::Collect() {
+    for (Channel& channel : _channels) {
+        if (channel.ticket != 0 && StateOf(channel.source) == AL_STOPPED) Release(channel);
+    }
+}
+
+AudioDevice::Channel* AudioDevice::Find(Ticket ticket) {
+    const auto channel = std::ranges::find(_channels, ticket, &Channel::ticket);
+    return ticket == 0 || channel == _channels.end() ? nullptr : &*channel;
+}
+
+unsigned AudioDevice::BufferOf(const std::shared_ptr<AudioClip>& clip) {
+    unsigned& buffer = _buffers[clip];
+    if (buffer == 0) {
+        const std::string samples = clip->ReadSamples();
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, clip->channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size()), clip->sampleRate());
+    }
+    return buffer;
+}
+
+void AudioDevice::Release(Channel& channel) {
+    alSourceStop(channel.source);
+    alSourcei(channel.source, AL_BUFFER, AL_NONE);
+    channel.ticket = 0;
+    const std::shared_ptr<AudioClip> clip = std::exchange(channel.clip, nullptr);
+    if (clip->length() < kLongClipSeconds || std::ranges::count(_channels, clip, &Channel::clip) > 0) return;
+    alDeleteBuffers(1, &_buffers[clip]);
+    _buffers.erase(clip);
+}
+
+}  // namespace glitzway::engine
