@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/selectable.h"
 
+#include "engine/audio/audio_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/types/fields.h"
 #include "engine/ui/canvas_group.h"
@@ -41,6 +42,7 @@ void Selectable::OnPointer(EventTriggerType type, const PointerEventData&) {
     if (type == EventTriggerType::PointerDown) _isHeld = IsInteractable();
     if (type == EventTriggerType::PointerUp) _isHeld = false;
     if (type == EventTriggerType::PointerClick && IsInteractable()) {
+        AudioManager::PlaySound(_sound);
         OnTapped();
     }
 }
