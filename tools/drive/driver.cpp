@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_queue.h"
 #include "engine/input/screen.h"
+#include "engine/net/web.h"
 #include "engine/platform/window.h"
 
 namespace glitzway::drive {
@@ -84,6 +85,8 @@ void Driver::Step(int frames) {
             _output << "(the game quit, and starts again)\n";
             Restart();
         }
+        // A real server answers in real time, and must not be timed out by a clock that races.
+        if (Static<Web>().hasSocketTransfers()) std::this_thread::sleep_for(std::chrono::duration<float>(Time::kStep));
     }
 }
 

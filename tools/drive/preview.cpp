@@ -10,6 +10,8 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drawing/graphic.h"
 
 namespace glitzway::drive {
 namespace {
@@ -41,7 +43,11 @@ void Frame(const Bounds& bounds) {
 }
 
 void Stage(const Ref<GameObject>& original) {
-    const Ref<GameObject> shown = Instantiate(original);
+    const bool needsCanvas = !original->GetComponentInChildren<Canvas>(Search::IncludeInactive) &&
+                             original->GetComponentInChildren<Graphic>(Search::IncludeInactive);
+    const Ref<GameObject> holder = GameObject::Create(kStage);
+    if (needsCanvas) holder->AddComponent<Canvas>();
+    const Ref<GameObject> shown = Instantiate(original, {.parent = holder->transform()});
     shown->SetActive(true);
     if (!shown->GetComponentInChildren<Camera>()) Frame(ShownBounds(*shown).value_or(Bounds{{}, Vec3(1)}));
 }

@@ -1,29 +1,90 @@
 #include "drive/sight.h"
 
+#include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "drive/world_sight.h"
+#include "engine/base/text.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_query.h"
 
 namespace glitzway::drive {
+namespace {
 
 using namespace engine;
 
-std::vector<std::string> TextsOnScreen() {
-    return {};
+/// Something that a tap could mean. It has no point when it is hidden.
+struct Candidate {
+    std::optional<Vec2> point;
+    bool reachable = false;
+};
+
+std::string OneLine(std::string_view text) {
+    return std::string(Trim(ReplaceAll(text, "\n", " ")));
 }
 
-bool IsTextVisible(std::string_view) {
-    return false;
+Candidate Consider(GameObject& object) {
+    if (!object.activeInHierarchy()) return {};
+    if (Canvas::RootOf(object)) {
+        if (const auto rect = ScreenRectOf(object)) return {rect->center(), TapReaches(object, rect->center())};
+    }
+    const std::optional<Vec2> point = ScreenPointOf(object);
+    return {point, point && !HitTestUi(*point)};
+}
+
+std::vector<Candidate> Candidates(std::string_view target) {
+    std::vector<Candidate> found;
+    const std::vector<VisibleText> texts = VisibleTexts();
+    for (const VisibleText& text : texts | std::views::reverse) {
+        if (EqualsIgnoreCase(OneLine(text.text), target)) found.push_back({text.rect.center(), TapReaches(text)});
+    }
+    const std::string pathEnd = fmt::format("/{}", target);
+    const auto considerIfNamed = [&](GameObject& object) {
+        if (target.ends_with(object.name()) && ('/' + object.path()).ends_with(pathEnd))
+            found.push_back(Consider(object));
+        return true;
+    };
+    GameObject::VisitScene(considerIfNamed, Search::IncludeInactive);
+    return found;
+}
+
+}  // namespace
+
+std::vector<std::string> TextsOnScreen() {
+    std::vector<std::string> lines;
+    for (const VisibleText& text : VisibleTexts()) lines.push_back(OneLine(text.text));
+    return lines;
+}
+
+bool IsTextVisible(std::string_view part) {
+    const std::string wanted = ToLower(part);
+    return std::ranges::any_of(TextsOnScreen(),
+                               [&](const std::string& text) { return Contains(ToLower(text), wanted); });
 }
 
 std::vector<Vec2> TextPoints() {
-    return {};
+    std::vector<Vec2> points;
+    for (const VisibleText& text : VisibleTexts()) {
+        if (TapReaches(text)) points.push_back(text.rect.center());
+    }
+    return points;
 }
 
 Vec2 PointToTap(std::string_view target) {
-    const Ref<GameObject> object = GameObject::Find(target);
-    if (const auto point = object ? ScreenPointOf(*object) : std::nullopt) return *point;
+    const std::vector<Candidate> candidates = Candidates(target);
+    if (candidates.empty()) throw std::runtime_error("there is no such visible text, and no such object");
+    for (const Candidate& candidate : candidates) {
+        if (candidate.reachable) return *candidate.point;
+    }
+    for (const Candidate& candidate : candidates) {
+        if (!candidate.point) continue;
+        const UiHit cover = HitTestUi(*candidate.point);
+        throw std::runtime_error("it is covered by " + (cover.object ? cover.object->path() : "a control"));
+    }
     throw std::runtime_error("it is hidden");
 }
 

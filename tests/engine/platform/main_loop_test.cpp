@@ -47,7 +47,8 @@ public:
         if (!Input::typedText().empty()) seen.push_back("typed " + Input::typedText());
 
         if (Input::pointerUp() && !_resized) Desktop("key --window 0 Left t Escape");
-        if (Input::GetKeyUp(KeyCode::Escape)) Desktop("windowsize %1 400 160");
+        if (Input::GetKeyUp(KeyCode::Escape))
+            Desktop("windowunmap --sync %1 sleep 0.3 windowmap --sync %1 windowsize %1 400 160");
         if (Screen::height() != 480 && !std::exchange(_resized, true)) {
             seen.push_back(fmt::format("screen {}x{}", Screen::width(), Screen::height()));
             Desktop("mousemove --window %1 200 40 click 1");
@@ -78,8 +79,8 @@ TEST_F(MainLoop, PassesRealInputThroughTheLetterboxAndQuitsCleanlyOnASignal) {
 
     RunMainLoop(*runningEngine, *window);
 
-    EXPECT_THAT(witness->seen, testing::ElementsAre("down 10,459", "left", "typed t", "screen 90x160", "down 45,119",
-                                                    "pause", "quit"));
+    EXPECT_THAT(witness->seen, testing::ElementsAre("down 10,459", "left", "typed t", "pause", "resume",
+                                                    "screen 90x160", "down 45,119", "pause", "quit"));
 }
 
 }  // namespace
