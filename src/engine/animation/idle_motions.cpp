@@ -1,0 +1,54 @@
+#include "engine/animation/idle_motions.h"
+
+namespace glitzway::engine {
+
+void Spin::Describe(Fields& fields) {
+    fields("speed", _speed);
+    fields("unscaledTime", _unscaledTime);
+}
+
+void Spin::Update() {
+    transform().Rotate(_speed * (_unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()));
+}
+
+void Sway::Describe(Fields& fields) {
+    fields("move", _move);
+    fields("turn", _turn);
+    fields("grow", _grow);
+    fields("period", _period);
+    fields("phase", _phase);
+    fields("unscaledTime", _unscaledTime);
+}
+
+void Sway::Start() {
+    _restPosition = transform().localPosition();
+    _restRotation = transform().localRotation();
+    _restScale = transform().localScale();
+}
+
+void Sway::Update() {
+    _phase = Repeat(_phase + (_unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) / _period, 1);
+    float swing = std::sin(2 * kPi * _phase);
+    if (_move != Vec3()) transform().SetLocalPosition(_restPosition + _move * swing);
+    if (_turn != Vec3()) transform().SetLocalRotation(_restRotation * FromEuler(_turn * swing));
+    if (_grow != Vec3()) transform().SetLocalScale(_restScale * (1.f + _grow * swing));
+}
+
+void PopIn::Describe(Fields& fields) {
+    fields("from", _from);
+    fields("duration", _duration);
+    fields("delay", _delay);
+}
+
+void PopIn::OnEnable() {
+    _size = transform().localScale();
+    _tween = Tweens::Scale(transform(), _size * _from,
+                           {.duration = _duration, .ease = Ease::BackOut, .delay = _delay, .from = true, .unscaledTime = true});
+}
+
+void PopIn::OnDisable() {
+    if (_tween.isRunning()) transform().SetLocalScale(_size);
+    _tween.Destroy();
+}
+
+}  // namespace glitzway::engine
