@@ -2,11 +2,14 @@
 
 #include <random>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/audio/audio_output.h"
 #include "engine/base/random.h"
 #include "engine/input/input_queue.h"
 #include "engine/net/web.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/contact_finder.h"
 #include "engine/scene/messages.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -43,12 +46,15 @@ void Engine::Step() {
     world.StartNewComponents();
 
     // Contacts and clicks.
+    if (Time::timeScale() > 0) Static<ContactFinder>().Step();
     DispatchUiPointer();
 
     world.Update();
     coroutines.ResumeDue();
 
     // What moves by itself.
+    Tweens::StepAll();
+    Animator::StepAll();
     ParticleSystem::StepAll();
     Static<AudioOutput>().Step();
 

@@ -1,6 +1,9 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/idle_motions.h"
 #include "engine/audio/audio_types.h"
 #include "engine/engine.h"
 #include "engine/graphics/graphics_types.h"
+#include "engine/physics/collider.h"
 #include "engine/resources/resources.h"
 #include "engine/types/type_registry.h"
 #include "engine/ui/ui_system.h"
@@ -26,6 +29,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterGraphicsTypes(types);
     RegisterUiTypes(types);
     RegisterAudioTypes(types);
+    types.AddComponents<BoxCollider, CapsuleCollider, SphereCollider>();
+    types.AddComponents<Animator, Spin, Sway, PopIn>();
+    types.AddAsset<AnimatorController>();
 }
 
 }  // namespace glitzway::engine

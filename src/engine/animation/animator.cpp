@@ -128,7 +128,8 @@ void Animator::TakeTransition(LayerState& layer) {
     }
     // A loop follows its choosing parameter, where a single action sees its clip through.
     bool mayChange = layer.justEntered || (layer.clip && layer.clip->loop);
-    if (mayChange && ChooseClip(layer) != layer.clip) Enter(layer, layer.state, layer.justEntered ? 0 : _controller->fade());
+    if (mayChange && ChooseClip(layer) != layer.clip)
+        Enter(layer, layer.state, layer.justEntered ? 0 : _controller->fade());
 }
 
 void Animator::Enter(LayerState& layer, std::size_t state, float fade) {

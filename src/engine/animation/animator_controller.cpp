@@ -19,7 +19,8 @@ Conditions::Condition ReadCondition(const Json& json, const Reader& reader) {
     if (words.size() == 1 && !words[0].empty()) return {words[0], Test::NotEqual};
     if (words.size() == 2 && words[0] == "not") return {words[1], Test::Equal};
     for (auto [sign, test] : kTests) {
-        if (words.size() == 3 && words[1] == sign && ParseFloat(words[2])) return {words[0], test, *ParseFloat(words[2])};
+        if (words.size() == 3 && words[1] == sign && ParseFloat(words[2]))
+            return {words[0], test, *ParseFloat(words[2])};
     }
     reader.Expected(json, "a condition such as 'land', 'not land' or 'height > 0'");
 }
@@ -112,7 +113,8 @@ std::vector<float> AnimatorController::DefaultParameters() const {
 }
 
 std::optional<std::size_t> AnimatorController::FindParameter(std::string_view name) const {
-    if (auto trigger = std::ranges::find(_triggers, name); trigger != _triggers.end()) return trigger - _triggers.begin();
+    if (auto trigger = std::ranges::find(_triggers, name); trigger != _triggers.end())
+        return trigger - _triggers.begin();
     std::optional<std::size_t> index = IndexOf(_parameters, name);
     return index ? std::optional(*index + _triggers.size()) : std::nullopt;
 }

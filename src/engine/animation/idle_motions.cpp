@@ -42,8 +42,9 @@ void PopIn::Describe(Fields& fields) {
 
 void PopIn::OnEnable() {
     _size = transform().localScale();
-    _tween = Tweens::Scale(transform(), _size * _from,
-                           {.duration = _duration, .ease = Ease::BackOut, .delay = _delay, .from = true, .unscaledTime = true});
+    _tween = Tweens::Scale(
+        transform(), _size * _from,
+        {.duration = _duration, .ease = Ease::BackOut, .delay = _delay, .from = true, .unscaledTime = true});
 }
 
 void PopIn::OnDisable() {

@@ -54,7 +54,8 @@ struct Running {
 }  // namespace
 
 Tween Start(const Object& target, std::function<void()> begin, std::function<void(float)> apply, TweenOptions options) {
-    auto state = std::make_shared<Tween::State>(target.lifetime(), std::move(begin), std::move(apply), std::move(options));
+    auto state =
+        std::make_shared<Tween::State>(target.lifetime(), std::move(begin), std::move(apply), std::move(options));
     return Tween(Static<Running>().tweens.emplace_back(state));
 }
 
@@ -86,7 +87,8 @@ Tween Shake(Transform& target, Vec3 reach, TweenOptions options) {
         Vec3 direction{jitter.Range(-1.f, 1.f), jitter.Range(-1.f, 1.f), jitter.Range(-1.f, 1.f)};
         shaken->SetLocalPosition(*rest + direction * reach * (1 - share));
     };
-    return Start(target, [=] { *rest = shaken->localPosition(); }, apply, std::move(options));
+    return Start(
+        target, [=] { *rest = shaken->localPosition(); }, apply, std::move(options));
 }
 
 void DestroyAllOf(const Object& target) {

@@ -25,7 +25,8 @@ void BoxCollider::Describe(Fields& fields) {
 
 Shape BoxCollider::WorldShape() const {
     const Transform& at = transform();
-    return OrientedBox{at.TransformPoint(center()), glm::abs(_size * at.lossyScale()) * 0.5f, glm::mat3_cast(at.rotation())};
+    return OrientedBox{at.TransformPoint(center()), glm::abs(_size * at.lossyScale()) * 0.5f,
+                       glm::mat3_cast(at.rotation())};
 }
 
 void CapsuleCollider::Describe(Fields& fields) {

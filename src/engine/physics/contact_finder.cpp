@@ -43,7 +43,8 @@ void ContactFinder::Step() {
     for (Contact& contact : _contacts) {
         bool isNew = !isIn(_previous, contact);
         // An entry that nobody heard of is forgotten, so that it can still be reported later.
-        if (!Report(contact, isNew ? &Behaviour::OnTriggerEnter : &Behaviour::OnTriggerStay) && isNew) contact.older = nullptr;
+        if (!Report(contact, isNew ? &Behaviour::OnTriggerEnter : &Behaviour::OnTriggerStay) && isNew)
+            contact.older = nullptr;
     }
     std::erase_if(_contacts, [](const Contact& contact) { return !contact.older; });
 }
@@ -61,7 +62,8 @@ void ContactFinder::RefreshEntries() {
     }
     // An insertion sort, since the order hardly changes from frame to frame.
     for (std::size_t i = 1; i < _entries.size(); ++i) {
-        for (std::size_t j = i; j > 0 && _entries[j].min.z < _entries[j - 1].min.z; --j) std::swap(_entries[j], _entries[j - 1]);
+        for (std::size_t j = i; j > 0 && _entries[j].min.z < _entries[j - 1].min.z; --j)
+            std::swap(_entries[j], _entries[j - 1]);
     }
 }
 

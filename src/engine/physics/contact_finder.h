@@ -28,7 +28,8 @@ public:
     void ForEach(LayerMask layers, Visit visit) const {
         for (const Entry& entry : _entries) {
             Collider* collider = entry.collider.get();
-            if (collider && collider->isActiveAndEnabled() && layers.Has(collider->gameObject().layer())) visit(*collider);
+            if (collider && collider->isActiveAndEnabled() && layers.Has(collider->gameObject().layer()))
+                visit(*collider);
         }
     }
 

@@ -21,9 +21,11 @@ namespace Physics {
 inline constexpr float kEndless = std::numeric_limits<float>::infinity();
 
 /// The nearest hit.
-std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kEndless, LayerMask layers = LayerMask::Everything());
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kEndless,
+                                  LayerMask layers = LayerMask::Everything());
 /// Every hit, nearest first.
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kEndless, LayerMask layers = LayerMask::Everything());
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kEndless,
+                                   LayerMask layers = LayerMask::Everything());
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::Everything());
 
 }  // namespace Physics
