@@ -5,13 +5,11 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/frame_renderer.h"
 #include "engine/input/screen.h"
+#include "engine/platform/driver_leaks.h"
 
 namespace glitzway::engine {
 namespace {
@@ -20,13 +18,6 @@ constexpr PixelSize kSmallestWindow{90, 160};
 constexpr PixelSize kOffscreenSize{16, 16};
 /// Leaves room for the title bar.
 constexpr float kMostOfDisplay = 0.92f;
-
-/// Mesa and SDL leak a few blocks as they start and stop, from modules that are gone before anyone could name them.
-#ifdef __SANITIZE_ADDRESS__
-using IgnoreLeaks = __lsan::ScopedDisabler;
-#else
-struct [[maybe_unused]] IgnoreLeaks {};
-#endif
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -60,7 +51,7 @@ Rect Letterbox(PixelSize space, float aspect) {
 }
 
 std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<PixelSize> size) {
-    const IgnoreLeaks ignoreLeaks;
+    const IgnoreDriverLeaks ignoreLeaks;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -74,7 +65,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<Pix
 }
 
 std::unique_ptr<Window> Window::OpenOffscreen() {
-    const IgnoreLeaks ignoreLeaks;
+    const IgnoreDriverLeaks ignoreLeaks;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads this window's events, so a signal must not be turned into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -103,7 +94,7 @@ void Window::Create(const std::string& title, PixelSize size, unsigned flags) {
 }
 
 Window::~Window() {
-    const IgnoreLeaks ignoreLeaks;
+    const IgnoreDriverLeaks ignoreLeaks;
     _renderer.reset();
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
