@@ -31,6 +31,9 @@ void Animator::StepAll() {
 
 void Animator::Describe(Fields& fields) {
     fields("controller", _controller);
+    fields("state", _firstState);
+    fields("overrides", _overrides);
+    fields("followers", _followers);
     fields("speed", speed);
     fields("unscaledTime", unscaledTime);
     fields.Handler("Play", this, &Animator::PlayNamed);
@@ -47,6 +50,9 @@ void Animator::OnEnable() {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
+    for (const Ref<Animator>& follower : _followers) {
+        if (follower) follower->SetFloat(name, value);
+    }
     if (_parameters.empty()) return;
     if (std::optional<std::size_t> index = _controller->FindParameter(name)) _parameters[*index] = value;
 }
@@ -75,10 +81,8 @@ Animator::StateInfo Animator::GetCurrentStateInfo(int layer) const {
 }
 
 void Animator::OverrideClip(std::string_view original, std::string_view replacement) {
-    if (!_controller) return;
-    const ClipLibrary& clips = _controller->clips();
-    if (!clips.Find(original) || !clips.Find(replacement)) return;
-    _overrides.insert(_overrides.begin(), {clips.Find(original), clips.Find(replacement)});
+    std::erase_if(_overrides, [&](const auto& pair) { return pair.first == original; });
+    _overrides.emplace_back(original, replacement);
 }
 
 const AnimatorController::Layer& Animator::DescriptionOf(const LayerState& layer) const {
@@ -87,8 +91,9 @@ const AnimatorController::Layer& Animator::DescriptionOf(const LayerState& layer
 
 const AnimationClip* Animator::ChooseClip(const LayerState& layer) const {
     const AnimationClip* clip = DescriptionOf(layer).states[layer.state].second.ClipFor(_parameters);
-    for (auto [original, replacement] : _overrides) {
-        if (original == clip) return replacement;
+    for (const auto& [original, replacement] : _overrides) {
+        const AnimationClip* other = clip && clip->name == original ? _controller->clips().Find(replacement) : nullptr;
+        if (other) return other;
     }
     return clip;
 }
@@ -100,7 +105,7 @@ void Animator::Reset() {
     for (LayerState& layer : _layers) {
         layer.weight = DescriptionOf(layer).weight;
         layer.output.assign(_controller->channels().size(), std::nullopt);
-        Enter(layer, 0, 0);
+        Enter(layer, DescriptionOf(layer).FindState(_firstState).value_or(0), 0);
     }
 }
 
@@ -123,13 +128,23 @@ void Animator::TakeTransition(LayerState& layer) {
     for (const auto* transitions : {&description.any, &description.states[layer.state].second.transitions}) {
         for (const AnimatorController::Transition& transition : *transitions) {
             if (layer.time + kTimeTolerance < transition.at || !transition.conditions.HoldFor(_parameters)) continue;
+            if (transition.state == layer.state && !transition.restarts) continue;
             return Enter(layer, transition.state, _controller->FadeOf(transition));
         }
     }
-    // A loop follows its choosing parameter, where a single action sees its clip through.
-    bool mayChange = layer.justEntered || (layer.clip && layer.clip->loop);
-    if (mayChange && ChooseClip(layer) != layer.clip)
-        Enter(layer, layer.state, layer.justEntered ? 0 : _controller->fade());
+    FollowChoice(layer);
+}
+
+/// A loop follows its choosing parameter and stays in step, where a single action sees its clip through.
+void Animator::FollowChoice(LayerState& layer) {
+    if (layer.justEntered) {
+        layer.clip = ChooseClip(layer);
+    } else if (layer.clip && layer.clip->loop && ChooseClip(layer) != layer.clip) {
+        const float time = layer.time;
+        Enter(layer, layer.state, _controller->fade());
+        layer.time = time;
+        layer.justEntered = false;
+    }
 }
 
 void Animator::Enter(LayerState& layer, std::size_t state, float fade) {

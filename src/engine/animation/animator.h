@@ -1,8 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/animation/animated_value.h"
@@ -10,8 +11,15 @@
 
 namespace glitzway::engine {
 
+/// Pairs of clip names: an original, and the clip that is played in its place.
+using ClipOverrideSet = Members<std::string>;
+
 /// Plays a controller on the objects at and below its own. Names that the controller lacks are ignored. Disabling or
 /// hiding it puts its states and parameters back to the start.
+///
+///     Animator: {controller: Animators/Runner, state: Run, overrides: {Sprint: Strut}, followers: [Sidekick]}
+///
+/// `state` is played in place of its layer's first. The followers get every trigger and parameter that this one gets.
 class Animator final : public Component {
 public:
     struct StateInfo {
@@ -44,6 +52,7 @@ public:
 
     /// From now on this animator plays one of its controller's clips wherever it would play the other.
     void OverrideClip(std::string_view original, std::string_view replacement);
+    const ClipOverrideSet& overrides() const { return _overrides; }
     const std::shared_ptr<AnimatorController>& controller() const { return _controller; }
 
     float speed = 1;
@@ -70,13 +79,16 @@ private:
     void Reset();
     void Step();
     void TakeTransition(LayerState& layer);
+    void FollowChoice(LayerState& layer);
     void Enter(LayerState& layer, std::size_t state, float fade);
     void Advance(LayerState& layer, float seconds);
     void Pose();
     void BlendLayer(LayerState& layer);
 
     std::shared_ptr<AnimatorController> _controller;
-    std::vector<std::pair<const AnimationClip*, const AnimationClip*>> _overrides;
+    std::string _firstState;
+    ClipOverrideSet _overrides;
+    std::vector<Ref<Animator>> _followers;
     std::vector<float> _parameters;
     std::vector<LayerState> _layers;
     std::vector<AnimatedValue> _values;

@@ -150,7 +150,11 @@ void AnimatorController::Resolve(Transition& transition, const Layer& layer) con
     std::optional<std::size_t> state = layer.FindState(transition.to);
     if (!state) throw JsonError(fmt::format("there is no state '{}'", transition.to));
     transition.state = *state;
-    for (auto& condition : transition.conditions.all) condition.parameter = RequireParameter(condition.name);
+    transition.restarts = transition.at > 0;
+    for (auto& condition : transition.conditions.all) {
+        condition.parameter = RequireParameter(condition.name);
+        transition.restarts |= condition.parameter < _triggers.size();
+    }
 }
 
 }  // namespace glitzway::engine

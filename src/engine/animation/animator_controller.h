@@ -64,6 +64,8 @@ public:
         float at = 0;
         std::optional<float> fade;
         std::size_t state = 0;
+        /// Whether it may lead to the state that is playing. One that a lasting condition holds open may not.
+        bool restarts = false;
     };
 
     struct State {

@@ -81,14 +81,15 @@ Tween Scale(Transform& target, Vec3 to, TweenOptions options) {
 
 Tween Shake(Transform& target, Vec3 reach, TweenOptions options) {
     Ref<Transform> shaken = target;
-    auto rest = std::make_shared<Vec3>();
-    auto apply = [=](float share) {
+    // It takes back its own last offset, so that shakes which overlap still end where the first began.
+    auto apply = [=, offset = Vec3()](float share) mutable {
         RandomStream& jitter = Static<Running>().jitter;
         Vec3 direction{jitter.Range(-1.f, 1.f), jitter.Range(-1.f, 1.f), jitter.Range(-1.f, 1.f)};
-        shaken->SetLocalPosition(*rest + direction * reach * (1 - share));
+        Vec3 rest = shaken->localPosition() - offset;
+        offset = direction * reach * (1 - share);
+        shaken->SetLocalPosition(rest + offset);
     };
-    return Start(
-        target, [=] { *rest = shaken->localPosition(); }, apply, std::move(options));
+    return Start(target, nullptr, apply, std::move(options));
 }
 
 void DestroyAllOf(const Object& target) {
