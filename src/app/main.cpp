@@ -5,7 +5,9 @@
 
 #include "app/data_folder.h"
 #include "app/game.h"
+#include "engine/audio/audio_output.h"
 #include "engine/base/files.h"
+#include "engine/base/statics.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/window.h"
@@ -29,6 +31,7 @@ void Play(int argc, char** argv) {
         window->SetIcon(*icon);
     }
     window->FitScreen();
+    Static<AudioOutput>().OpenDevice();
     game.Start();
     RunMainLoop(game.engine(), *window);
 }

@@ -18,4 +18,4 @@ xdotool mousemove --window "$window" 270 480 click 1 key Left windowsize "$windo
 kill -TERM $game
 wait $game
 if grep -F '[exception]' "$XDG_DATA_HOME/glitzway/glitzway.log"; then exit 1; fi
-test -f "$XDG_DATA_HOME/glitzway/glitzway.log"
+grep -F 'no sound device' "$XDG_DATA_HOME/glitzway/glitzway.log"

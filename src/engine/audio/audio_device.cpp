@@ -16,6 +16,8 @@ namespace {
 
 /// The samples of shorter clips stay loaded once they have played.
 constexpr double kLongClipSeconds = 4;
+/// The library spreads a mono clip over the speakers 4.5 dB down. Unless that is made up, music drowns the effects.
+constexpr float kMonoGain = 1.68f;
 
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
@@ -49,6 +51,7 @@ AudioDevice::AudioDevice(std::unique_ptr<Connection> connection) : _connection(s
     for (Channel& channel : _channels) {
         alGenSources(1, &channel.source);
         alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alSourcef(channel.source, AL_MAX_GAIN, kMonoGain);
     }
 }
 
@@ -71,7 +74,7 @@ AudioDevice::Ticket AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, c
 void AudioDevice::Adjust(Ticket ticket, const Playback& playback) {
     const Channel* channel = Find(ticket);
     if (!channel) return;
-    alSourcef(channel->source, AL_GAIN, playback.gain);
+    alSourcef(channel->source, AL_GAIN, playback.gain * (channel->clip->channels() == 1 ? kMonoGain : 1));
     alSourcef(channel->source, AL_PITCH, playback.pitch);
     alSourcei(channel->source, AL_LOOPING, playback.loop);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/statics.h"
+#include "engine/graphics/texture.h"
 #include "engine/net/web.h"
 #include "support/engine_test.h"
 #include "support/scripted_server.h"
@@ -111,6 +112,20 @@ TEST_F(WebRequestTest, RequestsRunSideBySideAndUnheld) {
     EXPECT_EQ(Fetch({server.Url()})->status(), 404);
     EXPECT_FALSE(stuck->isDone());
     EXPECT_TRUE(Static<Web>().hasSocketTransfers());
+}
+
+TEST_F(WebRequestTest, OnlyAPictureThatArrivedWellGivesATexture) {
+    Bitmap::Filled(3, 2, kWhite).SavePng(dataFolder / "picture.png");
+    const std::string picture = ReadFile(dataFolder / "picture.png").value();
+    server.Answer(200, picture);
+    server.Answer(404, picture);
+    server.Answer(200, "no picture");
+
+    const std::shared_ptr<Texture> texture = Fetch({server.Url()})->texture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size(), Vec2(3, 2));
+    EXPECT_FALSE(Fetch({server.Url()})->texture());
+    EXPECT_FALSE(Fetch({server.Url()})->texture());
 }
 
 Coroutine Download(std::string url, std::string* text) {
