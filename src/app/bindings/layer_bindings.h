@@ -29,15 +29,16 @@ const LayerBindings& DataBindings();
 const LayerBindings& PresentationBindings();
 const LayerBindings& ServerBindings();
 const LayerBindings& MonetizationBindings();
+const LayerBindings& StoreBindings();
 const LayerBindings& SocialBindings();
 const LayerBindings& RunnerBindings();
 const LayerBindings& ScreensBindings();
 const LayerBindings& DevtoolsBindings();
 
 /// Lowest first.
-inline std::array<const LayerBindings*, 9> AllLayers() {
-    return {&CoreBindings(),   &DataBindings(),   &PresentationBindings(), &ServerBindings(),  &MonetizationBindings(),
-            &SocialBindings(), &RunnerBindings(), &ScreensBindings(),      &DevtoolsBindings()};
+inline std::array<const LayerBindings*, 10> AllLayers() {
+    return {&CoreBindings(),  &DataBindings(),   &PresentationBindings(), &ServerBindings(),  &MonetizationBindings(),
+            &StoreBindings(), &SocialBindings(), &RunnerBindings(),       &ScreensBindings(), &DevtoolsBindings()};
 }
 
 }  // namespace glitzway::app

@@ -31,7 +31,9 @@ class NullLocations : public engine::Object, public ILocationManager {
 public:
     bool IsReady(const data::ApplicationLocation&) override { return false; }
     bool IsViewVisible() override { return false; }
-    std::shared_ptr<IPopupHandle> Get(const data::ApplicationLocation&) override { return std::make_shared<NullPopupHandle>(); }
+    std::shared_ptr<IPopupHandle> Get(const data::ApplicationLocation&) override {
+        return std::make_shared<NullPopupHandle>();
+    }
     engine::Promise<LocationResult> Show(const data::ApplicationLocation&) override { return {}; }
 };
 

@@ -51,7 +51,8 @@ Json Products(const VirtualCurrencyData& currency) {
 }
 
 Json Products(const RealMoneyData& paid) {
-    return {{"realCurrency", {{"realCurrencyAmount", paid.realMoneyAmount}, {"realCurrencyType", paid.realMoneyIsoSymbol}}}};
+    return {{"realCurrency",
+             {{"realCurrencyAmount", paid.realMoneyAmount}, {"realCurrencyType", paid.realMoneyIsoSymbol}}}};
 }
 
 /// The first of the two is listed as an item.
@@ -108,7 +109,9 @@ public:
         return Add("isTutorial", run.isTutorial).Objective(run).Add("levelStars", run.initialLevelNumberOfStars);
     }
 
-    Builder& Mission(const MissionData& run) { return Add("missionID", run.missionID).Add("missionName", run.missionID); }
+    Builder& Mission(const MissionData& run) {
+        return Add("missionID", run.missionID).Add("missionName", run.missionID);
+    }
 
     Builder& Takings(const MissionData& run) {
         return Add("score", run.lengthOfPlayerRun).Statues().Add("statuesCollected", run.zodazeCollectedInThisRun);
@@ -189,29 +192,67 @@ void DeltaDNAManagerEvents::MissionStartedEvent(const MissionData& run) {
 }
 
 void DeltaDNAManagerEvents::MissionCompletedEvent(const MissionData& run) {
-    Event("missionCompleted").Runner(run).Add("coinsCollected", run.coinsCollectedInThisRun).Briefing(run)
-        .Add("levelStarsWon", run.numberStarsWonInThisAttempt).Mission(run).Add("revive", run.numberOfRevivesInThisAttempt)
-        .Add("objectiveScore", run.objectiveScore).Add("rvRevive", engine::BoolText(run.watchedRV)).Takings(run).User()
-        .DeathSegment(run).Multiplier(run).Send();
+    Event("missionCompleted")
+        .Runner(run)
+        .Add("coinsCollected", run.coinsCollectedInThisRun)
+        .Briefing(run)
+        .Add("levelStarsWon", run.numberStarsWonInThisAttempt)
+        .Mission(run)
+        .Add("revive", run.numberOfRevivesInThisAttempt)
+        .Add("objectiveScore", run.objectiveScore)
+        .Add("rvRevive", engine::BoolText(run.watchedRV))
+        .Takings(run)
+        .User()
+        .DeathSegment(run)
+        .Multiplier(run)
+        .Send();
 }
 
 void DeltaDNAManagerEvents::MissionFailedEvent(const MissionData& run) {
-    Event("missionFailed").Runner(run).Add("coinsCollected", run.coinsCollectedInThisRun).Briefing(run).Mission(run)
-        .CutShort(run, 0).DeathSegment(run).Multiplier(run).Send();
+    Event("missionFailed")
+        .Runner(run)
+        .Add("coinsCollected", run.coinsCollectedInThisRun)
+        .Briefing(run)
+        .Mission(run)
+        .CutShort(run, 0)
+        .DeathSegment(run)
+        .Multiplier(run)
+        .Send();
 }
 
 void DeltaDNAManagerEvents::MissionAbandonedEvent(const MissionData& run) {
-    Event("missionAbandoned").Runner(run).Briefing(run).Mission(run).CutShort(run, kMarkedUserScore).Multiplier(run).Send();
+    Event("missionAbandoned")
+        .Runner(run)
+        .Briefing(run)
+        .Mission(run)
+        .CutShort(run, kMarkedUserScore)
+        .Multiplier(run)
+        .Send();
 }
 
 void DeltaDNAManagerEvents::LevelUpEvent(const MissionData& run) {
-    Event("levelUp").Runner(run).Add("coinsCollected", run.coinsCollectedInThisRun).Objective(run)
-        .Add("levelStarsWon", run.numberStarsWonInThisAttempt).Add("levelUpName", run.missionID).Takings(run).User().Send();
+    Event("levelUp")
+        .Runner(run)
+        .Add("coinsCollected", run.coinsCollectedInThisRun)
+        .Objective(run)
+        .Add("levelStarsWon", run.numberStarsWonInThisAttempt)
+        .Add("levelUpName", run.missionID)
+        .Takings(run)
+        .User()
+        .Send();
 }
 
-void DeltaDNAManagerEvents::FameLevelUp(Text characterChosen, Text levelUpName, const VirtualCurrencyData& currency0, const VirtualCurrencyData& currency1, int lengthOfPlayerRun) {
-    Event("fameLevelUp").Add("characterChosen", characterChosen).VersionAndCoins().Add("levelUpName", levelUpName)
-        .Add("reward", Reward("Fame Reward", CurrencyPair(currency0, currency1))).Add("score", lengthOfPlayerRun).Statues().User().Send();
+void DeltaDNAManagerEvents::FameLevelUp(Text characterChosen, Text levelUpName, const VirtualCurrencyData& currency0,
+                                        const VirtualCurrencyData& currency1, int lengthOfPlayerRun) {
+    Event("fameLevelUp")
+        .Add("characterChosen", characterChosen)
+        .VersionAndCoins()
+        .Add("levelUpName", levelUpName)
+        .Add("reward", Reward("Fame Reward", CurrencyPair(currency0, currency1)))
+        .Add("score", lengthOfPlayerRun)
+        .Statues()
+        .User()
+        .Send();
 }
 
 void DeltaDNAManagerEvents::TutorialStepStartEvent(Text startStep) {
@@ -222,27 +263,54 @@ void DeltaDNAManagerEvents::TutorialStepCompleteEvent(Text completeStep) {
     Event("tutorialStepCompleted").VersionAndCoins().Statues().Add("tutorialStep", completeStep).User().Send();
 }
 
-void DeltaDNAManagerEvents::TransactionEvent(Text idItem, const TransactionItemData& received, const VirtualCurrencyData& spent, Text whatAreWeBuying, Text transactionType) {
-    Event("transaction").Transaction(idItem, Products(received), Products(Worded(spent)), whatAreWeBuying, transactionType).Send();
+void DeltaDNAManagerEvents::TransactionEvent(Text idItem, const TransactionItemData& received,
+                                             const VirtualCurrencyData& spent, Text whatAreWeBuying,
+                                             Text transactionType) {
+    Event("transaction")
+        .Transaction(idItem, Products(received), Products(Worded(spent)), whatAreWeBuying, transactionType)
+        .Send();
 }
 
-void DeltaDNAManagerEvents::RealMoneyItemTransactionEvenet(Text idItem, const TransactionItemData& received, const RealMoneyData& paid, Text whatAreWeBuying, Text transactionType) {
-    Event("transaction").Transaction(idItem, Products(received), Products(paid), whatAreWeBuying, transactionType).Receipt(paid).Send();
+void DeltaDNAManagerEvents::RealMoneyItemTransactionEvenet(Text idItem, const TransactionItemData& received,
+                                                           const RealMoneyData& paid, Text whatAreWeBuying,
+                                                           Text transactionType) {
+    Event("transaction")
+        .Transaction(idItem, Products(received), Products(paid), whatAreWeBuying, transactionType)
+        .Receipt(paid)
+        .Send();
 }
 
-void DeltaDNAManagerEvents::RealMoneyTransactionEvent(Text idItem, const VirtualCurrencyData& received, const RealMoneyData& paid, Text whatAreWeBuying, Text transactionType) {
-    Event("transaction").Transaction(idItem, Products(received), Products(paid), whatAreWeBuying, transactionType).Receipt(paid).Send();
+void DeltaDNAManagerEvents::RealMoneyTransactionEvent(Text idItem, const VirtualCurrencyData& received,
+                                                      const RealMoneyData& paid, Text whatAreWeBuying,
+                                                      Text transactionType) {
+    Event("transaction")
+        .Transaction(idItem, Products(received), Products(paid), whatAreWeBuying, transactionType)
+        .Receipt(paid)
+        .Send();
 }
 
-void DeltaDNAManagerEvents::RealMoneyCurrencyPackTransactionEvent(Text idItem, const VirtualCurrencyData& currency0, const VirtualCurrencyData& currency1, const RealMoneyData& paid, Text whatAreWeBuying, Text transactionType) {
-    Event("transaction").Transaction(idItem, CurrencyPair(currency0, currency1), Products(paid), whatAreWeBuying, transactionType).Send();
+void DeltaDNAManagerEvents::RealMoneyCurrencyPackTransactionEvent(Text idItem, const VirtualCurrencyData& currency0,
+                                                                  const VirtualCurrencyData& currency1,
+                                                                  const RealMoneyData& paid, Text whatAreWeBuying,
+                                                                  Text transactionType) {
+    Event("transaction")
+        .Transaction(idItem, CurrencyPair(currency0, currency1), Products(paid), whatAreWeBuying, transactionType)
+        .Send();
 }
 
-void DeltaDNAManagerEvents::RewardCollectedEvent(Text rewardName, const std::optional<std::vector<TransactionItemData>>& items, const std::optional<std::vector<VirtualCurrencyData>>& virtualCurrencies, bool rewardIsDoubled) {
+void DeltaDNAManagerEvents::RewardCollectedEvent(
+    Text rewardName, const std::optional<std::vector<TransactionItemData>>& items,
+    const std::optional<std::vector<VirtualCurrencyData>>& virtualCurrencies, bool rewardIsDoubled) {
     Json products = Json::object();
     if (items) products["items"] = Entries(*items);
     if (virtualCurrencies) products["virtualCurrencies"] = Entries(*virtualCurrencies);
-    Event("rewardCollected").VersionAndCoins().Add("reward", Reward(rewardName, std::move(products))).Add("rvDoubleReward", rewardIsDoubled).Statues().User().Send();
+    Event("rewardCollected")
+        .VersionAndCoins()
+        .Add("reward", Reward(rewardName, std::move(products)))
+        .Add("rvDoubleReward", rewardIsDoubled)
+        .Statues()
+        .User()
+        .Send();
 }
 
 void DeltaDNAManagerEvents::RVWatchedEvent(Text locationsWhereVideoWatched) {
@@ -250,15 +318,39 @@ void DeltaDNAManagerEvents::RVWatchedEvent(Text locationsWhereVideoWatched) {
 }
 
 void DeltaDNAManagerEvents::ShopEnteredEvent(Text shopID, Text shopName, Text shopType, Text storeEnteredSource) {
-    Event("shopEntered").VersionAndCoins().Add("shopID", shopID).Add("shopName", shopName).Add("shopType", shopType).Statues().Add("storeEnteredSource", storeEnteredSource).User().Send();
+    Event("shopEntered")
+        .VersionAndCoins()
+        .Add("shopID", shopID)
+        .Add("shopName", shopName)
+        .Add("shopType", shopType)
+        .Statues()
+        .Add("storeEnteredSource", storeEnteredSource)
+        .User()
+        .Send();
 }
 
 void DeltaDNAManagerEvents::UIInteractionEvent(Text itemName, Text shopName) {
-    Event("uiInteraction").VersionAndCoins().Statues().Add("UIAction", "CLICK").Add("UILocation", shopName).Add("UIName", itemName).Add("UIType", "BUTTON").UserLevel().Send();
+    Event("uiInteraction")
+        .VersionAndCoins()
+        .Statues()
+        .Add("UIAction", "CLICK")
+        .Add("UILocation", shopName)
+        .Add("UIName", itemName)
+        .Add("UIType", "BUTTON")
+        .UserLevel()
+        .Send();
 }
 
 void DeltaDNAManagerEvents::SkillUpgradedEvent(int currentSkillLevel, int newSkillLevel, Text skillID, Text skillName) {
-    Event("skillUpgraded").VersionAndCoins().Add("currentSkillLevel", currentSkillLevel).Add("newSkillLevel", newSkillLevel).Add("skillID", skillID).Add("skillName", skillName).Statues().User().Send();
+    Event("skillUpgraded")
+        .VersionAndCoins()
+        .Add("currentSkillLevel", currentSkillLevel)
+        .Add("newSkillLevel", newSkillLevel)
+        .Add("skillID", skillID)
+        .Add("skillName", skillName)
+        .Statues()
+        .User()
+        .Send();
 }
 
 void DeltaDNAManagerEvents::RateGameImpressionEvent() {
@@ -287,27 +379,74 @@ void DeltaDNAManagerEvents::GameEndedEvent() {
 }
 
 void DeltaDNAManagerEvents::ItemActionedEvent(Text whichAction, Text itemId, Text itemName, Text itemType) {
-    Event("itemActioned").Add("action", whichAction).VersionAndCoins().Add("itemID", itemId).Add("itemName", itemName).Add("itemType", itemType).Statues().User().Send();
+    Event("itemActioned")
+        .Add("action", whichAction)
+        .VersionAndCoins()
+        .Add("itemID", itemId)
+        .Add("itemName", itemName)
+        .Add("itemType", itemType)
+        .Statues()
+        .User()
+        .Send();
 }
 
 void DeltaDNAManagerEvents::FacebookLoginEvent(bool facebookStatusconnected) {
-    Event("facebook").VersionAndCoins().Add("facebookStatus", engine::BoolText(facebookStatusconnected)).Statues().User().Send();
+    Event("facebook")
+        .VersionAndCoins()
+        .Add("facebookStatus", engine::BoolText(facebookStatusconnected))
+        .Statues()
+        .User()
+        .Send();
 }
 
 void DeltaDNAManagerEvents::GameStartedEvent() {
-    Event("gameStarted").Placeholders({"androidRegistrationID"}).VersionAndCoins().Placeholders({"dataVersion", "pushNotificationToken", "serverVersion"}).Statues().Add("userLevel", 2).Placeholders({"userLocale", "userScore"}).Add("platform", 1985).Add("userXP", 0).Send(/*timed=*/true);
+    Event("gameStarted")
+        .Placeholders({"androidRegistrationID"})
+        .VersionAndCoins()
+        .Placeholders({"dataVersion", "pushNotificationToken", "serverVersion"})
+        .Statues()
+        .Add("userLevel", 2)
+        .Placeholders({"userLocale", "userScore"})
+        .Add("platform", 1985)
+        .Add("userXP", 0)
+        .Send(/*timed=*/true);
 }
 
 void DeltaDNAManagerEvents::NewPlayeEvent() {
-    Event("newPlayer").Placeholders({"acquisitionChannel"}).Add("birthYear", 2000).Placeholders({"campaign", "campaignInstance"}).VersionAndCoins().Placeholders({"email", "gender", "ipAddress", "referrer"}).Statues().Placeholders({"uniqueTracking", "userCountry"}).PlaceholderUser().Send();
+    Event("newPlayer")
+        .Placeholders({"acquisitionChannel"})
+        .Add("birthYear", 2000)
+        .Placeholders({"campaign", "campaignInstance"})
+        .VersionAndCoins()
+        .Placeholders({"email", "gender", "ipAddress", "referrer"})
+        .Statues()
+        .Placeholders({"uniqueTracking", "userCountry"})
+        .PlaceholderUser()
+        .Send();
 }
 
 void DeltaDNAManagerEvents::ClientDeviceEvent() {
-    Event("clientDevice").Placeholders({"browserName"}).Add("browserVersion", 2000).VersionAndCoins().Placeholders({"deviceName", "deviceType", "hardwareVersion", "manufacturer", "operatingSystem", "operatingSystemVersion"}).Statues().Placeholders({"timezoneOffset", "userLanguage"}).PlaceholderUser().Send();
+    Event("clientDevice")
+        .Placeholders({"browserName"})
+        .Add("browserVersion", 2000)
+        .VersionAndCoins()
+        .Placeholders({"deviceName", "deviceType", "hardwareVersion", "manufacturer", "operatingSystem",
+                       "operatingSystemVersion"})
+        .Statues()
+        .Placeholders({"timezoneOffset", "userLanguage"})
+        .PlaceholderUser()
+        .Send();
 }
 
 void DeltaDNAManagerEvents::AppsFlyerAttributionEvent() {
-    Event("appsFlyerAttribution").Placeholders({"acquisitionChannel", "afAttrAdgroupID", "afAttrAdgroupName", "afAttrAdID", "afAttrAdsetID", "afAttrAdsetName", "afAttrAgency", "afAttrCampaign", "afAttrCampaignID", "afAttrClickID", "afAttrClickTime", "afAttrInstallTime", "afAttrIsFacebook", "afAttrMediaSource", "afAttrMessage", "afAttrSiteID", "afAttrStatus", "afAttrSub1", "afAttrSub2", "afAttrSub3", "afAttrSub4", "afAttrSub5"}).Send();
+    Event("appsFlyerAttribution")
+        .Placeholders({"acquisitionChannel", "afAttrAdgroupID",   "afAttrAdgroupName", "afAttrAdID",
+                       "afAttrAdsetID",      "afAttrAdsetName",   "afAttrAgency",      "afAttrCampaign",
+                       "afAttrCampaignID",   "afAttrClickID",     "afAttrClickTime",   "afAttrInstallTime",
+                       "afAttrIsFacebook",   "afAttrMediaSource", "afAttrMessage",     "afAttrSiteID",
+                       "afAttrStatus",       "afAttrSub1",        "afAttrSub2",        "afAttrSub3",
+                       "afAttrSub4",         "afAttrSub5"})
+        .Send();
 }
 
 }  // namespace glitzway::monetization

@@ -34,20 +34,28 @@ public:
     void MissionAbandonedEvent(const MissionData& run);
     void LevelUpEvent(const MissionData& run);
     /// Both currencies are named by key.
-    void FameLevelUp(Text characterChosen, Text levelUpName, const VirtualCurrencyData& currency0, const VirtualCurrencyData& currency1, int lengthOfPlayerRun);
+    void FameLevelUp(Text characterChosen, Text levelUpName, const VirtualCurrencyData& currency0,
+                     const VirtualCurrencyData& currency1, int lengthOfPlayerRun);
     void TutorialStepStartEvent(Text startStep);
     void TutorialStepCompleteEvent(Text completeStep);
 
     /// The currency spent is named by key.
-    void TransactionEvent(Text idItem, const TransactionItemData& received, const VirtualCurrencyData& spent, Text whatAreWeBuying, Text transactionType = "PURCHASE");
-    void RealMoneyItemTransactionEvenet(Text idItem, const TransactionItemData& received, const RealMoneyData& paid, Text whatAreWeBuying, Text transactionType = "PURCHASE");
+    void TransactionEvent(Text idItem, const TransactionItemData& received, const VirtualCurrencyData& spent,
+                          Text whatAreWeBuying, Text transactionType = "PURCHASE");
+    void RealMoneyItemTransactionEvenet(Text idItem, const TransactionItemData& received, const RealMoneyData& paid,
+                                        Text whatAreWeBuying, Text transactionType = "PURCHASE");
     /// The currency received is named by its `CurrencyWord`.
-    void RealMoneyTransactionEvent(Text idItem, const VirtualCurrencyData& received, const RealMoneyData& paid, Text whatAreWeBuying, Text transactionType = "PURCHASE");
+    void RealMoneyTransactionEvent(Text idItem, const VirtualCurrencyData& received, const RealMoneyData& paid,
+                                   Text whatAreWeBuying, Text transactionType = "PURCHASE");
     /// Both currencies are named by key. It sends no receipt.
-    void RealMoneyCurrencyPackTransactionEvent(Text idItem, const VirtualCurrencyData& currency0, const VirtualCurrencyData& currency1, const RealMoneyData& paid, Text whatAreWeBuying, Text transactionType = "PURCHASE");
+    void RealMoneyCurrencyPackTransactionEvent(Text idItem, const VirtualCurrencyData& currency0,
+                                               const VirtualCurrencyData& currency1, const RealMoneyData& paid,
+                                               Text whatAreWeBuying, Text transactionType = "PURCHASE");
 
     /// The currencies are named by their `CurrencyWord`.
-    void RewardCollectedEvent(Text rewardName, const std::optional<std::vector<TransactionItemData>>& items, const std::optional<std::vector<VirtualCurrencyData>>& virtualCurrencies, bool rewardIsDoubled);
+    void RewardCollectedEvent(Text rewardName, const std::optional<std::vector<TransactionItemData>>& items,
+                              const std::optional<std::vector<VirtualCurrencyData>>& virtualCurrencies,
+                              bool rewardIsDoubled);
     void RVWatchedEvent(Text locationsWhereVideoWatched);
 
     void ShopEnteredEvent(Text shopID, Text shopName, Text shopType, Text storeEnteredSource);

@@ -9,7 +9,8 @@ std::string TransactionItemData::ToString() const {
 }
 
 std::string VirtualCurrencyData::ToString() const {
-    return fmt::format("[VirtualCurrencyData] Amount: {} Name: {} Type: {}", virtualCurrencyAmount, virtualCurrencyName, virtualCurrencyType);
+    return fmt::format("[VirtualCurrencyData] Amount: {} Name: {} Type: {}", virtualCurrencyAmount, virtualCurrencyName,
+                       virtualCurrencyType);
 }
 
 }  // namespace glitzway::monetization

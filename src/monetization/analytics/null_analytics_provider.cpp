@@ -31,7 +31,8 @@ void NullAnalyticsProvider::LevelReport(const std::string& levelConfigId, bool, 
     Log("LevelReport", levelConfigId);
 }
 
-void NullAnalyticsProvider::CinemaReport(const std::string& seriesId, const std::string& episodeId, const std::string&, int, const std::string&) {
+void NullAnalyticsProvider::CinemaReport(const std::string& seriesId, const std::string& episodeId, const std::string&,
+                                         int, const std::string&) {
     Log("CinemaReport", seriesId + "," + episodeId);
 }
 
