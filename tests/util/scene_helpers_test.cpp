@@ -1,13 +1,21 @@
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
+#include "engine/base/statics.h"
+#include "engine/input/input_queue.h"
+#include "engine/input/screen.h"
 #include "support/engine_test.h"
 #include "util/numbers/geometry.h"
 #include "util/scene/camera_utils.h"
+#include "util/scene/clip_override_set_extensions.h"
 #include "util/scene/color_utils.h"
 #include "util/scene/scene_object_extensions.h"
 #include "util/trees/lca_finder.h"
 #include "util/trees/tree_snapshot.h"
 #include "util/types/reflection_utils.h"
+#include "util/ui/touch_utils.h"
+#include "util/ui/ui_rect_extensions.h"
+#include "util/ui/ui_trigger_extensions.h"
 
 namespace glitzway::util {
 namespace {
@@ -65,15 +73,42 @@ using SceneHelpersTest = tests::EngineTest;
 
 TEST_F(SceneHelpersTest, ACameraStaysInsideItsArea) {
     Ref<Camera> original = ComponentUtils::CreateComponentObject<Camera>(false);
+    original->gameObject().AddComponent<AudioListener>();
     original->fieldOfView = 90;
     original->transform().SetPosition({-50, 50, -10});
     Ref<Camera> camera = CameraUtils::CloneCamera(original);
     EXPECT_EQ(camera->gameObject().name(), "Camera_clone");
+    EXPECT_FALSE(camera->GetComponent<AudioListener>()->enabled());
 
     Edges area{.left = {-20, 0, 0}, .right = {20, 0, 0}, .top = {0, 30, 10}, .bottom = {0, -30, 0}};
     CameraUtils::FixCameraToBoundries(*camera, camera->transform(), area, false, true);
     EXPECT_NEAR(glm::distance(camera->transform().position(), Vec3(-50, 10, -10)), 0, 1e-3);
     EXPECT_NEAR(CameraUtils::GetAdjustedWorldCenterPoint(*camera, area, -50, 0).x, -20 + 10 * camera->aspect(), 1e-3);
+}
+
+TEST_F(SceneHelpersTest, PlacesARectangleByItsCornerAndHearsAPressOnIt) {
+    LoadScene("Menu", R"({"Screen": {"Canvas": {}, "children": {
+        "Pad": {"Rect": {"pivot": [0.25, 0.5]}, "HitCatcher": {}, "EventTrigger": {}}}}})");
+    Ref<GameObject> pad = GameObject::Find("Pad");
+    UiRectExtensions::SetWidth(RectTransform::Of(*pad), 200);
+    UiRectExtensions::SetRightTopPosition(RectTransform::Of(*pad), {10, 20});
+    EXPECT_EQ(pad->transform().localPosition(), Vec3(-140, -30, 0));
+
+    int presses = 0;
+    UiTriggerExtensions::AddTriggertListener(*pad->GetComponent<EventTrigger>(), EventTriggerType::PointerDown,
+                                             [&](const PointerEventData&) { ++presses; });
+    Step();
+    Static<InputQueue>().Press(Vec2(Screen::size()) / 2.f);
+    Step();
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(TouchUtils::IsTouchingEngineGUI());
+}
+
+TEST(ClipOverrides, OnlyARealReplacementIsActive) {
+    using namespace ClipOverrideSetExtensions;
+    ClipOverrideSet set{{"Idle", ""}, {"Roll", "Roll"}, {"Run", "Strut"}};
+    EXPECT_EQ(GetDump(set), "Idle => null\nRoll => Roll\nRun => Strut\n");
+    EXPECT_EQ(GetDump(GetActivePairs(set)), "Run => Strut\n");
 }
 
 struct IProp : Object {};

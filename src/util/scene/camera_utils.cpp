@@ -1,5 +1,6 @@
 #include "util/scene/camera_utils.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/screen.h"
 #include "util/collections/collection_extensions.h"
 
@@ -29,6 +30,7 @@ Ref<Camera> CloneCamera(const Ref<Camera>& original) {
     Ref<Camera> clone = engine::Instantiate(original);
     clone->CopyFrom(*original);
     clone->gameObject().SetName(original->gameObject().name() + "_clone");
+    if (auto listener = clone->GetComponent<engine::AudioListener>()) listener->SetEnabled(false);
     return clone;
 }
 

@@ -35,7 +35,7 @@ namespace CameraUtils {
 /// Stands for the camera's own z.
 inline constexpr float kOwnZ = std::numeric_limits<float>::infinity();
 
-/// A copy of the camera's object, named "<name>_clone".
+/// A copy of the camera's object, named "<name>_clone", with its audio listener switched off.
 engine::Ref<engine::Camera> CloneCamera(const engine::Ref<engine::Camera>& original);
 std::vector<engine::Ref<engine::Camera>> CloneCameras(std::span<const engine::Ref<engine::Camera>> originals);
 engine::Ref<engine::Camera> CloneMainCamera();
