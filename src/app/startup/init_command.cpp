@@ -1,10 +1,13 @@
 #include "app/startup/init_command.h"
 
+#include "app/contexts/wiring_root.h"
 #include "core/config/kesh_settings_data.h"
 #include "engine/base/application.h"
+#include "engine/injection/injection_binder.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/storage/preferences.h"
+#include "presentation/back_key/back_button_service.h"
 
 namespace glitzway::app {
 
@@ -17,7 +20,7 @@ constexpr std::string_view kDebugOverlay = "Debug/DebugCanvas";
 
 void InitCommand::Inject(engine::Injector& inject) {
     GameCommand::Inject(inject);
-    inject(_initDoneSignal);
+    inject(_initDoneSignal, _sceneManagerEvents);
 
     inject(_configurationService, _serverTime);
 }
@@ -32,6 +35,7 @@ void InitCommand::Execute() {
     InstantiateDebug();
     LogInfo("+++ InitCommand Execute after InstantiateDebug");
 
+    InitBackButtonService();
     LogInfo("+++ InitCommand Execute after InitBackButtonService");
 
     LogInfo("+++ InitCommand Execute after InitServicesAsync");
@@ -55,6 +59,11 @@ void InitCommand::InstantiateDebug() const {
     } else {
         logger->LogWarning(Tag(), fmt::format("there is no template {}", kDebugOverlay));
     }
+}
+
+void InitCommand::InitBackButtonService() const {
+    auto service = WiringRoot::Find()->gameRoot()->gameObject().AddComponent<presentation::BackButtonService>();
+    injectionBinder().Bind<presentation::IBackButtonService>().CrossContext().ToValue(*service);
 }
 
 void InitCommand::EndInitSequence() const {

@@ -4,6 +4,7 @@
 #include "core/lifecycle/lifecycle_signals.h"
 #include "core/views/game_command.h"
 #include "data/clock/server_time.h"
+#include "presentation/scenes/scene_manager_events.h"
 
 namespace glitzway::app {
 
@@ -16,10 +17,12 @@ public:
 private:
     static void UpdateLaunchCount();
     void InstantiateDebug() const;
+    void InitBackButtonService() const;
     void EndInitSequence() const;
 
     engine::Injected<core::InitDoneSignal> _initDoneSignal;
     engine::Injected<core::ConfigurationService> _configurationService;
+    engine::Injected<presentation::SceneManagerEvents> _sceneManagerEvents;
     engine::Injected<data::ServerTime> _serverTime;
 };
 

@@ -41,8 +41,12 @@ struct SceneQueue {
         if (!next || next->_readyFrame > Time::frameCount()) return;
 
         Guarded("Scene " + next->_name, [&] { Apply(*next); });
-        next->_done = true;
-        std::erase(pending, next);
+        Finish(next);
+    }
+
+    void Finish(std::shared_ptr<SceneLoad> load) {
+        load->_done = true;
+        std::erase(pending, load);
     }
 
     void Apply(SceneLoad& load) {
@@ -83,6 +87,10 @@ std::shared_ptr<SceneLoad> Load(std::string_view name) {
 
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name, LoadMode mode) {
     return Static<SceneQueue>().Request(name, mode, 1);
+}
+
+void Abandon(const std::shared_ptr<SceneLoad>& load) {
+    Static<SceneQueue>().Finish(load);
 }
 
 bool Exists(std::string_view name) {

@@ -43,6 +43,9 @@ std::shared_ptr<SceneLoad> Load(std::string_view name);
 /// At the end of the next frame, so that what is on screen now is drawn once more.
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
 
+/// Withdraws a load that has not happened yet. It is then done, without success.
+void Abandon(const std::shared_ptr<SceneLoad>& load);
+
 bool Exists(std::string_view name);
 /// Empty before the first load.
 const std::string& activeName();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/events/event.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text/text.h"
+#include "presentation/panels/panel.h"
+
+namespace glitzway::presentation {
+
+/// Moves between the game's own scenes, always by way of the empty scene "Load", behind a panel with a tip and a
+/// percentage. There is one, which outlives every scene. It also keeps the player's wish never to be asked for a
+/// rating.
+class LevelLoader : public engine::Behaviour {
+public:
+    inline static engine::Ref<LevelLoader> Loader;
+
+    /// Each makes the loader if there is none yet. A request during a switch starts over.
+    static void LoadLevel();
+    static void LoadMap();
+    static void LoadCustomScene(const std::string& sceneName);
+    static void CreateLoader();
+    /// Raised by `LoadMap` before anything else, for a run to tidy up. Its listeners die with their scene.
+    static engine::Event<>& LeavingForMap();
+
+    void Describe(engine::Fields& fields) override;
+    void Awake() override;
+    void Update() override;
+    void OnLevelWasLoaded(int buildIndex) override;
+
+    /// 1 for never again, else 0.
+    int neverShowRateUs() const { return _neverShowRateUs; }
+    void SetRateUsInt(int neverShow);
+    /// Reads that wish from the preferences.
+    void RateUsServiceFix();
+
+private:
+    void BeginSwitch(const std::string& sceneName);
+
+    Panel _loadingPanel;
+    engine::Ref<engine::GameObject> _tipPanel;
+    engine::Ref<engine::Text> _tip;
+    engine::Ref<engine::Text> _progress;
+    std::string _toLoad;
+    bool _isTargerScene = false;
+    std::shared_ptr<engine::SceneLoad> _asyncOperation;
+    int _neverShowRateUs = 0;
+};
+
+/// All that the opening scene does: it goes on to the map, once the fade into it has ended.
+class OpeningScene : public engine::Behaviour {
+public:
+    void Update() override;
+};
+
+}  // namespace glitzway::presentation
