@@ -9,6 +9,18 @@
 #include "monetization/analytics/report_segments.h"
 #include "monetization/providers/sdk_signals.h"
 #include "monetization/rate_us/null_rate_us_service.h"
+#include "core/kernel/kernel_services.h"
+#include "monetization/adverts/advert_views.h"
+#include "monetization/adverts/more_apps_button_view.h"
+#include "monetization/energy/energy_counter_view.h"
+#include "monetization/energy/energy_state_model.h"
+#include "monetization/notifications/local_notifications.h"
+#include "monetization/notifications/null_notification_service.h"
+#include "monetization/rate_us/rate_us_state_model.h"
+#include "monetization/rate_us/rate_us_view.h"
+#include "monetization/rewards/mystery_box.h"
+#include "monetization/rewards/reward_button_view.h"
+#include "monetization/rewards/reward_service.h"
 
 namespace glitzway::app {
 namespace {
@@ -31,6 +43,14 @@ void BindAdverts(Wiring& main) {
     main.ShareSignal<RequestBannersSignal, ShowBannersCommand>();
 }
 
+void BindRewards(Wiring& main) {
+    main.Share<RewardConfigModel, RewardItemConfigModel, RewardService, MysteryBoxOpenedSignal>();
+    main.ShareAs<RewardStateModel, RewardStateModel, data::IRewardSchedule>();
+    main.ShareSignal<OpenMysteryBoxSignal, CollectMysteryBoxCommand>();
+    main.ShareSignal<DoubleUpMysteryBoxSignal, DoubleUpMysteryBoxCommand>();
+    main.Share<EnergySystemService, EnergyStateModel, EnergyChargeCompleteSignal, EnergyConsumedCompleteSignal>();
+}
+
 void BindAnalytics(Wiring& main) {
     main.ShareAs<NullAnalyticsProvider, IKeshAnalyticsProvider>();
     main.ShareAs<AnalyticsService, AnalyticsService, data::ILevelReporter>();
@@ -38,9 +58,19 @@ void BindAnalytics(Wiring& main) {
 
 /// The game's side of monetization: adverts, store, rewards and analytics.
 class StoreLayer : public LayerBindings {
+    void RegisterTypes(engine::TypeRegistry& types) const override {
+        types.AddComponents<RewardedAdsButtonView, MoreAppsButtonView, AdjustToBannersHeightView, RewardButtonView, EnergyCounterView, RateUsView, EngineNotifications>();
+    }
+
+    void DeclareKernelServices(core::KernelServices& services) const override {
+        services.DeclareWithInitial<ILocalNotificationServices, NullNotifications>(core::KernelServices::Resolved::OnRequest);
+    }
+
     void BindMainContext(Wiring& main) const override {
         BindAdverts(main);
+        BindRewards(main);
         BindAnalytics(main);
+        main.Share<RateUsStateModel, NotificationClickedSignal, NotificationsReceivedSignal>();
     }
 
     void BindGameContext(Wiring& game) const override {
@@ -55,6 +85,7 @@ class StoreLayer : public LayerBindings {
         LoadNullProvider<IBannerAds, NullBannerAds>(binder);
         LoadNullProvider<IRewardedAds, NullRewardedAds>(binder);
         LoadNullProvider<IAnalyticsService, NullAnalyticsProvider>(binder);
+        LoadNullProvider<INotificationService, NullNotificationService>(binder);
         LoadNullProvider<IRateUsService, NullRateUsService>(binder);
     }
 };

@@ -1,5 +1,7 @@
 #include "app/startup/lifecycle_commands.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/kernel/game_application.h"
 #include "engine/base/application.h"
 
@@ -17,6 +19,7 @@ void StartSceneCommand::Inject(engine::Injector& inject) {
 void FirstSceneLoadedCommand::Inject(engine::Injector& inject) {
     GameCommand::Inject(inject);
     inject.Argument(_sceneName);
+    inject(_analyticsService, _appInfoService);
 }
 
 void FirstSceneLoadedCommand::Execute() {
@@ -27,6 +30,7 @@ void FirstSceneLoadedCommand::Execute() {
 void FirstSceneLoadedCommand::ReportLoadingTime() {
     int seconds = static_cast<int>(engine::Time::realtimeSinceStartup());
     logger->Log(Tag(), fmt::format("ReportLoadingTime - {}s", seconds));
+    _analyticsService->LogEvent(monetization::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, "loadingTime", {{"clientVersion", _appInfoService->BundleVersion()}, {"loadingTime", seconds}, {"platform", "ANDROID"}}, false);
 }
 
 void OnApplicationPauseCommand::Execute() {

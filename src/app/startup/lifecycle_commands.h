@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/config/app_info.h"
 #include "core/lifecycle/game_state_model.h"
 #include "core/views/game_command.h"
+#include "monetization/analytics/analytics_service.h"
 
 namespace glitzway::app {
 
@@ -34,6 +36,8 @@ private:
     void ReportLoadingTime();
 
     std::string _sceneName;
+    engine::Injected<monetization::AnalyticsService> _analyticsService;
+    engine::Injected<core::IAppInfo> _appInfoService;
 };
 
 class OnApplicationPauseCommand : public engine::Command {

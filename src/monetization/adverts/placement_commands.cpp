@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/storage/preferences.h"
 #include "monetization/adverts/i_banner_ads.h"
+#include "presentation/sound/sound_manager.h"
 
 namespace glitzway::monetization {
 
@@ -97,12 +98,11 @@ void ShowSessionStartCommand::OnDone(const LocationResult&) {
 
 void ShowInterstitialCommand::Inject(engine::Injector& inject) {
     PlacementCommand::Inject(inject);
-    inject(_interstitialDoneSignal);
+    inject(_soundManager, _interstitialDoneSignal);
 }
 
 void ShowInterstitialCommand::Execute() {
-    logger->Log(Tag(),
-                fmt::format("Attempting to show Interstitial - showingAds: {}", BoolText(_settings->ShowingAds())));
+    logger->Log(Tag(), fmt::format("Attempting to show Interstitial - showingAds: {}", BoolText(_settings->ShowingAds())));
     if (!_settings->ShowingAds()) {
         logger->Log(Tag(), "will not show ad since noAds was bought");
         OnDone({});
@@ -117,9 +117,12 @@ void ShowInterstitialCommand::Execute() {
 
 void ShowInterstitialCommand::OnResult(bool success) {
     logger->Log(Tag(), fmt::format("OnLocationResult:{}", BoolText(success)));
+    if (success) _soundManager->PauseAllLayers();
 }
 
-void ShowInterstitialCommand::OnClosed() {}
+void ShowInterstitialCommand::OnClosed() {
+    _soundManager->UnPauseAllLayers();
+}
 
 void ShowAppShelfCommand::Inject(engine::Injector& inject) {
     PlacementCommand::Inject(inject);
@@ -150,8 +153,7 @@ void ShowBannersCommand::Inject(engine::Injector& inject) {
 
 void ShowBannersCommand::Execute() {
     const bool active = _bannerAds->IsActive();
-    LogInfo("ShowBannersCommand - Banners Active: {} ShowingAds: {}", BoolText(active),
-            BoolText(_settings->ShowingAds()));
+    LogInfo("ShowBannersCommand - Banners Active: {} ShowingAds: {}", BoolText(active), BoolText(_settings->ShowingAds()));
     if (active && _settings->ShowingAds()) _bannerAds->Show();
 }
 

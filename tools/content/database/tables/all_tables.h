@@ -6,10 +6,12 @@ namespace glitzway::content {
 
 /// One for each folder of the game that owns records.
 void AddDataTables(Tables& tables);
+void AddMonetizationTables(Tables& tables);
 
 inline Tables AllTables() {
     Tables tables;
     AddDataTables(tables);
+    AddMonetizationTables(tables);
     return tables;
 }
 
