@@ -1,5 +1,8 @@
 #include "app/bindings/layer_bindings.h"
+#include "core/kernel/kernel_services.h"
 #include "core/lifecycle/lifecycle_signals.h"
+#include "monetization/adverts/advert_views.h"
+#include "monetization/adverts/more_apps_button_view.h"
 #include "monetization/adverts/null_adverts.h"
 #include "monetization/adverts/placement_commands.h"
 #include "monetization/adverts/rewarded_commands.h"
@@ -7,15 +10,12 @@
 #include "monetization/analytics/delta_dna_manager_events.h"
 #include "monetization/analytics/null_analytics_provider.h"
 #include "monetization/analytics/report_segments.h"
-#include "monetization/providers/sdk_signals.h"
-#include "monetization/rate_us/null_rate_us_service.h"
-#include "core/kernel/kernel_services.h"
-#include "monetization/adverts/advert_views.h"
-#include "monetization/adverts/more_apps_button_view.h"
 #include "monetization/energy/energy_counter_view.h"
 #include "monetization/energy/energy_state_model.h"
 #include "monetization/notifications/local_notifications.h"
 #include "monetization/notifications/null_notification_service.h"
+#include "monetization/providers/sdk_signals.h"
+#include "monetization/rate_us/null_rate_us_service.h"
 #include "monetization/rate_us/rate_us_state_model.h"
 #include "monetization/rate_us/rate_us_view.h"
 #include "monetization/rewards/mystery_box.h"
@@ -59,11 +59,13 @@ void BindAnalytics(Wiring& main) {
 /// The game's side of monetization: adverts, store, rewards and analytics.
 class StoreLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
-        types.AddComponents<RewardedAdsButtonView, MoreAppsButtonView, AdjustToBannersHeightView, RewardButtonView, EnergyCounterView, RateUsView, EngineNotifications>();
+        types.AddComponents<RewardedAdsButtonView, MoreAppsButtonView, AdjustToBannersHeightView, RewardButtonView,
+                            EnergyCounterView, RateUsView, EngineNotifications>();
     }
 
     void DeclareKernelServices(core::KernelServices& services) const override {
-        services.DeclareWithInitial<ILocalNotificationServices, NullNotifications>(core::KernelServices::Resolved::OnRequest);
+        services.DeclareWithInitial<ILocalNotificationServices, NullNotifications>(
+            core::KernelServices::Resolved::OnRequest);
     }
 
     void BindMainContext(Wiring& main) const override {

@@ -30,7 +30,10 @@ void FirstSceneLoadedCommand::Execute() {
 void FirstSceneLoadedCommand::ReportLoadingTime() {
     int seconds = static_cast<int>(engine::Time::realtimeSinceStartup());
     logger->Log(Tag(), fmt::format("ReportLoadingTime - {}s", seconds));
-    _analyticsService->LogEvent(monetization::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, "loadingTime", {{"clientVersion", _appInfoService->BundleVersion()}, {"loadingTime", seconds}, {"platform", "ANDROID"}}, false);
+    _analyticsService->LogEvent(
+        monetization::AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA, "loadingTime",
+        {{"clientVersion", _appInfoService->BundleVersion()}, {"loadingTime", seconds}, {"platform", "ANDROID"}},
+        false);
 }
 
 void OnApplicationPauseCommand::Execute() {

@@ -38,7 +38,8 @@ engine::Coroutine MoreAppsButtonView::KeepChecking() {
 }
 
 void MoreAppsButtonView::OnLocationClosed(const LocationResult& result) {
-    engine::LogInfo("MoreAppsButtonView.OnLocationClosed {} - Refreshing more apps button visibility", result.location.Name());
+    engine::LogInfo("MoreAppsButtonView.OnLocationClosed {} - Refreshing more apps button visibility",
+                    result.location.Name());
     if (result.location != ApplicationLocation::MoreApps()) Refresh();
 }
 

@@ -102,7 +102,8 @@ void ShowInterstitialCommand::Inject(engine::Injector& inject) {
 }
 
 void ShowInterstitialCommand::Execute() {
-    logger->Log(Tag(), fmt::format("Attempting to show Interstitial - showingAds: {}", BoolText(_settings->ShowingAds())));
+    logger->Log(Tag(),
+                fmt::format("Attempting to show Interstitial - showingAds: {}", BoolText(_settings->ShowingAds())));
     if (!_settings->ShowingAds()) {
         logger->Log(Tag(), "will not show ad since noAds was bought");
         OnDone({});
@@ -153,7 +154,8 @@ void ShowBannersCommand::Inject(engine::Injector& inject) {
 
 void ShowBannersCommand::Execute() {
     const bool active = _bannerAds->IsActive();
-    LogInfo("ShowBannersCommand - Banners Active: {} ShowingAds: {}", BoolText(active), BoolText(_settings->ShowingAds()));
+    LogInfo("ShowBannersCommand - Banners Active: {} ShowingAds: {}", BoolText(active),
+            BoolText(_settings->ShowingAds()));
     if (active && _settings->ShowingAds()) _bannerAds->Show();
 }
 

@@ -39,7 +39,8 @@ void AnalyticsEvents::ReportGenericEvent(const std::string& name) {
 void AnalyticsEvents::ReportGenericEvent(const std::string& name, const Json& additionalParameters) {
     Send(name, additionalParameters);
     for (const auto& [key, value] : additionalParameters.items()) {
-        engine::LogInfo("<color=green>{} :: {}</color>", key, value.is_string() ? value.get<std::string>() : engine::JsonText(value));
+        engine::LogInfo("<color=green>{} :: {}</color>", key,
+                        value.is_string() ? value.get<std::string>() : engine::JsonText(value));
     }
 }
 

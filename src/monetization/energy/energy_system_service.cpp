@@ -34,7 +34,8 @@ int WholeSeconds(TimeSpan span) {
 }  // namespace
 
 void EnergySystemService::Inject(engine::Injector& inject) {
-    inject(_currency, _energyStateModel, _energyChargeCompleteSignal, _energyConsumedCompleteSignal, _parameters, _serverTime);
+    inject(_currency, _energyStateModel, _energyChargeCompleteSignal, _energyConsumedCompleteSignal, _parameters,
+           _serverTime);
 }
 
 int EnergySystemService::MaxEnergy() const {
@@ -79,7 +80,8 @@ std::string EnergySystemService::TimeLeftUntilNextCharge(const Stringfier& forma
     const int period = MaxCooldownTimer();
     TimeSpan span = TimeSinceLastCharge();
     if (span < TimeSpan()) {
-        Log(fmt::format("TimeLeftUntilNextCharge - possible time manipulation, time since last charge : {}", span.seconds()));
+        Log(fmt::format("TimeLeftUntilNextCharge - possible time manipulation, time since last charge : {}",
+                        span.seconds()));
         SetLastCharge(_serverTime->GetLocalTime());
     }
     if (span.totalSeconds() > period && !IsEnergyFull()) {
@@ -110,7 +112,10 @@ void EnergySystemService::AdjustForShiftInServerTime() {
 
     Log("Restting last charge time due to shift in server time");
     SetLastCharge(_serverTime->GetLocalTime() - counted);
-    Log(fmt::format("Adjusted for shift in server time - lastCharge:{}, serverTimeWhenLastWentToBackground:{} difference:{} setting last charge time to: {}", lastCharge.ToIso(), background.ToIso(), counted.totalSeconds(), LastCharge().ToIso()));
+    Log(
+        fmt::format("Adjusted for shift in server time - lastCharge:{}, serverTimeWhenLastWentToBackground:{} "
+                    "difference:{} setting last charge time to: {}",
+                    lastCharge.ToIso(), background.ToIso(), counted.totalSeconds(), LastCharge().ToIso()));
 }
 
 engine::DateTime EnergySystemService::LastCharge() const {

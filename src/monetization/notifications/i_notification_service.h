@@ -32,8 +32,10 @@ public:
     virtual void SetNotificationsEnabled(bool enabled) = 0;
 
     virtual void PostNotification(Text title, Text text, int id, Text notificationProfile) = 0;
-    virtual void ScheduleNotification(engine::DateTime triggerDateTime, Text title, Text text, int id, Text notificationProfile) = 0;
-    virtual void ScheduleNotificationRepeating(engine::DateTime firstTriggerDateTime, int intervalSeconds, Text title, Text text, int id, Text notificationProfile) = 0;
+    virtual void ScheduleNotification(engine::DateTime triggerDateTime, Text title, Text text, int id,
+                                      Text notificationProfile) = 0;
+    virtual void ScheduleNotificationRepeating(engine::DateTime firstTriggerDateTime, int intervalSeconds, Text title,
+                                               Text text, int id, Text notificationProfile) = 0;
     virtual void CancelNotification(int id) = 0;
     virtual void HideNotification(int id) = 0;
     virtual void CancelAllNotifications() = 0;

@@ -17,8 +17,12 @@ public:
     void SetNotificationsEnabled(bool enabled) override { _notificationsEnabled = enabled; }
 
     void PostNotification(Text, Text, int, Text) override { engine::LogInfo("post Notification"); }
-    void ScheduleNotification(engine::DateTime, Text, Text, int, Text) override { engine::LogInfo("schedule Notification"); }
-    void ScheduleNotificationRepeating(engine::DateTime, int, Text, Text, int, Text) override { engine::LogInfo("schedule repeating Notification"); }
+    void ScheduleNotification(engine::DateTime, Text, Text, int, Text) override {
+        engine::LogInfo("schedule Notification");
+    }
+    void ScheduleNotificationRepeating(engine::DateTime, int, Text, Text, int, Text) override {
+        engine::LogInfo("schedule repeating Notification");
+    }
     void CancelNotification(int id) override { engine::LogInfo("cancel Notification id: {}", id); }
     void HideNotification(int id) override { engine::LogInfo("hide Notification id: {}", id); }
     void CancelAllNotifications() override { engine::LogInfo("cancel all Notifications"); }

@@ -31,7 +31,8 @@ void ShowRateUsCommand::Inject(engine::Injector& inject) {
 void ShowRateUsCommand::Execute() {
     util::CoreLogger::LogDebug("ShowRateUsCommand", "Execute");
     if (!_rateUsService->ShouldShowRateUs()) return;
-    _modalityManager->Add(std::make_shared<presentation::AppModalHandle>("GamePopups/RateUsModal"), /*isOverriding=*/true, /*isStacking=*/false);
+    _modalityManager->Add(std::make_shared<presentation::AppModalHandle>("GamePopups/RateUsModal"),
+                          /*isOverriding=*/true, /*isStacking=*/false);
 }
 
 }  // namespace glitzway::monetization

@@ -16,13 +16,15 @@ void CollectMysteryBoxCommand::Execute() {
     if (const std::string error = WhyNotABox(); !error.empty()) return logger->LogError(Tag(), error);
 
     const std::string& kindId = _box.itemTypeKey;
-    const RewardData drawn = _rewardService->CollectRandomReward(kindId, _rewardService->RewardIds(kindId), /*checkEligibility=*/true);
+    const RewardData drawn =
+        _rewardService->CollectRandomReward(kindId, _rewardService->RewardIds(kindId), /*checkEligibility=*/true);
     _inventory->DecreaseQuantity(_box.id, 1);
     _mysteryBoxOpenedSignal->Dispatch({drawn.rewards, drawn.rewardItemId});
 }
 
 std::string CollectMysteryBoxCommand::WhyNotABox() const {
-    if (_box.itemType != data::ItemType::Reward) return "CollectMysteryBox - input item is not of reward type : " + _box.id;
+    if (_box.itemType != data::ItemType::Reward)
+        return "CollectMysteryBox - input item is not of reward type : " + _box.id;
     const std::optional<RewardConfigData> kind = _rewardConfigModel->GetById(_box.itemTypeKey);
     if (!kind) return "Cannot find reward with id : " + _box.itemTypeKey;
     if (kind->rewardType != RewardType::MysteryBox) {

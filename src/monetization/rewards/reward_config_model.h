@@ -43,7 +43,9 @@ public:
 
 private:
     template <class Value>
-    Value Field(std::string_view id, Value RewardConfigData::*field) const { return data::FieldOf(FindRow(id), field); }
+    Value Field(std::string_view id, Value RewardConfigData::*field) const {
+        return data::FieldOf(FindRow(id), field);
+    }
 };
 
 }  // namespace glitzway::monetization

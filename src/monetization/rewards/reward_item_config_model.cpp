@@ -17,7 +17,8 @@ void RewardItemConfigData::Describe(engine::Fields& fields) {
 }
 
 std::string RewardItemConfigData::ToLogString() const {
-    return fmt::format("[RewardItemConfigData: id={}, rewardConfigId={}, index={}, weight={}, rewards={}]", id, rewardConfigId, index, weight, util::ICollectionExtensions::ArrayString(rewards));
+    return fmt::format("[RewardItemConfigData: id={}, rewardConfigId={}, index={}, weight={}, rewards={}]", id,
+                       rewardConfigId, index, weight, util::ICollectionExtensions::ArrayString(rewards));
 }
 
 data::GameElements RewardItemConfigModel::GetRewardsForItem(std::string_view id) const {
@@ -25,7 +26,8 @@ data::GameElements RewardItemConfigModel::GetRewardsForItem(std::string_view id)
 }
 
 RewardItems RewardItemConfigModel::GetRewards(std::string_view rewardConfigId) const {
-    return data::SortedBy(data::FindAllBy(_configs, &RewardItemConfigData::rewardConfigId, rewardConfigId), &RewardItemConfigData::index);
+    return data::SortedBy(data::FindAllBy(_configs, &RewardItemConfigData::rewardConfigId, rewardConfigId),
+                          &RewardItemConfigData::index);
 }
 
 int RewardItemConfigModel::GetRewardsLength(std::string_view rewardConfigId) const {

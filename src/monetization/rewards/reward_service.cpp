@@ -41,7 +41,8 @@ std::optional<RewardItemConfigData> DrawByWeight(const RewardItems& prizes, floa
 }
 
 void RewardService::Inject(engine::Injector& inject) {
-    inject(_rewardStateModel, _rewardConfigModel, _rewardItemConfigModel, _serverTime, _restrictionVerifier, _collectGameElementsSignal);
+    inject(_rewardStateModel, _rewardConfigModel, _rewardItemConfigModel, _serverTime, _restrictionVerifier,
+           _collectGameElementsSignal);
 }
 
 bool RewardService::VerifyDelayPassed(const std::string& id) {
@@ -91,7 +92,8 @@ GameElements RewardService::CollectImmediateRandomReward(const std::string& id) 
     return CollectRandomReward(id, RewardIds(id), /*checkEligibility=*/false).rewards;
 }
 
-RewardData RewardService::CollectRandomReward(const std::string& id, const std::vector<std::string>& subset, bool checkEligibility) {
+RewardData RewardService::CollectRandomReward(const std::string& id, const std::vector<std::string>& subset,
+                                              bool checkEligibility) {
     if (checkEligibility && !EligbleForReward(id)) return {};
 
     RewardItems candidates;
@@ -121,7 +123,8 @@ GameElements RewardService::Claim(const RewardItemConfigData& prize) {
 
 GameElements RewardService::ClaimItemConfigId(const std::string& rewardItemConfigId) {
     const std::optional<RewardItemConfigData> prize = _rewardItemConfigModel->GetItemById(rewardItemConfigId);
-    const std::optional<RewardConfigData> kind = prize ? _rewardConfigModel->GetById(prize->rewardConfigId) : std::nullopt;
+    const std::optional<RewardConfigData> kind =
+        prize ? _rewardConfigModel->GetById(prize->rewardConfigId) : std::nullopt;
     if (!kind) {
         engine::LogError("RewardService - there is no prize {}, or no kind of reward for it", rewardItemConfigId);
         return {};

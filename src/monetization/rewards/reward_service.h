@@ -39,7 +39,8 @@ public:
     /// Draws whether or not the reward is due.
     data::GameElements CollectImmediateRandomReward(const std::string& id);
     /// A prize named twice has twice the chance.
-    RewardData CollectRandomReward(const std::string& id, const std::vector<std::string>& subset, bool checkEligibility);
+    RewardData CollectRandomReward(const std::string& id, const std::vector<std::string>& subset,
+                                   bool checkEligibility);
     /// Draws from that many prizes, themselves picked at random.
     RewardData CollectRandomReward(const std::string& id, int subsetSize);
     /// Credits one prize with its multipliers, and records nothing.

@@ -32,7 +32,8 @@ void RewardStateModel::Inject(engine::Injector& inject) {
 
 std::vector<RewardItemData> RewardStateModel::GetRewardHistory(std::string_view rewardConfigId) const {
     const RewardItems prizes = _rewardItemConfigModel->GetRewards(rewardConfigId);
-    std::vector<RewardItemData> claims = data::FindAllBy(_data.rewards, &RewardItemData::rewardConfigId, rewardConfigId);
+    std::vector<RewardItemData> claims =
+        data::FindAllBy(_data.rewards, &RewardItemData::rewardConfigId, rewardConfigId);
     std::erase_if(claims, [&](const RewardItemData& claim) {
         return !data::FindBy(prizes, &RewardItemConfigData::id, claim.rewardItemConfigId);
     });
@@ -83,20 +84,24 @@ int RewardStateModel::RewardSkip(std::string_view rewardConfigId) const {
     const RewardConfigData kind = _rewardConfigModel->GetById(rewardConfigId).value_or(RewardConfigData{});
     if (kind.rewardType != RewardType::Advent) return 1;
     if (kind.delays.size() != 1) {
-        engine::LogError("RewardConfigId {} is Advent but has more than one delay or none at all, set to only have one delay value", rewardConfigId);
+        engine::LogError(
+            "RewardConfigId {} is Advent but has more than one delay or none at all, set to only have one delay value",
+            rewardConfigId);
         return 0;
     }
 
     const bool inDays = kind.delayType == data::DelayType::Days;
     const engine::DateTime now = _serverTime->GetLocalTime();
-    const engine::TimeSpan elapsed = (inDays ? ServerTime::GetDateStart(now) : now) - ServerTime::ToLocal(GetLastRewardedDate(rewardConfigId));
+    const engine::TimeSpan elapsed =
+        (inDays ? ServerTime::GetDateStart(now) : now) - ServerTime::ToLocal(GetLastRewardedDate(rewardConfigId));
     const int period = std::max(kind.delays.front(), 1);
     return std::max(static_cast<int>((inDays ? elapsed.totalDays() : elapsed.totalHours()) / period), 1);
 }
 
 data::RewardSchedule RewardStateModel::GetSchedule(std::string_view rewardConfigId) {
     const std::optional<RewardItemConfigData> next = NextReward(rewardConfigId);
-    return {GetLastRewardedDate(rewardConfigId), next ? next->index : 0, _rewardConfigModel->GetDelays(rewardConfigId), _rewardConfigModel->GetDelayType(rewardConfigId)};
+    return {GetLastRewardedDate(rewardConfigId), next ? next->index : 0, _rewardConfigModel->GetDelays(rewardConfigId),
+            _rewardConfigModel->GetDelayType(rewardConfigId)};
 }
 
 bool RewardStateModel::ClaimReward(const std::string& rewardConfigId, const std::string& rewardItemConfigId) {

@@ -24,7 +24,8 @@ void CheckPrize(const RewardItemConfigData& prize, RowCheck& check) {
     check.Id(RewardConfigData::GetTableName(), prize.rewardConfigId);
     check.Elements(prize.rewards);
     check.That(!prize.rewards.empty() && prize.weight > 0, "a prize needs rewards and a positive weight");
-    const auto sharing = std::ranges::count(PrizesOf(prize.rewardConfigId, check), prize.index, &RewardItemConfigData::index);
+    const auto sharing =
+        std::ranges::count(PrizesOf(prize.rewardConfigId, check), prize.index, &RewardItemConfigData::index);
     check.That(sharing == 1, "another prize of this reward has the same index");
 }
 
