@@ -6,11 +6,13 @@ namespace glitzway::content {
 
 /// One for each folder of the game that owns records.
 void AddDataTables(Tables& tables);
+void AddRunTables(Tables& tables);
 void AddMonetizationTables(Tables& tables);
 
 inline Tables AllTables() {
     Tables tables;
     AddDataTables(tables);
+    AddRunTables(tables);
     AddMonetizationTables(tables);
     return tables;
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "runner/chasers/core_chaser_controller.h"
+#include "runner/player/death_type.h"
+#include "runner/powerups/powerup_type.h"
+#include "util/routines/routine_manager.h"
+
+namespace glitzway::runner {
+
+/// The paparazzi. They hang from the camera's mover, dash into the picture for a chase, and crowd round a fallen
+/// runner.
+class GameChaserController final : public CoreChaserController {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void EnterFollowState() override;
+    void EnterChaseState() override;
+    void EnterCatchState(engine::Ref<Obstacle> obstacle) override;
+
+    void OnRunStarted();
+    void OnRunRestart();
+    void OnPlayerTurn(float direction);
+    void OnPowerupCollected(PowerupType type);
+    void OnPlayerHorribleDeath(DeathType kind);
+    engine::Coroutine DeathSequence();
+    engine::Coroutine ChasersStickInRoutine();
+    void SlideTo(engine::Vec3 place, float seconds, engine::Ease ease);
+
+    engine::Ref<engine::Transform> _camMover;
+    engine::Ref<engine::Animator> _animator;
+    util::RoutineHandle _routineNode;
+    float _chaseTimer = 0;
+};
+
+}  // namespace glitzway::runner

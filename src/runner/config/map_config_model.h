@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/models/single_row_config_model.h"
+
+namespace glitzway::runner {
+
+/// The order of the levels, the gates between them, and the ladder of fame.
+struct MapConfigData {
+    /// A place on the map, from 1, and the id of the level there.
+    struct LevelName {
+        int First = 0;
+        std::string Second;
+
+        void Describe(engine::Fields& fields);
+    };
+
+    static constexpr std::string_view GetTableName() { return "map_config"; }
+    static constexpr bool IsBlob() { return true; }
+    const std::string& GetId() const { return id; }
+    void Describe(engine::Fields& fields);
+    std::string ToLogString() const;
+
+    std::string id;
+    int gateAfterEveryXLevels = 0;
+    /// By the gate's number, from 1.
+    std::vector<int> starsRequiredToUnlockEachGate;
+    std::vector<LevelName> levelStringNames;
+    /// The points that it takes to leave each fame level, from 1. Its length is the highest level.
+    std::vector<int> fameLevels;
+};
+
+class MapConfigModel : public data::SingleRowConfigModel<MapConfigData> {
+public:
+    std::optional<std::string> GetLevelName(int levelIndex) const;
+};
+
+}  // namespace glitzway::runner

@@ -1,0 +1,39 @@
+#include "content/database/tables/all_tables.h"
+#include "engine/base/text.h"
+#include "runner/config/level_config_model.h"
+#include "runner/config/map_config_model.h"
+#include "runner/config/tuning_config_models.h"
+
+namespace glitzway::content {
+namespace {
+
+using namespace runner;
+
+void CheckLevel(const LevelConfigData& level, RowCheck& check) {
+    check.That(engine::ParseInt(level.id).value_or(0) > 0, "a level's id is its number");
+    check.That(level.speedRange.min > 0 && level.speedRange.min <= level.speedRange.max,
+               "the speed must rise from above 0");
+    const ObjectiveDescription& objective = level.objective;
+    check.That(objective.oneStarAmount > 0 && objective.oneStarAmount < objective.twoStarAmount &&
+                   objective.twoStarAmount < objective.threeStarAmount,
+               "each star must ask for more than the one before");
+    for (const SegmentGroup& group : level.segmentGroups) check.Ids("track_segment_config", group.segmentNames);
+}
+
+void CheckMap(const MapConfigData& map, RowCheck& check) {
+    check.That(map.gateAfterEveryXLevels > 0 && map.fameLevels.size() >= 2, "the map needs gates and fame levels");
+    for (const MapConfigData::LevelName& level : map.levelStringNames)
+        check.Id(LevelConfigData::GetTableName(), level.Second);
+}
+
+}  // namespace
+
+void AddRunTables(Tables& tables) {
+    tables.Add<LevelConfigData>(CheckLevel);
+    tables.Add<MapConfigData>(CheckMap);
+    tables.Add<CoreGameConfigData>();
+    tables.Add<GameConfigData>();
+    tables.Add<PlayerControllerConfigData>();
+}
+
+}  // namespace glitzway::content
