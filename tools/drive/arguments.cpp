@@ -43,6 +43,10 @@ std::string Arguments::Text() {
     return std::string(text);
 }
 
+bool Arguments::isEmpty() const {
+    return Trim(_rest).empty();
+}
+
 bool Arguments::isPoint() const {
     const std::string_view text = Trim(_rest);
     const std::size_t gap = text.find_first_of(" \t");

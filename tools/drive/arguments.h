@@ -19,6 +19,7 @@ public:
     /// All that is left, without the double quotes that may surround it.
     std::string Text();
 
+    bool isEmpty() const;
     /// Whether exactly two numbers are left.
     bool isPoint() const;
     /// Throws when something is left.

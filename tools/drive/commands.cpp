@@ -3,6 +3,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "drive/contact_sheet.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "drive/preview.h"
@@ -92,6 +93,15 @@ void Show(Driver& driver, Arguments& arguments) {
     Preview(driver, arguments.Text());
 }
 
+void Sheet(Driver& driver, Arguments& arguments) {
+    const std::filesystem::path file = arguments.Word();
+    std::vector<std::string> names;
+    do {
+        names.emplace_back(arguments.Word());
+    } while (!arguments.isEmpty());
+    SaveContactSheet(driver, file, names);
+}
+
 constexpr Command kCommands[] = {
     {"step", "FRAMES", "lets frames pass, 60 to the second", Step},
     {"wait-scene", "NAME", "steps until that scene is loaded", WaitScene},
@@ -106,6 +116,7 @@ constexpr Command kCommands[] = {
     {"texts", "", "prints the scene's name and every visible text", Texts},
     {"shot", "FILE.png", "draws the frame", Shot},
     {"show", "SCENE|TEMPLATE", "for authors: puts it on screen by itself, in place of the present scene", Show},
+    {"sheet", "FILE.png NAME...", "for authors: draws templates, models or folders of models side by side", Sheet},
 };
 
 }  // namespace

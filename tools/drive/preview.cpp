@@ -29,19 +29,6 @@ void Load(Driver& driver, const std::string& scene) {
     driver.WaitUntil([&] { return load->isDone(); }, "the scene");
 }
 
-void Frame(const Bounds& bounds) {
-    const Ref<Camera> camera = GameObject::Create("Preview Camera")->AddComponent<Camera>();
-    camera->gameObject().SetTag("MainCamera");
-    camera->fieldOfView = kFieldOfView;
-    camera->bend = false;
-    const float halfWidthAtOne = std::tan(glm::radians(kFieldOfView / 2)) * camera->aspect();
-    const float distance = glm::length(bounds.extents) / (halfWidthAtOne * kShareOfPicture);
-    camera->nearClip = distance / 10;
-    camera->farClip = distance * 10;
-    camera->transform().SetEulerAngles(kViewAngles);
-    camera->transform().SetPosition(bounds.center - camera->transform().forward() * distance);
-}
-
 void Stage(const Ref<GameObject>& original) {
     const bool needsCanvas = !original->GetComponentInChildren<Canvas>(Search::IncludeInactive) &&
                              original->GetComponentInChildren<Graphic>(Search::IncludeInactive);
@@ -49,17 +36,36 @@ void Stage(const Ref<GameObject>& original) {
     if (needsCanvas) holder->AddComponent<Canvas>();
     const Ref<GameObject> shown = Instantiate(original, {.parent = holder->transform()});
     shown->SetActive(true);
-    if (!shown->GetComponentInChildren<Camera>()) Frame(ShownBounds(*shown).value_or(Bounds{{}, Vec3(1)}));
+    if (!shown->GetComponentInChildren<Camera>()) FrameWithCamera(*shown)->gameObject().SetTag("MainCamera");
 }
 
 }  // namespace
+
+void LoadEmptyStage(Driver& driver) {
+    Scenes::Define(kStage, Json::object());
+    Load(driver, kStage);
+}
+
+Ref<Camera> FrameWithCamera(GameObject& object, const Rect& viewport) {
+    const Bounds bounds = ShownBounds(object).value_or(Bounds{object.transform().position(), Vec3(1)});
+    const Ref<Camera> camera = GameObject::Create("Preview Camera")->AddComponent<Camera>();
+    camera->viewport = viewport;
+    camera->fieldOfView = kFieldOfView;
+    camera->bend = false;
+    const float halfWidthAtOne = std::tan(glm::radians(kFieldOfView / 2)) * std::min(camera->aspect(), 1.f);
+    const float distance = glm::length(bounds.extents) / (halfWidthAtOne * kShareOfPicture);
+    camera->nearClip = distance / 10;
+    camera->farClip = distance * 10;
+    camera->transform().SetEulerAngles(kViewAngles);
+    camera->transform().SetPosition(bounds.center - camera->transform().forward() * distance);
+    return camera;
+}
 
 void Preview(Driver& driver, const std::string& name) {
     if (Scenes::Exists(name)) {
         Load(driver, name);
     } else if (const Ref<GameObject> original = Resources::LoadTemplate(name)) {
-        Scenes::Define(kStage, Json::object());
-        Load(driver, kStage);
+        LoadEmptyStage(driver);
         Stage(original);
     } else {
         throw std::runtime_error("there is no such scene or template");

@@ -98,7 +98,7 @@ void PicturePainter::Clip(const std::optional<Rect>& pixels) const {
 void PicturePainter::PaintWorld(const Camera& camera, const Viewpoint& viewpoint) {
     _renderers.clear();
     for (const Ref<Renderer>& renderer : Renderer::all()) {
-        if (camera.cullingMask.Has(renderer->gameObject().layer()) &&
+        if (renderer->isRunning() && camera.cullingMask.Has(renderer->gameObject().layer()) &&
             !std::ranges::binary_search(_onSheets, renderer.get())) {
             _renderers.push_back(renderer.get());
         }

@@ -1,0 +1,87 @@
+#include "engine/graphics/camera.h"
+
+#include "engine/graphics/mesh_data.h"
+#include "support/engine_test.h"
+
+namespace glitzway::engine {
+namespace {
+
+using CameraTest = tests::EngineTest;
+
+TEST_F(CameraTest, ConvertsBetweenScreenAndWorldAsItsPictureIsProjected) {
+    Ref<Camera> camera = Spawn<Camera>();
+    camera->transform().SetPosition({1, 2, 3});
+    camera->transform().SetEulerAngles({0, 90, 0});
+    camera->viewport = {{0.5f, 0.25f}, {0.5f, 0.5f}};
+    camera->fieldOfView = 90;
+    camera->orthographicSize = 4;
+
+    struct Case {
+        bool orthographic;
+        Vec3 screen;
+    };
+    const Vec3 point{9, 4, 2};
+    for (auto [orthographic, screen] : {Case{false, {435, 540, 8}}, {true, {465, 600, 8}}}) {
+        camera->orthographic = orthographic;
+        EXPECT_LT(glm::distance(camera->WorldToScreenPoint(point), screen), 0.01f);
+        EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(screen), point), 0.001f);
+
+        Ray ray = camera->ScreenPointToRay(Vec2(screen));
+        EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, point)), point), 0.001f);
+        Vec4 clip = camera->viewpoint().worldToClip() * Vec4(point, 1);
+        EXPECT_LT(glm::distance(Vec2(clip) / clip.w / 2.f + 0.5f, Vec2(camera->WorldToViewportPoint(point))), 0.001f);
+    }
+}
+
+TEST_F(CameraTest, ListsOnlyEnabledCamerasByDepth) {
+    Ref<Camera> front = Spawn<Camera>(), first = Spawn<Camera>(), second = Spawn<Camera>();
+    front->depth = 1;
+    second->gameObject().SetTag("MainCamera");
+    EXPECT_EQ(Camera::all(), (std::vector{first, second, front}));
+    EXPECT_EQ(Camera::main(), second);
+
+    second->SetEnabled(false);
+    Destroy(Ref(front->gameObject()));
+    Step();
+    EXPECT_EQ(Camera::all(), std::vector{first});
+    EXPECT_FALSE(Camera::main());
+}
+
+TEST_F(CameraTest, ABlendOfLightingSetsOutFromWhereverTheLastOneGotTo) {
+    auto withFogAt = [](float distance) {
+        auto lighting = std::make_shared<Lighting>();
+        lighting->fogRange.x = distance;
+        return lighting;
+    };
+    Ref<Camera> camera = Spawn<Camera>();
+    camera->lighting = withFogAt(0);
+    camera->BlendLighting(withFogAt(100), 1);
+    Step(30);
+    camera->BlendLighting(withFogAt(10), 1);
+    Step(30);
+    EXPECT_NEAR(camera->presentLighting().fogRange.x, 30, 0.1f);
+    Step(31);
+    EXPECT_EQ(camera->presentLighting().fogRange.x, 10);
+}
+
+TEST_F(CameraTest, CullsByWhereTheBendTakesThings) {
+    Mat4 projection = glm::perspective(glm::radians(20.f), 1.f, 1.f, 200.f);
+    Viewpoint bent({}, {}, projection, {.size = {0, -4}});
+    Bounds level{{0, 0, 100}, Vec3(1)}, high{{0, 40, 100}, Vec3(1)}, longFloor{{0, -1, 80}, {1, 0, 70}};
+    EXPECT_TRUE(bent.Unbent().Sees(level));
+    EXPECT_FALSE(bent.Unbent().Sees(high));
+    EXPECT_FALSE(bent.Sees(level));
+    EXPECT_TRUE(bent.Sees(high));
+    EXPECT_TRUE(bent.Sees(longFloor));
+}
+
+TEST(MeshData, RefusesADamagedFile) {
+    std::string bytes = MeshData{std::vector<MeshVertex>(3), {0, 1, 2}}.Encode();
+    EXPECT_EQ(MeshData::Decode(bytes).triangleCount(), 1);
+    EXPECT_THROW(MeshData::Decode(bytes.substr(0, bytes.size() - 1)), std::runtime_error);
+    bytes.back() = 1;
+    EXPECT_THROW(MeshData::Decode(bytes), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace glitzway::engine

@@ -1,0 +1,195 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/frame_renderer.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/post_effect.h"
+#include "engine/graphics/quad_batch.h"
+#include "engine/graphics/surface.h"
+#include "engine/graphics/world_bend.h"
+#include "engine/platform/window.h"
+#include "support/engine_test.h"
+
+namespace glitzway::engine {
+namespace {
+
+constexpr int kSide = 40;
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+const Rect kWhole{{0, 0}, {1, 1}};
+
+class Overlay : public Surface {
+public:
+    explicit Overlay(std::function<void(QuadBatch&)> paint) : _paint(std::move(paint)) { SetShown(true); }
+
+    Placement placement() const override { return {}; }
+    void PaintInto(QuadBatch& batch) override { _paint(batch); }
+
+private:
+    std::function<void(QuadBatch&)> _paint;
+};
+
+/// Draws real frames on a small screen, through a camera for which a unit of the world is a pixel.
+class Drawing : public tests::EngineTest {
+protected:
+    Drawing() { Screen::Resize(kSide, kSide); }
+
+    static Ref<Camera> AddCamera(Color background) {
+        Ref<Camera> added = Spawn<Camera>();
+        added->transform().SetPosition({kSide / 2, kSide / 2, 0});
+        added->orthographic = true;
+        added->orthographicSize = kSide / 2;
+        added->clear = Camera::Clear::Color;
+        added->background = background;
+        return added;
+    }
+
+    /// A glowing square, 10 across, that faces the camera.
+    Ref<MeshRenderer> AddCard(Vec3 position, Color color) {
+        Ref<MeshRenderer> card = Spawn<MeshRenderer>();
+        card->transform().SetPosition(position);
+        card->mesh = _square;
+        card->color = color;
+        return card;
+    }
+
+    void Draw(bool multisample = false) {
+        Step();
+        window->renderer().Draw(multisample);
+        _frame = window->renderer().ReadPixels();
+    }
+
+    testing::AssertionResult Shows(int x, int y, Color color) const {
+        Color drawn = _frame.At(x, y).ToColor();
+        if (glm::distance(drawn.ToVec4(), color.ToVec4()) < 0.03f) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it shows " << drawn.ToString();
+    }
+
+    std::unique_ptr<Window> window = Window::OpenOffscreen();
+    Ref<Camera> camera = AddCamera(kBlack);
+
+private:
+    static MeshVertex At(float x, float y) { return {{x, y, 0}, {0, 0, -127}}; }
+
+    std::shared_ptr<Mesh> _square =
+        std::make_shared<Mesh>(MeshData{{At(-5, -5), At(-5, 5), At(5, 5), At(5, -5)}, {0, 1, 2, 0, 2, 3}});
+    Bitmap _frame;
+};
+
+TEST_F(Drawing, NearHidesFarAndSeeThroughBlendsWithCopiesSharingADraw) {
+    AddCard({10, 10, 2}, kBlue.WithAlpha(0.5f));
+    AddCard({10, 15, 5}, kRed);
+    AddCard({15, 15, 9}, kGreen);
+    AddCard({32, 32, 5}, kGreen)->transform().SetLocalScale({-1, 1, 1});
+    AddCard({32, 8, 5}, kGreen)->transform().SetEulerAngles({0, 180, 0});
+    AddCard({90, 10, 5}, kGreen);
+    for (bool multisample : {false, true}) {
+        Draw(multisample);
+        EXPECT_TRUE(Shows(12, 18, kRed));
+        EXPECT_TRUE(Shows(18, 18, kGreen));
+        EXPECT_TRUE(Shows(8, 12, {0.5f, 0, 0.5f}));
+        EXPECT_TRUE(Shows(32, 32, kGreen)) << "mirrored";
+        EXPECT_TRUE(Shows(32, 8, kBlack)) << "seen from behind";
+    }
+    EXPECT_EQ(window->renderer().statistics().triangles, 10);
+    EXPECT_EQ(window->renderer().statistics().drawCalls, 3);
+}
+
+TEST_F(Drawing, ShowsOnlyWhatIsRunningAndOnALayerThatTheCameraSees) {
+    Ref<MeshRenderer> hidden = AddCard({5, 5, 5}, kRed), destroyed = AddCard({15, 5, 5}, kRed);
+    AddCard({25, 5, 5}, kRed)->gameObject().SetLayer(28);
+    AddCard({35, 5, 5}, kRed);
+    hidden->gameObject().SetActive(false);
+    Destroy(Ref(destroyed->gameObject()));
+    camera->cullingMask = LayerMask::Only(0);
+
+    Ref<Camera> inset = AddCamera(kBlue);
+    inset->cullingMask = {};
+    inset->viewport = {{0.5f, 0.5f}, {0.5f, 0.5f}};
+    Draw();
+    for (int x : {5, 15, 25}) EXPECT_TRUE(Shows(x, 5, kBlack)) << x;
+    EXPECT_TRUE(Shows(35, 5, kRed));
+    EXPECT_TRUE(Shows(25, 25, kBlue));
+    EXPECT_TRUE(Shows(15, 25, kBlack));
+
+    AddCard({5, 25, 5}, kRed);
+    window->renderer().Draw(false);
+    EXPECT_EQ(window->renderer().statistics().triangles, 2) << "not started yet";
+}
+
+TEST_F(Drawing, TheFarWorldBendsIntoFogUnderTheSky) {
+    camera->clear = Camera::Clear::Sky;
+    camera->lighting = std::make_shared<Lighting>();
+    camera->lighting->fog = camera->lighting->skyMiddle = camera->lighting->skyTop = kBlue;
+    camera->lighting->fogRange = {0, 200};
+    Ref<WorldBend> bend = Spawn<WorldBend>();
+    bend->vertical = -1;
+    bend->start = 0;
+    AddCard({20, 20, 100}, kRed);
+    Draw();
+    EXPECT_TRUE(Shows(20, 10, {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(Shows(20, 20, kBlue));
+
+    camera->bend = false;
+    Draw();
+    EXPECT_TRUE(Shows(20, 20, {0.5f, 0, 0.5f}));
+}
+
+TEST_F(Drawing, AnEffectMixesInAPictureCapturedEarlier) {
+    Ref<MeshRenderer> card = AddCard({10, 30, 5}, kRed);
+    Ref<Camera> capture = Spawn<Camera>();
+    capture->CopyFrom(*camera);
+    capture->SetEnabled(false);
+    capture->targetTexture = std::make_shared<RenderTexture>(kSide, kSide);
+    capture->Render();  // Harmless before anything has been drawn.
+    Draw();
+    capture->Render();
+    card->color = kGreen;
+
+    auto material = std::make_shared<Material>();
+    material->shader = R"(uniform sampler2D _tex1; uniform float _now;
+        vec4 Effect(vec2 uv) { return mix(texture(_tex1, uv), texture(_source, uv), _now); })";
+    material->SetTexture("_tex1", capture->targetTexture);
+    material->SetFloat("_now", 0.25f);
+    camera->gameObject().AddComponent<PostEffect>()->material = material;
+    for (bool multisample : {false, true}) {
+        Draw(multisample);
+        EXPECT_TRUE(Shows(10, 30, {0.75f, 0.25f, 0}));
+        EXPECT_TRUE(Shows(10, 10, kBlack));
+    }
+
+    material->shader = "nonsense";
+    Draw();
+    Draw();
+    EXPECT_TRUE(Shows(10, 30, kGreen));
+    EXPECT_EQ(Logged("does not compile"), 1);
+}
+
+TEST_F(Drawing, AModelOnAnOverlayTakesItsTurnAndItsClip) {
+    Ref<MeshRenderer> model = AddCard({20, 20, 5}, kRed);
+    Overlay overlay([&](QuadBatch& batch) {
+        batch.AddRect({{0, 20}, {40, 20}}, kWhole, kBlue);
+        batch.SetClip(Rect{{0, 18}, {40, 22}});
+        batch.AddModel(*model);
+        batch.AddRect({{20, 0}, {20, 40}}, kWhole, kGreen);
+    });
+    Draw();
+    EXPECT_TRUE(Shows(17, 22, kRed));
+    EXPECT_TRUE(Shows(22, 22, kGreen));
+    EXPECT_TRUE(Shows(17, 16, kBlack)) << "clipped, and left out by the camera";
+}
+
+TEST_F(Drawing, ADecodedPictureIsUprightAndFollowsItsEdits) {
+    Bitmap picture = Bitmap::Filled(kSide, kSide, kRed);
+    picture.Paste(Bitmap::Filled(kSide, kSide, kBlue), 0, kSide / 2);
+    std::shared_ptr<Texture> texture = Texture::Decode(picture.EncodePng());
+    Overlay overlay([&](QuadBatch& batch) { batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, kWhite, {texture.get()}); });
+    Draw();
+    EXPECT_TRUE(Shows(5, 5, kRed));
+    EXPECT_TRUE(Shows(5, 35, kBlue));
+
+    texture->SetPixel(5, 5, kGreen);
+    Draw();
+    EXPECT_TRUE(Shows(5, 5, kGreen));
+    EXPECT_FALSE(Texture::Decode("<html>404</html>"));
+}
+
+}  // namespace
+}  // namespace glitzway::engine
