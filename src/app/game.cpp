@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/data_folder.h"
+#include "app/game_server.h"
 #include "app/game_types.h"
 #include "core/kernel/game_initializer.h"
 #include "engine/base/log.h"
@@ -52,6 +53,7 @@ Game::Game(Options options) : _options(std::move(options)), _engine(_options.eng
     util::CoreLogger::SetEnabled(_options.engine.development);
     RegisterGameTypes(Types());
     DeclareKernelServices();
+    ChooseGameServer(_options.server);
 }
 
 void Game::Start() {

@@ -5,6 +5,7 @@
 #include "core/views/game_command.h"
 #include "data/clock/server_time.h"
 #include "presentation/scenes/scene_manager_events.h"
+#include "server/reachability/network_check.h"
 
 namespace glitzway::app {
 
@@ -23,6 +24,7 @@ private:
     engine::Injected<core::InitDoneSignal> _initDoneSignal;
     engine::Injected<core::ConfigurationService> _configurationService;
     engine::Injected<presentation::SceneManagerEvents> _sceneManagerEvents;
+    engine::Injected<server::NetworkCheck> _networkCheck;
     engine::Injected<data::ServerTime> _serverTime;
 };
 

@@ -52,4 +52,23 @@ std::string ToBase64(std::string_view bytes) {
     return text;
 }
 
+std::optional<std::string> FromBase64(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    for (int padding = 0; padding < 2 && text.ends_with('='); ++padding) text.remove_suffix(1);
+
+    std::string bytes;
+    std::uint32_t bits = 0;
+    int bitCount = 0;
+    for (char character : text) {
+        const std::size_t digit = std::string_view(kBase64Digits).find(character);
+        if (digit == std::string_view::npos) return std::nullopt;
+        bits = bits << 6 | static_cast<std::uint32_t>(digit);
+        bitCount += 6;
+        if (bitCount < 8) continue;
+        bitCount -= 8;
+        bytes += static_cast<char>(bits >> bitCount & 255);
+    }
+    return bytes;
+}
+
 }  // namespace glitzway::engine

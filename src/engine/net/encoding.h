@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,7 @@ std::string UnescapeUrl(std::string_view text);
 
 /// With the standard alphabet and padding.
 std::string ToBase64(std::string_view bytes);
+/// None for a text that is not in that form.
+std::optional<std::string> FromBase64(std::string_view text);
 
 }  // namespace glitzway::engine

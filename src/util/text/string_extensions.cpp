@@ -54,11 +54,15 @@ std::string KiloFormat(float number) {
     return KiloFormat(engine::TruncateToInt(std::floor(number)));
 }
 
-std::string SSubstring(std::string_view text, int maxSize) {
+std::string FirstCharacters(std::string_view text, int count) {
     std::string_view rest = text;
-    for (int taken = 0; taken < maxSize && !rest.empty(); ++taken) engine::TakeCharacter(rest);
-    if (rest.empty()) return std::string(text);
-    return fmt::format("{}... TRUNCATED", text.substr(0, text.size() - rest.size()));
+    for (int taken = 0; taken < count && !rest.empty(); ++taken) engine::TakeCharacter(rest);
+    return std::string(text.substr(0, text.size() - rest.size()));
+}
+
+std::string SSubstring(std::string_view text, int maxSize) {
+    const std::string kept = FirstCharacters(text, maxSize);
+    return kept.size() == text.size() ? kept : kept + "... TRUNCATED";
 }
 
 std::string ToTitle(std::string_view text) {

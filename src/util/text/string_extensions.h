@@ -21,6 +21,8 @@ std::string KiloFormat(int number);
 /// Rounds down first.
 std::string KiloFormat(float number);
 
+/// The whole text when it has no more than `count`.
+std::string FirstCharacters(std::string_view text, int count);
 /// Cuts a text that has more than `maxSize` characters, and marks the cut.
 std::string SSubstring(std::string_view text, int maxSize);
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The framework configuration "connection": where the game server is, and how to talk to it.
+namespace glitzway::server::ConnectionConfig {
+
+/// Where the server is unless the configuration says otherwise.
+inline constexpr std::string_view kDefaultUrl = "http://stand-in.invalid/";
+
+std::string Text(std::string_view key, std::string_view fallback);
+/// Ends with "/".
+std::string ServerUrl();
+/// The scheme and host of the storage that holds the server's pictures.
+std::string StorageServer();
+/// Whether start-up first asks the server if it accepts this version of the game.
+bool WantsHandshake();
+
+/// Points requests, pictures and the reachability check at another server, and asks for the handshake. For before
+/// the game boots.
+void UseServer(std::string url);
+
+}  // namespace glitzway::server::ConnectionConfig
