@@ -11,7 +11,8 @@ void PowerupTable::ResetPowerups() {
 
 void PowerupTable::FinishPowerupSetup() {
     if (_availablePowerups.empty()) {
-        _availablePowerups = {{"POW_Candy"}, {"POW_Magnet"}, {"POW_Double"}, {"POW_Shoes"}, {"POW_Super"}, {"POW_Fame"}};
+        _availablePowerups = {{"POW_Candy"}, {"POW_Magnet"}, {"POW_Double"},
+                              {"POW_Shoes"}, {"POW_Super"},  {"POW_Fame"}};
     }
     _powerupTotalWeights = 0;
     for (const WeightedItem& item : _availablePowerups) _powerupTotalWeights += item.weight;

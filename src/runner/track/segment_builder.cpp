@@ -197,7 +197,8 @@ bool SegmentBuilder::PlacePremiumItem(Segment& segment) {
     if (settings.spawnOneTimer || Random().Value() > settings.mysteryBoxSpawnChance) {
         SpawnAt(segment, marker, "HardCurrency");
     } else {
-        SpawnAt(segment, marker, Random().Value() > settings.mysteryBoxRareSpawnChance ? "MysteryBox" : "MysteryBoxRare");
+        SpawnAt(segment, marker,
+                Random().Value() > settings.mysteryBoxRareSpawnChance ? "MysteryBox" : "MysteryBoxRare");
     }
     CoreEventManager::Events->spawnHardCurrency();
     return true;

@@ -72,7 +72,8 @@ std::vector<data::LevelSegment> SegmentPicker::Report(int level) const {
 }
 
 TrackSegmentState* SegmentPicker::Find(std::string_view segmentId) {
-    const auto found = std::ranges::find_if(_segmentStates, [&](const auto& state) { return state.data->id == segmentId; });
+    const auto found =
+        std::ranges::find_if(_segmentStates, [&](const auto& state) { return state.data->id == segmentId; });
     return found == _segmentStates.end() ? nullptr : &*found;
 }
 

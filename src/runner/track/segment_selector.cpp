@@ -69,10 +69,12 @@ std::vector<SegmentRow> SegmentSelector::FirstSegmentsWithOverrides(float speed)
     if (inExactOrder == kFirstInExactOrder || _overrideSegmentsByZoneAndType.empty()) return first;
 
     if (inExactOrder == 0) {
-        if (Rows starts = FirstOverrides(TrackSegmentType::START); !starts.empty()) first.push_back(GetRandomItem(starts));
+        if (Rows starts = FirstOverrides(TrackSegmentType::START); !starts.empty())
+            first.push_back(GetRandomItem(starts));
     }
     Rows normals = FirstOverrides(TrackSegmentType::NORMAL);
-    for (std::size_t i = inExactOrder; i < kFirstWithOverrides; ++i) first.push_back(_picker.PickViableSegment(normals, speed));
+    for (std::size_t i = inExactOrder; i < kFirstWithOverrides; ++i)
+        first.push_back(_picker.PickViableSegment(normals, speed));
     return first;
 }
 
@@ -94,7 +96,9 @@ SegmentSelector::Choice SegmentSelector::Next(Moment moment) {
     }
 
     const SegmentsByType& table = TableOfZone();
-    const auto pick = [&](TrackSegmentType type) { return _picker.PickViableSegment(OfType(table, type), moment.speed); };
+    const auto pick = [&](TrackSegmentType type) {
+        return _picker.PickViableSegment(OfType(table, type), moment.speed);
+    };
     choice.spiked = moment.spikeDue && table.contains(TrackSegmentType::SPIKE);
     choice.row = pick(choice.spiked ? TrackSegmentType::SPIKE : TrackSegmentType::NORMAL);
     if (choice.spiked) _queuedRelief = pick(TrackSegmentType::RELIEF);
@@ -105,7 +109,9 @@ const SegmentsByType& SegmentSelector::TableOfZone() const {
     if (segmentCreationType() == SegmentCreationType::OVERRIDE_PICK_RANDOM) {
         const auto overrides = _overrideSegmentsByZoneAndType.find(_selectedZone);
         if (overrides != _overrideSegmentsByZoneAndType.end()) return overrides->second;
-        LogTrack("Create runtime segments. Did not find viable override, using ALL segments instead of PICK RANDOM FROM OVERRIDE GROUP");
+        LogTrack(
+            "Create runtime segments. Did not find viable override, using ALL segments instead of PICK RANDOM FROM "
+            "OVERRIDE GROUP");
     }
     const auto zone = _index.segmentsByZoneAndType.find(_selectedZone);
     return zone == _index.segmentsByZoneAndType.end() ? _index.trackTypeToConfigs : zone->second;
@@ -135,7 +141,8 @@ void SegmentSelector::InitializeSegmentOverrides(const std::vector<SegmentGroup>
             _exactGroups.push_front(std::move(rows));
         }
     }
-    std::ranges::stable_sort(_timedSegmentGroups, {}, [](const SegmentGroup& group) { return group.timeUntilGroupIsValid.min; });
+    std::ranges::stable_sort(_timedSegmentGroups, {},
+                             [](const SegmentGroup& group) { return group.timeUntilGroupIsValid.min; });
     ScheduleTimedGroup();
 }
 

@@ -122,7 +122,8 @@ void Track::OnParticleRequested(const InteractionDescription& description, IInte
     const Ref<engine::ParticleSystem> effect = _interactionManager->Create(description.otherEffect);
     if (!effect) return;
     engine::Collider& source = first.selfCollider();
-    effect->transform().SetPosition(InteractionManager::GetEffectPosition(source, other.selfCollider(), description.otherLocator));
+    effect->transform().SetPosition(
+        InteractionManager::GetEffectPosition(source, other.selfCollider(), description.otherLocator));
     effect->gameObject().SetActive(true);
     AddEffect(*effect, description.attachToOther ? &source.transform() : nullptr);
 }
@@ -155,8 +156,10 @@ void Track::OnPlayerDeath(PlayerController&) {
 void Track::OnPlayerRevive(PlayerController& player) {
     _deathSegmentName.clear();
     const float radius = GameRuntime::Runtime->speed() * kReviveClearance;
-    for (const Ref<engine::Collider>& collider : engine::Physics::OverlapSphere(player.transform().position(), radius, _allButPlayer)) {
-        if (const auto trigger = collider->GetComponent<ObstacleTrigger>()) trigger->target->gameObject().SetActive(false);
+    for (const Ref<engine::Collider>& collider :
+         engine::Physics::OverlapSphere(player.transform().position(), radius, _allButPlayer)) {
+        if (const auto trigger = collider->GetComponent<ObstacleTrigger>())
+            trigger->target->gameObject().SetActive(false);
         collider->gameObject().SetActive(false);
     }
 }

@@ -62,8 +62,8 @@ void Track::AnnounceCurrentSegment() {
 
 void Track::AddNewSegmentToTrack() {
     const GameRuntime& runtime = *GameRuntime::Runtime;
-    const SegmentSelector::Choice choice =
-        _selector->Next({.speed = runtime.speed(), .zoneDue = runtime.zone.isReady(), .spikeDue = runtime.spike.isReady()});
+    const SegmentSelector::Choice choice = _selector->Next(
+        {.speed = runtime.speed(), .zoneDue = runtime.zone.isReady(), .spikeDue = runtime.spike.isReady()});
     if (choice.zoneChanged) CoreEventManager::Events->trackZoneChange();
     CreateTrackSegment(choice.row, false);
     if (choice.spiked) CoreEventManager::Events->trackSpawnSpikeSegment();
@@ -76,7 +76,8 @@ void Track::CreateTrackSegment(const SegmentRow& row, bool initial) {
 
     const float start = _trackSegmentsDataInUse.empty() ? kTrackStart : _trackSegmentsDataInUse.back().end();
     if (_freeTrackSegmentsData.empty()) _freeTrackSegmentsData.emplace_back();
-    _trackSegmentsDataInUse.splice(_trackSegmentsDataInUse.end(), _freeTrackSegmentsData, _freeTrackSegmentsData.begin());
+    _trackSegmentsDataInUse.splice(_trackSegmentsDataInUse.end(), _freeTrackSegmentsData,
+                                   _freeTrackSegmentsData.begin());
 
     TrackSegmentRuntimeData& segment = _trackSegmentsDataInUse.back();
     if (!segment.rootObject) segment.rootObject = engine::GameObject::Create(row->id)->transform();
@@ -92,7 +93,8 @@ void Track::CreateTrackSegment(const SegmentRow& row, bool initial) {
 SceneryRow Track::PickScenery(const TrackSegmentConfigData& row) const {
     const auto& sets = row.acceptableScenerySets;
     if (sets.empty()) return nullptr;
-    return _sceneryConfigModel->FindScenery((sets.size() > 1 ? util::IListExtensions::GetRandomItem(sets) : sets.front()).First);
+    return _sceneryConfigModel->FindScenery(
+        (sets.size() > 1 ? util::IListExtensions::GetRandomItem(sets) : sets.front()).First);
 }
 
 void Track::FlushCommands() {

@@ -90,7 +90,8 @@ bool TrackSegmentConfigData::HasScenerySet(std::string_view scenerySetName) cons
 }
 
 bool TrackSegmentConfigData::AreScenerySetsOfCorrectLength() const {
-    return std::ranges::all_of(acceptableScenerySets, [this](const auto& set) { return set.Second == generalParameters.length; });
+    return std::ranges::all_of(acceptableScenerySets,
+                               [this](const auto& set) { return set.Second == generalParameters.length; });
 }
 
 void SegmentIndex::Add(const SegmentRow& row) {
@@ -115,7 +116,8 @@ void TrackSegmentConfigModel::DeleteTrackSegmentConfigById(std::string_view id) 
 void ScenerySetConfigModel::Organize(bool forceOrganization) {
     if (!_nameToSceneryConfig.empty() && !forceOrganization) return;
     _nameToSceneryConfig.clear();
-    for (const ScenerySetConfigData& row : _configs) _nameToSceneryConfig[row.id] = std::make_shared<ScenerySetConfigData>(row);
+    for (const ScenerySetConfigData& row : _configs)
+        _nameToSceneryConfig[row.id] = std::make_shared<ScenerySetConfigData>(row);
 }
 
 SceneryRow ScenerySetConfigModel::FindScenery(std::string_view id) const {

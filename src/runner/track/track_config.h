@@ -37,7 +37,16 @@ inline constexpr int kNoLuid = -1;
 
 struct TrackSegmentDescription {
     /// Labels for designers; no rule reads them.
-    enum class Tag { NONE = 0, JUMPING = 1, ROLLING = 2, SIDE_STEP = 4, MOVING = 8, PLATFORMS = 16, BOUNCY = 32, SPECIAL = 64 };
+    enum class Tag {
+        NONE = 0,
+        JUMPING = 1,
+        ROLLING = 2,
+        SIDE_STEP = 4,
+        MOVING = 8,
+        PLATFORMS = 16,
+        BOUNCY = 32,
+        SPECIAL = 64
+    };
     friend void DescribeEnum(engine::EnumNames<Tag>& names);
 
     void Describe(engine::Fields& fields);
@@ -158,7 +167,9 @@ public:
     const SegmentIndex& index() const { return _index; }
 
     const std::vector<TrackSegmentConfigData>& GetAllTrackSegmentConfigs() const { return _configs; }
-    std::optional<TrackSegmentConfigData> GetTrackSegmentConfigById(std::string_view id) const { return data::CopyOf(FindRow(id)); }
+    std::optional<TrackSegmentConfigData> GetTrackSegmentConfigById(std::string_view id) const {
+        return data::CopyOf(FindRow(id));
+    }
     /// From memory only, and not from the index.
     void DeleteTrackSegmentConfigById(std::string_view id);
 
@@ -174,7 +185,9 @@ public:
     SceneryRow FindScenery(std::string_view id) const;
 
     const std::vector<ScenerySetConfigData>& GetAllTrackSegmentConfigs() const { return _configs; }
-    std::optional<ScenerySetConfigData> GetTrackSegmentConfigById(std::string_view id) const { return data::CopyOf(FindRow(id)); }
+    std::optional<ScenerySetConfigData> GetTrackSegmentConfigById(std::string_view id) const {
+        return data::CopyOf(FindRow(id));
+    }
 
 private:
     std::map<std::string, SceneryRow, std::less<>> _nameToSceneryConfig;

@@ -7,7 +7,17 @@
 /// A marker in a segment that names the very item to put there.
 namespace glitzway::runner::AbsoluteMarker {
 
-enum class SpawnItem { None, HardCurrency, MyseryBox, MysteryBoxRare, POW_Candy, POW_Double, POW_Magnet, POW_Shoes, POW_Super };
+enum class SpawnItem {
+    None,
+    HardCurrency,
+    MyseryBox,
+    MysteryBoxRare,
+    POW_Candy,
+    POW_Double,
+    POW_Magnet,
+    POW_Shoes,
+    POW_Super
+};
 
 inline void DescribeEnum(engine::EnumNames<SpawnItem>& names) {
     names.InOrder({"None", "HardCurrency", "MyseryBox", "MysteryBoxRare", "POW_Candy", "POW_Double", "POW_Magnet",

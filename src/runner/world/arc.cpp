@@ -33,7 +33,8 @@ void Arc::SpawnArc(float length, float height, float objectsPerUnit, Origin orig
     const float middle = 0.5f * length * static_cast<float>(origin);
     for (int i = 0; i <= count; ++i) {
         const float angle = i == 0 ? 0 : engine::kPi * static_cast<float>(i) / static_cast<float>(count);
-        SpawnCurrency({0, height * std::sin(angle), middle + length * std::cos(angle)}, kCoinTwist * static_cast<float>(i), true);
+        SpawnCurrency({0, height * std::sin(angle), middle + length * std::cos(angle)},
+                      kCoinTwist * static_cast<float>(i), true);
     }
 }
 

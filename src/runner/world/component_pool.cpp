@@ -8,7 +8,7 @@ namespace glitzway::runner {
 using engine::GameObject;
 using engine::Ref;
 
-PoolBuffer::PoolBuffer(Ref<GameObject> resource, int count) : _resource(resource) {
+PoolBuffer::PoolBuffer(Ref<GameObject> resource, std::string id, int count) : _resource(resource), _id(std::move(id)) {
     for (int i = 0; _resource && i < count; ++i) _idle.push_back(NewInstance());
 }
 
@@ -27,7 +27,7 @@ void PoolBuffer::Free(GameObject& object) {
 
 Ref<GameObject> PoolBuffer::NewInstance() const {
     const Ref<GameObject> instance = engine::Instantiate(_resource);
-    instance->SetName(_resource->name());
+    instance->SetName(_id);
     instance->SetActive(false);
     return instance;
 }
@@ -38,7 +38,7 @@ PoolBuffer& TemplatePool::PreloadObject(std::string_view id, int count) {
     const std::string path = _resourcePath + std::string(id);
     const Ref<GameObject> resource = engine::Resources::LoadTemplate(path);
     if (!resource) engine::LogError("There is no template \"{}\" to pool", path);
-    return _pool.emplace(id, PoolBuffer(resource, count)).first->second;
+    return _pool.emplace(id, PoolBuffer(resource, std::string(id), count)).first->second;
 }
 
 void TemplatePool::FreeObject(GameObject& object) {

@@ -14,7 +14,7 @@ namespace glitzway::runner {
 /// The idle instances of one template. The last one freed is the first to be used again.
 class PoolBuffer {
 public:
-    PoolBuffer(engine::Ref<engine::GameObject> resource, int count);
+    PoolBuffer(engine::Ref<engine::GameObject> resource, std::string id, int count);
 
     /// An inactive instance, made now if none is idle. Empty only when there is no template.
     engine::Ref<engine::GameObject> Obtain();
@@ -27,6 +27,7 @@ private:
     engine::Ref<engine::GameObject> NewInstance() const;
 
     engine::Ref<engine::GameObject> _resource;
+    std::string _id;
     std::vector<engine::Ref<engine::GameObject>> _idle;
 };
 
@@ -61,8 +62,8 @@ engine::Ref<T> PooledPart(const engine::Ref<engine::GameObject>& object) {
     }
 }
 
-/// Reuses the instances of the templates in one folder. An instance is named like its template, and that name is its
-/// id, so the folder can have no subfolders. The scene owns the instances; the pool never destroys one.
+/// Reuses the instances of the templates in one folder. A template's path within the folder is its id, and the name of
+/// its instances. The scene owns the instances; the pool never destroys one.
 template <class T>
 class ComponentPool : public TemplatePool {
 public:
@@ -78,7 +79,8 @@ public:
 template <class T>
 class InstancePool {
 public:
-    explicit InstancePool(T& resource, int count = 1) : _pool(resource.gameObject(), count) {}
+    explicit InstancePool(T& resource, int count = 1)
+        : _pool(resource.gameObject(), resource.gameObject().name(), count) {}
 
     engine::Ref<T> Obtain() { return PooledPart<T>(_pool.Obtain()); }
     void Free(T& component) { _pool.Free(component.gameObject()); }

@@ -4,6 +4,7 @@
 
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
+#include "runner/player/player_controller.h"
 
 namespace glitzway::runner {
 

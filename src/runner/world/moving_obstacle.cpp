@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "runner/events/game_event_manager.h"
+#include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
 #include "runner/track/track.h"
 #include "runner/triggers/triggers.h"

@@ -85,7 +85,8 @@ void Box::Describe(engine::Fields& fields) {
 }
 
 std::string Buff::GetRandomTouristPrefabName(Lane lane) {
-    return fmt::format("Tourist_0{}{}", engine::Random().Range(1, kTouristKinds + 1), lane == Lane::LEFT ? "_left" : "");
+    return fmt::format("Tourist_0{}{}", engine::Random().Range(1, kTouristKinds + 1),
+                       lane == Lane::LEFT ? "_left" : "");
 }
 
 void Buff::Describe(engine::Fields& fields) {
