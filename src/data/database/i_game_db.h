@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,7 @@ public:
     /// The text of a malformed row is first copied to a file beside the database.
     template <IStateData T>
     LoadedState<T> LoadState() {
+        RememberRecord<T>(T::GetStateName());
         LoadedState<T> loaded;
         loaded.databaseFailed =
             !ReadState(T::GetStateName(), [&](std::string_view row) { loaded.record = engine::FromJsonText<T>(row); });
@@ -62,6 +64,7 @@ public:
     /// In table order. Empty when any row is malformed; none when the database failed.
     template <IConfigData T>
     std::optional<std::vector<T>> LoadConfig() {
+        RememberRecord<T>(T::GetTableName());
         std::vector<T> records;
         auto read = [&](std::string_view rows) { records = engine::FromJsonText<std::vector<T>>(rows); };
         if (!ReadConfig(T::GetTableName(), engine::ShortTypeName(typeid(T)), read)) return std::nullopt;
@@ -73,6 +76,7 @@ public:
     /// In table order, without the malformed rows, whose texts are kept beside the database. None when it failed.
     template <ISharedData T>
     std::optional<std::vector<T>> LoadSharedState() {
+        RememberRecord<T>(T::GetTableName());
         std::vector<T> records;
         auto read = [&](std::string_view row) { records.push_back(engine::FromJsonText<T>(row)); };
         if (!ReadSharedState(T::GetTableName(), read)) return std::nullopt;
@@ -105,6 +109,12 @@ public:
     virtual int GetOutdatedData(engine::Members<std::string>& outdatedStates) = 0;
     virtual std::vector<std::string> GetAllConfigTableNames() = 0;
 
+    /// For a row from outside, before it replaces a good one: throws `engine::JsonError` when it could not be loaded
+    /// again. It knows the records of the tables and states that have been loaded so far, and passes any other row.
+    void CheckRow(std::string_view tableOrState, std::string_view row) const {
+        if (auto check = _rowChecks.find(tableOrState); check != _rowChecks.end()) check->second(row);
+    }
+
 protected:
     /// Turns JSON text into records, or throws `engine::JsonError`.
     using RowReader = std::function<void(std::string_view)>;
@@ -117,6 +127,14 @@ protected:
                                 SyncStatus status) = 0;
     virtual bool DeleteRow(std::string_view table, std::string_view id) = 0;
     virtual bool ClearSharedTable(std::string_view table) = 0;
+
+private:
+    template <class T>
+    void RememberRecord(std::string_view tableOrState) {
+        _rowChecks[std::string(tableOrState)] = [](std::string_view row) { engine::FromJsonText<T>(row); };
+    }
+
+    std::map<std::string, RowReader, std::less<>> _rowChecks;
 };
 
 }  // namespace glitzway::data

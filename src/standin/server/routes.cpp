@@ -32,9 +32,9 @@ Routes::Handler AsHandler(Routes::JsonHandler handler) {
     return [handler](const Call& call) { return JsonAnswer(handler(call)); };
 }
 
-/// What follows the host and its slash. A request that came over a socket starts at that slash.
+/// What follows the host and its slash.
 std::string_view TargetOf(std::string_view url) {
-    const std::size_t slash = url.starts_with('/') ? 0 : url.find('/', url.find("//") + 2);
+    const std::size_t slash = url.find('/', url.find("//") + 2);
     return slash == url.npos ? "" : url.substr(slash + 1);
 }
 

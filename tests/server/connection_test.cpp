@@ -1,0 +1,152 @@
+#include "data/events/event_state_model.h"
+#include "data/profile/social_state_model.h"
+#include "engine/scene/scenes.h"
+#include "server/server_test.h"
+
+namespace glitzway::tests {
+namespace {
+
+using namespace server;
+using ::testing::HasSubstr;
+using Type = ConnectionHandler::RequestType;
+using enum RequestResult;
+
+constexpr const char* kUpdateError = R"({"error":{"code":17,"title":"Too old","message":"http://x/new"}})";
+
+class Connection : public ScriptedServerTest {
+protected:
+    void SetUp() override { Boot(); }
+
+    void Run(engine::Coroutine routine) {
+        const engine::CoroutineHandle running = Fetch<core::IRoutineRunner>()->StartCoroutine(routine);
+        driver().WaitUntil([&] { return running->isDone(); }, "the request");
+    }
+
+    /// The handler is gone before the request starts.
+    Response Send(Type type, const std::string& data = "", const SocialConnectData& login = {}) {
+        std::vector<Response> responses;
+        auto keep = [&](RequestResult result, const std::string& text) { responses.push_back({result, text}); };
+        const engine::Coroutine request = Fetch<ConnectionHandler>()->SendRequest(type, keep, data, login, "Item");
+        Run(request);
+        EXPECT_EQ(responses.size(), 1u);
+        return responses.at(0);
+    }
+};
+
+TEST_F(Connection, SendsEachRequestToItsPathWithTheWholeHeaderSet) {
+    StorePlayerId("7");
+    Fetch<data::IGameDB>()->SaveSyncInfo("token", "login-secret");
+    Fetch<data::IGameDB>()->SaveSyncInfo("lastStateUpdate", "2020-01-01T10:00:00Z");
+    Fetch<data::SocialStateModel>()->SetPlayerName("A B");
+    Fetch<data::EventStateModel>()->SaveEvent({.id = "gala", .score = 40, .bucket = 3});
+    const SocialConnectData login{
+        .network = data::SocialNetwork::Facebook, .userId = "a&b", .userToken = "social-secret", .firstTimeConnect = true};
+
+    struct Case {
+        Type type;
+        std::string data, line, body;
+    };
+    const Case cases[] = {
+        {Type::Login, "", "POST /players/login?playerId=7&platform=Android", " "},
+        {Type::GetData, "",
+         "GET /players/7?lastStateUpdate=2020-01-01T10:00:00Z&lastConfigUpdate=&lastSharedUpdate=&maxProgress=0"},
+        {Type::SyncData, "\"é\"", "POST /players/7?lastStateUpdate=2020-01-01T10:00:00Z&lastSharedUpdate=&maxProgress=0",
+         "\"é\""},
+        {Type::ConnectToSocialNetwork, "",
+         "POST /players/7/socialstate?type=Facebook&id=a%26b&socialToken=social-secret&playerName=&playerEmail=&playerImage=",
+         "FirstTimeConnect"},
+        {Type::GetAvatar, "../admin?x#", "GET /players/..%2Fadmin%3Fx%23/avatar"},
+        {Type::GetAvatar, "..", "GET /players/%252E%252E/avatar"},
+        {Type::UploadConfig, "[]", "POST /admin/gamedata/Item", "[]"},
+        {Type::GetRelationshipsScores, "12", "GET /players/7/realtionshipsScore/12"},
+        {Type::RefreshRelationships, "", "POST /players/7/refreshRelationships", " "},
+        {Type::EventSystemRegistration, "gala", "POST /events/gala/players/7?playerName=A%20B", " "},
+        {Type::GetTopLeaderboardRequest, "gala", "GET /events/gala/bucket/3/leaderboard/top"},
+        {Type::GetRankAndNeighboursRequest, "gala", "GET /events/gala/bucket/3/leaderboard/neighbors?score=40"},
+        {Type::GetCountry, "", "GET /country"},
+    };
+    for (const Case& expected : cases) {
+        peer.Answer(200);
+        EXPECT_EQ(Send(expected.type, expected.data, login).result, Ok);
+        const ScriptedServer::Request sent = TakeRequests().at(0);
+        EXPECT_EQ(sent.method + " " + sent.target, expected.line);
+        EXPECT_EQ(sent.body, expected.body);
+        EXPECT_EQ(sent.headers.Find("token"), "login-secret");
+        EXPECT_EQ(sent.headers.Find("clientConfigVersion"), "1.0");
+        EXPECT_EQ(sent.headers.Find("Content-Length"), std::to_string(expected.body.size()));
+        EXPECT_EQ(sent.headers.Find("Content-Type"), "application/json");
+    }
+    EXPECT_TRUE(Logged("SERVER REQUEST: ConnectToNetworkRequest (POST)"));
+    EXPECT_FALSE(Logged("-secret"));
+}
+
+TEST_F(Connection, TurnsEveryAnswerIntoAResultAndRetriesOnlyFailures) {
+    auto answer = [](std::string_view head, std::string_view body = "") {
+        return fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\n\r\n{}", head, body.size(), body);
+    };
+    struct Case {
+        std::string bytes;
+        RequestResult result;
+        std::size_t attempts;
+    };
+    const Case cases[] = {
+        {answer("200 OK", kUpdateError), OkWithErrorInside, 1},
+        {answer("500 Oops\r\nZefoSTATUS: 100"), Ok, 1},
+        {answer("200 OK\r\nZefoSTATUS: 401"), UnAuthorized, 1},
+        {answer("200 OK\r\nZefoSTATUS: 418"), RequestResult{418}, 1},
+        {answer("200 OK\r\nZefoSTATUS: fine"), InternalServerError, 3},
+        {answer("404 Not Found"), NotFound, 1},
+        {answer("201 Created"), InternalServerError, 3},
+        {answer("503 Service Unavailable"), InternalServerError, 3},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{\"cut", InternalServerError, 3},
+        {"", CantReachServer, 3},
+    };
+    for (const auto& [bytes, result, attempts] : cases) {
+        for (std::size_t i = 0; i < attempts; ++i) peer.AnswerRaw(bytes);
+        EXPECT_EQ(Send(Type::GetCountry).result, result) << bytes;
+        EXPECT_EQ(TakeRequests().size(), attempts) << bytes;
+    }
+
+    peer.Answer(500);
+    peer.Answer(200, "second");
+    EXPECT_EQ(Send(Type::GetCountry).text, "second");
+
+    Mount(peer.Url("/serverTime"), engine::HttpResponse::Failure("down"));
+    Mount(peer.Url("/country"), engine::HttpResponse::Failure("down"));
+    const int start = driver().steps();
+    EXPECT_EQ(Send(Type::GetCountry).result, NoInternet);
+    EXPECT_NEAR(driver().steps() - start, 96, 6) << "half a second after each of three attempts";
+}
+
+TEST_F(Connection, SendsAReportOnceWhateverComesOfIt) {
+    const auto handler = Fetch<ConnectionHandler>();
+    peer.Answer(500);
+    Run(handler->SendAnalyticsReport(KeshAnalyticsEventType::CustomReport, "{}", "analytics/segmentReport"));
+    Run(handler->SendAnalyticsReport(KeshAnalyticsEventType::CustomReport, "{}"));
+    const auto requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].target, "/analytics/segmentReport");
+}
+
+using Handshake = ScriptedServerTest;
+
+TEST_F(Handshake, HoldsStartUpInADialogUntilARetrySucceeds) {
+    peer.Answer(200, kUpdateError);
+    peer.Answer(200, R"({"error":{"code":)");
+    peer.Answer(200);
+    Launch();
+    EXPECT_THAT(Play("wait-text Too old\nstep 60\ntexts"), HasSubstr("update initiated (url=http://x/new)."));
+    Play("tap Retry\nwait-text Server under maintenance\nstep 1500");
+    EXPECT_EQ(engine::Scenes::activeName(), "Bootstrap");
+    Play("tap Retry\nwait-scene Map");
+    EXPECT_EQ(peer.requests().at(0).target, "/version");
+    EXPECT_EQ(peer.requests().at(0).headers.Find("token"), "");
+}
+
+TEST_F(Handshake, LetsThePlayerGoOnWhenTheServerIsDown) {
+    options.server = fmt::format("http://127.0.0.1:{}", ClosedPort());
+    Play("wait-text Connection Error\nstep 30\ntap Continue without handshake\nwait-scene Map");
+}
+
+}  // namespace
+}  // namespace glitzway::tests
