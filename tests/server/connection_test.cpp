@@ -39,8 +39,10 @@ TEST_F(Connection, SendsEachRequestToItsPathWithTheWholeHeaderSet) {
     Fetch<data::IGameDB>()->SaveSyncInfo("lastStateUpdate", "2020-01-01T10:00:00Z");
     Fetch<data::SocialStateModel>()->SetPlayerName("A B");
     Fetch<data::EventStateModel>()->SaveEvent({.id = "gala", .score = 40, .bucket = 3});
-    const SocialConnectData login{
-        .network = data::SocialNetwork::Facebook, .userId = "a&b", .userToken = "social-secret", .firstTimeConnect = true};
+    const SocialConnectData login{.network = data::SocialNetwork::Facebook,
+                                  .userId = "a&b",
+                                  .userToken = "social-secret",
+                                  .firstTimeConnect = true};
 
     struct Case {
         Type type;
@@ -50,10 +52,12 @@ TEST_F(Connection, SendsEachRequestToItsPathWithTheWholeHeaderSet) {
         {Type::Login, "", "POST /players/login?playerId=7&platform=Android", " "},
         {Type::GetData, "",
          "GET /players/7?lastStateUpdate=2020-01-01T10:00:00Z&lastConfigUpdate=&lastSharedUpdate=&maxProgress=0"},
-        {Type::SyncData, "\"é\"", "POST /players/7?lastStateUpdate=2020-01-01T10:00:00Z&lastSharedUpdate=&maxProgress=0",
-         "\"é\""},
+        {Type::SyncData, "\"é\"",
+         "POST /players/7?lastStateUpdate=2020-01-01T10:00:00Z&lastSharedUpdate=&maxProgress=0", "\"é\""},
         {Type::ConnectToSocialNetwork, "",
-         "POST /players/7/socialstate?type=Facebook&id=a%26b&socialToken=social-secret&playerName=&playerEmail=&playerImage=",
+         "POST "
+         "/players/7/"
+         "socialstate?type=Facebook&id=a%26b&socialToken=social-secret&playerName=&playerEmail=&playerImage=",
          "FirstTimeConnect"},
         {Type::GetAvatar, "../admin?x#", "GET /players/..%2Fadmin%3Fx%23/avatar"},
         {Type::GetAvatar, "..", "GET /players/%252E%252E/avatar"},

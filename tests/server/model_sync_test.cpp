@@ -34,7 +34,9 @@ protected:
     /// Until no request has been on its way for longer than a retry waits.
     void Settle() {
         int quiet = 0;
-        auto isQuiet = [&] { return (quiet = engine::Static<engine::Web>().hasSocketTransfers() ? 0 : quiet + 1) > 40; };
+        auto isQuiet = [&] {
+            return (quiet = engine::Static<engine::Web>().hasSocketTransfers() ? 0 : quiet + 1) > 40;
+        };
         driver().WaitUntil(isQuiet, "the requests to end");
     }
 
@@ -75,7 +77,8 @@ TEST_F(ModelSync, ASwitchLogsInDownloadsEverythingAndUploadsTheRest) {
     const std::string blob = engine::ToBase64(R"({"id":"Blob","type":"string","value":"unwrapped"})");
     peer.Answer(200, kLogin);
     peer.Answer(200, R"({"lastStateUpdate":"S1","lastConfigUpdate":"2031-01-02T03:04:05Z","maxProgress":9,
-        "gameData":{"general_parameter_config":[{"id":"Blob","data":")" + blob + R"("},
+        "gameData":{"general_parameter_config":[{"id":"Blob","data":")" +
+                         blob + R"("},
                                                 {"id":"Plain","value":"kept","data":"no blob"}]},
         "sharedData":{"event_state":null,"level_state":[{"id":3}]},
         "playerData":{"currencyState":{}}})");
@@ -95,7 +98,8 @@ TEST_F(ModelSync, ASwitchLogsInDownloadsEverythingAndUploadsTheRest) {
               "/players/9007199254740993?lastStateUpdate=2015-01-01T12:00:00Z&lastConfigUpdate="
               "&lastSharedUpdate=2015-01-01T12:00:00Z&maxProgress=12");
     EXPECT_EQ(requests[1].headers.Find("token"), "login-secret");
-    EXPECT_THAT(requests[2].target, HasSubstr("lastStateUpdate=S1&lastSharedUpdate=2015-01-01T12:00:00Z&maxProgress=12"));
+    EXPECT_THAT(requests[2].target,
+                HasSubstr("lastStateUpdate=S1&lastSharedUpdate=2015-01-01T12:00:00Z&maxProgress=12"));
     EXPECT_THAT(requests[2].body, HasSubstr("Tickets"));
     EXPECT_EQ(sync->GetMaxProgress(), 9) << "an upload's answer may lower it";
 
@@ -213,8 +217,12 @@ TEST_F(ModelSync, ASilentServerIsGivenUpOnWhileTheGameGoesOn) {
 TEST_F(ModelSync, TheContinuousLoopDropsALateAnswerAndThenRecovers) {
     Configure("syncType", "continuous");
     Configure("syncLoopLength", 1);
-    for (auto [status, body] : {std::pair{500, ""}, {500, ""}, {200, R"({"playerId":1,"token":"late"})"},
-                                {200, kLogin}, {200, "{}"}, {200, "{}"}}) {
+    for (auto [status, body] : {std::pair{500, ""},
+                                {500, ""},
+                                {200, R"({"playerId":1,"token":"late"})"},
+                                {200, kLogin},
+                                {200, "{}"},
+                                {200, "{}"}}) {
         peer.Answer(status, body);
     }
     sync->TryConnectToServer();

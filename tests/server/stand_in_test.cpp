@@ -30,7 +30,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         const std::string program = engine::ExecutableFolder() / "glitzway-server";
         const char* arguments[] = {program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str(), nullptr};
-        const int failure = posix_spawn(&_id, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+        const int failure =
+            posix_spawn(&_id, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(output[1]);
 
@@ -101,7 +102,9 @@ TEST(StandInServer, ServesAPlayersRowsOnlyWithTheirTokenAndKeepsNoHalfOfAnUpload
     auto ask = [&](std::string path, std::optional<std::string> body, std::string token = "") {
         return server.Answer({.url = "http://host/" + path, .body = body, .headers = {{"token", token}}});
     };
-    auto login = [&] { return engine::ParseJson(ask("players/login?playerId=0", " ").body)["token"].get<std::string>(); };
+    auto login = [&] {
+        return engine::ParseJson(ask("players/login?playerId=0", " ").body)["token"].get<std::string>();
+    };
     const std::string first = login();
     const std::string second = login();
 

@@ -1,15 +1,15 @@
 #include "app/bindings/layer_bindings.h"
 #include "app/bindings/wiring.h"
-#include "core/lifecycle/lifecycle_signals.h"
 #include "data/progress/progress_signals.h"
 #include "engine/types/type_registry.h"
 #include "server/connection/connection_handler.h"
+#include "server/images/remote_image_service.h"
 #include "server/reachability/game_connector.h"
 #include "server/reachability/network_check.h"
-#include "server/images/remote_image_service.h"
 #include "server/region/regional_service.h"
+#include "server/sync/clock_refresher.h"
 #include "server/sync/model_sync_service.h"
-#include "server/sync/sync_commands.h"
+#include "server/sync/report_max_progress_command.h"
 
 namespace glitzway::app {
 namespace {
@@ -22,12 +22,10 @@ class ServerLayer : public LayerBindings {
     void BindMainContext(Wiring& main) const override {
         main.ShareTransient<ConnectionHandler>();
         main.ShareAs<NetworkCheck, NetworkCheck, data::IReachability>();
-        main.Share<RegionalService, RemoteImageService>();
+        main.Share<NetworkConnectionChangedSignal, ClockRefresher, RegionalService, RemoteImageService>();
 
         main.ShareAs<ModelSyncService, ModelSyncService, ISyncService, data::IModelSync>();
         main.Share<ModelSyncStartSignal, ModelSyncCompletedSignal, ConnectionDisconnectedSignal>();
-        main.ShareSignal<NetworkConnectionChangedSignal, RefreshServerTimeOnConnectCommand>();
-        main.Run<core::GameResumedSignal, RefreshServerTimeCommand>();
     }
 
     void BindGameContext(Wiring& game) const override {

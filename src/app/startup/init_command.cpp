@@ -22,7 +22,7 @@ void InitCommand::Inject(engine::Injector& inject) {
     GameCommand::Inject(inject);
     inject(_initDoneSignal, _sceneManagerEvents);
 
-    inject(_configurationService, _networkCheck, _serverTime);
+    inject(_configurationService, _networkCheck, _clockRefresher, _serverTime);
 }
 
 void InitCommand::Execute() {

@@ -6,6 +6,7 @@
 #include "data/clock/server_time.h"
 #include "presentation/scenes/scene_manager_events.h"
 #include "server/reachability/network_check.h"
+#include "server/sync/clock_refresher.h"
 
 namespace glitzway::app {
 
@@ -25,6 +26,7 @@ private:
     engine::Injected<core::ConfigurationService> _configurationService;
     engine::Injected<presentation::SceneManagerEvents> _sceneManagerEvents;
     engine::Injected<server::NetworkCheck> _networkCheck;
+    engine::Injected<server::ClockRefresher> _clockRefresher;
     engine::Injected<data::ServerTime> _serverTime;
 };
 

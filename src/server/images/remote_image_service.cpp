@@ -21,7 +21,8 @@ constexpr std::string_view kTag = "RemoteImageService";
 constexpr std::string_view kCacheFolder = "pictures";
 
 fs::path CachePath(std::string_view url) {
-    return engine::Application::dataFolder() / kCacheFolder / fmt::format("{:016x}", std::hash<std::string_view>()(url));
+    return engine::Application::dataFolder() / kCacheFolder /
+           fmt::format("{:016x}", std::hash<std::string_view>()(url));
 }
 
 bool IsWebAddress(std::string_view url) {

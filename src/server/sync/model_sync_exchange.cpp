@@ -43,7 +43,8 @@ std::optional<SyncAnswer> ModelSyncService::Accept(const Response& response) {
     }
     try {
         SyncAnswer answer = SyncAnswer::Parse(response.text);
-        for (const ServerRows* rows : {&answer.gameData, &answer.sharedData, &answer.listStateData, &answer.playerData}) {
+        for (const ServerRows* rows :
+             {&answer.gameData, &answer.sharedData, &answer.listStateData, &answer.playerData}) {
             for (const ServerRow& row : *rows) _gameDB->CheckRow(row.table, row.data);
         }
         return answer;
@@ -150,8 +151,8 @@ bool ModelSyncService::HandleSyncStateResponse(const Response& response) {
 }
 
 void ModelSyncService::GetServerTime() {
-    _routineRunner->StartCoroutine(
-        _connectionHandler.SendRequest(RequestType::GetServerTime, {this, &ModelSyncService::HandleServerTimeResponse}));
+    _routineRunner->StartCoroutine(_connectionHandler.SendRequest(RequestType::GetServerTime,
+                                                                  {this, &ModelSyncService::HandleServerTimeResponse}));
 }
 
 void ModelSyncService::HandleServerTimeResponse(RequestResult result, const std::string& response) {
@@ -176,7 +177,8 @@ Coroutine ModelSyncService::UploadConfigRow(const ServerRow& row, bool isBlob) {
     }
     engine::Json sent = PreSend(engine::ParseJson(row.data), isBlob);
     sent["id"] = row.id;
-    return _connectionHandler.SendRequest(RequestType::UploadConfig, {this, &ModelSyncService::HandleUploadConfigRepsonse},
+    return _connectionHandler.SendRequest(RequestType::UploadConfig,
+                                          {this, &ModelSyncService::HandleUploadConfigRepsonse},
                                           engine::JsonText(engine::Json::array({sent})), {}, row.table);
 }
 

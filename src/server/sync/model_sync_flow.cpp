@@ -82,7 +82,8 @@ engine::Promise<> ModelSyncService::TryConnectToServer() {
     if (_syncType == SyncType::Off) return skip();
 
     _routineRunner->StartCoroutine(WaitForState(Connected));
-    _routineRunner->StartCoroutine(_syncType == SyncType::Continuous ? StartContinuousMode() : StartOnDemandMode(false));
+    _routineRunner->StartCoroutine(_syncType == SyncType::Continuous ? StartContinuousMode()
+                                                                     : StartOnDemandMode(false));
     return _promise;
 }
 
@@ -133,7 +134,8 @@ void ModelSyncService::SyncData() {
         _routineRunner->StartCoroutine(TrySyncData());
     } else if (_loggedIn) {
         SyncLog::Warning(
-            "Sync Data was called before sync state is ready, listen to the ModelSyncCompletedSignal to know when it is "
+            "Sync Data was called before sync state is ready, listen to the ModelSyncCompletedSignal to know when it "
+            "is "
             "safe to sync data. Current Sync State:{}",
             _syncState);
     } else {
