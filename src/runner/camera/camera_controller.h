@@ -67,6 +67,7 @@ private:
     engine::Vec3 _deathDrift;
     engine::Tween _moveTween;
     engine::Tween _turnTween;
+    engine::Tween _shake;
 };
 
 }  // namespace glitzway::runner

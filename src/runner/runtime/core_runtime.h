@@ -16,6 +16,7 @@ class CoreRuntime : public core::GameView {
 public:
     void Inject(engine::Injector& inject) override;
     void Update() override { _updater(); }
+    void OnDestroy() override;
 
     float speed() const { return _speed; }
     /// What everything that moves goes by.
@@ -50,6 +51,9 @@ public:
     float tempMultiplier = 1;
 
 protected:
+    static constexpr std::string_view kSoft = "SOFT";
+    static constexpr std::string_view kHard = "HARD";
+
     /// What a restart forgets.
     struct Attempt {
         float runScore = 0;
@@ -71,7 +75,9 @@ protected:
     virtual void Accelerate() = 0;
     virtual int GetTotalScore() const = 0;
 
-    void TrackDuration();
+    void ResumeCooldown();
+    void StopAccelerating();
+    void StopTrackingDuration();
     /// Puts the score in the match, and the coins in the purse.
     void WriteScoreAndCoins();
 
@@ -85,6 +91,7 @@ protected:
     int _highScore = 0;
 
 private:
+    void TrackDuration();
     void OnDistanceRan(float distance);
     void OnHardCurrencyCollected(int value);
 

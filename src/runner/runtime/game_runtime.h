@@ -32,7 +32,6 @@ public:
     void Inject(engine::Injector& inject) override;
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
 
     const LevelConfigData& currentLevelConfig() const { return _currentLevelConfig; }
@@ -74,8 +73,9 @@ private:
     void Accelerate() override;
     void OnPlayerDeath();
     void OnPlayerRevive();
-    void OnBoxCollected(const Box& box);
-    void OnRunEnd(RunResult result);
+    void OnBoxCollected(Box& box);
+    void OnTutorialStepEnter(StopTrigger& trigger);
+    void OnTutorialStepExit(StopTrigger& trigger);
     void OnLevelEnd(RunResult result);
     void OnLevelRestart() override;
     void LevelRestartUpdater() override;

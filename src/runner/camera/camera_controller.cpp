@@ -1,0 +1,161 @@
+#include "runner/camera/camera_controller.h"
+
+#include "runner/events/core_event_manager.h"
+#include "runner/events/game_event_manager.h"
+#include "runner/objective/objective.h"
+#include "runner/player/player_controller.h"
+#include "runner/powerups/powerup_manager.h"
+#include "runner/world/waypoint.h"
+
+namespace glitzway::runner {
+
+namespace {
+
+using engine::Vec3;
+using enum CameraController::TargetType;
+
+constexpr float kFollowDistance = 2;
+constexpr float kIntroFieldOfView = 35;
+constexpr float kRunFieldOfView = 65;
+constexpr float kLaneSeconds = 0.4f;
+constexpr float kRollSeconds = 0.5f;
+
+}  // namespace
+
+void CameraController::Describe(engine::Fields& fields) {
+    fields("gameCamera", gameCamera);
+    fields("cameraMover", cameraMover);
+    fields("CameraTargets", _cameraTargets);
+    fields("smoothPower", _smoothPower);
+    fields("offset", _offset);
+    fields("lowerBound", _lowerBound);
+    fields("upperBound", _upperBound);
+}
+
+void CameraController::Awake() {
+    if (!Controller) Controller = this;
+}
+
+void CameraController::Start() {
+    CoreEventManager::Events->runStart += {this, &CameraController::OnStartRun};
+    CoreEventManager::Events->playerStagger += {this, [this](engine::Ref<Obstacle>) { onPlayerStagger(); }};
+    GameEventManager::Events->playerDeath += {this, [this](PlayerController&) { EnterFreeState(); }};
+    GameEventManager::Events->objectiveStarReached += {this, [this](int star) {
+        if (star == Objective::kAllStars) EnterFreeState();
+    }};
+}
+
+void CameraController::resetCamera() {
+    EnterFreeState();
+    _updater.Set({this, &CameraController::Follow});
+    const Lane lane = player->activeWaypoint() ? player->activeWaypoint()->lane : Lane::MIDDLE;
+    _currentLane = lane == Lane::LEFT ? LEFT : lane == Lane::RIGHT ? RIGHT : MID;
+    engine::Tweens::DestroyAllOf(*cameraMover);
+    cameraMover->SetLocalPosition(NodeOf(_currentLane).localPosition());
+    cameraMover->SetLocalRotation(NodeOf(_currentLane).localRotation());
+    Attach(*cameraMover, 0, kRunFieldOfView);
+    _targetHeight = 0;
+    transform().SetPosition({0, 0, player->transform().position().z + _offset});
+}
+
+void CameraController::setCameraTargetLeft() {
+    setCameraTarget(_currentLane == RIGHT ? MID : LEFT);
+}
+
+void CameraController::setCameraTargetRight() {
+    setCameraTarget(_currentLane == LEFT ? MID : RIGHT);
+}
+
+void CameraController::setCameraTargetRoll() {
+    const TargetType dip = _currentLane == LEFT ? ROLL : _currentLane == RIGHT ? ROLR : ROLM;
+    MoveTo(dip, kRollSeconds, {this, [this] { MoveTo(_currentLane, kRollSeconds); }});
+}
+
+void CameraController::RotateTowardVisual() {
+    _updater.Set({this, &CameraController::RotateTowardVisualUpdater});
+    _deathDrift = (player->visual().position() - cameraMover->position()) * 0.05f;
+}
+
+void CameraController::AttachCameraToIntro(engine::Transform& socket) {
+    Attach(socket, 180, kIntroFieldOfView);
+}
+
+void CameraController::AttachCameraToMover() {
+    Attach(*cameraMover, 0, 60);
+}
+
+void CameraController::OnStartRun() {
+    gameCamera->transform().SetParent(cameraMover);
+    _updater.Set({this, &CameraController::LerpFromIntro});
+    _updater += {this, &CameraController::Follow};
+}
+
+void CameraController::onPlayerStagger() {
+    // One shake on top of another would take a shaken place for the place to return to.
+    if (!_shake.isRunning()) _shake = engine::Tweens::Shake(gameCamera->transform(), Vec3(0.1f), {.duration = 0.2f});
+}
+
+void CameraController::EnterFreeState() {
+    _moveTween.Destroy();
+    _turnTween.Destroy();
+    _following = false;
+}
+
+void CameraController::LerpFromIntro() {
+    engine::Transform& lens = gameCamera->transform();
+    const float power = _smoothPower * engine::Time::deltaTime();
+    lens.SetLocalPosition(engine::MoveTowards(lens.localPosition(), Vec3(0), power * 0.5f));
+    lens.SetRotation(engine::RotateTowards(lens.rotation(), cameraMover->rotation(), power * 12));
+    gameCamera->fieldOfView = engine::Lerp(gameCamera->fieldOfView, kRunFieldOfView, power);
+    if (engine::Approximately(lens.localPosition(), Vec3(0)) && engine::Approximately(lens.rotation(), cameraMover->rotation())) {
+        _updater -= {this, &CameraController::LerpFromIntro};
+    }
+}
+
+void CameraController::Follow() {
+    if (!_following) return;
+    const Vec3 runner = player->transform().position();
+    const Vec3 rig = transform().position();
+    const float above = runner.y - rig.y;
+    const float rise = player->verticalStep().y;
+    const bool leaping = (player->playerHasState(PlayerState::JUMP) || player->playerHasState(PlayerState::FALL)) &&
+                         !player->playerHasState(PlayerState::BOUNCE) && !player->powerupManager().IsActive(PowerupType::SHOES);
+    const bool withinBounds = above > _lowerBound && above < _upperBound;
+    if (!leaping || !withinBounds) _targetHeight = runner.y;
+
+    const float catchUp = withinBounds ? 0 : above <= _lowerBound ? (_lowerBound - above) * rise : _upperBound - above * rise;
+    const Vec3 eased = engine::Lerp(rig, Vec3(0, _targetHeight, 0), (catchUp + _smoothPower) * engine::Time::deltaTime());
+    transform().SetPosition({eased.x, eased.y, runner.z - kFollowDistance});
+}
+
+void CameraController::RotateTowardVisualUpdater() {
+    const engine::Transform& model = player->visual();
+    const float seconds = engine::Time::deltaTime();
+    const engine::Quat facing = engine::LookRotation(model.position() + model.up() * 0.4f - cameraMover->position());
+    cameraMover->SetRotation(engine::Lerp(cameraMover->rotation(), facing, 2 * seconds));
+    cameraMover->Translate(_deathDrift * seconds);
+}
+
+void CameraController::setCameraTarget(TargetType lane) {
+    _currentLane = lane;
+    MoveTo(lane, kLaneSeconds);
+}
+
+void CameraController::MoveTo(TargetType target, float seconds, engine::Delegate<> onComplete) {
+    _moveTween.Destroy();
+    _turnTween.Destroy();
+    engine::TweenOptions easing{.duration = seconds, .ease = engine::Ease::SineOut};
+    _moveTween = engine::Tweens::LocalPosition(*cameraMover, NodeOf(target).localPosition(), easing);
+    easing.onComplete = std::move(onComplete);
+    _turnTween = engine::Tweens::LocalRotation(*cameraMover, NodeOf(target).localRotation(), easing);
+}
+
+void CameraController::Attach(engine::Transform& parent, float turn, float fieldOfView) {
+    engine::Transform& lens = gameCamera->transform();
+    lens.SetParent(parent);
+    lens.SetLocalPosition({});
+    lens.SetLocalEulerAngles({0, turn, 0});
+    gameCamera->fieldOfView = fieldOfView;
+}
+
+}  // namespace glitzway::runner

@@ -1,0 +1,125 @@
+#include "runner/chasers/game_chaser_controller.h"
+
+#include "engine/audio/audio_manager.h"
+#include "runner/events/core_event_manager.h"
+#include "runner/events/game_event_manager.h"
+#include "runner/player/player_controller.h"
+#include "runner/runtime/game_runtime.h"
+
+namespace glitzway::runner {
+
+namespace {
+
+using engine::Ease;
+using engine::Vec3;
+
+// Places below the camera's mover.
+constexpr Vec3 kOutOfSight{0, -0.85f, 0.75f};
+constexpr Vec3 kChasing{0, -0.7f, 1.15f};
+constexpr Vec3 kGloating{0, -0.6f, 0.75f};
+constexpr Vec3 kUpright{338, 0, 0};
+// The same for a catch, but along the world's axes.
+constexpr Vec3 kInTheLens{-0.015f, -0.23f, 0.15f};
+constexpr Vec3 kLeaningIn{347, 0, 0};
+
+}  // namespace
+
+void GameChaserController::Describe(engine::Fields& fields) {
+    fields("camMover", _camMover);
+    fields("animator", _animator);
+}
+
+void GameChaserController::Start() {
+    CoreEventManager& core = *CoreEventManager::Events;
+    core.runStart += {this, &GameChaserController::OnRunStarted};
+    core.levelRestart += {this, &GameChaserController::OnRunRestart};
+    core.playerStagger += {this, [this](engine::Ref<Obstacle> obstacle) { CloseIn(obstacle); }};
+    core.playerTurn += {this, &GameChaserController::OnPlayerTurn};
+    core.powerupCollected += {this, &GameChaserController::OnPowerupCollected};
+    GameEventManager::Events->playerRevive += {this, [this](PlayerController&) { OnRunRestart(); }};
+    GameEventManager::Events->playerDiedHorribleDeath += {this, &GameChaserController::OnPlayerHorribleDeath};
+    SetState(ChaserState::FOLLOW);
+    gameObject().SetActive(false);
+}
+
+void GameChaserController::Update() {
+    if (state() != ChaserState::CHASE) return;
+    _chaseTimer -= engine::Time::deltaTime();
+    if (_chaseTimer > 0) return;
+    CoreEventManager::Events->chaseEnd();
+    SpreadOut();
+}
+
+void GameChaserController::EnterFollowState() {
+    _animator->SetTrigger("slideOut");
+    SlideTo(kOutOfSight, 0.25f, Ease::BackIn);
+}
+
+void GameChaserController::EnterChaseState() {
+    engine::PlaySound("paparazzi_popup");
+    _chaseTimer = GameRuntime::Runtime->chaseDuration();
+    _animator->SetTrigger("slideIn");
+    SlideTo(kChasing, 0.7f, Ease::SineOut);
+    CoreEventManager::Events->chaseStart();
+}
+
+void GameChaserController::EnterCatchState(engine::Ref<Obstacle> obstacle) {
+    PlayerController::player->DieChasers(obstacle);
+}
+
+void GameChaserController::OnRunStarted() {
+    gameObject().SetActive(true);
+    CloseIn(nullptr);
+}
+
+void GameChaserController::OnRunRestart() {
+    util::RoutineManager::destroyRoutine(_routineNode);
+    engine::Tweens::DestroyAllOf(transform());
+    transform().SetParent(_camMover);
+    transform().SetLocalPosition(kOutOfSight);
+    transform().SetLocalEulerAngles(kUpright);
+    SetState(ChaserState::FOLLOW);
+}
+
+void GameChaserController::OnPlayerTurn(float direction) {
+    _animator->SetFloat("turnSelector", direction);
+    _animator->SetTrigger("turn");
+}
+
+void GameChaserController::OnPowerupCollected(PowerupType type) {
+    using enum PowerupType;
+    if (type == BUBBLE || type == FAME_BOOST || type == SUPER_COSTUME) SetState(ChaserState::FOLLOW);
+}
+
+void GameChaserController::OnPlayerHorribleDeath(DeathType kind) {
+    if (kind == DeathType::NONE || kind == DeathType::SPLAT) return;
+    // The end of a chase would call them away from the scene.
+    SetState(ChaserState::IDLE);
+    const bool caught = kind == DeathType::CHASERS_CATCH;
+    _animator->SetFloat("catchSelector", caught);
+    util::RoutineManager::destroyRoutine(_routineNode);
+    _routineNode = util::RoutineManager::Core().startRoutine(*this, caught ? ChasersStickInRoutine() : DeathSequence());
+}
+
+engine::Coroutine GameChaserController::DeathSequence() {
+    SlideTo(kGloating, 1, Ease::SineOut);
+    _animator->SetTrigger("catchIn");
+    co_yield engine::Seconds{1.1f};
+    transform().SetParent(nullptr);
+}
+
+engine::Coroutine GameChaserController::ChasersStickInRoutine() {
+    engine::Tweens::DestroyAllOf(transform());
+    transform().SetParent(nullptr);
+    co_yield engine::Seconds{1.03f};
+    _animator->SetTrigger("catchIn");
+    engine::Tweens::Position(transform(), _camMover->position() + kInTheLens, {.duration = 0.2f});
+    engine::Tweens::Rotation(transform(), engine::FromEuler(kLeaningIn), {.duration = 0.2f});
+}
+
+void GameChaserController::SlideTo(Vec3 place, float seconds, Ease ease) {
+    engine::Tweens::DestroyAllOf(transform());
+    engine::Tweens::LocalPosition(transform(), place, {.duration = seconds, .ease = ease});
+}
+
+}  // namespace glitzway::runner

@@ -1,0 +1,124 @@
+#include "runner/runtime/game_runtime.h"
+#include "engine/base/text.h"
+#include "engine/scene/resources.h"
+#include "runner/camera/victory_sequence.h"
+#include "runner/player/player_controller.h"
+#include "runner/track/track.h"
+
+namespace glitzway::runner {
+
+namespace {
+
+constexpr int kAllowedRevives = 3;
+constexpr std::string_view kCharacterAsset = "gameModelPrefabPath";
+
+/// An item of that category, while in use, lets the pickup appear and says how long its power-up lasts.
+struct Upgrade {
+    std::string_view category;
+    std::string_view pickup;
+    PowerupType type;
+};
+
+constexpr Upgrade kUpgrades[] = {
+    {"DOUBLE_COINS", "POW_Double", PowerupType::DOUBLE_STARS},
+    {"MAGNET", "POW_Magnet", PowerupType::MAGNET},
+    {"VEZEDIROD", "POW_Super", PowerupType::SUPER_COSTUME},
+    {"BOUNCY_SHOES", "POW_Shoes", PowerupType::SHOES},
+    {"FAME_BOOSTER", "POW_Fame", PowerupType::FAME_BOOST},
+};
+
+std::optional<std::string> PropertyOf(const data::Properties& properties, std::string_view id) {
+    auto found = std::ranges::find(properties, id, &data::GenericPropertyData::id);
+    return found == properties.end() ? std::nullopt : std::optional(found->value);
+}
+
+}  // namespace
+
+float GameRuntime::GetPowerupDuration(PowerupType type) const {
+    if (type < PowerupType::BUBBLE || type > PowerupType::SHOES) throw std::out_of_range("not a power-up");
+    if (type == PowerupType::BUBBLE) return gameConfig().bubbleBounceDuration;
+    auto found = _powerupDurations.find(type);
+    return found == _powerupDurations.end() ? 0 : found->second;
+}
+
+void GameRuntime::CacheFromConfigs() {
+    CoreRuntime::CacheFromConfigs();
+    CacheFromLevelConfig();
+    _rules.reviveCostMultiplier = gameConfig().reviveCostMultiplier;
+    _rules.pointsPerUnit = gameConfig().pointsPerUnit;
+    _rules.chaseDuration = gameConfig().chaseDuration;
+    _rules.gravity = gameConfig().gravity;
+    _rules.maxReviveCount = kAllowedRevives;
+    CacheFromInventoryState();
+    _baseMultiplier = _playerState->GetBaseMultiplier();
+}
+
+void GameRuntime::CacheFromLevelConfig() {
+    const LevelConfigData& level = _currentLevelConfig = _levelConfig->GetLevelConfigById(_levelId).value();
+    _currentObjective.SetDescription(level.objective);
+    _speed = _targetSpeed = level.speedRange.min;
+    _speedUpTimer = _currentCooldown = level.speedUpCooldown;
+    zone.Initialize(level.zoneChangeRange, level.zoneChangeRange);
+    spike.Initialize(level.initialSpikeCooldownRange, level.spikeCooldownRange);
+    powerup.Initialize(level.initialPowerupCooldown, level.powerupCooldownRange);
+    hardCurrency.Initialize(level.initialHardCurrencyCooldown, level.hardCurrencyCooldownRange);
+    tourist.Initialize(level.initialTouristCooldown, level.touristCooldownRange);
+    _currentLevelState = _levelStateModel->GetLevel(_levelId);
+    _highScore = _currentLevelState.score;
+}
+
+void GameRuntime::CacheFromInventoryState() {
+    PowerupTable& table = Track::instance->powerups();
+    auto enable = [&](std::string_view pickup) {
+        for (const WeightedItem& chance : _currentLevelConfig.powerupChances) {
+            if (chance.name == pickup) table.AddPowerup(chance);
+        }
+    };
+    table.ResetPowerups();
+    enable("POW_Candy");
+    _permanentCoinDoubler = _inventory->HasItem("double.coins") ? 2 : 1;
+    for (const data::ItemData& item : _inventory->GetItemsInUse()) {
+        const auto* upgrade = std::ranges::find(kUpgrades, item.category, &Upgrade::category);
+        if (upgrade != std::end(kUpgrades)) {
+            enable(upgrade->pickup);
+            const auto duration = PropertyOf(_itemConfig->GetProperties(item.itemConfigId), "duration");
+            _powerupDurations[upgrade->type] = engine::ParseFloat(duration.value_or("")).value_or(0);
+        } else if (item.itemConfigId == "PermaDoubleCoin") {
+            _permanentCoinDoubler = 2;
+        }
+    }
+    table.FinishPowerupSetup();
+}
+
+std::string GameRuntime::CharacterTemplatePath() const {
+    for (const data::ItemData& item : _inventory->GetItemsInUse()) {
+        const auto model = _itemConfig->GetAsset(item.itemConfigId, kCharacterAsset);
+        if (!model) continue;
+        if (!model->value.empty()) return model->value;
+        break;
+    }
+    for (const data::ItemConfigData& item : _itemConfig->GetAllItems()) {
+        if (!PropertyOf(item.properties, "defaultChar")) continue;
+        const auto model = _itemConfig->GetAsset(item.id, kCharacterAsset);
+        if (model && !model->value.empty()) return model->value;
+    }
+    return {};
+}
+
+bool GameRuntime::InstantiatePlayerController() {
+    const std::string path = CharacterTemplatePath();
+    const auto character = path.empty() ? nullptr : engine::Resources::LoadTemplate("PlayerPrefabs/" + path);
+    if (!character) {
+        engine::LogError("no item names a character that can run");
+        return false;
+    }
+    const auto player = engine::Instantiate(character)->GetComponent<PlayerController>();
+    player->transform().SetPosition({});
+    player->camController = engine::GameObject::Find("CameraController")->GetComponent<CameraController>();
+    player->camController->player = player;
+    engine::GameObject::Find("VictoryScreen")->GetComponent<VictorySequence>()->player = player;
+    SetPlayerIsPlaying(true);
+    return true;
+}
+
+}  // namespace glitzway::runner
