@@ -35,7 +35,6 @@ struct Symbol {
         fields("ramp", ramp);
         fields("carries", carries);
         fields("height", height);
-        fields("outwards", outwards);
     }
 
     std::string obstacle;
@@ -47,7 +46,6 @@ struct Symbol {
     bool ramp = false;
     bool carries = false;
     float height = 0;
-    float outwards = 0;
 };
 
 struct LaneGrid {
@@ -128,7 +126,7 @@ private:
 
     void Place(const Symbol& symbol, std::size_t lane, std::size_t cell) {
         const Footing footing = _footings[lane][cell];
-        const Vec3 position{(static_cast<float>(lane) - 1) * (1 + symbol.outwards), footing.height + symbol.height,
+        const Vec3 position{static_cast<float>(lane) - 1, footing.height + symbol.height,
                             static_cast<float>(cell) + static_cast<float>(symbol.length) / 2};
 
         if (!symbol.obstacle.empty()) {
