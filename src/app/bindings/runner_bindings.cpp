@@ -1,9 +1,13 @@
 #include "app/bindings/layer_bindings.h"
+#include "runner/track/track_types.h"
 
 namespace glitzway::app {
 namespace {
 
-class RunnerLayer : public LayerBindings {};
+class RunnerLayer : public LayerBindings {
+public:
+    void RegisterTypes(engine::TypeRegistry& types) const override { runner::RegisterTrackTypes(types); }
+};
 
 }  // namespace
 

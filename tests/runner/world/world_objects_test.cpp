@@ -22,8 +22,7 @@ using engine::Vec3;
 class WorldObjects : public tests::EngineTest {
 protected:
     WorldObjects() {
-        settings.registerTypes = RegisterTrackTypes;
-        Restart();
+        RegisterTrackTypes(engine::Types());
         Spawn<CoreEventManager>();
     }
 
