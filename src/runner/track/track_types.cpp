@@ -1,5 +1,6 @@
 #include "runner/track/track_types.h"
 
+#include "runner/powerups/powerup.h"
 #include "runner/track/track.h"
 #include "runner/triggers/collision_detector.h"
 #include "runner/triggers/triggers.h"
@@ -13,7 +14,7 @@ void RegisterTrackTypes(engine::TypeRegistry& types) {
     types.AddComponents<Track, Waypoint, Arc>();
     types.AddComponents<Obstacle, RampObstacle, TriggerableObstacle, TimedTriggerableObstacle, Bouncer, MovingObstacle,
                         MovingBouncer>();
-    types.AddComponents<Currency, Box, Buff>();
+    types.AddComponents<Currency, Box, Buff, Powerup>();
     types.AddComponents<CollisionDetector, ObstacleTrigger, TutorialTrigger, LevelTipTrigger, StopTrigger>();
 }
 

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "data/models/config_model.h"
-#include "engine/audio/sound_bank.h"
 #include "engine/types/fields.h"
 
 namespace glitzway::runner {
@@ -30,7 +29,7 @@ struct InteractionDescription {
     std::string otherEffect;
     EffectLocator otherLocator = EffectLocator::MIDDLE;
     std::string otherAnimationName;
-    engine::SoundName sound;
+    std::string sound;
 };
 
 /// By the listener's id followed directly by the other's, such as "PlayerSoftCurrency", or by a fixed key such as

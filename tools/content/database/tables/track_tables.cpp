@@ -38,6 +38,7 @@ void CheckScenery(const ScenerySetConfigData& set, RowCheck& check) {
 
 void CheckInteractions(const InteractionConfigData& table, RowCheck& check) {
     for (const auto& [key, interaction] : table.dictionary) {
+        check.Sound(interaction.sound);
         for (const std::string& effect : {interaction.listenerEffect, interaction.otherEffect}) {
             if (!effect.empty()) check.Template("Effects/" + effect);
         }
