@@ -1,0 +1,167 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/physics/collider.h"
+#include "runner/camera/camera_controller.h"
+#include "runner/events/game_event_manager.h"
+#include "runner/player/player_controller.h"
+#include "runner/runtime/game_runtime.h"
+#include "runner/world/obstacle.h"
+#include "runner/world/waypoint.h"
+
+namespace glitzway::runner {
+namespace {
+
+using engine::Ease;
+using engine::Seconds;
+using engine::Vec3;
+using engine::AudioManager::PlaySound;
+namespace Tweens = engine::Tweens;
+
+constexpr float kHitStop = 0.1f;
+/// The length of each movement of a death, and of the pauses between them.
+constexpr float kBeat = 0.3f;
+constexpr float kSplatHold = 0.2f;
+constexpr float kCatchZoomDuration = 1;
+constexpr float kCatchHold = 1.7f;
+constexpr float kIdleBeforeRunEnd = 2.5f;
+
+constexpr float kSlideDistance = 1.5f;
+/// The ground is probed this many times the body's overlap with the obstacle further back.
+constexpr float kProbeBackOff = 1.2f;
+const Vec3 kOnTheLens{0.05f, -0.24f, 0.25f};
+const Vec3 kCatchCameraOffset{0, 0.61f, -0.7f};
+const Vec3 kCatchCameraAngles{12.531f, 356.4f, 1.44f};
+
+std::string_view ObstacleToSound(DeathType type, bool isMale) {
+    switch (type) {
+        case DeathType::NONE:
+        case DeathType::CHASERS_CATCH: return {};
+        case DeathType::SLIDE: return isMale ? "death_head_boy" : "death_head_girl";
+        case DeathType::SPLAT: return isMale ? "death_hit_screen_boy" : "death_hit_screen_girl";
+        default: return isMale ? "death_body_boy" : "death_body_girl";
+    }
+}
+
+std::string_view DeathCry(DeathType type, bool isMale) {
+    switch (type) {
+        case DeathType::NORMAL: return isMale ? "death_body_boy" : "girl_death";
+        case DeathType::SLIDE: return isMale ? "death_head_boy" : "death_body_girl";
+        case DeathType::SPLAT: return ObstacleToSound(type, isMale);
+        default: return isMale ? "boy_death" : "girl_death";
+    }
+}
+
+bool IsReviveOffered() {
+    return GameRuntime::Runtime->ReviveAvailable() && !GameRuntime::Runtime->IsTutorial();
+}
+
+void ConcludeDeath(bool offerRevive) {
+    offerRevive ? ILevelUI::instance->SetState(ILevelUI::State::REVIVE1) : GameEventManager::Events->endIdle();
+}
+
+}  // namespace
+
+using enum PlayerState;
+
+void PlayerController::Die(Obstacle& obstacle) {
+    InteractSelf("PlayerAny");
+    PlaySound(ObstacleToSound(obstacle.deathType, _isMale));
+    StartDeathRoutine(obstacle.deathType, obstacle);
+    GameRuntime::SetPlayerIsPlaying(false);
+}
+
+void PlayerController::DieChasers(engine::Ref<Obstacle> obstacle) {
+    StartDeathRoutine(DeathType::CHASERS_CATCH, obstacle);
+}
+
+void PlayerController::ForcedDie() {
+    EnterDeadState();
+    PlayDeathAnimation(DeathType::NORMAL);
+    GameEventManager::Events->playerDeath(*this);
+    GameEventManager::Events->playerDiedHorribleDeath(DeathType::NONE);
+    ConcludeDeath(IsReviveOffered());
+}
+
+void PlayerController::EnterDeadState() {
+    _state = DEAD | INPUT_DISABLED;
+    _updater.Clear();
+}
+
+void PlayerController::PlayDeathAnimation(DeathType type) {
+    animator().SetInteger("deathSelector", static_cast<int>(type));
+    animator().SetTrigger("die");
+}
+
+void PlayerController::StartDeathRoutine(DeathType type, engine::Ref<Obstacle> obstacle) {
+    EnterDeadState();
+    _deathRoutine = util::RoutineManager::Core().startRoutine(*this, DeathRoutine(type, obstacle));
+}
+
+engine::Coroutine PlayerController::DeathRoutine(DeathType howDidYouDie, engine::Ref<Obstacle> obstacle) {
+    GameEventManager::Events->playerDeath(*this);
+    PlaySound(DeathCry(howDidYouDie, _isMale));
+    GameEventManager::Events->playerDiedHorribleDeath(howDidYouDie);
+    if (obstacle) _avoided.OnCrashedInto(obstacle->selfCollider());
+    const Vec3 groundLevel = obstacle ? GroundBefore(*obstacle) : Vec3();
+    co_yield Seconds{kHitStop};
+
+    PlayDeathAnimation(howDidYouDie);
+    if (const float hold = StageDeath(howDidYouDie); hold > 0) co_yield Seconds{hold};
+    if (howDidYouDie != DeathType::SPLAT && howDidYouDie != DeathType::CHASERS_CATCH) {
+        const Vec3 start = visual().position();
+        const Vec3 rest(transform().position().x, groundLevel.y, groundLevel.z);
+        for (float counter = 0; counter <= kBeat; counter += engine::Time::deltaTime()) {
+            visual().SetPosition(engine::Lerp(start, rest, counter / kBeat));
+            co_yield engine::NextFrame{};
+        }
+    }
+    co_yield Seconds{kBeat};
+
+    const bool offerRevive = IsReviveOffered();
+    co_yield Seconds{offerRevive ? kBeat : kIdleBeforeRunEnd};
+    ConcludeDeath(offerRevive);
+}
+
+float PlayerController::StageDeath(DeathType type) {
+    const Vec3 model = visual().position();
+    switch (type) {
+        case DeathType::NORMAL: camController->RotateTowardVisual(); return kBeat;
+        case DeathType::SLIDE:
+            camController->RotateTowardVisual();
+            _deathTween = Tweens::Position(visual(), model + engine::kForward * kSlideDistance,
+                                           {.duration = kBeat, .ease = Ease::SineOut});
+            return 0;
+        case DeathType::SPLAT:
+            _deathTween =
+                Tweens::Position(visual(), camController->gameCamera->position() + kOnTheLens, {.duration = kBeat});
+            return kSplatHold;
+        case DeathType::CHASERS_CATCH: {
+            const engine::TweenOptions zoom{.duration = kCatchZoomDuration, .ease = Ease::BackOut};
+            Tweens::Position(*camController->cameraMover, model + kCatchCameraOffset, zoom);
+            Tweens::Rotation(*camController->cameraMover, engine::FromEuler(kCatchCameraAngles), zoom);
+            return kCatchHold;
+        }
+        default: return 0;
+    }
+}
+
+Vec3 PlayerController::GroundBefore(Obstacle& obstacle) {
+    const float overlap = body().bounds().max().z - obstacle.selfCollider().bounds().min().z;
+    return GroundBelow(transform().position() - engine::kForward * (kProbeBackOff * overlap));
+}
+
+void PlayerController::OnPlayerRevive(PlayerController& /*revived*/) {
+    Revive();
+    camController->EnterFollowState();
+}
+
+void PlayerController::Revive() {
+    CommonReset();
+    camController->resetCamera();
+    _state = RUN;
+    animator().SetTrigger("reset");
+    transform().SetPosition(_activeWaypoint->GetGroundLevel(transform().position()));
+    engine::AudioManager::PlaySound("revive");
+}
+
+}  // namespace glitzway::runner
