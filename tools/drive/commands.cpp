@@ -1,3 +1,4 @@
+#include "drive/autoplay/autoplay.h"
 #include "drive/commands.h"
 
 #include <ostream>
@@ -42,6 +43,11 @@ void Swipe(Driver& driver, Arguments& arguments) {
     const Vec2 direction((way == "right") - (way == "left"), (way == "up") - (way == "down"));
     if (direction == Vec2()) throw std::runtime_error("swipe left, right, up or down");
     driver.Swipe(direction);
+}
+
+void PlayRun(Driver& driver, Arguments&) {
+    const int stars = Autoplay(driver);
+    driver.output() << fmt::format("stars: {}\n", stars);
 }
 
 void Drag(Driver& driver, Arguments& arguments) {
@@ -112,6 +118,7 @@ constexpr Command kCommands[] = {
     {"key", "NAME", "back, left, right, up, down, space, return, backspace, or a character to type", Key},
     {"focus", "on|off", "returns to the game, or leaves it", Focus},
     {"skip", "HOURS", "leaves the game, and returns that much later", Skip},
+    {"autoplay", "", "plays the present run to its end screen, and prints its stars", PlayRun},
     {"monkey", "FRAMES", "random taps, drags, back keys and focus changes", Monkey},
     {"texts", "", "prints the scene's name and every visible text", Texts},
     {"shot", "FILE.png", "draws the frame", Shot},

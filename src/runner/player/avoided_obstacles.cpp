@@ -25,6 +25,10 @@ void AvoidedObstacles::EndJump() {
     _potentialJumpOver.clear();
 }
 
+bool AvoidedObstacles::isWatchingBelow() const {
+    return _jumpOverStatsDetector->enabled();
+}
+
 void AvoidedObstacles::SetRolling(bool rolling) {
     _rollUnderStatsDetector->SetEnabled(rolling);
 }

@@ -20,6 +20,7 @@ public:
     /// `from` is the obstacle that the runner stood on, if any, which is not jumped over.
     void BeginJump(engine::Ref<engine::Collider> from);
     void EndJump();
+    bool isWatchingBelow() const;
     void SetRolling(bool rolling);
     void Reset();
 

@@ -5,7 +5,7 @@
 #include "engine/base/statics.h"
 #include "engine/graphics/blob_shadow.h"
 #include "engine/physics/collider.h"
-#include "runner/config/player_controller_config.h"
+#include "runner/config/tuning_config_models.h"
 #include "runner/events/core_event_manager.h"
 
 namespace glitzway::runner {
@@ -64,8 +64,8 @@ void CorePlayerController::Start() {
 }
 
 void CorePlayerController::CacheFromPlayerControllerConfig() {
-    _currentJump = _defaultJump = {_playerConfig->jumpHeight(), _playerConfig->jumpDuration()};
-    _rollDuration = _playerConfig->rollDuration();
+    _currentJump = _defaultJump = {_playerConfig->row().jumpHeight, _playerConfig->row().jumpDuration};
+    _rollDuration = _playerConfig->row().rollDuration;
 }
 
 void CorePlayerController::Subscribe() {

@@ -51,6 +51,12 @@ public:
         float duration = 0;
     };
 
+    struct BodyShape {
+        engine::Vec3 center;
+        float height = 0;
+        float radius = 0;
+    };
+
     /// While this is false, turns, jumps and rolls do nothing. The HUD sets it, and it outlives the scene.
     static bool CanControl();
     static void SetCanControl(bool canControl);
@@ -75,6 +81,7 @@ public:
     engine::Animator& animator() const { return *_animator; }
     /// The capsule that obstacles, pickups and triggers touch.
     engine::CapsuleCollider& body() const { return *_body; }
+    const BodyShape& standingBody() const { return _standingBody; }
 
     /// The lane it runs on; during a lane change, the one it left. Empty until the first run starts.
     engine::Ref<Waypoint> activeWaypoint() const { return _activeWaypoint; }
@@ -82,6 +89,14 @@ public:
     const std::array<engine::Ref<Waypoint>, 3>& waypoints() const { return _waypoints; }
     /// How far it rises or drops in this frame.
     engine::Vec3 verticalStep() const { return _verticalStep; }
+    /// The displacement per frame, not per second, that a fall has reached or will begin with.
+    float verticalForce() const { return _verticalForce; }
+    /// Seconds since the last jump or roll began, and seconds of air-walk left.
+    float jumpTimer() const { return _jumpTimer; }
+    float rollTimer() const { return _rollTimer; }
+    float airIdleTimer() const { return _airIdleTimer; }
+    /// From a jump or bounce until the landing.
+    bool isLeaping() const { return _avoided.isWatchingBelow(); }
 
     /// The rise of a jump, from 0 to 1 in both time and height. Gravity does the descent.
     const engine::Curve& jumpCurve() const { return _jumpCurve; }
@@ -91,8 +106,6 @@ public:
     /// Of the present or the last jump or bounce.
     float currentJumpHeight() const { return _currentJump.height; }
     float currentJumpDuration() const { return _currentJump.duration; }
-    /// What a jump command would do now.
-    JumpShape nextJump() const;
     float rollDuration() const { return _rollDuration; }
 
     /// Set by whoever creates the runner.
@@ -145,12 +158,6 @@ protected:
     static constexpr std::string_view kJumpSound = "jump_start";
 
 private:
-    struct BodyShape {
-        engine::Vec3 center;
-        float height = 0;
-        float radius = 0;
-    };
-
     void CacheFromPlayerControllerConfig();
     void OnRunPause() { EnableInput(false); }
     void OnRunResume() { EnableInput(true); }
@@ -212,7 +219,6 @@ private:
 
     engine::Vec3 _sideStep;
     engine::Vec3 _verticalStep;
-    /// The displacement per frame, not per second, while falling.
     float _verticalForce = 0;
     float _lastJumpCurveEvaluation = 0;
     float _calculatedTakeoffSpeed = 0;

@@ -23,13 +23,9 @@ void CorePlayerController::StartCommandJump(std::string_view trigger) {
         _verticalCommandQueue = PlayerCommands::JUMP;
         return;
     }
-    _currentJump = nextJump();
+    _currentJump = {_defaultJump.height + _jumpModifier.height, _defaultJump.duration + _jumpModifier.duration};
     engine::AudioManager::PlaySound(_jumpSound);
     EnterJumpState(trigger);
-}
-
-CorePlayerController::JumpShape CorePlayerController::nextJump() const {
-    return {_defaultJump.height + _jumpModifier.height, _defaultJump.duration + _jumpModifier.duration};
 }
 
 void CorePlayerController::StartCommandBounce(JumpShape bounce, std::string_view trigger) {

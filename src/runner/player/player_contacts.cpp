@@ -10,18 +10,9 @@
 
 // The track runs along the world's z axis and the lanes lie side by side along x, so contacts compare coordinates.
 namespace glitzway::runner {
-namespace {
 
 using engine::Vec3;
 using engine::AudioManager::PlaySound;
-
-/// How far to its side the runner feels for an obstacle during a lane change, and how far above its feet.
-constexpr float kSideReach = 0.3f;
-constexpr float kSideProbeHeight = 0.05f;
-constexpr int kRampTicks = 2;
-
-}  // namespace
-
 using enum PlayerState;
 
 void PlayerController::CollisionEnter(engine::Collider& detector, engine::Collider& other) {

@@ -20,8 +20,6 @@ namespace {
 
 using engine::KeyCode;
 
-constexpr int kLastStar = 3;
-
 constexpr std::pair<KeyCode, PowerupType> kPowerupCheats[] = {
     {KeyCode::Alpha1, PowerupType::BUBBLE},     {KeyCode::Alpha2, PowerupType::DOUBLE_STARS},
     {KeyCode::Alpha3, PowerupType::FAME_BOOST}, {KeyCode::Alpha4, PowerupType::MAGNET},
@@ -102,14 +100,14 @@ void PlayerController::OnLevelRestart() {
 }
 
 void PlayerController::OnStarAchieved(int star) {
-    if (star == kLastStar) {
+    if (star == Objective::kAllStars) {
         RemoveState(RUN);
         AddState(IDLE | INPUT_DISABLED);
         ShowShoes(false);
         _bubbleMesh->SetActive(false);
         _magnet->SetActive(false);
     }
-    engine::AudioManager::PlaySound(star == kLastStar ? "gift_reveal_small" : "star_reached");
+    engine::AudioManager::PlaySound(star == Objective::kAllStars ? "gift_reveal_small" : "star_reached");
     SetMagnetArmShown(false);
 }
 

@@ -29,6 +29,13 @@ class PowerupManager;
 /// revived, and in the tutorial accepts only the command that is being taught.
 class PlayerController final : public CorePlayerController, public IInteractable, public ICollisionListener {
 public:
+    /// How far to its side the runner feels for an obstacle during a lane change, and how far above its feet.
+    static constexpr float kSideReach = 0.3f;
+    static constexpr float kSideProbeHeight = 0.05f;
+    static constexpr int kRampTicks = 2;
+    /// The bubble lifts the runner a little above its trail of coins.
+    static constexpr float kBubbleExtraHeight = 0.2f;
+
     /// The runner of the present run.
     inline static engine::Ref<PlayerController> player;
 

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_manager.h"
+#include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "runner/camera/camera_controller.h"
 #include "runner/events/game_event_manager.h"
@@ -56,7 +57,7 @@ bool IsReviveOffered() {
 }
 
 void ConcludeDeath(bool offerRevive) {
-    offerRevive ? ILevelUI::instance->SetState(ILevelUI::State::REVIVE1) : GameEventManager::Events->endIdle();
+    offerRevive ? IRunHud::instance->SetState(HudState::REVIVE1) : GameEventManager::Events->endIdle();
 }
 
 }  // namespace
@@ -133,7 +134,7 @@ float PlayerController::StageDeath(DeathType type) {
             return 0;
         case DeathType::SPLAT:
             _deathTween =
-                Tweens::Position(visual(), camController->gameCamera->position() + kOnTheLens, {.duration = kBeat});
+                Tweens::Position(visual(), camController->gameCamera->transform().position() + kOnTheLens, {.duration = kBeat});
             return kSplatHold;
         case DeathType::CHASERS_CATCH: {
             const engine::TweenOptions zoom{.duration = kCatchZoomDuration, .ease = Ease::BackOut};

@@ -12,8 +12,6 @@ namespace glitzway::runner {
 namespace {
 
 constexpr float kFameBoostMultiplier = 2;
-/// The bubble lifts the runner a little above its trail of coins.
-constexpr float kBubbleExtraHeight = 0.2f;
 
 /// The coins in the sky begin this long after the climb has ended.
 constexpr float kSkyLineDelay = 1;
@@ -47,11 +45,11 @@ void PlayerController::SetPowerup(PowerupType type, bool on) {
 }
 
 void PlayerController::EnterBubble() {
-    const GameRuntime& runtime = *GameRuntime::Runtime;
+    const GameConfigData& config = GameRuntime::Runtime->gameConfig();
     _bubbleMesh->SetActive(true);
     visual().SetLocalRotation({});
     AddState(INVULNERABLE);
-    StartCommandBounce({runtime.bubbleBounceHeight() + kBubbleExtraHeight, runtime.bubbleBounceDuration()}, "bubble");
+    StartCommandBounce({config.bubbleBounceHeight + kBubbleExtraHeight, config.bubbleBounceDuration}, "bubble");
     engine::AudioManager::PlaySound("bubble_gum");
 }
 
@@ -75,8 +73,8 @@ void PlayerController::SetMagnet(bool on) {
 }
 
 void PlayerController::SetShoes(bool on) {
-    const GameRuntime& runtime = *GameRuntime::Runtime;
-    _jumpModifier = on ? JumpShape{runtime.shoesJumpHeightModifier(), runtime.shoesJumpDurationModifier()} : JumpShape{};
+    const GameConfigData& config = GameRuntime::Runtime->gameConfig();
+    _jumpModifier = on ? JumpShape{config.shoesJumpHeightModifier, config.shoesJumpDurationModifier} : JumpShape{};
     _jumpSound = on ? "boots-jump" : kJumpSound;
     ShowShoes(on);
     animator().SetBool("boots", on);
@@ -89,7 +87,7 @@ void PlayerController::ShowShoes(bool shown) {
 }
 
 void PlayerController::PutOnCostume() {
-    GameRuntime::Runtime->ModifySpeed(0, GameRuntime::Runtime->currentLevelConfig.speedRange.max);
+    GameRuntime::Runtime->ModifySpeed(0, GameRuntime::Runtime->currentLevelConfig().speedRange.max);
     LaySkyLine();
     if (playerHasState(FLY)) return;
     for (MeshModifier& modifier : _superModifiers) modifier.Modify();
@@ -100,7 +98,7 @@ void PlayerController::PutOnCostume() {
 void PlayerController::LaySkyLine() {
     const float speed = GameRuntime::Runtime->modifiedSpeed();
     const float lead = kTakeOffDuration + kSkyLineDelay;
-    const float length = speed * (GameRuntime::Runtime->costumeDuration() - lead);
+    const float length = speed * (GameRuntime::Runtime->GetPowerupDuration(PowerupType::SUPER_COSTUME) - lead);
     _skyline->FreeAll();
     _skyline->transform().SetPosition(engine::Project(transform().position(), waypoints()[1]->transform().forward()));
     _skyline->SpawnSkyLine(_activeWaypoint->lane, length, kSkyLineHeight, speed * lead, kSkyCoinsPerStraight,

@@ -49,7 +49,7 @@ void PowerupManager::Subscribe() {
 
 void PowerupManager::ActivatePowerup(PowerupType type, float duration) {
     if (type == PowerupType::DOUBLE_STARS) _doubleField->gameObject().SetActive(true);
-    if (type == PowerupType::MAGNET) _magnetField->SetRadius(GameRuntime::Runtime->magnetRadius());
+    if (type == PowerupType::MAGNET) _magnetField->SetRadius(GameRuntime::Runtime->gameConfig().magnetRadius);
     if (type == PowerupType::SHOES && _magnetField->radius() <= _cachedRadius) ApplyShoesShape();
     CorePowerupManager::ActivatePowerup(type, duration);
 }
@@ -68,7 +68,7 @@ void PowerupManager::OnPowerupExpired(PowerupType type) {
 }
 
 void PowerupManager::ApplyShoesShape() {
-    const float height = GameRuntime::Runtime->magnetRadius();
+    const float height = GameRuntime::Runtime->gameConfig().magnetRadius;
     _magnetField->SetHeight(height);
     _magnetField->SetCenter({0, kShoesFieldTop - height / 2, 0});
 }
@@ -104,7 +104,7 @@ void PowerupManager::LateUpdate() {
 void PowerupManager::PullCoins() {
     const Vec3 center = PlayerController::player->body().bounds().center;
     const Vec3 target = center + transform().forward() * FrameTravel();
-    const float pull = GameRuntime::Runtime->magnetForce() * FrameTravel();
+    const float pull = GameRuntime::Runtime->gameConfig().magnetForce * FrameTravel();
     for (const auto& coin : _magnetAffectedObjects) {
         const Vec3 position = coin->position();
         coin->SetPosition(engine::MoveTowards(position, target, position.z < center.z ? pull * kCatchUpFactor : pull));
@@ -112,7 +112,7 @@ void PowerupManager::PullCoins() {
 }
 
 void PowerupManager::GrowCoins() {
-    const float growth = GameRuntime::Runtime->magnetForce() * FrameTravel();
+    const float growth = GameRuntime::Runtime->gameConfig().magnetForce * FrameTravel();
     for (const auto& coin : _doubleAffectedObjects) {
         coin->SetLocalScale(engine::MoveTowards(coin->localScale(), Vec3(kDoubledCoinScale), growth));
     }

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace glitzway::drive {
+
+class Driver;
+
+/// Plays the present run until its end screen shows, and answers the stars that it earned. It only looks and swipes,
+/// a human's reaction time after what it saw, and goes after whatever the level's objective counts. It lets a revive
+/// offer run out. Throws when no run begins, or when the run does not end.
+int Autoplay(Driver& driver);
+
+}  // namespace glitzway::drive
