@@ -1,7 +1,6 @@
 #include "content/database/lane_grid.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 namespace glitzway::content {
@@ -38,7 +37,8 @@ TEST(LaneGrid, PlacesThingsInTheMiddleOfTheirCellsAndOnTheRoofsBeneath) {
 }
 
 TEST(LaneGrid, RefusesAGridThatIsDrawnWrong) {
-    const Json wrong[] = {{"...", "..."}, {"....", "....", "...."}, {"...", "..", "..."}, {"...", ".x.", "..."}, {"...", "...", "TTT"}};
+    const Json wrong[] = {
+        {"...", "..."}, {"....", "....", "...."}, {"...", "..", "..."}, {"...", ".x.", "..."}, {"...", "...", "TTT"}};
     for (const Json& lanes : wrong) {
         EXPECT_THROW(ReadLaneGrid(Grid(lanes)), engine::ContentError) << lanes;
     }

@@ -1,9 +1,9 @@
-#include "drive/autoplay/autoplay.h"
 #include "drive/commands.h"
 
 #include <ostream>
 #include <stdexcept>
 
+#include "drive/autoplay/autoplay.h"
 #include "drive/contact_sheet.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"

@@ -8,10 +8,12 @@ namespace glitzway::engine {
 namespace {
 
 constexpr std::pair<std::string_view, KeyCode> kNamedKeys[] = {
-    {"back", KeyCode::Escape},      {"escape", KeyCode::Escape}, {"left", KeyCode::LeftArrow},
-    {"right", KeyCode::RightArrow}, {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow},
-    {"space", KeyCode::Space},      {"return", KeyCode::Return}, {"backspace", KeyCode::Backspace},
-{"1", KeyCode::Alpha1},{"2", KeyCode::Alpha2},{"3", KeyCode::Alpha3},{"4", KeyCode::Alpha4},{"5", KeyCode::Alpha5},{"6", KeyCode::Alpha6},{"keypad 1", KeyCode::Keypad1},{"keypad 2", KeyCode::Keypad2},{"keypad 3", KeyCode::Keypad3},
+    {"back", KeyCode::Escape},      {"escape", KeyCode::Escape},    {"left", KeyCode::LeftArrow},
+    {"right", KeyCode::RightArrow}, {"up", KeyCode::UpArrow},       {"down", KeyCode::DownArrow},
+    {"space", KeyCode::Space},      {"return", KeyCode::Return},    {"backspace", KeyCode::Backspace},
+    {"1", KeyCode::Alpha1},         {"2", KeyCode::Alpha2},         {"3", KeyCode::Alpha3},
+    {"4", KeyCode::Alpha4},         {"5", KeyCode::Alpha5},         {"6", KeyCode::Alpha6},
+    {"keypad 1", KeyCode::Keypad1}, {"keypad 2", KeyCode::Keypad2}, {"keypad 3", KeyCode::Keypad3},
 };
 
 constexpr KeyCode kPlayerKeys[] = {KeyCode::Escape,    KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow,

@@ -21,7 +21,7 @@ void AnimationEventTrigger::Start() {
     const PlayerController& player = *PlayerController::player;
     player.animator().Play("Intro");
     engine::LogWarning(" *** PLAYING {} INTRO CLIP ***", player.isMale() ? "BOY" : "GIRL");
-    engine::TriggerPlaylistClip(player.isMale() ? "IntroBoy" : "IntroGirl");
+    engine::AudioManager::TriggerPlaylistClip(player.isMale() ? "IntroBoy" : "IntroGirl");
     _playing = this;
     _stopIntroNode = util::RoutineManager::Core().startRoutine(*this, StartRunAfterIntro());
 }

@@ -41,8 +41,8 @@ void CameraController::Start() {
     CoreEventManager::Events->playerStagger += {this, [this](engine::Ref<Obstacle>) { onPlayerStagger(); }};
     GameEventManager::Events->playerDeath += {this, [this](PlayerController&) { EnterFreeState(); }};
     GameEventManager::Events->objectiveStarReached += {this, [this](int star) {
-        if (star == Objective::kAllStars) EnterFreeState();
-    }};
+                                                           if (star == Objective::kAllStars) EnterFreeState();
+                                                       }};
 }
 
 void CameraController::resetCamera() {
@@ -107,7 +107,8 @@ void CameraController::LerpFromIntro() {
     lens.SetLocalPosition(engine::MoveTowards(lens.localPosition(), Vec3(0), power * 0.5f));
     lens.SetRotation(engine::RotateTowards(lens.rotation(), cameraMover->rotation(), power * 12));
     gameCamera->fieldOfView = engine::Lerp(gameCamera->fieldOfView, kRunFieldOfView, power);
-    if (engine::Approximately(lens.localPosition(), Vec3(0)) && engine::Approximately(lens.rotation(), cameraMover->rotation())) {
+    if (engine::Approximately(lens.localPosition(), Vec3(0)) &&
+        engine::Approximately(lens.rotation(), cameraMover->rotation())) {
         _updater -= {this, &CameraController::LerpFromIntro};
     }
 }
@@ -119,12 +120,16 @@ void CameraController::Follow() {
     const float above = runner.y - rig.y;
     const float rise = player->verticalStep().y;
     const bool leaping = (player->playerHasState(PlayerState::JUMP) || player->playerHasState(PlayerState::FALL)) &&
-                         !player->playerHasState(PlayerState::BOUNCE) && !player->powerupManager().IsActive(PowerupType::SHOES);
+                         !player->playerHasState(PlayerState::BOUNCE) &&
+                         !player->powerupManager().IsActive(PowerupType::SHOES);
     const bool withinBounds = above > _lowerBound && above < _upperBound;
     if (!leaping || !withinBounds) _targetHeight = runner.y;
 
-    const float catchUp = withinBounds ? 0 : above <= _lowerBound ? (_lowerBound - above) * rise : _upperBound - above * rise;
-    const Vec3 eased = engine::Lerp(rig, Vec3(0, _targetHeight, 0), (catchUp + _smoothPower) * engine::Time::deltaTime());
+    const float catchUp = withinBounds           ? 0
+                          : above <= _lowerBound ? (_lowerBound - above) * rise
+                                                 : _upperBound - above * rise;
+    const Vec3 eased =
+        engine::Lerp(rig, Vec3(0, _targetHeight, 0), (catchUp + _smoothPower) * engine::Time::deltaTime());
     transform().SetPosition({eased.x, eased.y, runner.z - kFollowDistance});
 }
 

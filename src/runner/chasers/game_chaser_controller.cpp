@@ -56,7 +56,7 @@ void GameChaserController::EnterFollowState() {
 }
 
 void GameChaserController::EnterChaseState() {
-    engine::PlaySound("paparazzi_popup");
+    engine::AudioManager::PlaySound("paparazzi_popup");
     _chaseTimer = GameRuntime::Runtime->chaseDuration();
     _animator->SetTrigger("slideIn");
     SlideTo(kChasing, 0.7f, Ease::SineOut);

@@ -19,7 +19,8 @@ void Objective::SubscribeToEvents() {
     bus.distanceRan += {this, [this](float distance) { CountInRequiredState(RUN, distance); }};
     bus.runDuration += {this, [this](float seconds) { CountInRequiredState(DURATION, seconds); }};
     bus.softCurrencyCollected += {this, [this](Currency&, int value) { OnCoinCollected(value); }};
-    bus.hardCurrencyCollected += {this, [this](Currency&, int value) { Count(COLLECT_RAZEZ, static_cast<float>(value)); }};
+    bus.hardCurrencyCollected +=
+        {this, [this](Currency&, int value) { Count(COLLECT_RAZEZ, static_cast<float>(value)); }};
     bus.powerupCollected += {this, &Objective::OnPowerupCollected};
     bus.powerupExpired += {this, &Objective::OnPowerupExpired};
     bus.obstacleJumpAvoided += {this, [this](engine::Collider&) { Count(JUMP_OVER_OBSTACLE); }};
@@ -51,7 +52,8 @@ std::string Objective::formattedProgress() const {
 }
 
 std::string Objective::GetSegmentLeftMessage() const {
-    return fmt::format("{} {}", engine::TruncateToInt(static_cast<float>(starRequirement()) - _progress), GetUnitsString());
+    return fmt::format("{} {}", engine::TruncateToInt(static_cast<float>(starRequirement()) - _progress),
+                       GetUnitsString());
 }
 
 std::string_view Objective::GetUnitsString() const {
@@ -103,7 +105,8 @@ void Objective::ReportProgress() const {
     const auto from = static_cast<float>(previousStarRequirement());
     const float span = static_cast<float>(starRequirement()) - from;
     const float share = span > 0 ? (_progress - from) / span : 1;
-    GameEventManager::Events->objectiveProgressed(std::min(_lastStarReached + 1, kAllStars), share, formattedProgress());
+    GameEventManager::Events->objectiveProgressed(std::min(_lastStarReached + 1, kAllStars), share,
+                                                  formattedProgress());
 }
 
 }  // namespace glitzway::runner

@@ -3,8 +3,8 @@
 #include "engine/physics/collider.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/player/player_controller.h"
-#include "runner/world/pickup.h"
 #include "runner/world/obstacle.h"
+#include "runner/world/pickup.h"
 #include "runner/world/track_layers.h"
 #include "runner/world/waypoint.h"
 

@@ -133,8 +133,8 @@ float PlayerController::StageDeath(DeathType type) {
                                            {.duration = kBeat, .ease = Ease::SineOut});
             return 0;
         case DeathType::SPLAT:
-            _deathTween =
-                Tweens::Position(visual(), camController->gameCamera->transform().position() + kOnTheLens, {.duration = kBeat});
+            _deathTween = Tweens::Position(visual(), camController->gameCamera->transform().position() + kOnTheLens,
+                                           {.duration = kBeat});
             return kSplatHold;
         case DeathType::CHASERS_CATCH: {
             const engine::TweenOptions zoom{.duration = kCatchZoomDuration, .ease = Ease::BackOut};

@@ -12,8 +12,10 @@ using engine::KeyCode;
 using enum PlayerCommands;
 
 constexpr std::pair<KeyCode, PlayerCommands> kKeys[] = {
-    {KeyCode::A, TURN_LEFT}, {KeyCode::LeftArrow, TURN_LEFT}, {KeyCode::D, TURN_RIGHT}, {KeyCode::RightArrow, TURN_RIGHT},
-    {KeyCode::W, JUMP},      {KeyCode::UpArrow, JUMP},        {KeyCode::Space, JUMP},   {KeyCode::S, ROLL},
+    {KeyCode::A, TURN_LEFT},    {KeyCode::LeftArrow, TURN_LEFT},
+    {KeyCode::D, TURN_RIGHT},   {KeyCode::RightArrow, TURN_RIGHT},
+    {KeyCode::W, JUMP},         {KeyCode::UpArrow, JUMP},
+    {KeyCode::Space, JUMP},     {KeyCode::S, ROLL},
     {KeyCode::DownArrow, ROLL},
 };
 

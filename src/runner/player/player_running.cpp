@@ -83,7 +83,8 @@ void CorePlayerController::StepDown(Waypoint& waypoint) {
 }
 
 engine::Ref<Obstacle> CorePlayerController::ObstacleBelow(engine::Vec3 point) const {
-    auto hit = engine::Physics::Raycast({point, -transform().up()}, kGroundRayLength, engine::LayerMask::Only(TrackLayers::Get().obstacle));
+    auto hit = engine::Physics::Raycast({point, -transform().up()}, kGroundRayLength,
+                                        engine::LayerMask::Only(TrackLayers::Get().obstacle));
     return hit ? hit->collider->GetComponent<Obstacle>() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
+#include "runner/triggers/triggers.h"
 #include "runner/world/pickup.h"
 
 namespace glitzway::runner {
@@ -42,7 +43,8 @@ void GameRuntime::Awake() {
 void GameRuntime::Start() {
     CoreRuntime::Start();
     _levelId = _matchState->GetLevel();
-    if (!_levelConfig->GetLevelConfigById(_levelId)) return engine::LogError("there is no level \"{}\" to run", _levelId);
+    if (!_levelConfig->GetLevelConfigById(_levelId))
+        return engine::LogError("there is no level \"{}\" to run", _levelId);
     CacheFromConfigs();
     Subscribe();
     if (!PlayerController::player && !InstantiatePlayerController()) return;
@@ -141,7 +143,8 @@ void GameRuntime::OnPlayerDeath() {
 void GameRuntime::OnPlayerRevive() {
     ReviveReport(true);
     ++_attempt.reviveCount;
-    _attempt.reviveCost = _attempt.reviveCount == 2 ? kLastReviveCost : _attempt.reviveCost * _rules.reviveCostMultiplier;
+    _attempt.reviveCost =
+        _attempt.reviveCount == 2 ? kLastReviveCost : _attempt.reviveCost * _rules.reviveCostMultiplier;
     _updater = _deathCachedUpdater;
 }
 

@@ -1,6 +1,6 @@
-#include "runner/runtime/game_runtime.h"
 #include "engine/base/text.h"
 #include "runner/player/player_controller.h"
+#include "runner/runtime/game_runtime.h"
 #include "runner/track/track.h"
 #include "runner/triggers/triggers.h"
 
@@ -25,7 +25,8 @@ void GameRuntime::WriteProgress() {
 }
 
 int GameRuntime::GetTotalScore() const {
-    const int unit = _generalParameter->GetInt("StarFameValue", kDefaultStarFameValue) * (GetLevelNumber() / kLevelsPerShare + 1);
+    const int unit =
+        _generalParameter->GetInt("StarFameValue", kDefaultStarFameValue) * (GetLevelNumber() / kLevelsPerShare + 1);
     const std::array bonuses{unit / 2, unit, 2 * unit};
     int total = Score();
     for (int star = std::max(StoredStars(), 0); star < _currentObjective.stars(); ++star) total += bonuses[star];
@@ -86,7 +87,8 @@ void GameRuntime::OnTutorialStepExit(StopTrigger& trigger) {
 }
 
 std::string GameRuntime::TutorialStepName(const StopTrigger& trigger) const {
-    return fmt::format("{}_{}_{}", trigger.transform().parent()->gameObject().name(), trigger.command, _tutorialObstacleCount);
+    return fmt::format("{}_{}_{}", trigger.transform().parent()->gameObject().name(), trigger.command,
+                       _tutorialObstacleCount);
 }
 
 }  // namespace glitzway::runner

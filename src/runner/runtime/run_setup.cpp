@@ -1,8 +1,8 @@
-#include "runner/runtime/game_runtime.h"
 #include "engine/base/text.h"
-#include "engine/scene/resources.h"
+#include "engine/resources/resources.h"
 #include "runner/camera/victory_sequence.h"
 #include "runner/player/player_controller.h"
+#include "runner/runtime/game_runtime.h"
 #include "runner/track/track.h"
 
 namespace glitzway::runner {
@@ -20,10 +20,8 @@ struct Upgrade {
 };
 
 constexpr Upgrade kUpgrades[] = {
-    {"DOUBLE_COINS", "POW_Double", PowerupType::DOUBLE_STARS},
-    {"MAGNET", "POW_Magnet", PowerupType::MAGNET},
-    {"VEZEDIROD", "POW_Super", PowerupType::SUPER_COSTUME},
-    {"BOUNCY_SHOES", "POW_Shoes", PowerupType::SHOES},
+    {"DOUBLE_COINS", "POW_Double", PowerupType::DOUBLE_STARS}, {"MAGNET", "POW_Magnet", PowerupType::MAGNET},
+    {"VEZEDIROD", "POW_Super", PowerupType::SUPER_COSTUME},    {"BOUNCY_SHOES", "POW_Shoes", PowerupType::SHOES},
     {"FAME_BOOSTER", "POW_Fame", PowerupType::FAME_BOOST},
 };
 

@@ -23,6 +23,10 @@ void BaseTrigger::OnTriggerEnter(engine::Collider& other) {
     if (IsRunner(other)) OnRunnerEnter(other);
 }
 
+void ObstacleTrigger::Describe(engine::Fields& fields) {
+    fields("target", target);
+}
+
 void ObstacleTrigger::Awake() {
     if (!target) target = gameObject().GetComponentInParent<TriggerableObstacle>();
     _home = transform().localPosition();

@@ -21,7 +21,7 @@ protected:
 /// Starts an obstacle: by default the one that it is a child of. For one that moves, it places itself.
 class ObstacleTrigger final : public BaseTrigger {
 public:
-    void Describe(engine::Fields& fields) override { fields("target", target); }
+    void Describe(engine::Fields& fields) override;
     void Awake() override;
     /// Goes back to where `Awake` put it.
     void ResetPosition() { transform().SetLocalPosition(_home); }

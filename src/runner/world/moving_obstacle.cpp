@@ -27,6 +27,7 @@ void Moving<Base>::SetupComponents() {
 template <class Base>
 void Moving<Base>::ResetFromPool() {
     Base::ResetFromPool();
+    _globalLaneWaypoint = nullptr;
     if (_trigger) _trigger->ResetPosition();
 }
 
@@ -81,7 +82,7 @@ void MovingBouncer::Start() {
 
 void MovingBouncer::ResetFromPool() {
     Moving::ResetFromPool();
-    _moving = _setOff = false;
+    Stop();
 }
 
 void MovingBouncer::Update() {
@@ -90,7 +91,7 @@ void MovingBouncer::Update() {
 }
 
 void MovingBouncer::OnPlayerRevive(PlayerController&) {
-    if (_setOff) Clear();
+    if (hasSetOff()) Clear();
 }
 
 void MovingBouncer::OnStarReached(int star) {

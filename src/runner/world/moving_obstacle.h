@@ -26,6 +26,8 @@ public:
 
     /// Its speed as a share of the runner's.
     float speedMultiplier() const { return _speedMultiplier; }
+    /// Whether it has been triggered since it was placed.
+    bool hasSetOff() const { return static_cast<bool>(_globalLaneWaypoint); }
 
 protected:
     void SetupComponents() override;
@@ -56,14 +58,13 @@ public:
 
 private:
     void Update() override;
-    void StartMoving() override { _moving = _setOff = true; }
+    void StartMoving() override { _moving = true; }
     void Stop() { _moving = false; }
     void OnPlayerDeath(PlayerController&) { Stop(); }
     void OnPlayerRevive(PlayerController&);
     void OnStarReached(int star);
 
     bool _moving = false;
-    bool _setOff = false;
 };
 
 extern template class Moving<TriggerableObstacle>;

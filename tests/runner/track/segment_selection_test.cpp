@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "engine/base/time.h"
 #include "runner/track/powerup_table.h"
@@ -19,11 +19,13 @@ protected:
              TrackSegmentZone zone = TrackSegmentZone::STREET) {
         index.Add(std::make_shared<TrackSegmentConfigData>(TrackSegmentConfigData{
             .id = std::move(id),
-            .generalParameters = {.zone = zone, .maxDifficulty = topSpeed, .segmentType = type, .waitCycleLength = wait}}));
+            .generalParameters = {
+                .zone = zone, .maxDifficulty = topSpeed, .segmentType = type, .waitCycleLength = wait}}));
     }
 
     static SegmentGroup Exact(Names names) {
-        return {.segmentOrderingType = SegmentGroup::SegmentOrderingType::EXACT_ORDER_FROM_GROUP, .segmentNames = names};
+        return {.segmentOrderingType = SegmentGroup::SegmentOrderingType::EXACT_ORDER_FROM_GROUP,
+                .segmentNames = names};
     }
 
     static std::string NameOf(const SegmentRow& row) { return row ? row->id : "-"; }
@@ -65,7 +67,8 @@ TEST_F(SegmentSelection, AUsedSegmentSitsOutItsWaitWhileAnotherIsReady) {
     Begin();
     ManyPicks();
     for (int use = 0; use < 5; ++use) {
-        while (Next() != "Rare") {}
+        while (Next() != "Rare") {
+        }
         for (int i = 0; i < 5; ++i) EXPECT_EQ(Next(), "Filler");
     }
 }

@@ -57,7 +57,8 @@ void RowCheck::Sprite(std::string_view name) const {
 void RowCheck::Sound(std::string_view name) const {
     // An event goes by its own name, whichever group it is filed in.
     const auto isEvent = [name](const std::filesystem::path& file) { return file.stem() == name; };
-    const bool exists = HasSource("sounds", name, ".yaml") || std::ranges::any_of(_build.Files("sounds/events", ".yaml"), isEvent);
+    const bool exists =
+        HasSource("sounds", name, ".yaml") || std::ranges::any_of(_build.Files("sounds/events", ".yaml"), isEvent);
     Exists(exists, "sound", name);
 }
 

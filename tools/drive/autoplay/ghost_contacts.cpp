@@ -36,7 +36,8 @@ const Block* Ghost::BlockBelow(float x, float y) const {
     const Block* highest = nullptr;
     for (const Block& block : now().blocks) {
         const bool isBelow = block.x.Contains(x) && block.z.Contains(now().z) && block.y.max <= y;
-        if (isBelow && block.kind != Block::Kind::Bouncer && (!highest || block.y.max > highest->y.max)) highest = &block;
+        if (isBelow && block.kind != Block::Kind::Bouncer && (!highest || block.y.max > highest->y.max))
+            highest = &block;
     }
     return highest;
 }
@@ -103,7 +104,8 @@ void Ghost::Stumble() {
 void Ghost::CountFeats(const Block& block) {
     if (block.kind == Block::Kind::Bouncer || !block.x.Contains(_x)) return;
     const float pastTheEnd = now().z - block.z.max;
-    if (_leaping && _y > block.y.max && pastTheEnd > physique().radius && pastTheEnd < physique().radius + now().travel) {
+    if (_leaping && _y > block.y.max && pastTheEnd > physique().radius &&
+        pastTheEnd < physique().radius + now().travel) {
         score += _wishes->jumpOver;
     } else if (Has(ROLL) && _y + bodyHeight() < block.y.min && block.z.GapTo({now().z - now().travel, now().z}) == 0) {
         score += _wishes->rollUnder;
