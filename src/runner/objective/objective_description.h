@@ -32,6 +32,8 @@ struct ObjectiveDescription {
     }
 
     void Describe(engine::Fields& fields);
+    /// The description, with that amount for "%n" and the power-up's name for "%p".
+    std::string Sentence(int amount) const;
 
     Type type = Type::NONE;
     PowerupType powerupType = PowerupType::NONE;
@@ -41,7 +43,6 @@ struct ObjectiveDescription {
     int twoStarAmount = 0;
     int threeStarAmount = 0;
     std::string displayName;
-    /// Screens put a star's amount for "%n", and the power-up's name for "%p".
     std::string description;
 };
 
