@@ -1,8 +1,12 @@
 #include "app/bindings/layer_bindings.h"
-#include "runner/player/player_controller.h"
-#include "runner/powerups/powerup_manager.h"
+#include "runner/achievements/achievement_manager.h"
+#include "runner/achievements/achievement_state_model.h"
+#include "runner/config/level_config_model.h"
+#include "runner/config/tuning_config_models.h"
+#include "runner/pacing/interstitial_checker.h"
+#include "runner/pacing/signal_blackboard_hax.h"
+#include "runner/runner_types.h"
 #include "runner/track/track_config.h"
-#include "runner/track/track_types.h"
 #include "runner/triggers/interaction_manager.h"
 
 namespace glitzway::app {
@@ -11,14 +15,13 @@ namespace {
 using namespace runner;
 
 class RunnerLayer : public LayerBindings {
-public:
-    void RegisterTypes(engine::TypeRegistry& types) const override {
-        RegisterTrackTypes(types);
-        types.AddComponents<PlayerController, PowerupManager>();
-    }
+    void RegisterTypes(engine::TypeRegistry& types) const override { RegisterRunnerTypes(types); }
 
     void BindGameContext(Wiring& game) const override {
+        game.Share<CoreGameConfigModel, GameConfigModel, PlayerControllerConfigModel, LevelConfigModel, MapConfigModel>();
         game.Share<TrackSegmentConfigModel, ScenerySetConfigModel, InteractionConfigModel, InteractionManager>();
+        game.ShareAs<PlayerStateModel, PlayerStateModel, monetization::IPlayerLevel>();
+        game.Share<AchievementStateModel, AchievementManager, InterstitialChecker, SignalBlackboardHax>();
     }
 };
 

@@ -1,9 +1,18 @@
 #include "app/bindings/layer_bindings.h"
+#include "screens/rehearsal/level_picker.h"
+#include "screens/rehearsal/rehearsal_hud.h"
+#include "screens/run/short_intro.h"
 
 namespace glitzway::app {
 namespace {
 
-class ScreensLayer : public LayerBindings {};
+using namespace screens;
+
+class ScreensLayer : public LayerBindings {
+    void RegisterTypes(engine::TypeRegistry& types) const override {
+        types.AddComponents<ShortIntro, RehearsalHud, LevelPicker>();
+    }
+};
 
 }  // namespace
 

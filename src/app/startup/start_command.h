@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/game_state_model.h"
 #include "core/views/game_command.h"
+#include "data/match/match_state_model.h"
 
 namespace glitzway::app {
 
@@ -13,6 +14,7 @@ public:
 
 private:
     engine::Injected<core::GameStateModel> _gameState;
+    engine::Injected<data::MatchStateModel> _matchState;
 };
 
 }  // namespace glitzway::app

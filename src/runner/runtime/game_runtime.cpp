@@ -31,8 +31,8 @@ void GameRuntime::SetPlayerIsPlaying(bool playing) {
 void GameRuntime::Inject(engine::Injector& inject) {
     CoreRuntime::Inject(inject);
     inject(_inventory, _itemConfig, _levelStateModel, _generalParameter, _levelConfig, _gameConfig, _playerState,
-           _interstitialChecker, _analyticsService, _dnaEvents);
-    inject.Optional(_locationManager);
+           _interstitialChecker, _analyticsService, _dnaEvents, _locationManager);
+    
 }
 
 void GameRuntime::Awake() {
@@ -69,7 +69,7 @@ void GameRuntime::OnApplicationFocus(bool focused) {
     } else if (state != HudState::REVIVE1) {
         hud.ScreenUnlock();
     }
-    if (_locationManager && _locationManager->IsViewVisible()) hud.ScreenLock(true);
+    if (_locationManager->IsViewVisible()) hud.ScreenLock(true);
 }
 
 bool GameRuntime::isPauseAllowed() const {
