@@ -32,7 +32,6 @@ void GameRuntime::Inject(engine::Injector& inject) {
     CoreRuntime::Inject(inject);
     inject(_inventory, _itemConfig, _levelStateModel, _generalParameter, _levelConfig, _gameConfig, _playerState,
            _interstitialChecker, _analyticsService, _dnaEvents, _locationManager);
-    
 }
 
 void GameRuntime::Awake() {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "core/views/game_view.h"
 #include "data/match/match_state_model.h"
 #include "runner/progress/player_state_model.h"
-#include <vector>
 
 namespace glitzway::screens {
 

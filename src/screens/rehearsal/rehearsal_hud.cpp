@@ -57,9 +57,9 @@ void RehearsalHud::Awake() {
     game.endIdle += {this, &RehearsalHud::EndRun};
     game.objectiveStarReached += {this, &RehearsalHud::ShowStars};
     game.objectiveProgressed += {this, [this](int, float share, const std::string& label) {
-        _bar->SetFillAmount(share);
-        _progress->SetText(label);
-    }};
+                                     _bar->SetFillAmount(share);
+                                     _progress->SetText(label);
+                                 }};
     game.showTip += {this, &RehearsalHud::ShowTip};
     game.tutorialCommandFilter += {this, &RehearsalHud::ShowCommand};
 }
@@ -102,7 +102,8 @@ void RehearsalHud::Flash(float duration, std::vector<engine::Color> colors) {
     if (colors.empty()) return;
     const engine::Color brightest = *std::ranges::max_element(colors, {}, &engine::Color::a);
     _flash->SetColor(brightest);
-    engine::Tweens::Value(*_flash, &engine::Image::color, &engine::Image::SetColor, brightest.WithAlpha(0), {.duration = duration});
+    engine::Tweens::Value(*_flash, &engine::Image::color, &engine::Image::SetColor, brightest.WithAlpha(0),
+                          {.duration = duration});
 }
 
 void RehearsalHud::OnRunStart() {
@@ -144,7 +145,8 @@ void RehearsalHud::EndRun() {
     GameEventManager::Events->runEnd(Result());
     run.WriteProgress();
     _resultTitle->SetText(Result() == RunResult::WIN ? "That's a wrap!" : "Cut!");
-    _resultText->SetText(fmt::format("Fame {}\nCoins {}", engine::GroupedText(run.totalScore()), run.softCurrencyCollected()));
+    _resultText->SetText(
+        fmt::format("Fame {}\nCoins {}", engine::GroupedText(run.totalScore()), run.softCurrencyCollected()));
     SetState(RUN_OVER);
 }
 

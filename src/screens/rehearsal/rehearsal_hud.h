@@ -1,10 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "runner/hud/i_run_hud.h"
 #include "runner/player/player_commands.h"
-#include <vector>
 
 namespace glitzway::screens {
 
