@@ -1,5 +1,8 @@
 #include "presentation/dialogs/engine_gui_general_dialog.h"
 
+#include <algorithm>
+
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "presentation/assets/i_asset_manager.h"
@@ -9,6 +12,8 @@
 namespace glitzway::presentation {
 
 namespace {
+
+constexpr float kButtonGap = 20;
 
 void ShowText(engine::GameObject& container, const std::string& text) {
     container.SetActive(!text.empty());
@@ -25,6 +30,7 @@ void EngineGuiGeneralDialog::Describe(engine::Fields& fields) {
     fields("buttonsContainer", _buttonsContainer);
     fields("buttonsLayeout", _buttonsLayeout);
     fields("buttonPrefab", _buttonPrefab);
+    fields("otherButtonPrefab", _otherButtonPrefab);
     fields.Handler("OnCloseClick", this, &EngineGuiGeneralDialog::OnCloseClick);
 }
 
@@ -37,7 +43,12 @@ void EngineGuiGeneralDialog::SetData(const GeneralDialogData& data) {
 
     util::TransformExtensions::RemoveAllChildren(*_buttonsLayeout);
     _buttonsContainer->SetActive(!data.buttons.empty());
-    for (const DialogButtonData& button : data.buttons) AddButton(button);
+    const float rowWidth = engine::RectTransform::Of(_buttonsLayeout->gameObject()).rect().size.x;
+    for (const DialogButtonData& button : data.buttons) {
+        const bool isMain = &button == &data.buttons.front() || !_otherButtonPrefab;
+        AddButton(button, isMain ? _buttonPrefab : _otherButtonPrefab,
+                  rowWidth / static_cast<float>(data.buttons.size()) - kButtonGap);
+    }
 }
 
 void EngineGuiGeneralDialog::InsertImage(const std::string& path) {
@@ -51,8 +62,10 @@ void EngineGuiGeneralDialog::InsertImage(const std::string& path) {
     _imageContainer->SetActive(true);
 }
 
-void EngineGuiGeneralDialog::AddButton(const DialogButtonData& data) {
-    engine::Ref<engine::GameObject> button = engine::Instantiate(_buttonPrefab, {.parent = _buttonsLayeout});
+void EngineGuiGeneralDialog::AddButton(const DialogButtonData& data, engine::Ref<engine::GameObject> prefab, float mostWidth) {
+    engine::Ref<engine::GameObject> button = engine::Instantiate(prefab, {.parent = _buttonsLayeout});
+    engine::RectTransform& rect = engine::RectTransform::Of(*button);
+    rect.SetSizeDelta({std::min(rect.sizeDelta().x, mostWidth), rect.sizeDelta().y});
     if (auto caption = button->GetComponentInChildren<engine::Text>()) caption->SetText(data.caption);
     button->GetComponent<engine::Button>()->onClick +=
         {this, [this, data] {

@@ -18,7 +18,7 @@ private:
     void UnSubscribeFromBackButtonEvent() override {}
     void OnCloseClick() { CloseModalView(); }
     void InsertImage(const std::string& path);
-    void AddButton(const DialogButtonData& data);
+    void AddButton(const DialogButtonData& data, engine::Ref<engine::GameObject> prefab, float mostWidth);
 
     engine::Ref<engine::GameObject> _closeBtn;
     engine::Ref<engine::GameObject> _titleContainer;
@@ -27,6 +27,8 @@ private:
     engine::Ref<engine::GameObject> _buttonsContainer;
     engine::Ref<engine::Transform> _buttonsLayeout;
     engine::Ref<engine::GameObject> _buttonPrefab;
+    /// For the buttons after the first, if they are to look different.
+    engine::Ref<engine::GameObject> _otherButtonPrefab;
 };
 
 }  // namespace glitzway::presentation
