@@ -85,10 +85,10 @@ Resource AssetBundle::Decode(const std::string& name) const {
     return {.asset = text};
 }
 
-BundleRequest::BundleRequest(const std::string& url, int version)
+BundleRequest::BundleRequest(const std::string& url, int version, float timeoutSeconds)
     : _cacheFile(CacheFolder() / fmt::format("{:016x}-{}.zip", std::hash<std::string>()(url), version)) {
     if (std::optional<std::string> bytes = ReadFile(_cacheFile)) _cached = AssetBundle::Open(*bytes);
-    if (!_cached) _download = WebRequest::Get(url);
+    if (!_cached) _download = WebRequest::Send({.url = url, .timeoutSeconds = timeoutSeconds});
 }
 
 void BundleRequest::ClearCache() {

@@ -34,7 +34,7 @@ private:
 /// Gets a bundle from the disk cache if that has this version of it, else downloads it and keeps it there.
 class BundleRequest final : public Operation {
 public:
-    BundleRequest(const std::string& url, int version);
+    BundleRequest(const std::string& url, int version, float timeoutSeconds);
 
     static void ClearCache();
 

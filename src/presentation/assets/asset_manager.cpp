@@ -79,6 +79,7 @@ private:
 void AssetManager::Describe(engine::Fields& fields) {
     BundleManager::Describe(fields);
     fields("assetServerAddress", assetServerAddress);
+    fields("catalogTimeout", catalogTimeout);
 }
 
 core::TaskPtr AssetManager::GetInitializer(core::IServiceResolver& resolver) {
@@ -88,7 +89,7 @@ core::TaskPtr AssetManager::GetInitializer(core::IServiceResolver& resolver) {
 engine::Coroutine AssetManager::Init() {
     std::string url = fmt::format("http://{}/api/assetcatalogs", assetServerAddress.ToString());
     Log::LogInfo(LoggerModule(), fmt::format("url {} requested", url));
-    auto request = engine::WebRequest::Get(url);
+    auto request = engine::WebRequest::Send({.url = url, .timeoutSeconds = catalogTimeout});
     co_yield request;
 
     // A start-up that blocks takes every step at once, and so goes without the catalog.

@@ -13,6 +13,8 @@ namespace glitzway::presentation {
 class AssetManager : public BundleManager, public IAssetManager {
 public:
     core::ServerAddress assetServerAddress{"127.0.0.1", 8000};
+    /// In seconds of real time. Start-up waits for the catalog, so this must be well short of the kernel's own limit.
+    float catalogTimeout = 5;
 
     void Describe(engine::Fields& fields) override;
     core::TaskPtr GetInitializer(core::IServiceResolver& resolver) override;

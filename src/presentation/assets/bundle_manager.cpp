@@ -22,6 +22,7 @@ void BundleManager::Describe(engine::Fields& fields) {
     fields("memoryCachedBundles", memoryCachedBundles);
     fields("bundleServerAddress", bundleServerAddress);
     fields("maintainBundleCache", maintainBundleCache);
+    fields("bundleTimeout", bundleTimeout);
 }
 
 std::string BundleManager::GetBundleUrl(const std::string& bundleName) const {
@@ -49,7 +50,7 @@ engine::Coroutine BundleManager::DownloadAndCache(std::string bundleName, engine
         if (!maintainBundleCache) engine::BundleRequest::ClearCache();
         std::string url = GetBundleUrl(bundleName);
         Log::LogInfo(kModule, fmt::format("for bundle {}, full url is {}", bundleName, url));
-        auto request = std::make_shared<engine::BundleRequest>(url, version);
+        auto request = std::make_shared<engine::BundleRequest>(url, version, bundleTimeout);
         co_yield request;
 
         std::string error;

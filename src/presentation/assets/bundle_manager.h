@@ -20,6 +20,8 @@ public:
     core::ServerAddress bundleServerAddress{"127.0.0.1", 8080};
     /// When false, every download clears the disk cache first.
     bool maintainBundleCache = true;
+    /// In seconds of real time.
+    float bundleTimeout = 20;
 
     void Describe(engine::Fields& fields) override;
 
