@@ -28,6 +28,7 @@ public:
 
     /// `target` starts with a slash.
     std::string Url(std::string_view target = "/") const;
+    int port() const { return _listener.port(); }
 
     void Answer(int status, std::string_view body = {}, const engine::HttpHeaders& headers = {});
     /// Sends exactly these bytes and hangs up.

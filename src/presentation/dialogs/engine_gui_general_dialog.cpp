@@ -62,7 +62,8 @@ void EngineGuiGeneralDialog::InsertImage(const std::string& path) {
     _imageContainer->SetActive(true);
 }
 
-void EngineGuiGeneralDialog::AddButton(const DialogButtonData& data, engine::Ref<engine::GameObject> prefab, float mostWidth) {
+void EngineGuiGeneralDialog::AddButton(const DialogButtonData& data, engine::Ref<engine::GameObject> prefab,
+                                       float mostWidth) {
     engine::Ref<engine::GameObject> button = engine::Instantiate(prefab, {.parent = _buttonsLayeout});
     engine::RectTransform& rect = engine::RectTransform::Of(*button);
     rect.SetSizeDelta({std::min(rect.sizeDelta().x, mostWidth), rect.sizeDelta().y});
