@@ -35,6 +35,6 @@ public:
     virtual std::optional<std::string> GetMainId(const std::string& iapId) const = 0;
 };
 
-std::unique_ptr<IOvraService> CreateOvraBillingService(OVRAMgr& manager);
+std::unique_ptr<IOvraService> CreateOvraBillingService();
 
 }  // namespace glitzway::monetization

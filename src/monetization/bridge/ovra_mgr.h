@@ -77,16 +77,14 @@ public:
     void SetDebugMode(bool debugMode) { _debugMode = debugMode; }
     /// True once the back end's start has returned, whatever its result.
     bool NativeOvraStarted() const { return _nativeOvraStarted; }
-    /// Whether `Setup` has been entered. It logs an error if not.
+    /// Whether `Setup` has been entered. If not, it logs an error, unless the platform has no SDK.
     bool isOvraValid() const;
 
 private:
-    void LoadConfiguration(std::string configJson);
+    bool LoadConfiguration(std::string configJson);
     void SetupServices();
     void AnnounceStart();
     engine::Ref<IOvraService> GetService(std::string_view className);
-    /// For the manager's own calls, which are no mistake before `Setup`.
-    engine::Ref<IOvraAppLifeCycleManager> ExistingLifeCycle();
 
     std::unique_ptr<IOvraServiceManager> _impl;
     std::map<std::string_view, std::unique_ptr<IOvraService>> _services;

@@ -6,8 +6,6 @@
 
 namespace glitzway::monetization {
 
-class OVRAMgr;
-
 /// One feature of the publishing SDK. `OVRAMgr` owns it.
 ///
 /// A feature's header has its contract and a function that makes it. Its source file has the platform-neutral front,

@@ -57,6 +57,6 @@ protected:
     virtual void RemoveExtras(std::string_view operation, const std::string& keys) = 0;
 };
 
-std::unique_ptr<IOvraService> CreateOvraAnalyticsService(OVRAMgr& manager);
+std::unique_ptr<IOvraService> CreateOvraAnalyticsService();
 
 }  // namespace glitzway::monetization

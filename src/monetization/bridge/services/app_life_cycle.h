@@ -29,6 +29,6 @@ public:
     virtual void OnDestroy() = 0;
 };
 
-std::unique_ptr<IOvraService> CreateOvraAppLifeCycleManager(OVRAMgr& manager);
+std::unique_ptr<IOvraService> CreateOvraAppLifeCycleManager();
 
 }  // namespace glitzway::monetization

@@ -21,7 +21,7 @@ public:
     virtual void ItemPurchased(const std::string& id) = 0;
 };
 
-std::unique_ptr<IOvraService> CreateOvraExternalConfiguration(OVRAMgr& manager);
-std::unique_ptr<IOvraService> CreateOvraInAppPurchase(OVRAMgr& manager);
+std::unique_ptr<IOvraService> CreateOvraExternalConfiguration();
+std::unique_ptr<IOvraService> CreateOvraInAppPurchase();
 
 }  // namespace glitzway::monetization

@@ -30,6 +30,6 @@ public:
     virtual void LevelOfFirstPopupStatus(bool enabled) = 0;
 };
 
-std::unique_ptr<IOvraService> CreateOvraLocationManagerService(OVRAMgr& manager);
+std::unique_ptr<IOvraService> CreateOvraLocationManagerService();
 
 }  // namespace glitzway::monetization

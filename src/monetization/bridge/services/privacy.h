@@ -38,7 +38,7 @@ public:
     virtual void ShowPrivacySettings() = 0;
 };
 
-std::unique_ptr<IOvraService> CreateOvraAudience(OVRAMgr& manager);
-std::unique_ptr<IOvraService> CreateOvraConsent(OVRAMgr& manager);
+std::unique_ptr<IOvraService> CreateOvraAudience();
+std::unique_ptr<IOvraService> CreateOvraConsent();
 
 }  // namespace glitzway::monetization

@@ -18,6 +18,6 @@ public:
     virtual void NeverShow() = 0;
 };
 
-std::unique_ptr<IOvraService> CreateOvraRateUsService(OVRAMgr& manager);
+std::unique_ptr<IOvraService> CreateOvraRateUsService();
 
 }  // namespace glitzway::monetization

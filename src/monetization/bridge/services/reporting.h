@@ -21,7 +21,7 @@ public:
     virtual void ClearAllBreradCrumbs() = 0;
 };
 
-std::unique_ptr<IOvraService> CreateOvraAppsFlyerService(OVRAMgr& manager);
-std::unique_ptr<IOvraService> CreateOvraCrashToolService(OVRAMgr& manager);
+std::unique_ptr<IOvraService> CreateOvraAppsFlyerService();
+std::unique_ptr<IOvraService> CreateOvraCrashToolService();
 
 }  // namespace glitzway::monetization

@@ -13,6 +13,6 @@ public:
     virtual bool IsAdPlaying() = 0;
 };
 
-std::unique_ptr<IOvraService> CreateOvraRewardedAds(OVRAMgr& manager);
+std::unique_ptr<IOvraService> CreateOvraRewardedAds();
 
 }  // namespace glitzway::monetization
