@@ -13,6 +13,7 @@
 #include "engine/resources/project_settings.h"
 #include "engine/scene/scenes.h"
 #include "engine/types/type_registry.h"
+#include "standin/device/device_stand_ins.h"
 #include "util/logging/core_logger.h"
 
 namespace glitzway::app {
@@ -52,6 +53,7 @@ Game::Game(Options options) : _options(std::move(options)), _engine(_options.eng
     if (_options.size) Screen::Resize(_options.size->x, _options.size->y);
     util::CoreLogger::SetEnabled(_options.engine.development);
     RegisterGameTypes(Types());
+    standin::MountDeviceStandIns();
     DeclareKernelServices();
     ChooseGameServer(_options.server);
 }

@@ -10,6 +10,7 @@
 #include "core/dispatch/routine_runner.h"
 #include "core/kernel/game_application.h"
 #include "core/pool/object_pool.h"
+#include "monetization/bridge/startup/core_initializer.h"
 
 namespace glitzway::app {
 namespace {
@@ -19,7 +20,9 @@ using namespace core;
 void BindLifeCycle(Wiring& main) {
     engine::LogInfo(
         "+++ BindLifeCycle StartSignal to LoadBindingsCommand to SetupOvraCommand to InitCommand to StartCommand");
-    main.Run<StartSignal, LoadBindingsCommand, InitCommand, StartCommand>().InSequence().Once();
+    main.Run<StartSignal, LoadBindingsCommand, monetization::SetupOvraCommand, InitCommand, StartCommand>()
+        .InSequence()
+        .Once();
     main.ShareSignal<InitDoneSignal, InitDoneCommand>();
     main.ShareSignal<OnApplicationPauseSignal, OnApplicationPauseCommand>();
     main.ShareSignal<StartSceneSignal, StartSceneCommand>();

@@ -1,9 +1,37 @@
 #include "app/bindings/layer_bindings.h"
+#include "app/bindings/wiring.h"
+#include "engine/types/type_registry.h"
+#include "monetization/bridge/scene_components.h"
+#include "monetization/bridge/startup/app_info_service.h"
+#include "monetization/bridge/startup/core_initializer.h"
+#include "monetization/bridge/startup/on_scene_unload_crash_tools.h"
+#include "monetization/bridge/startup/permissions.h"
 
 namespace glitzway::app {
 namespace {
 
-class MonetizationLayer : public LayerBindings {};
+using namespace monetization;
+
+class MonetizationLayer : public LayerBindings {
+    void RegisterTypes(engine::TypeRegistry& types) const override {
+        types.AddAsset<OvraSerializedData>();
+        types.AddComponents<OvraLocationComponent, OvraRewardedAdsComponent, OnSceneUnloadCrashTools>();
+        types.AddBindable<OVraCoreInitializer, IOvraCoreInitializer>();
+        types.AddBindable<OVraCoreServices, IOvraCoreServices>();
+        types.AddBindable<OVraCrashTools, ICrashTools>();
+        types.AddBindable<AppInfoService, core::IAppInfo>();
+    }
+
+    void BindMainContext(Wiring& main) const override {
+        main.ShareAs<OVraAndroidPermissionsWrapper, IAndroidPermissionWrapper>();
+    }
+
+    void LoadNullBindings(engine::InjectionBinder& binder) const override {
+        LoadNullProvider<IOvraCoreInitializer, NullOvraCoreInitializer>(binder);
+        LoadNullProvider<IOvraCoreServices, NullOvraCoreServices>(binder);
+        LoadNullProvider<ICrashTools, NullOvraCrashTools>(binder);
+    }
+};
 
 }  // namespace
 

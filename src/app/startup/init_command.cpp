@@ -20,7 +20,7 @@ constexpr std::string_view kDebugOverlay = "Debug/DebugCanvas";
 
 void InitCommand::Inject(engine::Injector& inject) {
     GameCommand::Inject(inject);
-    inject(_initDoneSignal, _sceneManagerEvents);
+    inject(_initDoneSignal, _sceneManagerEvents, _ovraCoreServices, _crashTools);
 
     inject(_configurationService, _networkCheck, _clockRefresher, _serverTime);
 }
@@ -29,6 +29,7 @@ void InitCommand::Execute() {
     logger->Log(Tag(), "Execute");
     LogInfo("+++ InitCommand Execute start");
 
+    _sceneManagerEvents->SetCrashTools(*_crashTools);
     UpdateLaunchCount();
     LogInfo("+++ InitCommand Execute after UpdateLaunchCount");
 
@@ -63,6 +64,7 @@ void InitCommand::InstantiateDebug() const {
 
 void InitCommand::InitBackButtonService() const {
     auto service = WiringRoot::Find()->gameRoot()->gameObject().AddComponent<presentation::BackButtonService>();
+    service->SetInterceptor(*_ovraCoreServices);
     injectionBinder().Bind<presentation::IBackButtonService>().CrossContext().ToValue(*service);
 }
 

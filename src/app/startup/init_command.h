@@ -4,6 +4,7 @@
 #include "core/lifecycle/lifecycle_signals.h"
 #include "core/views/game_command.h"
 #include "data/clock/server_time.h"
+#include "monetization/bridge/startup/core_services.h"
 #include "presentation/scenes/scene_manager_events.h"
 #include "server/reachability/network_check.h"
 #include "server/sync/clock_refresher.h"
@@ -25,6 +26,8 @@ private:
     engine::Injected<core::InitDoneSignal> _initDoneSignal;
     engine::Injected<core::ConfigurationService> _configurationService;
     engine::Injected<presentation::SceneManagerEvents> _sceneManagerEvents;
+    engine::Injected<monetization::IOvraCoreServices> _ovraCoreServices;
+    engine::Injected<monetization::ICrashTools> _crashTools;
     engine::Injected<server::NetworkCheck> _networkCheck;
     engine::Injected<server::ClockRefresher> _clockRefresher;
     engine::Injected<data::ServerTime> _serverTime;

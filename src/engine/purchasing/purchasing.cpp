@@ -18,7 +18,9 @@ const Product* IStoreController::WithStoreSpecificId(std::string_view id) const 
     return nullptr;
 }
 
-void Purchasing::Mount(Ref<IStoreController> store) { Static<DeviceStore>().store = store; }
+void Purchasing::Mount(Ref<IStoreController> store) {
+    Static<DeviceStore>().store = store;
+}
 
 void Purchasing::Initialize(Ref<IStoreListener> listener, const std::vector<ProductDefinition>& definitions) {
     const Ref<IStoreController> store = Static<DeviceStore>().store;

@@ -18,9 +18,13 @@ using enum PurchaseIAPResultCode;
 
 constexpr std::string_view kPurchasesKey = "OVRABillingIAPs";
 
-Ref<IOvraInAppPurchase> Campaigns() { return OVRAMgr::Instance().GetInAppPurchase(); }
+Ref<IOvraInAppPurchase> Campaigns() {
+    return OVRAMgr::Instance().GetInAppPurchase();
+}
 
-bool IsSubscription(const Product& product) { return product.definition.type == ProductType::Subscription; }
+bool IsSubscription(const Product& product) {
+    return product.definition.type == ProductType::Subscription;
+}
 
 void SaveLocally(const Product& product) {
     if (IsSubscription(product)) return;
@@ -76,7 +80,9 @@ bool OwnsNoAdsProduct(const Product& product) {
 
 }  // namespace
 
-std::unique_ptr<IOvraService> CreateOvraBillingService() { return std::make_unique<OvraBillingService>(); }
+std::unique_ptr<IOvraService> CreateOvraBillingService() {
+    return std::make_unique<OvraBillingService>();
+}
 
 OvraBillingService::OvraBillingService() {
     OvraEventSystem::Instance()->onResumeEvent += {this, &OvraBillingService::OnResume};
@@ -238,7 +244,9 @@ Decimal OvraBillingService::GetPriceInLocalCurrency(const std::string& itemId) c
     return MetadataOf(itemId, "GetPriceInLocalCurrency").localizedPrice;
 }
 
-void OvraBillingService::ClearTransactions() { Preferences::DeleteKey(kPurchasesKey); }
+void OvraBillingService::ClearTransactions() {
+    Preferences::DeleteKey(kPurchasesKey);
+}
 
 ProductMetadata OvraBillingService::MetadataOf(const std::string& itemId, std::string_view asker) const {
     const Product* product = FindProduct(itemId, fmt::format("Billing::{}:Error, cannot find item by id: ", asker));

@@ -13,7 +13,9 @@ namespace {
 
 using namespace engine;
 
-std::string Text(const Json& entry, std::string_view key) { return OvraUtils::TextAt(entry, key).value_or(""); }
+std::string Text(const Json& entry, std::string_view key) {
+    return OvraUtils::TextAt(entry, key).value_or("");
+}
 
 std::optional<ProductType> ParseProductType(const std::string& text) {
     if (text == "consumable") return ProductType::Consumable;

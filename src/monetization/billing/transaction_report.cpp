@@ -20,7 +20,9 @@ std::optional<std::string> PurchaseTokenOf(const Product& product) {
     return text;
 }
 
-Json OrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
+Json OrNull(const std::optional<std::string>& text) {
+    return text ? Json(*text) : Json();
+}
 
 }  // namespace
 

@@ -14,7 +14,9 @@ namespace glitzway::monetization {
 
 using namespace engine;
 
-OVRAMgr& OVRAMgr::Instance() { return Static<OVRAMgr>(); }
+OVRAMgr& OVRAMgr::Instance() {
+    return Static<OVRAMgr>();
+}
 
 OVRAMgr::OVRAMgr() : _impl(CreateServiceManager()) {}
 
@@ -103,47 +105,85 @@ Ref<IOvraService> OVRAMgr::GetService(std::string_view className) {
     return *service;
 }
 
-Ref<IOvraAppLifeCycleManager> OVRAMgr::GetAppLifecycleManager() { return GetService("OvraAppLifeCycleManager").As<IOvraAppLifeCycleManager>(); }
+Ref<IOvraAppLifeCycleManager> OVRAMgr::GetAppLifecycleManager() {
+    return GetService("OvraAppLifeCycleManager").As<IOvraAppLifeCycleManager>();
+}
 
-Ref<IOvraLocationManagerService> OVRAMgr::GetLocationManagerService() { return GetService("OvraLocationManagerService").As<IOvraLocationManagerService>(); }
+Ref<IOvraLocationManagerService> OVRAMgr::GetLocationManagerService() {
+    return GetService("OvraLocationManagerService").As<IOvraLocationManagerService>();
+}
 
-Ref<IOvraRewardedAds> OVRAMgr::GetRewardedAdsService() { return GetService("OvraRewardedAds").As<IOvraRewardedAds>(); }
+Ref<IOvraRewardedAds> OVRAMgr::GetRewardedAdsService() {
+    return GetService("OvraRewardedAds").As<IOvraRewardedAds>();
+}
 
-Ref<IOvraAnalytics> OVRAMgr::GetAnalyticsService() { return GetService("OvraAnalyticsService").As<IOvraAnalytics>(); }
+Ref<IOvraAnalytics> OVRAMgr::GetAnalyticsService() {
+    return GetService("OvraAnalyticsService").As<IOvraAnalytics>();
+}
 
-Ref<IOvraBilling> OVRAMgr::GetBilling() { return GetService("OvraBillingService").As<IOvraBilling>(); }
+Ref<IOvraBilling> OVRAMgr::GetBilling() {
+    return GetService("OvraBillingService").As<IOvraBilling>();
+}
 
-Ref<IOvraRateUs> OVRAMgr::GetRateUs() { return GetService("OvraRateUsService").As<IOvraRateUs>(); }
+Ref<IOvraRateUs> OVRAMgr::GetRateUs() {
+    return GetService("OvraRateUsService").As<IOvraRateUs>();
+}
 
-Ref<IOvraAudience> OVRAMgr::GetAudience() { return GetService("OvraAudience").As<IOvraAudience>(); }
+Ref<IOvraAudience> OVRAMgr::GetAudience() {
+    return GetService("OvraAudience").As<IOvraAudience>();
+}
 
-Ref<IOvraConsent> OVRAMgr::GetConsentService() { return GetService("OvraConsent").As<IOvraConsent>(); }
+Ref<IOvraConsent> OVRAMgr::GetConsentService() {
+    return GetService("OvraConsent").As<IOvraConsent>();
+}
 
-Ref<IOvraAppsFlyer> OVRAMgr::GetAppsFlyerService() { return GetService("OvraAppsFlyerService").As<IOvraAppsFlyer>(); }
+Ref<IOvraAppsFlyer> OVRAMgr::GetAppsFlyerService() {
+    return GetService("OvraAppsFlyerService").As<IOvraAppsFlyer>();
+}
 
-Ref<IOvraCrashTool> OVRAMgr::GetCrashMonitoringToolService() { return GetService("OvraCrashToolService").As<IOvraCrashTool>(); }
+Ref<IOvraCrashTool> OVRAMgr::GetCrashMonitoringToolService() {
+    return GetService("OvraCrashToolService").As<IOvraCrashTool>();
+}
 
-Ref<IOvraExternalConfiguration> OVRAMgr::GetExternalConfiguration() { return GetService("OvraExternalConfiguration").As<IOvraExternalConfiguration>(); }
+Ref<IOvraExternalConfiguration> OVRAMgr::GetExternalConfiguration() {
+    return GetService("OvraExternalConfiguration").As<IOvraExternalConfiguration>();
+}
 
-Ref<IOvraInAppPurchase> OVRAMgr::GetInAppPurchase() { return GetService("OvraInAppPurchase").As<IOvraInAppPurchase>(); }
+Ref<IOvraInAppPurchase> OVRAMgr::GetInAppPurchase() {
+    return GetService("OvraInAppPurchase").As<IOvraInAppPurchase>();
+}
 
-Ref<IOvraBanners> OVRAMgr::GetBannersService() { return GetService("OvraBannersService").As<IOvraBanners>(); }
+Ref<IOvraBanners> OVRAMgr::GetBannersService() {
+    return GetService("OvraBannersService").As<IOvraBanners>();
+}
 
-Ref<IOvraShare> OVRAMgr::GetShare() { return GetService("OvraShareService").As<IOvraShare>(); }
+Ref<IOvraShare> OVRAMgr::GetShare() {
+    return GetService("OvraShareService").As<IOvraShare>();
+}
 
-Ref<IOvraCrossDevicePersistency> OVRAMgr::GetCrossDevicePersistency() { return GetService("OvraCrossDevicePersistencyService").As<IOvraCrossDevicePersistency>(); }
+Ref<IOvraCrossDevicePersistency> OVRAMgr::GetCrossDevicePersistency() {
+    return GetService("OvraCrossDevicePersistencyService").As<IOvraCrossDevicePersistency>();
+}
 
-Ref<IOvraGameLevelData> OVRAMgr::GetGameLevelDataService() { return GetService("OvraGameLevelDataService").As<IOvraGameLevelData>(); }
+Ref<IOvraGameLevelData> OVRAMgr::GetGameLevelDataService() {
+    return GetService("OvraGameLevelDataService").As<IOvraGameLevelData>();
+}
 
-Ref<IOvraSplash> OVRAMgr::GetSplashService() { return GetService("OvraSplashService").As<IOvraSplash>(); }
+Ref<IOvraSplash> OVRAMgr::GetSplashService() {
+    return GetService("OvraSplashService").As<IOvraSplash>();
+}
 
-Ref<IOvraSingular> OVRAMgr::GetSingular() { return GetService("OvraSingular").As<IOvraSingular>(); }
+Ref<IOvraSingular> OVRAMgr::GetSingular() {
+    return GetService("OvraSingular").As<IOvraSingular>();
+}
 
 void OVRAMgr::AppIsReady() {
     if (_nativeOvraStarted) GetAppLifecycleManager()->AppIsReady();
 }
 
-bool OVRAMgr::OnBackPressed() { return _nativeOvraStarted && GetAppLifecycleManager()->OnBackPressed(); }
+bool OVRAMgr::OnBackPressed() {
+    return _nativeOvraStarted && GetAppLifecycleManager()->OnBackPressed();
+}
 
 void OVRAMgr::PurchaseAd() {
     if (_impl) _impl->PurchaseAd();
@@ -165,12 +205,20 @@ void OVRAMgr::SetSceneName(const std::string& sceneName) {
     if (_impl) _impl->SetSceneName(sceneName);
 }
 
-std::string OVRAMgr::GetStore() const { return _impl ? _impl->GetStore() : ""; }
+std::string OVRAMgr::GetStore() const {
+    return _impl ? _impl->GetStore() : "";
+}
 
-std::optional<std::string> OVRAMgr::GetAppID() const { return _nativeOvraStarted ? _impl->GetAppID() : std::nullopt; }
+std::optional<std::string> OVRAMgr::GetAppID() const {
+    return _nativeOvraStarted ? _impl->GetAppID() : std::nullopt;
+}
 
-std::string OVRAMgr::BundleIdentifier() const { return OvraUtils::BundleIdentifier(); }
+std::string OVRAMgr::BundleIdentifier() const {
+    return OvraUtils::BundleIdentifier();
+}
 
-Ref<IOvraServiceManager> OVRAMgr::GetImplementation() const { return _impl.get(); }
+Ref<IOvraServiceManager> OVRAMgr::GetImplementation() const {
+    return _impl.get();
+}
 
 }  // namespace glitzway::monetization

@@ -41,6 +41,8 @@ constexpr ServiceRow kServices[] = {
 
 }  // namespace
 
-std::span<const ServiceRow> ServiceTable() { return kServices; }
+std::span<const ServiceRow> ServiceTable() {
+    return kServices;
+}
 
 }  // namespace glitzway::monetization

@@ -20,7 +20,8 @@ using OvraUtils::TextAt;
 constexpr int kAccountChanged = 1;
 
 Json ReadLocationMessage(std::string_view handler, const std::string& message) {
-    if (OVRAMgr::Instance().DebugMode()) LogInfo("OvraEventSystem : EngineLocationMgrDelegate::{} {}", handler, message);
+    if (OVRAMgr::Instance().DebugMode())
+        LogInfo("OvraEventSystem : EngineLocationMgrDelegate::{} {}", handler, message);
     return DeserializedJsonMessage(message);
 }
 
@@ -28,7 +29,8 @@ struct LocationMessage {
     LocationMessage(std::string_view handler, const std::string& message) {
         const Json json = ReadLocationMessage(handler, message);
         if (json.contains("location")) location = TextAt(json, "location").value_or("");
-        if (json.contains("attributes") && json["attributes"].is_number_integer()) json["attributes"].get_to(attributes);
+        if (json.contains("attributes") && json["attributes"].is_number_integer())
+            json["attributes"].get_to(attributes);
     }
 
     std::string location = "ErrorLocation";

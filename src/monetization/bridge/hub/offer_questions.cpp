@@ -19,7 +19,9 @@ struct CurrencySale {
     std::string currencyId;
 };
 
-bool IsStoreSale(const Json& sale) { return sale.size() == 1; }
+bool IsStoreSale(const Json& sale) {
+    return sale.size() == 1;
+}
 
 std::optional<CurrencySale> ReadCurrencySale(const Json& sale) {
     const auto itemId = TextAt(sale, "itemId");

@@ -52,6 +52,8 @@ void TouchBlocker::Unblock() {
     }
 }
 
-bool TouchBlocker::isStale() const { return _blockedStructure && _blockedStructure != World::Get().structureVersion(); }
+bool TouchBlocker::isStale() const {
+    return _blockedStructure && _blockedStructure != World::Get().structureVersion();
+}
 
 }  // namespace glitzway::monetization

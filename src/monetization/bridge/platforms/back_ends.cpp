@@ -22,7 +22,8 @@ bool JavaFeature::RegisterDelegate(std::string_view className, std::string_view 
 
 const JavaObject& JavaFeature::GetEngineJavaObject() {
     try {
-        if (!_object) _object = OVRAMgr::Instance().GetImplementation()->GetEngineJavaObject().Call<JavaObject>(_getter);
+        if (!_object)
+            _object = OVRAMgr::Instance().GetImplementation()->GetEngineJavaObject().Call<JavaObject>(_getter);
     } catch (const JavaError& error) {
         OvraUtils::LogException(error);
     }

@@ -19,7 +19,9 @@ constexpr float kRowPitch = 0.08f;
 constexpr float kRowHeight = 0.065f;
 constexpr float kMargin = 0.04f;
 
-Rect WholeScreen() { return {{0, 0}, Vec2(Screen::size())}; }
+Rect WholeScreen() {
+    return {{0, 0}, Vec2(Screen::size())};
+}
 
 Rect Row(int index) {
     const Vec2 screen(Screen::size());

@@ -20,7 +20,9 @@ Json Joined(Json own, const Json& additional) {
     return own;
 }
 
-Json OrEmpty(const Json& map) { return map.is_null() ? Json::object() : map; }
+Json OrEmpty(const Json& map) {
+    return map.is_null() ? Json::object() : map;
+}
 
 Json OutsideTutorial(Json params) {
     params["isTutorial"] = false;

@@ -33,7 +33,8 @@ public:
     }
 
     void EndLogEvent(const std::string& eventName, const TextMap& eventParams) override {
-        if (!CanSend("EndLogEvent")) return LogUnsent("End timed Event", eventName, BuildJsonStringFromDict(eventParams));
+        if (!CanSend("EndLogEvent"))
+            return LogUnsent("End timed Event", eventName, BuildJsonStringFromDict(eventParams));
         java.Send("endLogEvent", eventName, CreateJavaHashMapFromDictionary(eventParams));
     }
 

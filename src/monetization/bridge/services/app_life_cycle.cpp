@@ -121,6 +121,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IOvraService> CreateOvraAppLifeCycleManager() { return std::make_unique<OvraAppLifeCycleManager>(); }
+std::unique_ptr<IOvraService> CreateOvraAppLifeCycleManager() {
+    return std::make_unique<OvraAppLifeCycleManager>();
+}
 
 }  // namespace glitzway::monetization

@@ -37,7 +37,8 @@ public:
     AndroidOvraLocationManagerService() : AndroidBackEnd("getLocationMgr") {}
 
     bool Setup() override {
-        return java.RegisterDelegate("com.norvik.ovrabase.engine.EngineLocationMgrDelegate", "setLocationMgrDelegate") &&
+        return java.RegisterDelegate("com.norvik.ovrabase.engine.EngineLocationMgrDelegate",
+                                     "setLocationMgrDelegate") &&
                java.RegisterDelegate("com.norvik.ovrabase.engine.EngineWebViewDelegate", "setWebViewDelegate");
     }
 

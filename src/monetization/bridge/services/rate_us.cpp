@@ -101,6 +101,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IOvraService> CreateOvraRateUsService() { return std::make_unique<OvraRateUsService>(); }
+std::unique_ptr<IOvraService> CreateOvraRateUsService() {
+    return std::make_unique<OvraRateUsService>();
+}
 
 }  // namespace glitzway::monetization

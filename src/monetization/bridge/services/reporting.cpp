@@ -58,7 +58,9 @@ public:
 };
 
 class EditorOvraCrashTool : public OvraCrashToolService {
-    void AddBreadCrumb(const std::string& crumb) override { LogInfo("EditorOvraCrashTool adding bread crumb:{}", crumb); }
+    void AddBreadCrumb(const std::string& crumb) override {
+        LogInfo("EditorOvraCrashTool adding bread crumb:{}", crumb);
+    }
     void ClearAllBreradCrumbs() override { LogInfo("EditorOvraCrashTool aClearAllBreradCrumbs !"); }
 };
 

@@ -24,7 +24,8 @@ public:
 
     virtual bool IsPermissionGranted(const std::string& permission) = 0;
     virtual bool ShouldShowRequestPermissionRationale(const std::string& permission) = 0;
-    virtual engine::Promise<PermissionRequestResult> RequestPermissions(const std::vector<std::string>& permissions) = 0;
+    virtual engine::Promise<PermissionRequestResult> RequestPermissions(
+        const std::vector<std::string>& permissions) = 0;
 };
 
 /// Off Android, nothing is granted.

@@ -114,8 +114,12 @@ ConsentType StringToConsentType(const std::optional<std::string>& text) {
     return ParseEnum<ConsentType>(text.value_or(""), true).value_or(ConsentType::UNKNOWN);
 }
 
-void NativeLog(std::string_view line) { LogInfo("{}:{}", GroupedText(Time::realtimeSinceStartup(), 1), line); }
+void NativeLog(std::string_view line) {
+    LogInfo("{}:{}", GroupedText(Time::realtimeSinceStartup(), 1), line);
+}
 
-void LogException(const std::exception& error) { Console().Write(LogLevel::Exception, error.what()); }
+void LogException(const std::exception& error) {
+    Console().Write(LogLevel::Exception, error.what());
+}
 
 }  // namespace glitzway::monetization::OvraUtils

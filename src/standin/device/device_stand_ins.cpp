@@ -1,0 +1,30 @@
+#include "standin/device/device_stand_ins.h"
+
+#include "engine/base/application.h"
+#include "engine/base/statics.h"
+#include "engine/types/type_registry.h"
+#include "standin/device/android_platform.h"
+#include "standin/sdk/house_video.h"
+#include "standin/sdk/stand_in_sdk.h"
+#include "standin/store/test_store.h"
+
+namespace glitzway::standin {
+
+using namespace engine;
+
+void RegisterDeviceTypes(TypeRegistry& types) {
+    types.AddComponents<SystemSheet, HouseVideo>();
+    types.AddAsset<StandInSdkSettings>();
+    types.AddAsset<TestStoreSettings>();
+}
+
+void MountDeviceStandIns() {
+    if (Application::platform() == Platform::Desktop) return;
+    Purchasing::Mount(Static<TestStore>());
+    if (Application::platform() != Platform::Android) return;
+    StandInSdk& sdk = Static<StandInSdk>();
+    MountAndroidPlatform(sdk.settings().packageName);
+    sdk.Mount();
+}
+
+}  // namespace glitzway::standin
