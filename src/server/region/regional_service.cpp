@@ -1,7 +1,7 @@
 #include "server/region/regional_service.h"
 
 #include "core/dispatch/routine_runner.h"
-#include "engine/types/json.h"
+#include "server/connection/read_answer.h"
 #include "server/region/iso3166.h"
 #include "util/text/string_extensions.h"
 
@@ -19,16 +19,6 @@ struct CountryAnswer {
     std::string country;
 };
 
-/// Empty when the answer names none.
-std::string ReadCountry(std::string_view response) {
-    try {
-        return engine::FromJsonText<CountryAnswer>(response).country;
-    } catch (const engine::JsonError& error) {
-        engine::Console().LogWarning(kTag, error.what());
-        return {};
-    }
-}
-
 }  // namespace
 
 void RegionalService::Inject(engine::Injector& inject) {
@@ -42,7 +32,7 @@ TextPromise RegionalService::GetCountryCode() {
 TextPromise RegionalService::RefreshCountryCode() {
     TextPromise promise;
     auto onAnswer = [this, promise](RequestResult result, const std::string& response) {
-        const std::string code = result == RequestResult::Ok ? ReadCountry(response) : "";
+        const std::string code = ReadAnswer<CountryAnswer>(result, response).value_or(CountryAnswer()).country;
         if (code.empty()) return promise.Reject(response);
         _countryCode = code;
         promise.Resolve(code);

@@ -6,6 +6,9 @@ GameServer::GameServer(const std::filesystem::path& dataFolder, Clock clock)
     : _store(dataFolder / "stand-in-server.db"), _clock(std::move(clock)) {
     AddServiceRoutes(_routes);
     AddPlayerRoutes(_routes);
+    AddEventRoutes(_routes);
+    AddTeamRoutes(_routes);
+    AddPictureRoutes(_routes);
 }
 
 engine::HttpResponse GameServer::Answer(const engine::HttpRequest& request) {

@@ -28,5 +28,8 @@ private:
 // Each family of paths, in a file of its own.
 void AddServiceRoutes(Routes& routes);
 void AddPlayerRoutes(Routes& routes);
+void AddEventRoutes(Routes& routes);
+void AddTeamRoutes(Routes& routes);
+void AddPictureRoutes(Routes& routes);
 
 }  // namespace glitzway::standin

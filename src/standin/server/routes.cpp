@@ -76,6 +76,12 @@ std::optional<std::int64_t> Call::Sender() const {
     return store.FindPlayerWithToken(request.headers.Find("token").value_or(""));
 }
 
+std::int64_t Call::SenderOrGuest() const {
+    if (request.headers.Find("token").value_or("").empty()) return kGuest;
+    if (const std::optional<std::int64_t> player = Sender()) return *player;
+    throw Refusal{401, "The token is nobody's"};
+}
+
 void RefuseUnknownPlayer() {
     throw Refusal{500, std::string(kUnknownPlayer)};
 }

@@ -16,6 +16,9 @@ namespace glitzway::standin {
 
 class ServerStore;
 
+/// Everybody who has not logged in, which a game that never meets a social network never does.
+inline constexpr std::int64_t kGuest = 0;
+
 /// Thrown by a route to turn its request down. It goes out as the server's error object, under that status.
 struct Refusal {
     int code;
@@ -34,6 +37,8 @@ struct Call {
     std::int64_t Player() const;
     /// The player whose token the request carries, for a path that names none.
     std::optional<std::int64_t> Sender() const;
+    /// The same, or `kGuest` when it carries no token. Refuses a token that is nobody's.
+    std::int64_t SenderOrGuest() const;
 
     const engine::HttpRequest& request;
     ServerStore& store;

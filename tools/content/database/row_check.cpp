@@ -69,7 +69,8 @@ void RowCheck::Model(std::string_view name) const {
 
 void RowCheck::Assets(const data::Assets& assets) const {
     for (const data::AssetData& asset : assets) {
-        if (asset.assetType == data::AssetType::Image) Sprite(asset.value);
+        const bool isRemote = asset.value.starts_with("http://") || asset.value.starts_with("https://");
+        if (asset.assetType == data::AssetType::Image && !isRemote) Sprite(asset.value);
         if (asset.assetType == data::AssetType::Prefab) Template(asset.value);
     }
 }

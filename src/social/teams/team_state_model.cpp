@@ -1,0 +1,27 @@
+#include "social/teams/team_state_model.h"
+
+namespace glitzway::social {
+
+void TeamStateModel::Inject(engine::Injector& inject) {
+    StateModel::Inject(inject);
+    inject(_teamStateUpdatedSignal);
+}
+
+void TeamStateModel::SetPlayerName(std::string_view name) {
+    _data.playerName = name;
+    Save();
+}
+
+void TeamStateModel::SetScore(int score) {
+    if (score <= _data.score) return;
+    _data.score = score;
+    Save();
+}
+
+void TeamStateModel::SetState(TeamStateData teamStateData) {
+    _data = std::move(teamStateData);
+    Save();
+    _teamStateUpdatedSignal->Dispatch();
+}
+
+}  // namespace glitzway::social
