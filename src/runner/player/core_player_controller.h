@@ -150,6 +150,8 @@ protected:
     AvoidedObstacles _avoided;
     /// Lifts the start of the ground ray above an obstacle that the body is inside, such as a ramp.
     engine::Vec3 _rayCastCorrectionOffset;
+    /// The ramp that the body last touched.
+    engine::Ref<engine::Collider> _ramp;
     /// Added to the default jump.
     JumpShape _jumpModifier;
     std::string_view _jumpSound = kJumpSound;

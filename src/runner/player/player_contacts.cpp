@@ -36,16 +36,24 @@ void PlayerController::CollisionEnter(engine::Collider& detector, engine::Collid
 
 void PlayerController::ResolveObstacleCollision(Obstacle& obstacle) {
     InteractWith(obstacle);
+    if (obstacle.noFrontalInteraction) {
+        _ramp = obstacle.selfCollider();
+        LiftGroundRayAbove(obstacle);
+    }
     if (turnDirection() != 0) return ResolveWhileTurning(obstacle);
     if (!IsInActiveLane(obstacle)) return;
 
     const bool isOnIt = ObstacleBelow(body().bounds().center) == obstacle;
-    _rayCastCorrectionOffset = engine::kUp * obstacle.selfCollider().bounds().size().y;
+    LiftGroundRayAbove(obstacle);
     if (obstacle.noFrontalInteraction) {
         ResolveRamp(obstacle, isOnIt);
     } else if (!isOnIt && _rampTicks == 0) {
         ResolveSolidAhead(obstacle);
     }
+}
+
+void PlayerController::LiftGroundRayAbove(const Obstacle& obstacle) {
+    _rayCastCorrectionOffset = engine::kUp * obstacle.selfCollider().bounds().size().y;
 }
 
 bool PlayerController::IsInActiveLane(const Obstacle& obstacle) const {

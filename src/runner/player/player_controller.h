@@ -73,6 +73,7 @@ private:
     void EditorCheats();
 
     void ResolveObstacleCollision(Obstacle& obstacle);
+    void LiftGroundRayAbove(const Obstacle& obstacle);
     bool IsInActiveLane(const Obstacle& obstacle) const;
     void ResolveWhileTurning(Obstacle& obstacle);
     void ResolveRamp(Obstacle& ramp, bool isOnIt);

@@ -26,7 +26,6 @@ constexpr float kCatchZoomDuration = 1;
 constexpr float kCatchHold = 1.7f;
 constexpr float kIdleBeforeRunEnd = 2.5f;
 
-constexpr float kSlideDistance = 1.5f;
 /// The ground is probed this many times the body's overlap with the obstacle further back.
 constexpr float kProbeBackOff = 1.2f;
 const Vec3 kOnTheLens{0.05f, -0.24f, 0.25f};
@@ -127,11 +126,8 @@ float PlayerController::StageDeath(DeathType type) {
     const Vec3 model = visual().position();
     switch (type) {
         case DeathType::NORMAL: camController->RotateTowardVisual(); return kBeat;
-        case DeathType::SLIDE:
-            camController->RotateTowardVisual();
-            _deathTween = Tweens::Position(visual(), model + engine::kForward * kSlideDistance,
-                                           {.duration = kBeat, .ease = Ease::SineOut});
-            return 0;
+        // Sliding on would hide the runner behind what it hit, so it settles on the spot.
+        case DeathType::SLIDE: camController->RotateTowardVisual(); return 0;
         case DeathType::SPLAT:
             _deathTween = Tweens::Position(visual(), camController->gameCamera->transform().position() + kOnTheLens,
                                            {.duration = kBeat});

@@ -60,7 +60,8 @@ void CorePlayerController::FollowGround() {
     } else {
         _lastFallTarget = nullptr;
         StepDown(*_activeWaypoint);
-        _rayCastCorrectionOffset = {};
+        // The body meets a ramp before its middle is over it, and would sink through it if the ray dropped now.
+        if (!_ramp || !_ramp->bounds().Intersects(_body->bounds())) _rayCastCorrectionOffset = {};
     }
 }
 

@@ -71,6 +71,7 @@ void RehearsalHud::Update() {
     _tip->gameObject().SetActive(_tipSecondsLeft > 0);
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     if (_state == START) return OnSkip();
+    if (_state == REVIVE1) return OnDecline();
     _state == PAUSE ? OnResume() : OnPause();
 }
 

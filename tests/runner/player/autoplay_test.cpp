@@ -13,7 +13,8 @@ TEST_F(Autoplay, FollowsTheTutorialToThreeStars) {
     EXPECT_EQ(Play("autoplay"), "stars: 3\n");
 }
 
-class AutoplayAfter : public GameTest, public testing::WithParamInterface<std::pair<ObjectiveDescription::Type, int>> {};
+class AutoplayAfter : public GameTest,
+                      public testing::WithParamInterface<std::pair<ObjectiveDescription::Type, int>> {};
 
 TEST_P(AutoplayAfter, ItsObjectiveEarnsThreeStars) {
     const auto [type, amount] = GetParam();

@@ -63,24 +63,23 @@ TEST_P(Meeting, EndsAsTheRulesSay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Obstacles, Meeting,
-    testing::ValuesIn<std::vector<Encounter>>({
-        {"RunningIntoABarrier", "City_Barrier", 0, NONE, 2, DeathType::NORMAL},
-        {"JumpingABarrier", "City_Barrier", 0, JUMP, 2.5f, {}, 0, 1},
-        {"JumpingBesideABarrier", "City_Barrier", 1, JUMP, 2.5f},
-        {"TrippingOverCones", "City_Cones", 0, NONE, 2, {}, 1},
-        {"RunningIntoAGantry", "City_Gantry", 0, NONE, 2, DeathType::SLIDE},
-        {"RollingUnderAGantry", "City_Gantry", 0, ROLL, 2, {}, 0, 0, 1},
-        {"RollingIntoABus", "City_Bus", 0, ROLL, 2, DeathType::NORMAL},
-        {"JumpingOntoALimousine", "City_Limousine", 0, JUMP, 2.5f},
-        {"DodgingABus", "City_Bus", 0, TURN_LEFT, 1.5f, {}, 0, 0, 0, -1},
-        {"DodgingABusJustInTime", "City_Bus", 0, TURN_LEFT, 0.6f, {}, 1, 0, 0, -1},
-        {"DodgingABusTooLate", "City_Bus", 0, TURN_LEFT, 0.36f, DeathType::NORMAL},
-        {"TurningIntoTheSideOfABus", "City_Bus", 1, TURN_RIGHT, -1, {}, 1},
-        {"ClippingTheTailOfABus", "City_Bus", 1, TURN_RIGHT, -2.3f, {}, 1, 0, 0, 1},
-    }),
-    [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Obstacles, Meeting,
+                         testing::ValuesIn<std::vector<Encounter>>({
+                             {"RunningIntoABarrier", "City_Barrier", 0, NONE, 2, DeathType::NORMAL},
+                             {"JumpingABarrier", "City_Barrier", 0, JUMP, 2.5f, {}, 0, 1},
+                             {"JumpingBesideABarrier", "City_Barrier", 1, JUMP, 2.5f},
+                             {"TrippingOverCones", "City_Cones", 0, NONE, 2, {}, 1},
+                             {"RunningIntoAGantry", "City_Gantry", 0, NONE, 2, DeathType::SLIDE},
+                             {"RollingUnderAGantry", "City_Gantry", 0, ROLL, 2, {}, 0, 0, 1},
+                             {"RollingIntoABus", "City_Bus", 0, ROLL, 2, DeathType::NORMAL},
+                             {"JumpingOntoALimousine", "City_Limousine", 0, JUMP, 2.5f},
+                             {"DodgingABus", "City_Bus", 0, TURN_LEFT, 1.5f, {}, 0, 0, 0, -1},
+                             {"DodgingABusJustInTime", "City_Bus", 0, TURN_LEFT, 0.6f, {}, 1, 0, 0, -1},
+                             {"DodgingABusTooLate", "City_Bus", 0, TURN_LEFT, 0.36f, DeathType::NORMAL},
+                             {"TurningIntoTheSideOfABus", "City_Bus", 1, TURN_RIGHT, -1, {}, 1},
+                             {"ClippingTheTailOfABus", "City_Bus", 1, TURN_RIGHT, -2.3f, {}, 1, 0, 0, 1},
+                         }),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(Contacts, ASecondStumbleDuringTheChaseIsACatch) {
     PlaceObstacle("City_Cones", 0, 2);

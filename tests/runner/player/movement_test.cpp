@@ -140,7 +140,8 @@ TEST_F(Movement, TheBubbleTakesItsTrailAndThePowerupAtItsEndAtEverySpeed) {
 }
 
 TEST_F(Movement, RampsLeadOverRoofsAndOffThemWithoutAStumbleAtEverySpeed) {
-    for (auto [rampId, vehicleId, roof] : {std::tuple{"Ramp", "City_Limousine", 0.8f}, {"HighRamp", "City_Bus", 1.6f}}) {
+    for (auto [rampId, vehicleId, roof] :
+         {std::tuple{"Ramp", "City_Limousine", 0.8f}, {"HighRamp", "City_Bus", 1.6f}}) {
         for (float speed : kSpeeds) {
             SCOPED_TRACE(fmt::format("{} at {}", rampId, speed));
             SetSpeed(speed);
@@ -160,6 +161,17 @@ TEST_F(Movement, RampsLeadOverRoofsAndOffThemWithoutAStumbleAtEverySpeed) {
             ASSERT_EQ(position().y, 0);
             ASSERT_EQ(stumbles, 0);
         }
+    }
+}
+
+TEST_F(Movement, AJumpThatComesDownAnywhereOnARampLandsOnIt) {
+    for (float takeOff = 0.5f; takeOff < 6; takeOff += 0.25f) {
+        const Obstacle& ramp = PlaceObstacle("HighRamp", 0, takeOff);
+        Command(JUMP);
+        RunTo(ramp.selfCollider().bounds().max().z - 0.3f);
+        EXPECT_NEAR(position().y, 1.6f, 0.05f) << takeOff;
+        RunPast(ramp);
+        Land();
     }
 }
 

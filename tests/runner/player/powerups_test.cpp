@@ -1,9 +1,8 @@
-#include "runner/powerups/powerup.h"
-
 #include "engine/physics/collider.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/player/empty_road_test.h"
+#include "runner/powerups/powerup.h"
 #include "runner/runtime/game_runtime.h"
 
 namespace glitzway::tests {
@@ -35,8 +34,11 @@ protected:
 };
 
 TEST_F(Powerups, EachPickupStartsItsPowerupForTheOwnedDuration) {
-    for (auto [id, type] : {std::pair{"POW_Double", DOUBLE_STARS}, {"POW_Magnet", MAGNET}, {"POW_Shoes", SHOES},
-                            {"POW_Fame", FAME_BOOST}, {"POW_Super", SUPER_COSTUME}}) {
+    for (auto [id, type] : {std::pair{"POW_Double", DOUBLE_STARS},
+                            {"POW_Magnet", MAGNET},
+                            {"POW_Shoes", SHOES},
+                            {"POW_Fame", FAME_BOOST},
+                            {"POW_Super", SUPER_COSTUME}}) {
         PlacePickup(id, {0, 0, 2});
         StepUntil([type] { return IsActive(type); });
         EXPECT_GT(player().powerupManager().handler(type).timeLeft(), 5) << id;

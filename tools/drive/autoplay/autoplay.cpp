@@ -46,8 +46,9 @@ Plan Steer(Driver& driver, const Plan& settled) {
     return {unplayed, unplayed + kReactionBeats};
 }
 
-/// Whatever holds the run up: a lesson waits for its swipe, and the banner of an early level for a tap.
+/// Whatever holds the run up: a lesson waits for its swipe, an early level's banner for a tap, a revive for a no.
 void Wait(Driver& driver, const PlayerController& player) {
+    if (IRunHud::instance->state() == HudState::REVIVE1) return driver.PressKey(engine::KeyCode::Escape);
     const bool isStopped = engine::Time::timeScale() < kNearlyStopped;
     if (isStopped && IRunHud::instance->state() == HudState::OBJECTIVE) return driver.Tap(engine::Screen::size() / 2.f);
     PlayBeat(driver, isStopped ? player.tutorialFilter().value_or(NONE) : NONE);

@@ -5,8 +5,8 @@ namespace glitzway::drive {
 class Driver;
 
 /// Plays the present run until its end screen shows, and answers the stars that it earned. It only looks and swipes,
-/// a human's reaction time after what it saw, and goes after whatever the level's objective counts. It lets a revive
-/// offer run out. Throws when no run begins, or when the run does not end.
+/// a human's reaction time after what it saw, and goes after whatever the level's objective counts. It declines a
+/// revive. Throws when no run begins, or when the run does not end.
 int Autoplay(Driver& driver);
 
 }  // namespace glitzway::drive

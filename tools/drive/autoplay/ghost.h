@@ -77,6 +77,7 @@ private:
     float _fallPerFrame = 0;
     float _verticalStep = 0;
     float _rayLift = 0;
+    bool _touchesRamp = false;
     int _rampFrames = 0;
 
     /// The bits of blocks.

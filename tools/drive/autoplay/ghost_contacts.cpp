@@ -15,6 +15,8 @@ using Rules = PlayerController;
 /// The foresight is never exact, so each frame spent this close to something solid costs a little.
 constexpr float kComfortableClearance = 0.12f;
 constexpr float kNearMissCost = 4;
+/// A bouncer that is not run straight onto may well be missed.
+constexpr float kGlancingBounceCost = 60;
 /// A prize is counted on only when it is well within reach.
 constexpr float kSureReach = 0.6f;
 /// Power-ups outlast a plan, so their true length does not matter to it.
@@ -44,10 +46,12 @@ const Block* Ghost::BlockBelow(float x, float y) const {
 
 void Ghost::MeetBlocks() {
     const std::uint64_t touchedBefore = std::exchange(_touching, 0);
+    _touchesRamp = false;
     for (const Block& block : now().blocks) {
         const float clearance = Clearance(block, now().z);
         if (clearance <= 0) {
             _touching |= block.bit;
+            _touchesRamp |= block.kind == Block::Kind::Ramp;
             if (!(touchedBefore & block.bit)) Touch(block);
         } else if (clearance < kComfortableClearance && block.kind == Block::Kind::Solid) {
             if (_y < block.frontTop - kComfortableClearance && now().z < block.z.min) score -= kNearMissCost;
@@ -60,11 +64,13 @@ void Ghost::Touch(const Block& block) {
     _counted |= block.bit;
     if (Has(FLY)) return;
     if (block.kind == Block::Kind::Bouncer) {
+        if (_turn != 0 || Has(JUMP | FALL)) score -= kGlancingBounceCost;
         Remove(FALL);
         Add(BOUNCE);
         return StartJump(block.bounce);
     }
     if (Has(INVULNERABLE)) return;
+    if (block.kind == Block::Kind::Ramp) _rayLift = block.y.max - block.y.min;
     if (_turn != 0) return TouchWhileTurning(block);
     if (!(block.lanes >> _lane & 1)) return;
 

@@ -161,7 +161,7 @@ void Ghost::EndJump() {
 
 void Ghost::FollowGround() {
     const Block* below = BlockBelow(_x, _y + bodyHeight() / 2 + _rayLift);
-    if (!below) _rayLift = 0;
+    if (!below && !_touchesRamp) _rayLift = 0;
     const float height = _y - (below ? below->ground : 0);
     if (height <= kOnTheGround) {
         _verticalStep = -height;
