@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "bridge_fixture.h"
+#include "engine/storage/preferences.h"
+
+namespace glitzway::tests {
+namespace {
+
+using namespace engine;
+using namespace monetization;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class Billing : public BridgeTest {
+protected:
+    void Connect(Platform platform = Platform::Android, const std::string& config = {}) {
+        Launch(platform, config);
+        Client().InitBilling();
+    }
+
+    void Buy(const std::string& item, std::string_view answer = "Buy") {
+        TakeEvents();
+        TakeCalls();
+        Client().PurchaseItem(item);
+        Tap(answer);
+    }
+
+    static IOvraBilling& Client() { return *Manager().GetBilling(); }
+};
+
+TEST_F(Billing, KnowsAProductByEitherIdAndSkipsBadEntries) {
+    Connect(Platform::Android, R"({"billing": {"iaps": [
+        {"type": "consumable", "id": "vault", "iapId": "coins.4"},
+        {"type": "Consumable", "id": "wrongCase", "iapId": "coins.1"},
+        {"type": "consumable", "id": "noStoreId"}, 7,
+        {"type": "non-consumable", "id": "quiet", "iapId": "coins.40", "noAds": "TRUE"}]}})");
+    EXPECT_THAT(TakeEvents(), ElementsAre("billing NO_ERROR"));
+    EXPECT_THAT(TakeCalls(), ElementsAre(R"(addProduct("coins.4", "$19.99", false))",
+                                         R"(addProduct("coins.40", "", false))", "cancelPurchaseAd()"));
+    for (const char* id : {"vault", "coins.4"}) {
+        EXPECT_EQ(Client().GetPriceInLocalCurrency(id), Decimal::Parse("19.99"));
+        EXPECT_EQ(Client().GetISOCurrencySymbol(id), "USD");
+        EXPECT_TRUE(Client().IsConsumable(id));
+        EXPECT_FALSE(Client().IsNoAdsItem(id)) << "its id is only a part of the no-adverts product's";
+    }
+    EXPECT_TRUE(Client().IsNoAdsItem("quiet"));
+    EXPECT_EQ(Client().GetMainId("coins.4"), "vault");
+    EXPECT_EQ(Client().GetLocalizedPriceString("wrongCase"), "");
+}
+
+TEST_F(Billing, EachAnswerToTheSheetGivesOneResult) {
+    Connect();
+    for (auto [answer, result, completed] : {std::tuple{"Buy", "Success NO_ERROR", true},
+                                             {"Cancel", "Cancelled NO_ERROR", false},
+                                             {"Try a declined payment", "Failed PAYMENT_DECLINED", false},
+                                             {"Buy", "Success NO_ERROR", true}}) {
+        Buy("coins.1", answer);
+        EXPECT_THAT(TakeEvents(), ElementsAre(fmt::format("purchase coins.1 {}", result)));
+        EXPECT_THAT(TakeCalls(), ElementsAre(fmt::format("purchaseCampaignCompleteTransaction({})", completed)));
+        EXPECT_FALSE(Client().IsPurchaseInProgress());
+    }
+    EXPECT_EQ(Preferences::GetString("OVRABillingIAPs"), "coins.1;coins.1");
+}
+
+TEST_F(Billing, APurchaseThatCannotStartFailsUnlessAnotherIsInProgress) {
+    Launch();
+    Client().PurchaseItem("coins.1");
+    Client().InitBilling();
+    Client().PurchaseItem("yacht");
+    EXPECT_THAT(TakeEvents(), ElementsAre("purchase coins.1 Failed PURCHASING_UNAVAILABLE", "billing NO_ERROR",
+                                          "purchase yacht Failed PRODUCT_UNAVAILABLE"));
+
+    Client().PurchaseItem("coins.1");
+    Buy("coins.2");
+    EXPECT_THAT(TakeEvents(), ElementsAre("purchase coins.1 Success NO_ERROR"));
+
+    Connect(Platform::Android, "{}");
+    EXPECT_THAT(TakeEvents(), ElementsAre("billing NO_PRODUCTS_AVAILABLE"));
+}
+
+TEST_F(Billing, WhatIsOwnedIsRestoredOnceOnANewInstallation) {
+    Connect();
+    Buy("coins.1");
+    Buy("NoAds");
+    EXPECT_THAT(TakeCalls(), IsSupersetOf({"purchaseAd()", R"(itemPurchased("NoAds"))"}));
+    TakeEvents();
+    Client().PurchaseItem("NoAds");
+    EXPECT_THAT(TakeEvents(), ElementsAre("purchase NoAds Failed NO_ERROR"));
+
+    Preferences::DeleteAll();
+    Connect();
+    EXPECT_THAT(TakeEvents(), ElementsAre("billing NO_ERROR", "purchase NoAds Success NO_ERROR"));
+    EXPECT_TRUE(Client().IsRestoreInProgress());
+
+    Connect();
+    Client().RestorePurchases();
+    EXPECT_THAT(TakeEvents(), ElementsAre("billing NO_ERROR"));
+    EXPECT_TRUE(Client().IsPurchased("NoAds"));
+    EXPECT_FALSE(Manager().GetLocationManagerService()->IsLocationReady("sceneTransitions"));
+
+    Connect(Platform::IOS);
+    Client().RestorePurchases();
+    EXPECT_THAT(TakeEvents(), ElementsAre("billing NO_ERROR", "purchase NoAds Success NO_ERROR", "restored true"));
+}
+
+TEST_F(Billing, ASubscriptionsTokenGoesToTheSdkButToNoLog) {
+    Connect(Platform::Android, R"({"billing": {"iaps": [{"type": "subscription", "id": "club", "iapId": "NoAds"}]}})");
+    Buy("club");
+    EXPECT_THAT(TakeCalls(), Contains(R"(sendTransactionData("{"trialPeriod":"Unsupported","productId":"NoAds",)"
+                                      R"("transactionId":"TEST-000001","originalTransactionId":"token-TEST-000001",)"
+                                      R"x("price":"2.99","currency":"USD"}"))x"));
+    EXPECT_TRUE(Client().IsPurchased("club"));
+    EXPECT_THAT(Preferences::GetString("OVRABillingIAPs"), IsEmpty());
+    EXPECT_EQ(Logged("calling sendTransactionData"), 1);
+    EXPECT_THAT(logLines, Not(Contains(HasSubstr("token-"))));
+}
+
+}  // namespace
+}  // namespace glitzway::tests
