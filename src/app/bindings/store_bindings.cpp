@@ -21,6 +21,17 @@
 #include "monetization/rewards/mystery_box.h"
 #include "monetization/rewards/reward_button_view.h"
 #include "monetization/rewards/reward_service.h"
+#include "monetization/adverts/ovra_banner_ads_provider.h"
+#include "monetization/adverts/ovra_location_manager_provider.h"
+#include "monetization/adverts/ovra_rewarded_ads_provider.h"
+#include "monetization/providers/apps_flyer.h"
+#include "monetization/providers/audience.h"
+#include "monetization/rate_us/rate_us_service.h"
+#include "monetization/store/engine_iap_provider.h"
+#include "monetization/store/null_billing_service.h"
+#include "monetization/store/purchase_commands.h"
+#include "monetization/store/restore_commands.h"
+#include "monetization/store/store_manager.h"
 
 namespace glitzway::app {
 namespace {
@@ -43,6 +54,15 @@ void BindAdverts(Wiring& main) {
     main.ShareSignal<RequestBannersSignal, ShowBannersCommand>();
 }
 
+void BindStore(Wiring& main) {
+    main.ShareAs<StoreManager, IStoreManager, StoreManager>();
+    main.Share<IAPPurchaseDoneSignal, BillerInitDoneSignal, RewardItemBoughtSignal, VibrationSignal>();
+    main.ShareSignal<RequestPurchaseInAppItemSignal, PurchaseInAppItemCommand>();
+    main.ShareSignal<PurchasedIAPSignal, IAPPurchasedCommand, IAPPurchasedAnalyticsCommand>().InSequence();
+    main.ShareSignal<RequestRestoreSignal, RequestRestoreCommand>();
+    main.ShareSignal<PurchasesRestoredSignal, PurchasesRestoredCommand>();
+}
+
 void BindRewards(Wiring& main) {
     main.Share<RewardConfigModel, RewardItemConfigModel, RewardService, MysteryBoxOpenedSignal>();
     main.ShareAs<RewardStateModel, RewardStateModel, data::IRewardSchedule>();
@@ -61,6 +81,11 @@ class StoreLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<RewardedAdsButtonView, MoreAppsButtonView, AdjustToBannersHeightView, RewardButtonView,
                             EnergyCounterView, RateUsView, EngineNotifications>();
+        types.AddBindable<OVraLocationManagerProvider, ILocationManager>();
+        types.AddBindable<OVraRewardedAdsProvider, IRewardedAds>();
+        types.AddBindable<OVraBannerAdsProvider, IBannerAds>();
+        types.AddBindable<EngineIAPProvider, IBillingService>();
+        types.AddBindable<OVraAppsFlyerProvider, IAppsFlyer>();
     }
 
     void DeclareKernelServices(core::KernelServices& services) const override {
@@ -70,9 +95,11 @@ class StoreLayer : public LayerBindings {
 
     void BindMainContext(Wiring& main) const override {
         BindAdverts(main);
+        BindStore(main);
         BindRewards(main);
         BindAnalytics(main);
         main.Share<RateUsStateModel, NotificationClickedSignal, NotificationsReceivedSignal>();
+        main.binder.Bind<IAudience>().To<OvraAudienceProvider>();
     }
 
     void BindGameContext(Wiring& game) const override {
@@ -80,6 +107,7 @@ class StoreLayer : public LayerBindings {
         core::ReBind<IAnalyticsService>(game.binder).CrossContext().ToSingleton<AnalyticsService>();
         game.Share<DeltaDNAManagerEvents>();
         game.ShareSignal<ReportSegmentsSignal, ReportSegmentsCommand>();
+        core::ReBind<IRateUsService>(game.binder).CrossContext().ToSingleton<RateUsService>();
     }
 
     void LoadNullBindings(engine::InjectionBinder& binder) const override {
@@ -87,6 +115,8 @@ class StoreLayer : public LayerBindings {
         LoadNullProvider<IBannerAds, NullBannerAds>(binder);
         LoadNullProvider<IRewardedAds, NullRewardedAds>(binder);
         LoadNullProvider<IAnalyticsService, NullAnalyticsProvider>(binder);
+        LoadNullProvider<IBillingService, NullBillingService>(binder);
+        LoadNullProvider<IAppsFlyer, NullOvraAppsFlyer>(binder);
         LoadNullProvider<INotificationService, NullNotificationService>(binder);
         LoadNullProvider<IRateUsService, NullRateUsService>(binder);
     }

@@ -31,7 +31,7 @@ public:
 
     virtual bool IsReady(const data::ApplicationLocation& location) = 0;
     virtual bool IsViewVisible() = 0;
-    /// A new handle, which works for as long as its caller keeps it.
+    /// A new handle. Once opened it sees its request through, whether or not the caller keeps it.
     virtual std::shared_ptr<IPopupHandle> Get(const data::ApplicationLocation& location) = 0;
     /// Settles when the location has appeared or failed to. Rejected when it is not ready, or already asked for.
     virtual engine::Promise<LocationResult> Show(const data::ApplicationLocation& location) = 0;

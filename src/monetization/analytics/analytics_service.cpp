@@ -1,12 +1,20 @@
 #include "monetization/analytics/analytics_service.h"
 
+#include "monetization/bridge/ovra_mgr.h"
+
 namespace glitzway::monetization {
 
-void AnalyticsService::LogEvent(std::int64_t, const std::string&, const engine::Json&, bool) {}
+void AnalyticsService::LogEvent(std::int64_t targets, const std::string& eventName, const engine::Json& parameters, bool timed) {
+    if (const auto sdk = OVRAMgr::Instance().GetAnalyticsService()) sdk->LogEvent(targets, eventName, parameters, timed);
+}
 
-void AnalyticsService::EndLogEvent(const std::string&, const engine::Json&) {}
+void AnalyticsService::EndLogEvent(const std::string& eventName, const engine::Json& parameters) {
+    if (const auto sdk = OVRAMgr::Instance().GetAnalyticsService()) sdk->EndLogEvent(eventName, parameters);
+}
 
-void AnalyticsService::ReportPurchase(const std::string&, const std::string&, const std::string&) {}
+void AnalyticsService::ReportPurchase(const std::string& price, const std::string& currency, const std::string& productId) {
+    if (const auto sdk = OVRAMgr::Instance().GetAnalyticsService()) sdk->ReportPurchase(price, currency, productId);
+}
 
 void AnalyticsService::ReviveReport(const std::string& levelConfigId, bool rvAvailable, bool lifeAvailable,
                                     bool videoUsed, bool lifeUsed, bool iapBuy, int reviveCounter, int popupType) {
