@@ -8,6 +8,7 @@
 #include "monetization/adverts/rewarded_commands.h"
 #include "monetization/analytics/analytics_service.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
+#include "monetization/analytics/kesh_analytics_provider.h"
 #include "monetization/analytics/null_analytics_provider.h"
 #include "monetization/analytics/report_segments.h"
 #include "monetization/energy/energy_counter_view.h"
@@ -72,7 +73,7 @@ void BindRewards(Wiring& main) {
 }
 
 void BindAnalytics(Wiring& main) {
-    main.ShareAs<NullAnalyticsProvider, IKeshAnalyticsProvider>();
+    main.ShareAs<KeshAnalyticsProvider, IKeshAnalyticsProvider>();
     main.ShareAs<AnalyticsService, AnalyticsService, data::ILevelReporter>();
 }
 
