@@ -23,6 +23,7 @@ void InitCommand::Inject(engine::Injector& inject) {
     inject(_initDoneSignal, _sceneManagerEvents, _ovraCoreServices, _crashTools);
 
     inject(_configurationService, _networkCheck, _clockRefresher, _serverTime);
+    inject(_parameters, _notificationService, _billingService);
 }
 
 void InitCommand::Execute() {
@@ -39,6 +40,7 @@ void InitCommand::Execute() {
     InitBackButtonService();
     LogInfo("+++ InitCommand Execute after InitBackButtonService");
 
+    InitServices();
     LogInfo("+++ InitCommand Execute after InitServicesAsync");
 
     // Nothing waits for the answer, but no timed reward comes due without it.
@@ -66,6 +68,11 @@ void InitCommand::InitBackButtonService() const {
     auto service = WiringRoot::Find()->gameRoot()->gameObject().AddComponent<presentation::BackButtonService>();
     service->SetInterceptor(*_ovraCoreServices);
     injectionBinder().Bind<presentation::IBackButtonService>().CrossContext().ToValue(*service);
+}
+
+void InitCommand::InitServices() const {
+    _notificationService->Initialize();
+    if (_parameters->GetBool("AutoInitBilling", true)) _billingService->InitBilling();
 }
 
 void InitCommand::EndInitSequence() const {

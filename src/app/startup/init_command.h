@@ -5,6 +5,9 @@
 #include "core/views/game_command.h"
 #include "data/clock/server_time.h"
 #include "monetization/bridge/startup/core_services.h"
+#include "data/parameters/general_parameter_config_model.h"
+#include "monetization/notifications/i_notification_service.h"
+#include "monetization/store/i_billing_service.h"
 #include "presentation/scenes/scene_manager_events.h"
 #include "server/reachability/network_check.h"
 #include "server/sync/clock_refresher.h"
@@ -21,6 +24,7 @@ private:
     static void UpdateLaunchCount();
     void InstantiateDebug() const;
     void InitBackButtonService() const;
+    void InitServices() const;
     void EndInitSequence() const;
 
     engine::Injected<core::InitDoneSignal> _initDoneSignal;
@@ -31,6 +35,9 @@ private:
     engine::Injected<server::NetworkCheck> _networkCheck;
     engine::Injected<server::ClockRefresher> _clockRefresher;
     engine::Injected<data::ServerTime> _serverTime;
+    engine::Injected<data::GeneralParameterConfigModel> _parameters;
+    engine::Injected<monetization::INotificationService> _notificationService;
+    engine::Injected<monetization::IBillingService> _billingService;
 };
 
 }  // namespace glitzway::app

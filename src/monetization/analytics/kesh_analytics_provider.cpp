@@ -37,7 +37,7 @@ void KeshAnalyticsProvider::CustomReport(const std::string& endPoint, const std:
 }
 
 void KeshAnalyticsProvider::LogKeshEvent(KeshAnalyticsEventType type, const engine::Json& details) {
-    engine::Json body = {{"playerId", server::StoredPlayerId()}, {"createdDate", _gameDB->LoadSyncInfo("createdDate")}, {"configVersion", _gameDB->LoadSyncInfo("configVersion")}, {"platform", "Android"}};
+    engine::Json body = {{"playerId", server::StoredPlayerId()}, {"createdDate", _gameDB->LoadSyncInfo(server::SyncKeys::kCreatedDate)}, {"configVersion", _gameDB->LoadSyncInfo("configVersion")}, {"platform", "Android"}};
     body.update(details);
     _routineRunner->StartCoroutine(_connectionHandler.SendAnalyticsReport(type, engine::JsonText(body)));
 }

@@ -1,0 +1,94 @@
+#include "data/catalog/item_config_model.h"
+#include "data/economy/inventory_state_model.h"
+#include "data/settings/settings_state_model.h"
+#include "monetization/monetization_test.h"
+#include "monetization/store/store_manager.h"
+
+namespace glitzway::monetization {
+namespace {
+
+using data::GameElementData;
+using data::ItemConfigData;
+using data::ItemGroupConfigData;
+using data::ItemType;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using enum BuyItemResultCode;
+
+data::GameElements Tokens(int amount) {
+    return {GameElementData::CreateCurrency("tokens", amount)};
+}
+
+class Store : public MonetizationTest {
+protected:
+    void Buy(const std::string& itemId, CurrencyType type = CurrencyType::AutoDetect) {
+        Note(Fetch<IStoreManager>()->BuyItem(itemId, type));
+    }
+    void BuyGroup(const std::string& groupId) { Note(Fetch<IStoreManager>()->BuyItemGroup(groupId)); }
+    void Note(const StoreManager::Purchase& purchase) {
+        purchase.Then([this](const BuyItemResult& result) { results.push_back(result.resultCode); });
+    }
+
+    static void GiveTokens(int amount) { Fetch<data::CurrencyStateModel>()->IncreaseCurrency(Tokens(amount)); }
+    static int Owned(std::string_view itemId) { return Fetch<data::InventoryStateModel>()->GetQuantity(itemId); }
+
+    std::vector<BuyItemResultCode> results;
+};
+
+TEST_F(Store, TakesThePriceAndGrantsTheItemOnlyWhenEverythingIsInOrder) {
+    Start();
+    AddRow(ItemConfigData{.id = "hat", .quantity = 2, .costs = Tokens(100), .alternativeCosts = Tokens(1)});
+    AddRow(ItemConfigData{.id = "cane", .alternativeCosts = Tokens(9)});
+    AddRow(ItemConfigData{.id = "locked", .costs = Tokens(1), .restrictions = {GameElementData::CreateItem("hat", 1)}});
+    AddRow(ItemConfigData{.id = "priceless"});
+    GiveTokens(99);
+
+    for (const char* id : {"hat", "locked", "priceless", "unknown"}) Buy(id);
+    Buy("cane", CurrencyType::HardCurrency);
+    EXPECT_THAT(results, ElementsAre(InsufficientCurrency, RestrictionsNotMet, Error, Error, Error));
+    EXPECT_EQ(Balance("tokens"), 99);
+    EXPECT_EQ(Owned("hat") + Owned("locked") + Owned("cane"), 0);
+
+    results.clear();
+    GiveTokens(11);
+    for (const char* id : {"hat", "locked", "cane"}) Buy(id);
+    EXPECT_THAT(results, ElementsAre(Success, Success, Success));
+    Restart();
+    EXPECT_EQ(Balance("tokens"), 0);
+    EXPECT_EQ(Owned("hat"), 2);
+}
+
+TEST_F(Store, GrantsEachItemOfAPackOnceAndKeepsOneLevelOfAnUpgradeInUse) {
+    Start();
+    for (const char* id : {"a", "b", "single", "level1", "level2"}) AddRow(ItemConfigData{.id = id, .costs = Tokens(10)});
+    AddRow(ItemConfigData{.id = "price", .itemType = ItemType::PackCost, .costs = Tokens(15)});
+    AddRow(ItemGroupConfigData{.id = "pack", .items = {"price", "a", "b"}});
+    AddRow(ItemGroupConfigData{.id = "unpriced", .items = {"a", "b"}});
+    AddRow(ItemGroupConfigData{.id = "lone", .items = {"single"}});
+    AddRow(ItemGroupConfigData{.id = "chain", .type = data::ItemGroupConfigType::Upgrades, .items = {"level1", "level2"}});
+
+    for (const char* id : {"pack", "chain"}) BuyGroup(id);
+    GiveTokens(100);
+    for (const char* id : {"pack", "unpriced", "lone", "chain", "chain", "chain"}) BuyGroup(id);
+    EXPECT_THAT(results, ElementsAre(InsufficientCurrency, InsufficientCurrency, Success, Error, Success, Success, Success, Error));
+
+    Restart();
+    EXPECT_EQ(Balance("tokens"), 100 - 15 - 10 - 20);
+    for (const char* id : {"a", "b", "single", "level1", "level2"}) EXPECT_EQ(Owned(id), 1) << id;
+    EXPECT_FALSE(Fetch<data::InventoryStateModel>()->ItemInUse("level1"));
+    EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("level2"));
+}
+
+TEST_F(Store, FailsARealMoneyPurchaseAtOnceWhereThereIsNoStore) {
+    options.engine.platform = engine::Platform::Desktop;
+    Start();
+    Buy("NoAds");
+    RestartWithoutProviders();
+    Buy("NoAds");
+    Buy("NoAds");
+    EXPECT_THAT(results, ElementsAre(InAppPurchaseFailed, InAppPurchaseFailed, InAppPurchaseFailed));
+    EXPECT_TRUE(Fetch<data::SettingsStateModel>()->ShowingAds());
+}
+
+}  // namespace
+}  // namespace glitzway::monetization
