@@ -1,6 +1,7 @@
 #include "data/catalog/item_config_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/settings/settings_state_model.h"
+#include "monetization/bridge/hub/ovra_event_system.h"
 #include "monetization/monetization_test.h"
 #include "monetization/store/store_manager.h"
 
@@ -12,7 +13,8 @@ using data::ItemConfigData;
 using data::ItemGroupConfigData;
 using data::ItemType;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using enum BuyItemResultCode;
 
 data::GameElements Tokens(int amount) {
@@ -77,6 +79,67 @@ TEST_F(Store, GrantsEachItemOfAPackOnceAndKeepsOneLevelOfAnUpgradeInUse) {
     for (const char* id : {"a", "b", "single", "level1", "level2"}) EXPECT_EQ(Owned(id), 1) << id;
     EXPECT_FALSE(Fetch<data::InventoryStateModel>()->ItemInUse("level1"));
     EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("level2"));
+}
+
+TEST_F(Store, GrantsARealMoneyPurchaseOnceAndNothingForACancelledOne) {
+    Start();
+    const int edgars = Balance("HARD");
+    Buy("edgars.1");
+    Play("step 30\nkey Escape\nstep 5");
+    EXPECT_THAT(results, ElementsAre(InAppPurchaseFailed));
+    EXPECT_EQ(Balance("HARD"), edgars);
+    EXPECT_THAT(Log(), Not(HasSubstr("purchase of edgars.1")));
+
+    Buy("edgars.1");
+    Buy("NoAds");
+    Play("step 30\ntap Buy\nstep 5");
+    EXPECT_THAT(results, ElementsAre(InAppPurchaseFailed, Error, Success));
+    EXPECT_THAT(Log(), HasSubstr("purchase of edgars.1 for 0.99 USD"));
+    EXPECT_TRUE(Fetch<data::SettingsStateModel>()->ShowingAds());
+
+    Buy("NoAds");
+    Play("step 30\ntap Buy\nstep 5");
+    Restart();
+    EXPECT_EQ(Balance("HARD"), edgars + Fetch<data::ItemConfigModel>()->GetQuantity("edgars.1"));
+    EXPECT_EQ(Owned("NoAds"), 1);
+    EXPECT_FALSE(Fetch<data::SettingsStateModel>()->ShowingAds());
+}
+
+TEST_F(Store, SettlesAPackOnlyWithItsOwnProductsResult) {
+    Start();
+    AddRow(ItemConfigData{.id = "hat"});
+    AddRow(data::IAPConfigData{.id = "unsold", .iapData = {{.iapId = "unsold"}}});
+    for (std::string product : {"unsold", "coins.1"}) {
+        AddRow(ItemConfigData{.id = product, .iapConfigId = product, .itemType = ItemType::PackCost});
+        AddRow(ItemGroupConfigData{.id = product, .items = {product, "hat"}});
+    }
+    BuyGroup("unsold");
+    EXPECT_THAT(results, ElementsAre(InAppPurchaseFailed));
+
+    BuyGroup("coins.1");
+    OvraEventSystem::Instance()->NotifyOnBillingPurchased({{.id = "double.coins"}});
+    EXPECT_EQ(Owned("double.coins"), 1);
+    EXPECT_EQ(Owned("hat"), 0);
+    Play("step 30\ntap Buy\nstep 5");
+    EXPECT_THAT(results, ElementsAre(InAppPurchaseFailed, Success));
+    EXPECT_EQ(Owned("hat"), 1);
+}
+
+TEST_F(Store, ReportsAPaidProductThatTheGameNoLongerKnowsAsFailed) {
+    Start();
+    Buy("coins.1");
+    AddRow(ItemConfigData{.id = "coins.1"});
+    Play("step 30\ntap Buy\nstep 5");
+    EXPECT_THAT(results, ElementsAre(InAppPurchaseFailed));
+}
+
+TEST_F(Store, ShowsTheWaitingPopupInTheEditorUntilThePurchaseEnds) {
+    options.engine.platform = engine::Platform::Editor;
+    Start();
+    Buy("coins.1");
+    EXPECT_THAT(Play("step 30\ntexts"), HasSubstr("Contacting the store"));
+    EXPECT_THAT(Play("tap Buy\nstep 60\ntexts"), Not(HasSubstr("Contacting the store")));
+    EXPECT_THAT(results, ElementsAre(Success));
 }
 
 TEST_F(Store, FailsARealMoneyPurchaseAtOnceWhereThereIsNoStore) {
