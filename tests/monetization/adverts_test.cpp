@@ -38,8 +38,12 @@ protected:
     static bool AdvertShows() { return Fetch<ILocationManager>()->IsViewVisible(); }
 
     std::vector<bool> answers;
-    engine::Delegate<LocationResult> noteInterstitial = [this](const LocationResult& result) { answers.push_back(result.success); };
-    engine::Delegate<bool, data::GameElementData> noteVideo = [this](bool watched, const data::GameElementData&) { answers.push_back(watched); };
+    engine::Delegate<LocationResult> noteInterstitial = [this](const LocationResult& result) {
+        answers.push_back(result.success);
+    };
+    engine::Delegate<bool, data::GameElementData> noteVideo = [this](bool watched, const data::GameElementData&) {
+        answers.push_back(watched);
+    };
 };
 
 TEST_F(Adverts, EachInterstitialRequestEndsInExactlyOneDoneSignal) {
@@ -104,7 +108,9 @@ TEST_F(Adverts, ASessionOpensWithOneFromTheSecondLaunchUntilTheyAreBoughtOff) {
 TEST_F(Adverts, AHandleWaitsForItsLocationToLoadButNoLongerThanItsTimeOut) {
     Start();
     Sdk().unready = {"moreApps"};
-    const auto open = [this] { Fetch<ILocationManager>()->Get(ApplicationLocation::MoreApps())->Open(noteInterstitial, 2); };
+    const auto open = [this] {
+        Fetch<ILocationManager>()->Get(ApplicationLocation::MoreApps())->Open(noteInterstitial, 2);
+    };
     open();
     Play("step 100");
     EXPECT_THAT(TakeAnswers(), IsEmpty());

@@ -43,28 +43,43 @@ protected:
 
 TEST_F(EventCatalogue, EachEndOfARunSendsItsOwnParametersInOrder) {
     Start();
-    const MissionData run{"Girl", true, "12", "RUN", "NONE", 100, 200, 300, 1, "1.5", 44, 5, 2, 3, true, 900, 250, "why"};
+    const MissionData run{"Girl", true, "12", "RUN", "NONE", 100,  200, 300, 1,
+                          "1.5",  44,   5,    2,     3,      true, 900, 250, "why"};
     const std::string head = "{characterChosen:Girl,clientVersion:1.2.42,coinBalance:70,";
-    const std::string objective = "levelObjectivePrimary:RUN,levelObjectiveSecondary:NONE,levelObjectiveStarOne:100,levelObjectiveStarThree:300,levelObjectiveStarTwo:200,";
+    const std::string objective =
+        "levelObjectivePrimary:RUN,levelObjectiveSecondary:NONE,levelObjectiveStarOne:100,levelObjectiveStarThree:300,"
+        "levelObjectiveStarTwo:200,";
     const std::string briefing = "isTutorial:true," + objective + "levelStars:1,";
 
     events->MissionStartedEvent(run);
-    EXPECT_EQ(Sent(), "missionStarted to 4 " + head + briefing + "missionID:12,missionName:12,statueBalance:0,userLevel:9,userScore:0,userXP:0,baseMultiplier:1.5}");
+    EXPECT_EQ(Sent(),
+              "missionStarted to 4 " + head + briefing +
+                  "missionID:12,missionName:12,statueBalance:0,userLevel:9,userScore:0,userXP:0,baseMultiplier:1.5}");
     events->MissionCompletedEvent(run);
-    EXPECT_EQ(Sent(), "missionCompleted to 4 " + head + "coinsCollected:44," + briefing + "levelStarsWon:2,missionID:12,missionName:12,revive:3,objectiveScore:250,rvRevive:True,score:900,statueBalance:0,statuesCollected:5,userLevel:9,userScore:0,userXP:0,deathSegment:null,baseMultiplier:1.5}");
-    const std::string cutShort = "missionID:12,missionName:12,revive:3,rvRevive:True,score:900,statueBalance:0,statuesCollected:5,terminationReason:why,userLevel:9,";
+    EXPECT_EQ(Sent(), "missionCompleted to 4 " + head + "coinsCollected:44," + briefing +
+                          "levelStarsWon:2,missionID:12,missionName:12,revive:3,objectiveScore:250,rvRevive:True,score:"
+                          "900,statueBalance:0,statuesCollected:5,userLevel:9,userScore:0,userXP:0,deathSegment:null,"
+                          "baseMultiplier:1.5}");
+    const std::string cutShort =
+        "missionID:12,missionName:12,revive:3,rvRevive:True,score:900,statueBalance:0,statuesCollected:5,"
+        "terminationReason:why,userLevel:9,";
     events->MissionFailedEvent(run);
-    EXPECT_EQ(Sent(), "missionFailed to 4 " + head + "coinsCollected:44," + briefing + cutShort + "userScore:0,userXP:0,objectiveScore:250,deathSegment:null,baseMultiplier:1.5}");
+    EXPECT_EQ(Sent(), "missionFailed to 4 " + head + "coinsCollected:44," + briefing + cutShort +
+                          "userScore:0,userXP:0,objectiveScore:250,deathSegment:null,baseMultiplier:1.5}");
     events->MissionAbandonedEvent(run);
-    EXPECT_EQ(Sent(), "missionAbandoned to 4 " + head + briefing + cutShort + "userScore:1,userXP:0,objectiveScore:250,baseMultiplier:1.5}");
+    EXPECT_EQ(Sent(), "missionAbandoned to 4 " + head + briefing + cutShort +
+                          "userScore:1,userXP:0,objectiveScore:250,baseMultiplier:1.5}");
     events->LevelUpEvent(run);
-    EXPECT_EQ(Sent(), "levelUp to 4 " + head + "coinsCollected:44," + objective + "levelStarsWon:2,levelUpName:12,score:900,statueBalance:0,statuesCollected:5,userLevel:9,userScore:0,userXP:0}");
+    EXPECT_EQ(Sent(), "levelUp to 4 " + head + "coinsCollected:44," + objective +
+                          "levelStarsWon:2,levelUpName:12,score:900,statueBalance:0,statuesCollected:5,userLevel:9,"
+                          "userScore:0,userXP:0}");
 }
 
 TEST_F(EventCatalogue, ProductsAreNestedAndCurrencyKeysBecomeWords) {
     Start();
     events->TransactionEvent("Revive", {1, "Revive", "Life"}, {2, "Edgars"}, "Revive");
-    EXPECT_EQ(sdk.parameters["productsReceived"], Json::parse(R"({"items": [{"item": {"itemAmount": 1, "itemName": "Revive", "itemType": "Life"}}]})"));
+    EXPECT_EQ(sdk.parameters["productsReceived"],
+              Json::parse(R"({"items": [{"item": {"itemAmount": 1, "itemName": "Revive", "itemType": "Life"}}]})"));
     EXPECT_EQ(sdk.parameters["productsSpent"], Json::parse(R"({"virtualCurrencies": [{"virtualCurrency":
         {"virtualCurrencyAmount": 2, "virtualCurrencyName": "RAZEZ", "virtualCurrencyType": "GRIND"}}]})"));
 
@@ -78,9 +93,12 @@ TEST_F(EventCatalogue, ProductsAreNestedAndCurrencyKeysBecomeWords) {
 }
 
 TEST_F(EventCatalogue, AReceiptIsSentUnderThePlatformsKeysAndNeverLogged) {
-    for (auto [platform, server, idKey] : {std::tuple{engine::Platform::Android, "GOOGLE", "transactionReceiptSignature"}, {engine::Platform::IOS, "APPLE", "transactionID"}}) {
+    for (auto [platform, server, idKey] :
+         {std::tuple{engine::Platform::Android, "GOOGLE", "transactionReceiptSignature"},
+          {engine::Platform::IOS, "APPLE", "transactionID"}}) {
         Start(platform);
-        events->RealMoneyTransactionEvent("coins.4", {9, "COIN"}, {1999, "USD", "secret receipt", "secret id"}, "Vault");
+        events->RealMoneyTransactionEvent("coins.4", {9, "COIN"}, {1999, "USD", "secret receipt", "secret id"},
+                                          "Vault");
         EXPECT_EQ(sdk.parameters["transactionReceipt"], "secret receipt");
         EXPECT_EQ(sdk.parameters["transactionServer"], server);
         EXPECT_EQ(sdk.parameters[idKey], "secret id");

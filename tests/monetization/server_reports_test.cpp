@@ -34,13 +34,16 @@ TEST_F(ServerReports, EachGoesToItsOwnPathOnceAndOneForAnUnnumberedLevelIsDroppe
     const auto report = [](std::string path, std::string details) {
         return AllOf(StartsWith(path + R"( {"playerId":")"), EndsWith(R"("platform":"Android",)" + details + "}"));
     };
-    EXPECT_THAT(posts, ElementsAre(
-        report("levelReport", R"("level":7,"win":true,"firstTime":false,"firstWin":true,"score":1200)"),
-        report("reviveReport", R"("level":12,"videoAvailable":true,"lifeAvailable":true,"videoUsed":false,)"
-                               R"("lifeUsed":false,"nothingUsed":false,"iapBuy":true,"ReviveCounter":2,"popupType":0)"),
-        report("cinemaReport", R"("seriesId":"s","episodeId":"e","actionType":"play","duration":30,)"
-                               R"("completedStatus":"done")"),
-        R"(segmentReport [{"segmentId":"Alley","level":7,"numberOfSpawns":3,"numberOfDeaths":1,"platform":"Android"}])"));
+    EXPECT_THAT(
+        posts,
+        ElementsAre(
+            report("levelReport", R"("level":7,"win":true,"firstTime":false,"firstWin":true,"score":1200)"),
+            report("reviveReport",
+                   R"("level":12,"videoAvailable":true,"lifeAvailable":true,"videoUsed":false,)"
+                   R"("lifeUsed":false,"nothingUsed":false,"iapBuy":true,"ReviveCounter":2,"popupType":0)"),
+            report("cinemaReport", R"("seriesId":"s","episodeId":"e","actionType":"play","duration":30,)"
+                                   R"("completedStatus":"done")"),
+            R"(segmentReport [{"segmentId":"Alley","level":7,"numberOfSpawns":3,"numberOfDeaths":1,"platform":"Android"}])"));
 }
 
 }  // namespace

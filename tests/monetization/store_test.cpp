@@ -62,17 +62,20 @@ TEST_F(Store, TakesThePriceAndGrantsTheItemOnlyWhenEverythingIsInOrder) {
 
 TEST_F(Store, GrantsEachItemOfAPackOnceAndKeepsOneLevelOfAnUpgradeInUse) {
     Start();
-    for (const char* id : {"a", "b", "single", "level1", "level2"}) AddRow(ItemConfigData{.id = id, .costs = Tokens(10)});
+    for (const char* id : {"a", "b", "single", "level1", "level2"})
+        AddRow(ItemConfigData{.id = id, .costs = Tokens(10)});
     AddRow(ItemConfigData{.id = "price", .itemType = ItemType::PackCost, .costs = Tokens(15)});
     AddRow(ItemGroupConfigData{.id = "pack", .items = {"price", "a", "b"}});
     AddRow(ItemGroupConfigData{.id = "unpriced", .items = {"a", "b"}});
     AddRow(ItemGroupConfigData{.id = "lone", .items = {"single"}});
-    AddRow(ItemGroupConfigData{.id = "chain", .type = data::ItemGroupConfigType::Upgrades, .items = {"level1", "level2"}});
+    AddRow(
+        ItemGroupConfigData{.id = "chain", .type = data::ItemGroupConfigType::Upgrades, .items = {"level1", "level2"}});
 
     for (const char* id : {"pack", "chain"}) BuyGroup(id);
     GiveTokens(100);
     for (const char* id : {"pack", "unpriced", "lone", "chain", "chain", "chain"}) BuyGroup(id);
-    EXPECT_THAT(results, ElementsAre(InsufficientCurrency, InsufficientCurrency, Success, Error, Success, Success, Success, Error));
+    EXPECT_THAT(results, ElementsAre(InsufficientCurrency, InsufficientCurrency, Success, Error, Success, Success,
+                                     Success, Error));
 
     Restart();
     EXPECT_EQ(Balance("tokens"), 100 - 15 - 10 - 20);
@@ -81,19 +84,21 @@ TEST_F(Store, GrantsEachItemOfAPackOnceAndKeepsOneLevelOfAnUpgradeInUse) {
     EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("level2"));
 }
 
-TEST_F(Store, GrantsARealMoneyPurchaseOnceAndNothingForACancelledOne) {
+TEST_F(Store, GrantsARealMoneyPurchaseOnceAndNothingForACancelledOrDeclinedOne) {
     Start();
     const int edgars = Balance("HARD");
     Buy("edgars.1");
     Play("step 30\nkey Escape\nstep 5");
-    EXPECT_THAT(results, ElementsAre(InAppPurchaseFailed));
+    Buy("edgars.1");
+    Play("step 30\ntap Decline\nstep 5");
+    EXPECT_THAT(std::exchange(results, {}), ElementsAre(InAppPurchaseFailed, InAppPurchaseFailed));
     EXPECT_EQ(Balance("HARD"), edgars);
     EXPECT_THAT(Log(), Not(HasSubstr("purchase of edgars.1")));
 
     Buy("edgars.1");
     Buy("NoAds");
     Play("step 30\ntap Buy\nstep 5");
-    EXPECT_THAT(results, ElementsAre(InAppPurchaseFailed, Error, Success));
+    EXPECT_THAT(results, ElementsAre(Error, Success));
     EXPECT_THAT(Log(), HasSubstr("purchase of edgars.1 for 0.99 USD"));
     EXPECT_TRUE(Fetch<data::SettingsStateModel>()->ShowingAds());
 

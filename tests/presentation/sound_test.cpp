@@ -25,6 +25,7 @@ TEST_F(SoundLayers, RememberTheirMuteButNotTheirPause) {
 
     driver().Restart();
     AwaitScene("Load");
+    Play("step 5\nkey Escape\nstep 5");  // The advert that opens a second session mutes both layers.
     for (SoundLayer layer : kSoundLayers) sounds().PlayButtonClick(layer);
     EXPECT_FALSE(Playing(Music));
     EXPECT_TRUE(Playing(Main));

@@ -63,7 +63,8 @@ float OVraBannerAdsProvider::GetAdHeightInPercentage() {
     const float height = GetAdHeight();
     const float scale = Screen::dpi() / kUnitsPerInch;
     const float share = scale * height / static_cast<float>(Screen::height());
-    engine::LogInfo(" ScreenDPI: {} BannerScale: {} Banner Height: {} Screen Height: {} Banner Percent:  {}", Screen::dpi(), scale, height, Screen::height(), share);
+    engine::LogInfo(" ScreenDPI: {} BannerScale: {} Banner Height: {} Screen Height: {} Banner Percent:  {}",
+                    Screen::dpi(), scale, height, Screen::height(), share);
     return share;
 }
 

@@ -64,7 +64,9 @@ engine::Promise<LocationResult> OVraLocationManagerProvider::Show(const Applicat
     const std::string& name = location.Name();
     LogInfo("OvraLocationManagerProvider.Show for location {}", name);
     if (_locationResultPromises.contains(location)) {
-        return Promise::Rejected("OVraLocationManagerProvider.Show : Attempting to show a location that was already requested without result");
+        return Promise::Rejected(
+            "OVraLocationManagerProvider.Show : Attempting to show a location that was already requested without "
+            "result");
     }
     if (!IsReady(location)) return Promise::Rejected("OVraLocationManagerProvider.Show : location not ready: " + name);
 

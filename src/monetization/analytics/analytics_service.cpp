@@ -4,15 +4,18 @@
 
 namespace glitzway::monetization {
 
-void AnalyticsService::LogEvent(std::int64_t targets, const std::string& eventName, const engine::Json& parameters, bool timed) {
-    if (const auto sdk = OVRAMgr::Instance().GetAnalyticsService()) sdk->LogEvent(targets, eventName, parameters, timed);
+void AnalyticsService::LogEvent(std::int64_t targets, const std::string& eventName, const engine::Json& parameters,
+                                bool timed) {
+    if (const auto sdk = OVRAMgr::Instance().GetAnalyticsService())
+        sdk->LogEvent(targets, eventName, parameters, timed);
 }
 
 void AnalyticsService::EndLogEvent(const std::string& eventName, const engine::Json& parameters) {
     if (const auto sdk = OVRAMgr::Instance().GetAnalyticsService()) sdk->EndLogEvent(eventName, parameters);
 }
 
-void AnalyticsService::ReportPurchase(const std::string& price, const std::string& currency, const std::string& productId) {
+void AnalyticsService::ReportPurchase(const std::string& price, const std::string& currency,
+                                      const std::string& productId) {
     if (const auto sdk = OVRAMgr::Instance().GetAnalyticsService()) sdk->ReportPurchase(price, currency, productId);
 }
 

@@ -15,9 +15,11 @@ public:
     void Inject(engine::Injector& inject) override;
     void PostConstruct() override { _connectionHandler.Init(_gameDB); }
 
-    void ReviveReport(const std::string& levelConfigId, bool rvAvailable, bool lifeAvailable, bool videoUsed, bool lifeUsed, bool iapBuy, int reviveCounter, int popupType) override;
+    void ReviveReport(const std::string& levelConfigId, bool rvAvailable, bool lifeAvailable, bool videoUsed,
+                      bool lifeUsed, bool iapBuy, int reviveCounter, int popupType) override;
     void LevelReport(const std::string& levelConfigId, bool won, bool firstTime, bool firstWin, int score) override;
-    void CinemaReport(const std::string& seriesId, const std::string& episodeId, const std::string& actionType, int duration, const std::string& completedStatus) override;
+    void CinemaReport(const std::string& seriesId, const std::string& episodeId, const std::string& actionType,
+                      int duration, const std::string& completedStatus) override;
     void CustomReport(const std::string& endPoint, const std::string& data) override;
 
 private:

@@ -21,21 +21,30 @@ void EngineIAPProvider::PostConstruct() {
     engine::LogInfo("EngineIAPProvider.Init");
     OvraEventSystem& hub = *OvraEventSystem::Instance();
     hub.onBillingPurchaseRestored += {this, [this](bool success) { _purchasesRestoredSignal->Dispatch(success); }};
-    hub.onBillingPurchased += {this, [this](const PurchaseIAPResult& result) { _purchasedIAPSignal->Dispatch(result); }};
+    hub.onBillingPurchased +=
+        {this, [this](const PurchaseIAPResult& result) { _purchasedIAPSignal->Dispatch(result); }};
 }
 
-bool EngineIAPProvider::IsInitialised() const { return Forward(&IOvraBilling::IsInitialised); }
+bool EngineIAPProvider::IsInitialised() const {
+    return Forward(&IOvraBilling::IsInitialised);
+}
 
-bool EngineIAPProvider::IsPurchaseInProgress() const { return Forward(&IOvraBilling::IsPurchaseInProgress); }
+bool EngineIAPProvider::IsPurchaseInProgress() const {
+    return Forward(&IOvraBilling::IsPurchaseInProgress);
+}
 
-bool EngineIAPProvider::IsRestoreInProgress() const { return Forward(&IOvraBilling::IsRestoreInProgress); }
+bool EngineIAPProvider::IsRestoreInProgress() const {
+    return Forward(&IOvraBilling::IsRestoreInProgress);
+}
 
 void EngineIAPProvider::InitBilling() {
     engine::Console().Log(typeName(), "InitBilling");
     Forward(&IOvraBilling::InitBilling);
 }
 
-void EngineIAPProvider::RestorePurchases() { Forward(&IOvraBilling::RestorePurchases); }
+void EngineIAPProvider::RestorePurchases() {
+    Forward(&IOvraBilling::RestorePurchases);
+}
 
 void EngineIAPProvider::PurchaseItem(const std::string& itemId) {
     if (const auto billing = OVRAMgr::Instance().GetBilling()) {
@@ -45,16 +54,28 @@ void EngineIAPProvider::PurchaseItem(const std::string& itemId) {
     }
 }
 
-void EngineIAPProvider::ClearTransactions() { Forward(&IOvraBilling::ClearTransactions); }
+void EngineIAPProvider::ClearTransactions() {
+    Forward(&IOvraBilling::ClearTransactions);
+}
 
-bool EngineIAPProvider::IsPurchased(const std::string& itemId) const { return Forward(&IOvraBilling::IsPurchased, itemId); }
+bool EngineIAPProvider::IsPurchased(const std::string& itemId) const {
+    return Forward(&IOvraBilling::IsPurchased, itemId);
+}
 
-bool EngineIAPProvider::IsConsumable(const std::string& itemId) const { return Forward(&IOvraBilling::IsConsumable, itemId); }
+bool EngineIAPProvider::IsConsumable(const std::string& itemId) const {
+    return Forward(&IOvraBilling::IsConsumable, itemId);
+}
 
-std::string EngineIAPProvider::GetLocalizedPriceString(const std::string& itemId) const { return Forward(&IOvraBilling::GetLocalizedPriceString, itemId); }
+std::string EngineIAPProvider::GetLocalizedPriceString(const std::string& itemId) const {
+    return Forward(&IOvraBilling::GetLocalizedPriceString, itemId);
+}
 
-std::string EngineIAPProvider::GetISOCurrencySymbol(const std::string& itemId) const { return Forward(&IOvraBilling::GetISOCurrencySymbol, itemId); }
+std::string EngineIAPProvider::GetISOCurrencySymbol(const std::string& itemId) const {
+    return Forward(&IOvraBilling::GetISOCurrencySymbol, itemId);
+}
 
-engine::Decimal EngineIAPProvider::GetPriceInLocalCurrency(const std::string& itemId) const { return Forward(&IOvraBilling::GetPriceInLocalCurrency, itemId); }
+engine::Decimal EngineIAPProvider::GetPriceInLocalCurrency(const std::string& itemId) const {
+    return Forward(&IOvraBilling::GetPriceInLocalCurrency, itemId);
+}
 
 }  // namespace glitzway::monetization

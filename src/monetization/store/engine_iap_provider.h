@@ -6,7 +6,8 @@
 
 namespace glitzway::monetization {
 
-/// The bridge's billing client, with its reports turned into signals. Without one, answers are empty and purchases fail.
+/// The bridge's billing client, with its reports turned into signals. Without one, answers are empty and purchases
+/// fail.
 class EngineIAPProvider : public engine::Injectable, public IBillingService {
 public:
     void Inject(engine::Injector& inject) override { inject(_purchasedIAPSignal, _purchasesRestoredSignal); }

@@ -23,7 +23,9 @@ public:
 
     void InitBilling() override { engine::LogInfo("Init Billing"); }
     void RestorePurchases() override {}
-    void PurchaseItem(const std::string& itemId) override { _purchasedIAPSignal->Dispatch(PurchasingUnavailable(itemId)); }
+    void PurchaseItem(const std::string& itemId) override {
+        _purchasedIAPSignal->Dispatch(PurchasingUnavailable(itemId));
+    }
     void ClearTransactions() override {}
 
     bool IsPurchased(const std::string&) const override { return false; }

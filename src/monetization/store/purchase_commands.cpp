@@ -31,7 +31,8 @@ void PurchaseInAppItemCommand::Execute() {
     _productId = data::IAPConfigModel::GetIAPId(_iap);
     _purchasedIAPSignal->AddListener({this, &PurchaseInAppItemCommand::OnPurchased});
     if (ShowsWaitingModal()) {
-        _waitingModal = _modalityManager->Add(std::make_shared<AppModalHandle>("GamePopups/WaitForPurchaseModal"), /*isOverriding=*/true, /*isStacking=*/true);
+        _waitingModal = _modalityManager->Add(std::make_shared<AppModalHandle>("GamePopups/WaitForPurchaseModal"),
+                                              /*isOverriding=*/true, /*isStacking=*/true);
     }
     engine::Preferences::SetInt(kRestoredPurchasesKey, 0);
     _billingService->PurchaseItem(_productId);
@@ -39,7 +40,8 @@ void PurchaseInAppItemCommand::Execute() {
 
 bool PurchaseInAppItemCommand::ShowsWaitingModal() const {
     const engine::Platform platform = engine::Application::platform();
-    return (platform == engine::Platform::IOS || platform == engine::Platform::Editor) && _parameters->GetBool("ShouldShowWaitingModal", true);
+    return (platform == engine::Platform::IOS || platform == engine::Platform::Editor) &&
+           _parameters->GetBool("ShouldShowWaitingModal", true);
 }
 
 void PurchaseInAppItemCommand::OnPurchased(const PurchaseIAPResult& result) {
@@ -52,7 +54,8 @@ void PurchaseInAppItemCommand::OnPurchased(const PurchaseIAPResult& result) {
 void IAPPurchasedCommand::Inject(engine::Injector& inject) {
     GameCommand::Inject(inject);
     inject.Argument(_result);
-    inject(_itemConfigModel, _iapConfigModel, _settings, _bannerAds, _collectGameElementsSignal, _iapPurchaseDoneSignal);
+    inject(_itemConfigModel, _iapConfigModel, _settings, _bannerAds, _collectGameElementsSignal,
+           _iapPurchaseDoneSignal);
 }
 
 void IAPPurchasedCommand::Execute() {
@@ -72,7 +75,8 @@ void IAPPurchasedCommand::Execute() {
 
 bool IAPPurchasedCommand::Grant(const std::string& productId) {
     const std::optional<data::IAPConfigData> iap = _iapConfigModel->GetIAPByPurchaseId(productId);
-    const std::optional<data::ItemConfigData> item = iap ? _itemConfigModel->GetItemByIapConfigId(iap->id) : std::nullopt;
+    const std::optional<data::ItemConfigData> item =
+        iap ? _itemConfigModel->GetItemByIapConfigId(iap->id) : std::nullopt;
     if (!item) return false;
 
     _collectGameElementsSignal->Dispatch({data::ItemConfigModel::ToGameElement(*item)});
@@ -97,7 +101,8 @@ void IAPPurchasedAnalyticsCommand::Execute() {
         return logger->Log(Tag(), "Execute - Skipping report to analytics since restore flag is set");
     }
     const std::string& id = _result.purchasedItem.id;
-    _analyticsService->ReportPurchase(_billingService->GetPriceInLocalCurrency(id).ToString(), _billingService->GetISOCurrencySymbol(id), id);
+    _analyticsService->ReportPurchase(_billingService->GetPriceInLocalCurrency(id).ToString(),
+                                      _billingService->GetISOCurrencySymbol(id), id);
 }
 
 void PurchaseCurrencyCommand::Inject(engine::Injector& inject) {
@@ -117,7 +122,8 @@ void OpenShopCommand::Inject(engine::Injector& inject) {
 
 void OpenShopCommand::Execute() {
     util::CoreLogger::LogDebug("OpenShopCommand", "Execute");
-    _modalityManager->Add(std::make_shared<AppModalHandle>("GamePopups/ShopModal"), /*isOverriding=*/true, /*isStacking=*/false);
+    _modalityManager->Add(std::make_shared<AppModalHandle>("GamePopups/ShopModal"), /*isOverriding=*/true,
+                          /*isStacking=*/false);
 }
 
 }  // namespace glitzway::monetization

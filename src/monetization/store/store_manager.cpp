@@ -28,8 +28,10 @@ bool AllPaidIn(const GameElements& costs, std::string_view key) {
 }  // namespace
 
 void StoreManager::Inject(engine::Injector& inject) {
-    inject(_iapConfigModel, _itemConfigModel, _itemGroupConfigModel, _inventory, _currency, _restrictionVerifier, _billingService);
-    inject(_requestPurchaseInAppItemSignal, _collectGameElementsSignal, _iapPurchaseDoneSignal, _rewardItemBoughtSignal);
+    inject(_iapConfigModel, _itemConfigModel, _itemGroupConfigModel, _inventory, _currency, _restrictionVerifier,
+           _billingService);
+    inject(_requestPurchaseInAppItemSignal, _collectGameElementsSignal, _iapPurchaseDoneSignal,
+           _rewardItemBoughtSignal);
 }
 
 void StoreManager::PostConstruct() {
@@ -46,10 +48,12 @@ Purchase StoreManager::BuyItem(const std::string& itemId, CurrencyType currencyT
 
     if (currencyType == CurrencyType::AutoDetect) {
         const bool hasCosts = ItemConfigModel::HasAnyCosts(*item);
-        if (!hasCosts && !ItemConfigModel::IsInAppItem(*item)) return Refuse("Attempted to purchase an item with no defined costs");
+        if (!hasCosts && !ItemConfigModel::IsInAppItem(*item))
+            return Refuse("Attempted to purchase an item with no defined costs");
         currencyType = hasCosts ? CurrencyType::VirtualCurrency : CurrencyType::HardCurrency;
     }
-    return currencyType == CurrencyType::HardCurrency ? BuyItemByIAP(*item) : Purchase::Resolved({BuyItemWithVC(*item)});
+    return currencyType == CurrencyType::HardCurrency ? BuyItemByIAP(*item)
+                                                      : Purchase::Resolved({BuyItemWithVC(*item)});
 }
 
 BuyItemResultCode StoreManager::BuyItemWithVC(const ItemConfigData& item) {
@@ -78,7 +82,8 @@ Purchase StoreManager::BuyItemByIAP(const ItemConfigData& item) {
 
     const std::string productId = data::IAPConfigModel::GetIAPId(*iap);
     if (IsPurchaseInProgress() || _awaitingStore.contains(productId)) {
-        return Refuse(".PurchaseItemByIAP - Purchase is in progress - ignoring new purchase request for item : " + item.id);
+        return Refuse(".PurchaseItemByIAP - Purchase is in progress - ignoring new purchase request for item : " +
+                      item.id);
     }
     const Purchase purchase = _awaitingStore[productId];
     _requestPurchaseInAppItemSignal->Dispatch(*iap);
@@ -104,11 +109,13 @@ Purchase StoreManager::BuyItemPack(const ItemGroupConfigData& group) {
     if (group.items.size() == 1) return BuyItem(group.items.front(), CurrencyType::AutoDetect);
 
     const std::optional<ItemConfigData> packCost = _itemGroupConfigModel->GetPackCost(group.id);
-    if (!packCost) return Refuse("Cannot find Pack cost - item groups with more than one item require a pack cost item");
+    if (!packCost)
+        return Refuse("Cannot find Pack cost - item groups with more than one item require a pack cost item");
 
     const auto deliver = [this, group](const BuyItemResult& result) {
         if (result.succeeded()) return CollectPackContents(group);
-        LogInfo("BuyItemPack - Will not collect game elements since buy attempt failed. Result code: {}", result.resultCode);
+        LogInfo("BuyItemPack - Will not collect game elements since buy attempt failed. Result code: {}",
+                result.resultCode);
     };
     return BuyItem(packCost->id, CurrencyType::AutoDetect).Then({this, deliver});
 }
@@ -121,7 +128,8 @@ Purchase StoreManager::BuyUpgrade(const ItemGroupConfigData& group) {
 
     const auto equip = [this, current, next](const BuyItemResult& result) {
         if (!result.succeeded()) {
-            return LogInfo("BuyUpgrade - Will not collect item since buy attempt failed. Result code: {}", result.resultCode);
+            return LogInfo("BuyUpgrade - Will not collect item since buy attempt failed. Result code: {}",
+                           result.resultCode);
         }
         if (!current.empty()) _inventory->SetItemUnUsed(current);
         _inventory->SetItemInUse(next);
@@ -145,9 +153,12 @@ bool StoreManager::AnyItemAvailableToBuy(CurrencyType currencyType) {
     const auto isOfType = [&](const GameElements& costs) {
         return currencyType == CurrencyType::AutoDetect || AllPaidIn(costs, engine::EnumName(currencyType));
     };
-    const auto canPay = [&](const GameElements& costs) { return !costs.empty() && _currency->SufficientCurrency(costs); };
+    const auto canPay = [&](const GameElements& costs) {
+        return !costs.empty() && _currency->SufficientCurrency(costs);
+    };
     return std::ranges::any_of(_itemConfigModel->GetAllItems(), [&](const ItemConfigData& item) {
-        return !_inventory->HasItem(item.id) && isOfType(item.costs) && isOfType(item.alternativeCosts) && (canPay(item.costs) || canPay(item.alternativeCosts));
+        return !_inventory->HasItem(item.id) && isOfType(item.costs) && isOfType(item.alternativeCosts) &&
+               (canPay(item.costs) || canPay(item.alternativeCosts));
     });
 }
 
