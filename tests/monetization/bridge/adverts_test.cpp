@@ -14,9 +14,9 @@ using namespace monetization;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using Adverts = BridgeTest;
+using BridgedAdverts = BridgeTest;
 
-TEST_F(Adverts, ACardPausesTheMusicUntilATapOrTheBackKeyClosesIt) {
+TEST_F(BridgedAdverts, ACardPausesTheMusicUntilATapOrTheBackKeyClosesIt) {
     Launch();
     for (bool byKey : {false, true}) {
         EXPECT_EQ(Manager().GetLocationManagerService()->Show("sceneTransitions"), 3);
@@ -34,7 +34,7 @@ TEST_F(Adverts, ACardPausesTheMusicUntilATapOrTheBackKeyClosesIt) {
     }
 }
 
-TEST_F(Adverts, BlockTouchesAlsoOnWhatAppearsLaterAndPutEverythingBackAsItWas) {
+TEST_F(BridgedAdverts, BlockTouchesAlsoOnWhatAppearsLaterAndPutEverythingBackAsItWas) {
     Launch();
     const auto passThrough = Spawn<Canvas>()->gameObject().AddComponent<CanvasGroup>();
     passThrough->SetBlocksRaycasts(false);
@@ -59,7 +59,7 @@ TEST_F(Adverts, BlockTouchesAlsoOnWhatAppearsLaterAndPutEverythingBackAsItWas) {
     EXPECT_EQ(lateCamera->eventMask, LayerMask::Everything());
 }
 
-TEST_F(Adverts, ThatDoNotShowLeaveTheMusicPlaying) {
+TEST_F(BridgedAdverts, ThatDoNotShowLeaveTheMusicPlaying) {
     Launch();
     const auto locations = Manager().GetLocationManagerService();
     Sdk().unready = {"moreApps"};
@@ -81,7 +81,7 @@ TEST_F(Adverts, ThatDoNotShowLeaveTheMusicPlaying) {
     EXPECT_THAT(TakeEvents(), ElementsAre("music paused true", "music paused false"));
 }
 
-TEST_F(Adverts, MusicResumesOnlyWhenNobodyWantsItPaused) {
+TEST_F(BridgedAdverts, MusicResumesOnlyWhenNobodyWantsItPaused) {
     Launch();
     Hub().PauseGameMusicEventNotification(1, true, "locMgr");
     EXPECT_THAT(TakeEvents(), IsEmpty()) << "a silent advert";
@@ -92,7 +92,7 @@ TEST_F(Adverts, MusicResumesOnlyWhenNobodyWantsItPaused) {
     EXPECT_THAT(TakeEvents(), ElementsAre("music paused false"));
 }
 
-TEST_F(Adverts, AVideoRewardsOnlyAfterItsCountdownEvenWhileTheGameIsPaused) {
+TEST_F(BridgedAdverts, AVideoRewardsOnlyAfterItsCountdownEvenWhileTheGameIsPaused) {
     Launch();
     Time::SetTimeScale(0);
     for (auto [seconds, verdict] : {std::pair{2.8f, "rewarded false"}, {3.2f, "rewarded true"}}) {
@@ -106,7 +106,7 @@ TEST_F(Adverts, AVideoRewardsOnlyAfterItsCountdownEvenWhileTheGameIsPaused) {
     }
 }
 
-TEST_F(Adverts, AVideoEndsOnceWhenItsVerdictComesAfterItsCloseOrNever) {
+TEST_F(BridgedAdverts, AVideoEndsOnceWhenItsVerdictComesAfterItsCloseOrNever) {
     Launch();
     for (const char* callback : {"OnRewardedAdWillShow", "OnRewardedAdDidClose"}) Hub().Receive(callback);
     EXPECT_THAT(TakeEvents(), ElementsAre("music paused false"));
@@ -120,7 +120,7 @@ TEST_F(Adverts, AVideoEndsOnceWhenItsVerdictComesAfterItsCloseOrNever) {
     EXPECT_THAT(TakeEvents(), ElementsAre("music paused false", "rewarded false"));
 }
 
-TEST_F(Adverts, EveryWayOutOfTheEditorsPanelsEndsTheRequest) {
+TEST_F(BridgedAdverts, EveryWayOutOfTheEditorsPanelsEndsTheRequest) {
     Launch(Platform::Editor);
     Manager().GetLocationManagerService()->Show("moreApps");
     Tap("Close moreApps");
@@ -141,7 +141,7 @@ TEST_F(Adverts, EveryWayOutOfTheEditorsPanelsEndsTheRequest) {
     }
 }
 
-TEST_F(Adverts, OnIosSayThatTheyCouldNotBeShown) {
+TEST_F(BridgedAdverts, OnIosSayThatTheyCouldNotBeShown) {
     Launch(Platform::IOS);
     EXPECT_EQ(Manager().GetLocationManagerService()->Show("sceneTransitions"), 100);
     Step();
