@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_manager.h"
-#include "engine/base/application.h"
 #include "engine/input/input.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
@@ -53,7 +52,7 @@ void VictorySequence::Start() {
 }
 
 void VictorySequence::Update() {
-    if (engine::Application::isEditor() && engine::Input::GetKeyDown(engine::KeyCode::T)) PlayVictory();
+    if (engine::Input::GetKeyDown(engine::KeyCode::T)) PlayVictory();
 }
 
 void VictorySequence::PlayVictory() {

@@ -38,6 +38,11 @@ void GameChaserController::Start() {
     core.powerupCollected += {this, &GameChaserController::OnPowerupCollected};
     GameEventManager::Events->playerRevive += {this, [this](PlayerController&) { OnRunRestart(); }};
     GameEventManager::Events->playerDiedHorribleDeath += {this, &GameChaserController::OnPlayerHorribleDeath};
+    // They stay away from the victory, and from its result.
+    GameEventManager::Events->objectiveStarReached += {this, [this](int star) {
+                                                           if (star == Objective::kAllStars)
+                                                               gameObject().SetActive(false);
+                                                       }};
     SetState(ChaserState::FOLLOW);
     gameObject().SetActive(false);
 }

@@ -92,7 +92,7 @@ ServerRequest ServerRequest::Post(std::string name, std::string path, std::strin
 
 ServerRequest ServerRequest::Post(std::string name, std::string path) {
     ServerRequest request = Post(std::move(name), std::move(path), "");
-    request.body = kEmptyBody;
+    request.body.emplace(kEmptyBody);
     return request;
 }
 

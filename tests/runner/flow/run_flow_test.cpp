@@ -1,0 +1,101 @@
+#include "runner/chasers/game_chaser_controller.h"
+#include "runner/events/core_event_manager.h"
+#include "runner/events/game_event_manager.h"
+#include "runner/player/player_controller.h"
+#include "runner/runtime/game_runtime.h"
+#include "support/fetch.h"
+#include "support/game_test.h"
+
+namespace glitzway::runner {
+namespace {
+
+using tests::Fetch;
+
+class RunFlowTest : public tests::GameTest {
+protected:
+    void Enter(int level) {
+        Play(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\nstep 5", level));
+        CoreEventManager::Events->runStart += {GameRuntime::Runtime.get(), [this] { ++starts; }};
+    }
+
+    /// Two stumbles in a row are a catch.
+    void GetCaught() {
+        while (!PlayerController::player->playerHasState(PlayerState::DEAD))
+            CoreEventManager::Events->playerStagger(nullptr);
+    }
+
+    static int Balance(std::string_view key) { return Fetch<data::CurrencyStateModel>()->GetCurrencyAmount(key); }
+
+    int starts = 0;
+};
+
+TEST_F(RunFlowTest, AWinIsCreditedOnceAndSurvivesARestartOfTheGame) {
+    Enter(2);
+    const int coinsBefore = Balance("SOFT");
+    EXPECT_EQ(Play("autoplay"), "stars: 3\n");
+    const int coins = GameRuntime::Runtime->softCurrencyCollected();
+    const int total = GameRuntime::Runtime->totalScore();
+    EXPECT_EQ(total, GameRuntime::Runtime->Score() + 250 + 500 + 1000);
+    GameRuntime::Runtime->WriteProgress();
+    Play("step 60\ntap Continue\nwait-scene Map");
+
+    driver().Restart();
+    Play("wait-scene Map");
+    EXPECT_EQ(Balance("SOFT"), coinsBefore + coins);
+    EXPECT_EQ(Fetch<PlayerStateModel>()->GetLevelStars("2"), 3);
+    EXPECT_EQ(Fetch<data::LevelStateModel>()->GetLevel("2").score, total);
+}
+
+TEST_F(RunFlowTest, ThreeRevivesRiseInPriceAndARestartForgetsThem) {
+    Enter(2);
+    Fetch<data::CurrencyStateModel>()->IncreaseCurrency("HARD", 100);
+    Play("step 70");
+    for (int price : {1, 3, 8}) {
+        const int before = Balance("HARD");
+        GetCaught();
+        Play("wait-text Another take\nstep 40\ntap Pay\nstep 5");
+        EXPECT_EQ(before - Balance("HARD"), price);
+        EXPECT_EQ(engine::FindObjectOfType<GameChaserController>()->state(), ChaserState::FOLLOW);
+    }
+    GetCaught();
+    Play("wait-text Cut!\nstep 40\ntap Retry\nstep 90");
+    EXPECT_EQ(GameRuntime::Runtime->reviveCost(), 1);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(engine::FindObjectOfType<GameChaserController>()->state(), ChaserState::CHASE);
+}
+
+TEST_F(RunFlowTest, TheTutorialStartsOnceAnAttemptAlthoughItsIntroWasSkipped) {
+    Enter(1);
+    Play("step 60\ntap Skip\nstep 30");
+    GetCaught();
+    Play("wait-text Cut!\nstep 900");
+    EXPECT_EQ(starts, 1);
+    Play("tap Retry\nstep 90");
+    EXPECT_EQ(starts, 2);
+    EXPECT_GT(GameRuntime::Runtime->distanceRan(), 5);
+}
+
+TEST_F(RunFlowTest, ComingBackToTheWindowFindsTheRunPaused) {
+    Enter(2);
+    Play("step 90\nfocus off\nstep 2");
+    const float distance = GameRuntime::Runtime->distanceRan();
+    Play("step 30\nfocus on\nwait-text Paused\nstep 40");
+    EXPECT_EQ(GameRuntime::Runtime->distanceRan(), distance);
+    Play("tap Resume\nstep 10");
+    EXPECT_GT(GameRuntime::Runtime->distanceRan(), distance);
+}
+
+TEST_F(RunFlowTest, FameCarriesOverSeveralLevelsAndRaisesTheMultiplier) {
+    Play("wait-scene Map");
+    const auto career = Fetch<PlayerStateModel>();
+    const std::vector<int>& thresholds = Fetch<MapConfigModel>()->row().fameLevels;
+    const int level = career->fameLevel();
+    career->IncreaseFamePoints(thresholds[level] + thresholds[level + 1] + 7);
+    EXPECT_EQ(career->famePoints(), 7);
+    EXPECT_EQ(career->GetBaseMultiplier(), 2);
+    EXPECT_EQ(career->CheckIfLeveledUp(), (std::vector{level + 1, level + 2}));
+    EXPECT_TRUE(career->CheckIfLeveledUp().empty());
+}
+
+}  // namespace
+}  // namespace glitzway::runner
