@@ -76,7 +76,7 @@ void Driver::Restart() {
 void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame, ++_steps) {
         if (_focused) {
-            _game->engine().Step();
+            _stepWrapper([this] { _game->engine().Step(); });
         } else {
             Time::Skip(TimeSpan::FromSeconds(Time::kStep));
         }
@@ -140,10 +140,14 @@ void Driver::Skip(TimeSpan span) {
     Step();
 }
 
-void Driver::SaveScreenshot(const std::filesystem::path& file) {
+FrameRenderer& Driver::Renderer() {
     if (!_window) _window = Window::OpenOffscreen();
-    _window->renderer().Draw(true);
-    _window->renderer().ReadPixels().SavePng(file);
+    return _window->renderer();
+}
+
+void Driver::SaveScreenshot(const std::filesystem::path& file) {
+    Renderer().Draw(true);
+    Renderer().ReadPixels().SavePng(file);
     ThrowUncaught();
 }
 

@@ -15,8 +15,9 @@ namespace glitzway::app {
 class Game;
 }
 namespace glitzway::engine {
+class FrameRenderer;
 class Window;
-}
+}  // namespace glitzway::engine
 
 namespace glitzway::drive {
 
@@ -27,6 +28,9 @@ class Driver {
 public:
     /// Two minutes of the game's time.
     static constexpr int kLongestWait = 7200;
+
+    using GameStep = std::function<void()>;
+    using StepWrapper = std::function<void(const GameStep&)>;
 
     /// The options must name a data folder. Without a seed or a date, fixed ones are used.
     Driver(app::Options options, std::ostream& output);
@@ -39,6 +43,8 @@ public:
     int steps() const { return _steps; }
 
     void Step(int frames = 1);
+    /// From now on hands each of the game's steps to `wrapper`, which must take it once, and may measure it.
+    void WrapSteps(StepWrapper wrapper) { _stepWrapper = std::move(wrapper); }
     /// Steps until `done` holds. Throws "waited in vain for <what>" when that takes too long.
     void WaitUntil(const std::function<bool()>& done, std::string_view what, int mostFrames = kLongestWait);
 
@@ -61,6 +67,8 @@ public:
     /// Quits the game and starts it again, with its saves and at the same date.
     void Restart();
 
+    /// Draws where nobody sees it.
+    engine::FrameRenderer& Renderer();
     void SaveScreenshot(const std::filesystem::path& file);
 
 private:
@@ -69,9 +77,10 @@ private:
     app::Options _options;
     std::ostream& _output;
     engine::RandomStream _random;
-    /// Opened for the first screenshot.
+    /// Opened when something is first drawn.
     std::unique_ptr<engine::Window> _window;
     std::unique_ptr<app::Game> _game;
+    StepWrapper _stepWrapper = [](const GameStep& step) { step(); };
     int _steps = 0;
     bool _focused = true;
 };

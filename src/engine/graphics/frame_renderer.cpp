@@ -77,6 +77,10 @@ void FrameRenderer::Present(int x, int y) {
     _gpu->screen->CopyTo(0, x, y);
 }
 
+void FrameRenderer::Finish() {
+    glFinish();
+}
+
 Bitmap FrameRenderer::ReadPixels() {
     return _gpu->screen->ReadPixels();
 }

@@ -34,6 +34,8 @@ public:
     void DrawToTexture(const Camera& camera);
     /// Copies the last frame into the window with its lower left corner at (x, y), and black around it.
     void Present(int x, int y);
+    /// Waits until the driver has drawn all that it was given.
+    void Finish();
     Bitmap ReadPixels();
 
     /// Of the last frame.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/options.h"
+#include "bench/samples.h"
+
+/// Each measurement starts a new game and lets autoplay run a level at its top speed. Only the game's own work counts,
+/// and only while the player runs at that speed. Both throw when the run ends short of three stars.
+namespace glitzway::bench {
+
+struct StepFigures {
+    Samples microseconds;
+    Samples allocations;
+};
+
+struct FrameFigures {
+    /// A step, its drawing, and the wait for the last pixel.
+    Samples milliseconds;
+    Samples triangles;
+    Samples drawCalls;
+};
+
+/// Draws nothing.
+StepFigures MeasureSteps(const app::Options& options, int level);
+/// Draws one step in every `interval`.
+FrameFigures MeasureFrames(const app::Options& options, int level, int interval);
+
+}  // namespace glitzway::bench
