@@ -23,6 +23,7 @@ TEST_F(SoundLayers, RememberTheirMuteButNotTheirPause) {
     for (SoundLayer layer : kSoundLayers) sounds().PlayButtonClick(layer);
     EXPECT_FALSE(Playing(Music) || Playing(Main));
 
+    Fetch<PauseGameMusicSignal>()->Dispatch(true);  // Nor the mute of an advert during which the game is quit.
     driver().Restart();
     AwaitScene("Load");
     Play("step 5\nkey Escape\nstep 5");  // The advert that opens a second session mutes both layers.

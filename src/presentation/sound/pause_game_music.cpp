@@ -38,7 +38,7 @@ void PauseGameMusicCommand::Mute() {
         for (SoundLayer layer : kSoundLayers) (*before)[layer] = _soundManager->IsLayerMuted(layer);
         util::ZefoPlayerPrefs::SetValue(kWasMutedKey, (*before)[SoundLayer::Main] || (*before)[SoundLayer::Music]);
     }
-    _soundManager->MuteAllLayers();
+    _soundManager->MuteAllLayersForNow();
 }
 
 void PauseGameMusicCommand::Restore() {
