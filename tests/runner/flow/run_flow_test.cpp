@@ -1,6 +1,7 @@
 #include "runner/chasers/game_chaser_controller.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
+#include "runner/objective/objective.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
 #include "support/fetch.h"
@@ -13,8 +14,17 @@ using tests::Fetch;
 
 class RunFlowTest : public tests::GameTest {
 protected:
+    /// Opens a level from the map and its briefing, as if those before it had been won.
     void Enter(int level) {
-        Play(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\nstep 5", level));
+        Play("wait-scene MainMenu");
+        for (int before = 1; before < level; ++before) {
+            auto match = Fetch<data::MatchStateModel>();
+            match->StartMatchInLevel(before);
+            match->SetProgress(Objective::ProgressType::OBJECTIVE_STARS, Objective::kAllStars, false);
+            match->EndMatch(data::MatchStatus::Won);
+        }
+        Play(fmt::format("wait-scene Map\nstep 90\ntap Level{}\nwait-text Play\ntap Play\nwait-scene Game\nstep 5",
+                         level));
         CoreEventManager::Events->runStart += {GameRuntime::Runtime.get(), [this] { ++starts; }};
     }
 
