@@ -11,6 +11,7 @@
 #include "screens/rehearsal/level_picker.h"
 #include "screens/rehearsal/rehearsal_hud.h"
 #include "screens/run/short_intro.h"
+#include "screens/widgets/idle_breaker.h"
 
 namespace glitzway::app {
 namespace {
@@ -19,7 +20,7 @@ using namespace screens;
 
 class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
-        types.AddComponents<ShortIntro, RehearsalHud, LevelPicker>();
+        types.AddComponents<ShortIntro, RehearsalHud, LevelPicker, IdleBreaker>();
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
     }
