@@ -1,4 +1,8 @@
 #include "app/bindings/layer_bindings.h"
+#include "screens/config/fan_bonus_config_model.h"
+#include "screens/config/title_config_model.h"
+#include "screens/fame/fame_level_up_service.h"
+#include "screens/gifts/gift_service.h"
 #include "screens/rehearsal/level_picker.h"
 #include "screens/rehearsal/rehearsal_hud.h"
 #include "screens/run/short_intro.h"
@@ -11,6 +15,11 @@ using namespace screens;
 class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<ShortIntro, RehearsalHud, LevelPicker>();
+    }
+
+    void BindGameContext(Wiring& game) const override {
+        game.Share<TitleConfigModel, FanBonusConfigModel>();
+        game.Share<FameLeveledUpSignal, FameLevelUpService, GiftService>();
     }
 };
 
