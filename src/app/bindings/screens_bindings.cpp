@@ -1,5 +1,9 @@
 #include "app/bindings/layer_bindings.h"
 #include "screens/briefing/start_level_screen.h"
+#include "screens/config/fan_bonus_config_model.h"
+#include "screens/config/title_config_model.h"
+#include "screens/fame/fame_level_up_service.h"
+#include "screens/gifts/gift_service.h"
 #include "screens/map/level_number_scipt.h"
 #include "screens/map/map_gui_control.h"
 #include "screens/map/map_levels_manager.h"
@@ -25,7 +29,11 @@ class ScreensLayer : public LayerBindings {
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
     }
 
-    void BindGameContext(Wiring& game) const override { game.Share<PopUpManager>(); }
+    void BindGameContext(Wiring& game) const override {
+        game.Share<PopUpManager>();
+        game.Share<TitleConfigModel, FanBonusConfigModel>();
+        game.Share<FameLeveledUpSignal, FameLevelUpService, GiftService>();
+    }
 };
 
 }  // namespace
