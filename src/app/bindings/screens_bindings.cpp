@@ -15,6 +15,11 @@
 #include "screens/rehearsal/level_picker.h"
 #include "screens/rehearsal/rehearsal_hud.h"
 #include "screens/run/short_intro.h"
+#include "screens/shop/currency_panels.h"
+#include "screens/shop/look_mapper.h"
+#include "screens/shop/mystery_look.h"
+#include "screens/shop/prize_list.h"
+#include "screens/shop/zefo_shop.h"
 #include "screens/widgets/idle_breaker.h"
 
 namespace glitzway::app {
@@ -28,11 +33,13 @@ class ScreensLayer : public LayerBindings {
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
     }
-
     void BindGameContext(Wiring& game) const override {
         game.Share<PopUpManager>();
         game.Share<TitleConfigModel, FanBonusConfigModel>();
         game.Share<FameLeveledUpSignal, FameLevelUpService, GiftService>();
+        types.AddComponents<ShortIntro, RehearsalHud, LevelPicker>();
+        types.AddComponents<ZefoShop, UpgradeListItem, StoreListItem, FreeListItem, LookMapper, CurrencyPanels,
+                            PrizeList, MysteryLook>();
     }
 };
 
