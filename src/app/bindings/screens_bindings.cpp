@@ -1,4 +1,13 @@
 #include "app/bindings/layer_bindings.h"
+#include "screens/briefing/start_level_screen.h"
+#include "screens/map/level_number_scipt.h"
+#include "screens/map/map_gui_control.h"
+#include "screens/map/map_levels_manager.h"
+#include "screens/map/map_manager.h"
+#include "screens/popups/credits_panel.h"
+#include "screens/popups/pop_up_manager.h"
+#include "screens/popups/rate_us_manager.h"
+#include "screens/popups/rate_us_panel.h"
 #include "screens/rehearsal/level_picker.h"
 #include "screens/rehearsal/rehearsal_hud.h"
 #include "screens/reveals/unlock_screen.h"
@@ -15,10 +24,13 @@ using namespace screens;
 class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<ShortIntro, RehearsalHud, LevelPicker>();
+        types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
+        types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
         types.AddComponents<UnlockScreen, UnlockManager>();
     }
 
     void BindGameContext(Wiring& game) const override {
+        game.Share<PopUpManager>();
         game.Share<UnlockService, NoUnlocksOrFinishedAllUnlocks, UnlockScreenCompletedSignal>();
     }
 };
