@@ -14,12 +14,16 @@
 #include "screens/popups/rate_us_panel.h"
 #include "screens/rehearsal/level_picker.h"
 #include "screens/rehearsal/rehearsal_hud.h"
+#include "screens/reveals/unlock_screen.h"
 #include "screens/run/short_intro.h"
 #include "screens/shop/currency_panels.h"
 #include "screens/shop/look_mapper.h"
 #include "screens/shop/mystery_look.h"
 #include "screens/shop/prize_list.h"
 #include "screens/shop/zefo_shop.h"
+#include "screens/unlocks/unlock_manager.h"
+#include "screens/unlocks/unlock_service.h"
+#include "screens/unlocks/unlock_signals.h"
 #include "screens/widgets/idle_breaker.h"
 
 namespace glitzway::app {
@@ -32,6 +36,7 @@ class ScreensLayer : public LayerBindings {
         types.AddComponents<ShortIntro, RehearsalHud, LevelPicker, IdleBreaker>();
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
+        types.AddComponents<UnlockScreen, UnlockManager>();
     }
     void BindGameContext(Wiring& game) const override {
         game.Share<PopUpManager>();
@@ -40,6 +45,7 @@ class ScreensLayer : public LayerBindings {
         types.AddComponents<ShortIntro, RehearsalHud, LevelPicker>();
         types.AddComponents<ZefoShop, UpgradeListItem, StoreListItem, FreeListItem, LookMapper, CurrencyPanels,
                             PrizeList, MysteryLook>();
+        game.Share<UnlockService, NoUnlocksOrFinishedAllUnlocks, UnlockScreenCompletedSignal>();
     }
 };
 
