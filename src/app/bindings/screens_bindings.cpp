@@ -37,14 +37,14 @@ class ScreensLayer : public LayerBindings {
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
         types.AddComponents<UnlockScreen, UnlockManager>();
+        types.AddComponents<ZefoShop, UpgradeListItem, StoreListItem, FreeListItem, LookMapper, CurrencyPanels,
+                            PrizeList, MysteryLook>();
     }
+
     void BindGameContext(Wiring& game) const override {
         game.Share<PopUpManager>();
         game.Share<TitleConfigModel, FanBonusConfigModel>();
         game.Share<FameLeveledUpSignal, FameLevelUpService, GiftService>();
-        types.AddComponents<ShortIntro, RehearsalHud, LevelPicker>();
-        types.AddComponents<ZefoShop, UpgradeListItem, StoreListItem, FreeListItem, LookMapper, CurrencyPanels,
-                            PrizeList, MysteryLook>();
         game.Share<UnlockService, NoUnlocksOrFinishedAllUnlocks, UnlockScreenCompletedSignal>();
     }
 };
