@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "drive/autoplay/autoplay.h"
+#include "drive/campaign.h"
 #include "drive/contact_sheet.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
@@ -48,6 +49,10 @@ void Swipe(Driver& driver, Arguments& arguments) {
 void PlayRun(Driver& driver, Arguments&) {
     const int stars = Autoplay(driver);
     driver.output() << fmt::format("stars: {}\n", stars);
+}
+
+void PlayCampaign(Driver& driver, Arguments& arguments) {
+    Campaign(driver, arguments.Frames());
 }
 
 void Drag(Driver& driver, Arguments& arguments) {
@@ -119,6 +124,7 @@ constexpr Command kCommands[] = {
     {"focus", "on|off", "returns to the game, or leaves it", Focus},
     {"skip", "HOURS", "leaves the game, and returns that much later", Skip},
     {"autoplay", "", "plays the present run to its end screen, and prints its stars", PlayRun},
+    {"campaign", "LEVEL", "from wherever the game is, plays on until LEVEL is won and the map is back", PlayCampaign},
     {"monkey", "FRAMES", "random taps, drags, back keys and focus changes", Monkey},
     {"texts", "", "prints the scene's name and every visible text", Texts},
     {"shot", "FILE.png", "draws the frame", Shot},

@@ -13,6 +13,9 @@
 #include "screens/map/level_number_scipt.h"
 #include "screens/map/map_manager.h"
 #include "screens/popups/credits_panel.h"
+#include "screens/reveals/unlock_screen.h"
+#include "screens/shop/currency_panels.h"
+#include "screens/shop/zefo_shop.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -72,6 +75,7 @@ void MapGuiControl::Describe(engine::Fields& fields) {
     fields("versionNumber", _versionNumber);
     fields("gateOpenTsunamiEffect", _gateOpenTsunamiEffect);
     fields("contactingStorePanel", _contactingStorePanel);
+    fields("currencyPanels", _currencyPanels);
     fields.Handler("buttonSettingsClicked", this, &MapGuiControl::buttonSettingsClicked);
     fields.Handler("buttonCloseSettingsClicked", this, &MapGuiControl::buttonCloseSettingsClicked);
     fields.Handler("soundToggleClicked", this, &MapGuiControl::soundToggleClicked);
@@ -122,6 +126,14 @@ void MapGuiControl::Start() {
     CheckExclamation_Shop();
     _interstitialDoneSignal->AddListener({this, &MapGuiControl::AdClosedOrFailed});
     _modelSyncCompletedSignal->AddListener({this, &MapGuiControl::SyncComplete});
+    if (auto shop = ZefoShop::instance()) {
+        for (auto refresh : {&MapGuiControl::CheckExclamation_Shop, &MapGuiControl::CheckExclamation_Me,
+                             &MapGuiControl::CheckIfVideoIsAvailable, &MapGuiControl::ReEnableCamera,
+                             &MapGuiControl::UpdateBalances}) {
+            shop->onShopClosedEvent += {this, refresh};
+        }
+        shop->onShopOpenEvent += {this, &MapGuiControl::DisableCameraForShop};
+    }
     if (_versionNumber) _versionNumber->SetText(std::string(monetization::BuildVersion::displayVersion));
 }
 
@@ -231,6 +243,20 @@ void MapGuiControl::cheatButtonClicked() {
     engine::Preferences::SetInt(kDebugOn, shown);
 }
 
+void MapGuiControl::ReEnableCamera() {
+    if (_manager->camera) _manager->camera->gameObject().SetActive(true);
+}
+
+void MapGuiControl::DisableCameraForShop() {
+    if (_manager->camera) _manager->camera->gameObject().SetActive(false);
+}
+
+void MapGuiControl::UpdateBalances() {
+    if (!_currencyPanels) return;
+    _currencyPanels->UpdateCoins();
+    _currencyPanels->UpdateEdgars();
+}
+
 void MapGuiControl::SyncComplete() {
     _manager->ResetLocalVariables();
     _manager->setupButtonsAndGates();
@@ -334,6 +360,7 @@ void MapGuiControl::ButtonClickedWatchVideo() {
 void MapGuiControl::OnRewardVideoSignal(bool watched, data::GameElementData reward) {
     if (watched) {
         _currencyStateModel->IncreaseCurrency(kHard, reward.value);
+        UpdateBalances();
         logger->Log(Tag(), "Rewarded  " + std::to_string(reward.value) + " edgars");
         playerState->setDayRazezVideoWatched(Today());
         deltaDNAmanager->RVWatchedEvent("On map for 2 free edgars");
@@ -394,8 +421,11 @@ void MapGuiControl::ClickedOnLockedGate(int collected, int required) {
 }
 
 void MapGuiControl::ClickedUnlockGateForEdgars() {
-    if (!_currencyStateModel->SufficientCurrency(kHard, kGatePrice)) return;
+    if (!_currencyStateModel->SufficientCurrency(kHard, kGatePrice)) {
+        return ZefoShop::OpenShopStorePanel(runner::Currency::Type::HARD);
+    }
     _currencyStateModel->DecreaseCurrency(kHard, kGatePrice);
+    UpdateBalances();
     Close(_unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
     playerState->SetGateUnlockedWithRazez(keyUnlocksGateIndex);
     _manager->setupButtonsAndGates();
@@ -482,9 +512,20 @@ data::GameElementData MapGuiControl::CollectMysteryBoxStuffFirstHardcode() {
 }
 
 void MapGuiControl::RevealMapMysteryBox(int level) {
-    constexpr int kFirstBoxLevels = 10;
-    playerState->SetMysteryBoxOpened(level);
-    level <= kFirstBoxLevels ? CollectMysteryBoxStuffFirstHardcode() : CollectMysteryBoxStuff();
+    engine::Ref<UnlockScreen> screen = UnlockScreen::Create();
+    if (!screen) return;
+    // The box counts as opened only once its reward is drawn: a reveal closed unopened leaves it on the map.
+    screen->UnlockRareMysteryBox(
+        [gui = engine::Ref<MapGuiControl>(this), level]() -> std::optional<data::GameElementData> {
+            if (!gui) return std::nullopt;
+            constexpr int kFirstBoxLevels = 10;
+            gui->playerState->SetMysteryBoxOpened(level);
+            data::GameElementData reward =
+                level <= kFirstBoxLevels ? gui->CollectMysteryBoxStuffFirstHardcode() : gui->CollectMysteryBoxStuff();
+            gui->UpdateBalances();
+            if (reward.key.empty()) return std::nullopt;
+            return reward;
+        });
 }
 
 }  // namespace glitzway::screens

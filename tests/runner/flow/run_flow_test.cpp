@@ -1,7 +1,6 @@
 #include "runner/chasers/game_chaser_controller.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
-#include "runner/objective/objective.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
 #include "support/fetch.h"
@@ -14,16 +13,9 @@ using tests::Fetch;
 
 class RunFlowTest : public tests::GameTest {
 protected:
-    /// Opens a level from the map and its briefing, as if those before it had been won.
+    /// Wins the levels before it, and opens this one from the map and its briefing.
     void Enter(int level) {
-        Play("wait-scene MainMenu");
-        for (int before = 1; before < level; ++before) {
-            auto match = Fetch<data::MatchStateModel>();
-            match->StartMatchInLevel(before);
-            match->SetProgress(Objective::ProgressType::OBJECTIVE_STARS, Objective::kAllStars, false);
-            match->EndMatch(data::MatchStatus::Won);
-        }
-        Play(fmt::format("wait-scene Map\nstep 90\ntap Level{}\nwait-text Play\ntap Play\nwait-scene Game\nstep 5",
+        Play(fmt::format("campaign {}\ntap Level{}\nwait-text Play\ntap Play\nwait-scene Game\nstep 5", level - 1,
                          level));
         CoreEventManager::Events->runStart += {GameRuntime::Runtime.get(), [this] { ++starts; }};
     }
