@@ -1,4 +1,7 @@
 #include "app/bindings/layer_bindings.h"
+#include "screens/characters/character_selection.h"
+#include "screens/characters/initial_character_background_animation.h"
+#include "screens/characters/initial_character_select.h"
 #include "screens/rehearsal/level_picker.h"
 #include "screens/rehearsal/rehearsal_hud.h"
 #include "screens/run/short_intro.h"
@@ -11,6 +14,8 @@ using namespace screens;
 class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<ShortIntro, RehearsalHud, LevelPicker>();
+        types.AddComponents<CharacterData, CharSelectionUI, CharacterSelection, InitialCharacterSelect,
+                            InitialCharacterBackgroundAnimation>();
     }
 };
 
