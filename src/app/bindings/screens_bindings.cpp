@@ -1,6 +1,7 @@
 #include "app/bindings/layer_bindings.h"
 #include "screens/briefing/start_level_screen.h"
 #include "screens/characters/character_selection.h"
+#include "screens/characters/check_is_there_default_character.h"
 #include "screens/characters/initial_character_background_animation.h"
 #include "screens/characters/initial_character_select.h"
 #include "screens/map/level_number_scipt.h"
@@ -23,8 +24,8 @@ using namespace screens;
 class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<ShortIntro, RehearsalHud, LevelPicker>();
-        types.AddComponents<CharacterData, CharSelectionUI, CharacterSelection, InitialCharacterSelect,
-                            InitialCharacterBackgroundAnimation>();
+        types.AddComponents<CharacterData, CharSelectionUI, CharacterSelection, CheckIsThereDefaultCharacter,
+                            InitialCharacterSelect, InitialCharacterBackgroundAnimation>();
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
     }
