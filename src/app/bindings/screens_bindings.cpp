@@ -1,5 +1,9 @@
 #include "app/bindings/layer_bindings.h"
 #include "screens/briefing/start_level_screen.h"
+#include "screens/characters/character_selection.h"
+#include "screens/characters/check_is_there_default_character.h"
+#include "screens/characters/initial_character_background_animation.h"
+#include "screens/characters/initial_character_select.h"
 #include "screens/config/fan_bonus_config_model.h"
 #include "screens/config/title_config_model.h"
 #include "screens/fame/fame_level_up_service.h"
@@ -34,6 +38,8 @@ using namespace screens;
 class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<ShortIntro, RehearsalHud, LevelPicker, IdleBreaker>();
+        types.AddComponents<CharacterData, CharSelectionUI, CharacterSelection, CheckIsThereDefaultCharacter,
+                            InitialCharacterSelect, InitialCharacterBackgroundAnimation>();
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
         types.AddComponents<UnlockScreen, UnlockManager>();
