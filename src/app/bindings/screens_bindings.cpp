@@ -1,6 +1,8 @@
 #include "app/bindings/layer_bindings.h"
 #include "screens/config/fan_bonus_config_model.h"
 #include "screens/config/title_config_model.h"
+#include "screens/fame/fame_bar.h"
+#include "screens/fame/fame_level_up_screen.h"
 #include "screens/fame/fame_level_up_service.h"
 #include "screens/gifts/gift_service.h"
 #include "screens/rehearsal/level_picker.h"
@@ -15,6 +17,7 @@ using namespace screens;
 class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<ShortIntro, RehearsalHud, LevelPicker>();
+        types.AddComponents<FameBar, FameLevelUpScreen, FameListItem>();
     }
 
     void BindGameContext(Wiring& game) const override {
