@@ -6,6 +6,8 @@
 #include "screens/characters/initial_character_select.h"
 #include "screens/config/fan_bonus_config_model.h"
 #include "screens/config/title_config_model.h"
+#include "screens/fame/fame_bar.h"
+#include "screens/fame/fame_level_up_screen.h"
 #include "screens/fame/fame_level_up_service.h"
 #include "screens/gifts/gift_service.h"
 #include "screens/map/level_number_scipt.h"
@@ -45,6 +47,7 @@ class ScreensLayer : public LayerBindings {
         types.AddComponents<UnlockScreen, UnlockManager>();
         types.AddComponents<ZefoShop, UpgradeListItem, StoreListItem, FreeListItem, LookMapper, CurrencyPanels,
                             PrizeList, MysteryLook>();
+        types.AddComponents<FameBar, FameLevelUpScreen, FameListItem>();
     }
 
     void BindGameContext(Wiring& game) const override {
