@@ -10,6 +10,11 @@
 #include "screens/fame/fame_level_up_screen.h"
 #include "screens/fame/fame_level_up_service.h"
 #include "screens/gifts/gift_service.h"
+#include "screens/hud/level_ui.h"
+#include "screens/hud/objective_progress_bar.h"
+#include "screens/hud/objective_star.h"
+#include "screens/hud/pause_screen.h"
+#include "screens/hud/revive_screen.h"
 #include "screens/map/level_number_scipt.h"
 #include "screens/map/map_gui_control.h"
 #include "screens/map/map_levels_manager.h"
@@ -22,6 +27,7 @@
 #include "screens/rehearsal/rehearsal_hud.h"
 #include "screens/reveals/unlock_screen.h"
 #include "screens/run/short_intro.h"
+#include "screens/run_end/run_end_screen.h"
 #include "screens/shop/currency_panels.h"
 #include "screens/shop/look_mapper.h"
 #include "screens/shop/mystery_look.h"
@@ -49,12 +55,13 @@ class ScreensLayer : public LayerBindings {
                             PrizeList, MysteryLook>();
         types.AddComponents<FameBar, FameLevelUpScreen, FameListItem>();
     }
-
     void BindGameContext(Wiring& game) const override {
         game.Share<PopUpManager>();
         game.Share<TitleConfigModel, FanBonusConfigModel>();
         game.Share<FameLeveledUpSignal, FameLevelUpService, GiftService>();
         game.Share<UnlockService, NoUnlocksOrFinishedAllUnlocks, UnlockScreenCompletedSignal>();
+        types.AddComponents<ShortIntro, LevelPicker, IdleBreaker>();
+        types.AddComponents<LevelUI, PauseScreen, ReviveScreen, ObjectiveProgressBar, ObjectiveStar, RunEndScreen>();
     }
 };
 
