@@ -307,6 +307,8 @@ bool ZefoShop::CanScroll() const {
 void ZefoShop::OnDragGesture(engine::Vec2 current, engine::Vec2 previous) {
     ListView* view = currentView();
     if (!CanScroll() || !view) return;
+    // The finger takes the list from a settle that is still under way.
+    _bounceTween.Destroy();
     engine::Transform& root = *view->rootPanel;
     engine::Vec3 position = root.localPosition();
     position.y += (current.y - previous.y) / static_cast<float>(engine::Screen::height()) * _slidePower;
