@@ -6,6 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "monetization/store/i_store_manager.h"
 #include "presentation/back_key/back_button_manager.h"
+#include "screens/reveals/unlock_screen.h"
 #include "screens/shop/prize_list.h"
 #include "server/reachability/network_check.h"
 
@@ -270,6 +271,23 @@ TEST_F(Shop, TheFirstBoxRevealsFiveThousandCoinsOnTopOfItsDrawAndLaterBoxesTheir
     ASSERT_TRUE(second);
     EXPECT_EQ(second->type, data::GameElementType::Item);
     EXPECT_TRUE(second->key.starts_with("prize."));
+}
+
+TEST_F(Shop, BuysABoxAndRevealsItOrSendsThePlayerToTheCoinsWhenShort) {
+    ZefoShop::OpenShop();
+    Play("step 30\ntap Box/Buy\nstep 30");
+    EXPECT_EQ(shop().whichTabIsActive(), ZefoShop::kStore);
+    EXPECT_EQ(Height(shop().listView(ZefoShop::kStore)), ZefoShop::kCoinPacksHeight);
+
+    Give("SOFT", 1000 - Balance("SOFT"));
+    Play("tap Upgrades\nstep 30\ntap Box/Buy\nstep 30");
+    EXPECT_EQ(Balance("SOFT"), 0);
+    EXPECT_TRUE(UnlockScreen::screenActive());
+    Play("tap 270 480\nstep 240\ntap Just collect\nstep 60");
+    EXPECT_FALSE(UnlockScreen::screenActive());
+    EXPECT_GE(Balance("SOFT"), 5000) << "the first box's coins";
+    EXPECT_EQ(Owned("NormalMysteryBox"), 0);
+    EXPECT_TRUE(Logged("\"transactionName\":\"mysterybox\""));
 }
 
 TEST_F(Shop, ABoxThatDoesNotOpenRevealsNothingAndLeavesNoListenerForTheNext) {

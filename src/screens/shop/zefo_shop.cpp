@@ -148,10 +148,10 @@ void ZefoShop::Describe(engine::Fields& fields) {
 
 void ZefoShop::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
-    inject(_inventoryStateModel, _itemGroupConfigModel, _itemConfigModel, _currencyStateModel, _billingService,
-           _requestRewardedAdsSignal, _rewardedAdResultSignal, _rewardedAds, _backButtonManager, _dnaEvents,
-           _playerStateModel, _networkCheck, _networkConnectionChangedSignal, _storeManager, _openMysteryBoxSignal,
-           _mysteryBoxOpenedSignal);
+    inject(_unlockScreenCompletedSignal, _inventoryStateModel, _itemGroupConfigModel, _itemConfigModel,
+           _currencyStateModel, _billingService, _requestRewardedAdsSignal, _rewardedAdResultSignal, _rewardedAds,
+           _backButtonManager, _dnaEvents, _playerStateModel, _networkCheck, _networkConnectionChangedSignal,
+           _storeManager, _openMysteryBoxSignal, _mysteryBoxOpenedSignal);
 }
 
 void ZefoShop::Awake() {
@@ -182,6 +182,7 @@ void ZefoShop::Start() {
     UpdateEdgarsPanel();
     UpdateGoldPanel();
     _networkConnectionChangedSignal->AddListener({this, &ZefoShop::OnGotInternetConnection});
+    _unlockScreenCompletedSignal->AddListener({this, &ZefoShop::UpdateShopAfterUnlock});
 }
 
 void ZefoShop::OnDestroy() {
@@ -193,6 +194,7 @@ void ZefoShop::RemoveListeners() {
     _rewardedAdResultSignal->RemoveListener({this, &ZefoShop::OnRewardVideoSignal});
     _networkConnectionChangedSignal->RemoveListener({this, &ZefoShop::OnGotInternetConnection});
     _backButtonManager->RemoveBackButtonHandler({this, &ZefoShop::OnButtonBackTapAndroid});
+    _unlockScreenCompletedSignal->RemoveListener({this, &ZefoShop::UpdateShopAfterUnlock});
 }
 
 std::string ZefoShop::GetLocalizedPrice(const std::string& itemConfigId) const {
