@@ -22,6 +22,7 @@
 #include "screens/shop/list_item.h"
 #include "screens/shop/store_list_item.h"
 #include "screens/shop/upgrade_list_item.h"
+#include "screens/unlocks/unlock_signals.h"
 #include "server/reachability/network_check.h"
 #include "util/routines/routine.h"
 
@@ -159,6 +160,7 @@ private:
     void RestartArrow(const engine::Ref<engine::Transform>& arrow);
     void CompleteTutorial();
 
+    engine::Injected<UnlockScreenCompletedSignal> _unlockScreenCompletedSignal;
     engine::Injected<data::InventoryStateModel> _inventoryStateModel;
     engine::Injected<data::ItemGroupConfigModel> _itemGroupConfigModel;
     engine::Injected<data::ItemConfigModel> _itemConfigModel;
