@@ -24,7 +24,6 @@
 #include "screens/popups/rate_us_manager.h"
 #include "screens/popups/rate_us_panel.h"
 #include "screens/rehearsal/level_picker.h"
-#include "screens/rehearsal/rehearsal_hud.h"
 #include "screens/reveals/unlock_screen.h"
 #include "screens/run/short_intro.h"
 #include "screens/run_end/run_end_screen.h"
@@ -45,7 +44,8 @@ using namespace screens;
 
 class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
-        types.AddComponents<ShortIntro, RehearsalHud, LevelPicker, IdleBreaker>();
+        types.AddComponents<ShortIntro, LevelPicker, IdleBreaker>();
+        types.AddComponents<LevelUI, PauseScreen, ReviveScreen, ObjectiveProgressBar, ObjectiveStar, RunEndScreen>();
         types.AddComponents<CharacterData, CharSelectionUI, CharacterSelection, CheckIsThereDefaultCharacter,
                             InitialCharacterSelect, InitialCharacterBackgroundAnimation>();
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
@@ -55,13 +55,12 @@ class ScreensLayer : public LayerBindings {
                             PrizeList, MysteryLook>();
         types.AddComponents<FameBar, FameLevelUpScreen, FameListItem>();
     }
+
     void BindGameContext(Wiring& game) const override {
         game.Share<PopUpManager>();
         game.Share<TitleConfigModel, FanBonusConfigModel>();
         game.Share<FameLeveledUpSignal, FameLevelUpService, GiftService>();
         game.Share<UnlockService, NoUnlocksOrFinishedAllUnlocks, UnlockScreenCompletedSignal>();
-        types.AddComponents<ShortIntro, LevelPicker, IdleBreaker>();
-        types.AddComponents<LevelUI, PauseScreen, ReviveScreen, ObjectiveProgressBar, ObjectiveStar, RunEndScreen>();
     }
 };
 
