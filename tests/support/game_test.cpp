@@ -1,7 +1,9 @@
 #include "support/game_test.h"
 
+#include "data/economy/inventory_state_model.h"
 #include "drive/script.h"
 #include "engine/base/files.h"
+#include "support/fetch.h"
 
 namespace glitzway::tests {
 
@@ -26,6 +28,12 @@ std::string GameTest::Play(std::string_view script) {
     _output.str({});
     drive::RunScript(driver(), lines, "script");
     return _output.str();
+}
+
+void GameTest::ComeBackWithACharacter(std::string_view character) {
+    Play("wait-scene MainMenu");
+    auto inventory = Fetch<data::InventoryStateModel>();
+    if (inventory->IncreaseQuantity(character, 1)) inventory->SetItemInUse(std::string(character));
 }
 
 std::string GameTest::Log() const {

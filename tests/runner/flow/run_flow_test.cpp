@@ -15,9 +15,7 @@ class RunFlowTest : public tests::GameTest {
 protected:
     /// As a player who has already chosen a character, and so goes straight to the map.
     void Enter(int level) {
-        Play("wait-scene MainMenu");
-        auto inventory = Fetch<data::InventoryStateModel>();
-        if (inventory->IncreaseQuantity("char.girl", 1)) inventory->SetItemInUse("char.girl");
+        ComeBackWithACharacter();
         Play(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\nstep 5", level));
         CoreEventManager::Events->runStart += {GameRuntime::Runtime.get(), [this] { ++starts; }};
     }
