@@ -8,6 +8,7 @@
 #include "screens/rehearsal/level_picker.h"
 #include "screens/rehearsal/rehearsal_hud.h"
 #include "screens/run/short_intro.h"
+#include "screens/tips/level_tips_view.h"
 
 namespace glitzway::app {
 namespace {
@@ -18,6 +19,7 @@ class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<ShortIntro, RehearsalHud, LevelPicker>();
         types.AddComponents<FameBar, FameLevelUpScreen, FameListItem>();
+        types.AddComponents<LevelTipsView>();
     }
 
     void BindGameContext(Wiring& game) const override {
