@@ -9,6 +9,7 @@
 #include "screens/rehearsal/rehearsal_hud.h"
 #include "screens/run/short_intro.h"
 #include "screens/tips/level_tips_view.h"
+#include "screens/tips/swipe_tutorial.h"
 
 namespace glitzway::app {
 namespace {
@@ -19,7 +20,7 @@ class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<ShortIntro, RehearsalHud, LevelPicker>();
         types.AddComponents<FameBar, FameLevelUpScreen, FameListItem>();
-        types.AddComponents<LevelTipsView>();
+        types.AddComponents<LevelTipsView, TutorialUI>();
     }
 
     void BindGameContext(Wiring& game) const override {
