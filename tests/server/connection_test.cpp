@@ -1,6 +1,7 @@
 #include "data/events/event_state_model.h"
 #include "data/profile/social_state_model.h"
 #include "engine/scene/scenes.h"
+#include "server/reachability/network_check.h"
 #include "server/server_test.h"
 
 namespace glitzway::tests {
@@ -132,6 +133,19 @@ TEST_F(Connection, SendsAReportOnceWhateverComesOfIt) {
     EXPECT_EQ(requests[0].target, "/analytics/segmentReport");
 }
 
+TEST_F(Connection, GivesUpOnASilentReachabilityProbeAfterFiveSeconds) {
+    Mount(peer.Url("/serverTime?"), {.body = "{}"});
+    engine::Static<engine::Web>().Unmount(peer.Url("/serverTime"));
+    for (int probe = 0; probe < 3; ++probe) peer.StaySilent();
+
+    std::optional<bool> reachable;
+    const auto start = std::chrono::steady_clock::now();
+    Fetch<NetworkCheck>()->CheckInternetConnectionAsync([&](bool answer) { reachable = answer; });
+    driver().WaitUntil([&] { return reachable.has_value(); }, "the probe");
+    EXPECT_FALSE(*reachable);
+    EXPECT_NEAR(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5, 1);
+}
+
 using Handshake = ScriptedServerTest;
 
 TEST_F(Handshake, HoldsStartUpInADialogUntilARetrySucceeds) {
@@ -145,6 +159,16 @@ TEST_F(Handshake, HoldsStartUpInADialogUntilARetrySucceeds) {
     Play("tap Retry\nwait-scene Map");
     EXPECT_EQ(peer.requests().at(0).target, "/version");
     EXPECT_EQ(peer.requests().at(0).headers.Find("token"), "");
+}
+
+TEST_F(Handshake, LetsTheGameStepOnAtFullSpeedWhileTheServerIsSlow) {
+    using namespace std::chrono_literals;
+    peer.AnswerSlowly(2000ms, 200);
+    Launch();
+    TimeStepsOnTheNetwork();
+    Play("wait-scene Map");
+    EXPECT_GT(networkSteps, 100) << "steps in the two seconds, at 60 a second";
+    EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
 }
 
 TEST_F(Handshake, LetsThePlayerGoOnWhenTheServerIsDown) {
