@@ -35,6 +35,11 @@
 #include "screens/unlocks/unlock_manager.h"
 #include "screens/unlocks/unlock_service.h"
 #include "screens/unlocks/unlock_signals.h"
+#include "screens/tips/level_tips_view.h"
+#include "screens/tips/swipe_tutorial.h"
+#include "screens/unlocks/unlock_manager.h"
+#include "screens/unlocks/unlock_service.h"
+#include "screens/unlocks/unlock_signals.h"
 #include "screens/widgets/idle_breaker.h"
 
 namespace glitzway::app {
@@ -54,6 +59,7 @@ class ScreensLayer : public LayerBindings {
         types.AddComponents<ZefoShop, UpgradeListItem, StoreListItem, FreeListItem, LookMapper, CurrencyPanels,
                             PrizeList, MysteryLook>();
         types.AddComponents<FameBar, FameLevelUpScreen, FameListItem>();
+        types.AddComponents<LevelTipsView, TutorialUI>();
     }
 
     void BindGameContext(Wiring& game) const override {
