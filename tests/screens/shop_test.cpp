@@ -186,6 +186,20 @@ TEST_F(Shop, BuysNothingOffline) {
     EXPECT_EQ(Balance("SOFT"), coins);
 }
 
+TEST_F(Shop, WithoutAStoreAPurchaseEndsAndGrantsNothing) {
+    Fetch<data::IGameDB>()->SaveConfig("kesh_config", "Bindings", R"({"id": "Bindings", "bindings": []})");
+    driver().Restart();
+    Start();
+    Play("step 400");
+    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    const int coins = Balance("SOFT");
+    Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
+    EXPECT_FALSE(Shown("Contacting"));
+    EXPECT_EQ(Balance("SOFT"), coins);
+    Play("tap Free\nstep 30\ntap Watch\nstep 30");
+    EXPECT_EQ(Balance("SOFT"), coins);
+}
+
 TEST_F(Shop, PaysFiveHundredCoinsForAWatchedVideoOnly) {
     ZefoShop::OpenShop();
     const int coins = Balance("SOFT");
