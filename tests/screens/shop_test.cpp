@@ -96,7 +96,20 @@ TEST_F(Shop, BuildsItsListsFromTheCatalogue) {
     EXPECT_EQ(TextOf(store.items[0]->transform(), "Buy/On/Face/Label"), "$0.99");
 
     ASSERT_EQ(shop().listView(ZefoShop::kFree).items.size(), 1u);
+    // A first purchase may cost 0, which needs a balance record to compare with.
+    EXPECT_TRUE(Fetch<data::CurrencyStateModel>()->GetCurrency("SOFT"));
+    EXPECT_TRUE(Fetch<data::CurrencyStateModel>()->GetCurrency("HARD"));
     EXPECT_TRUE(shop().listView(ZefoShop::kFree).items[0]->isEnabled());
+}
+
+TEST_F(Shop, ASyncedCatalogueShowsAtTheNextOpening) {
+    data::ItemGroupConfigData magnet = *Fetch<data::ItemGroupConfigModel>()->GetGroup("upgrade.magnet");
+    magnet.name = "Super Magnet";
+    AddRow(magnet);
+    Fetch<server::ModelSyncCompletedSignal>()->Dispatch();
+    ZefoShop::OpenShop();
+    Play("step 5");
+    EXPECT_EQ(TextOf(Row("upgrade.magnet").transform(), "Name"), "Super Magnet");
 }
 
 TEST_F(Shop, OpensTheStoreAtTheCoinsOrTheEdgars) {
@@ -170,6 +183,20 @@ TEST_F(Shop, BuysNothingOffline) {
     EXPECT_TRUE(Logged("\"UIName\":\"Handful of Coins\""));
     Play("tap OK\nstep 5");
     EXPECT_FALSE(Shown("NoInternet"));
+    EXPECT_EQ(Balance("SOFT"), coins);
+}
+
+TEST_F(Shop, WithoutAStoreAPurchaseEndsAndGrantsNothing) {
+    Fetch<data::IGameDB>()->SaveConfig("kesh_config", "Bindings", R"({"id": "Bindings", "bindings": []})");
+    driver().Restart();
+    Start();
+    Play("step 400");
+    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    const int coins = Balance("SOFT");
+    Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
+    EXPECT_FALSE(Shown("Contacting"));
+    EXPECT_EQ(Balance("SOFT"), coins);
+    Play("tap Free\nstep 30\ntap Watch\nstep 30");
     EXPECT_EQ(Balance("SOFT"), coins);
 }
 

@@ -151,7 +151,7 @@ void ZefoShop::Inject(engine::Injector& inject) {
     inject(_unlockScreenCompletedSignal, _inventoryStateModel, _itemGroupConfigModel, _itemConfigModel,
            _currencyStateModel, _billingService, _requestRewardedAdsSignal, _rewardedAdResultSignal, _rewardedAds,
            _backButtonManager, _dnaEvents, _playerStateModel, _networkCheck, _networkConnectionChangedSignal,
-           _storeManager, _openMysteryBoxSignal, _mysteryBoxOpenedSignal);
+           _modelSyncCompletedSignal, _storeManager, _openMysteryBoxSignal, _mysteryBoxOpenedSignal);
 }
 
 void ZefoShop::Awake() {
@@ -183,6 +183,7 @@ void ZefoShop::Start() {
     UpdateGoldPanel();
     _networkConnectionChangedSignal->AddListener({this, &ZefoShop::OnGotInternetConnection});
     _unlockScreenCompletedSignal->AddListener({this, &ZefoShop::UpdateShopAfterUnlock});
+    _modelSyncCompletedSignal->AddListener({this, &ZefoShop::OnModelSyncCompleted});
 }
 
 void ZefoShop::OnDestroy() {
@@ -195,6 +196,7 @@ void ZefoShop::RemoveListeners() {
     _networkConnectionChangedSignal->RemoveListener({this, &ZefoShop::OnGotInternetConnection});
     _backButtonManager->RemoveBackButtonHandler({this, &ZefoShop::OnButtonBackTapAndroid});
     _unlockScreenCompletedSignal->RemoveListener({this, &ZefoShop::UpdateShopAfterUnlock});
+    _modelSyncCompletedSignal->RemoveListener({this, &ZefoShop::OnModelSyncCompleted});
 }
 
 std::string ZefoShop::GetLocalizedPrice(const std::string& itemConfigId) const {
