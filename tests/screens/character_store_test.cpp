@@ -3,6 +3,8 @@
 #include "engine/scene/game_object.h"
 #include "presentation/loading/level_loader.h"
 #include "screens/characters/character_selection.h"
+#include "screens/shop/mystery_look.h"
+#include "screens/shop/zefo_shop.h"
 #include "server/sync/model_sync_signals.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
@@ -42,11 +44,15 @@ TEST_F(CharacterStoreTest, BuysSelectsAndSwitchesBackOnlyWhatThePlayerOwns) {
     EXPECT_TRUE(Shows("2,500"));
     EXPECT_FALSE(Shows("Select"));
 
-    // Short of coins: the purchase is refused and nothing changes.
+    // Short of coins: nothing changes, and the shop opens at its coin packs.
     Fetch<data::CurrencyStateModel>()->DecreaseCurrency("SOFT", Coins());
-    Play("tap 2,500\nstep 10");
+    Play("tap 2,500\nstep 60");
     EXPECT_FALSE(Inventory().HasItem("char.boy"));
     EXPECT_TRUE(Inventory().ItemInUse("char.girl"));
+    ASSERT_TRUE(ZefoShop::screenActive());
+    EXPECT_EQ(ZefoShop::instance()->whichTabIsActive(), ZefoShop::kStore);
+    Play("key back\nstep 60");
+    EXPECT_FALSE(ZefoShop::screenActive());
 
     Fetch<data::CurrencyStateModel>()->IncreaseCurrency("SOFT", 3000);
     Play("tap 2,500\nstep 10");
@@ -54,6 +60,8 @@ TEST_F(CharacterStoreTest, BuysSelectsAndSwitchesBackOnlyWhatThePlayerOwns) {
     EXPECT_TRUE(Inventory().ItemInUse("char.boy"));
     EXPECT_FALSE(Inventory().ItemInUse("char.girl"));
     EXPECT_TRUE(Shows("Selected"));
+    Play("wait-text Awesome!\nstep 60\ntap Awesome!\nstep 90");
+    EXPECT_TRUE(Inventory().ItemInUse("char.boy")) << "closing the reveal keeps the new star in use";
 
     BrowseLeft();
     EXPECT_TRUE(Shows("Stella"));
@@ -82,6 +90,28 @@ TEST_F(CharacterStoreTest, WithNoCharacterInUseItOpensOnTheFirstByOrder) {
     ASSERT_TRUE(store);
     EXPECT_EQ(store->currentCharacter()->itemConfigID, "char.girl");
     EXPECT_EQ(store->characters().front()->orderInList, 0);
+}
+
+TEST_F(CharacterStoreTest, AMysteryStarStaysInSilhouetteUntilBoughtAndThenShowsItself) {
+    Enter("char.girl");
+    for (int i = 0; i < 4; ++i) BrowseRight();
+    const auto store = engine::FindObjectOfType<CharacterSelection>();
+    const CharacterData& roxy = *store->currentCharacter();
+    ASSERT_EQ(roxy.itemConfigID, "char.roxy");
+    auto bodyOf = [](const engine::Ref<engine::GameObject>& model) {
+        return model->GetComponent<MysteryLook>()->bodyRenderers().front()->material;
+    };
+    const auto silhouette = bodyOf(roxy.previewModel);
+    EXPECT_TRUE(Shows("???"));
+    EXPECT_FALSE(Shows("Roxy"));
+    EXPECT_EQ(bodyOf(roxy.slotModel), silhouette);
+
+    Fetch<data::CurrencyStateModel>()->IncreaseCurrency("HARD", 25);
+    Play("tap 25\nwait-text Awesome!\nstep 60\ntap Awesome!\nstep 90");
+    EXPECT_TRUE(Inventory().ItemInUse("char.roxy"));
+    EXPECT_TRUE(Shows("Roxy"));
+    EXPECT_NE(bodyOf(roxy.previewModel), silhouette);
+    EXPECT_NE(bodyOf(roxy.slotModel), silhouette);
 }
 
 struct Collected {

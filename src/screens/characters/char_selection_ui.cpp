@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "engine/base/text.h"
+#include "screens/shop/format_utility.h"
 
 namespace glitzway::screens {
 
@@ -55,8 +55,7 @@ void CharSelectionUI::PopulateNormalPrice(std::string_view price, std::string_vi
     Show(btnUnlockEdgarIcon, premium);
     btnUnlockGoldText->gameObject().SetActive(!premium);
     btnUnlockEdgarText->gameObject().SetActive(premium);
-    const std::string text = engine::GroupedText(engine::ParseDouble(price).value_or(0));
-    (premium ? btnUnlockEdgarText : btnUnlockGoldText)->SetText(text);
+    (premium ? btnUnlockEdgarText : btnUnlockGoldText)->SetText(FormatUtility::GetCommaFormatedPrice(price));
 }
 
 void CharSelectionUI::PopulateCollectablePrice(int curAmount, int maxAmount, const std::string& iconName) {

@@ -29,6 +29,8 @@ public:
     Type type = Type::NONE;
     bool mystery = false;
     int orderInList = 0;
+    /// Whether the models' own materials have been recorded, which happens before any mystery look is put on.
+    bool ownLooksRecorded = false;
 };
 
 inline void DescribeEnum(engine::EnumNames<CharacterData::Type>& names) {

@@ -8,6 +8,10 @@
 #include "engine/physics/physics.h"
 #include "presentation/gestures/zefo_touch_kit.h"
 #include "presentation/loading/level_loader.h"
+#include "screens/reveals/unlock_screen.h"
+#include "screens/shop/mystery_look.h"
+#include "screens/shop/zefo_shop.h"
+#include "screens/widgets/idle_breaker.h"
 
 namespace glitzway::screens {
 
@@ -35,24 +39,37 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+runner::Currency::Type CurrencyOf(std::string_view key) {
+    return key == kHardKey ? runner::Currency::Type::HARD : runner::Currency::Type::SOFT;
+}
+
+template <class T>
+engine::Ref<T> On(const engine::Ref<engine::GameObject>& object) {
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
 }  // namespace
 
 void CharacterSelection::Describe(engine::Fields& fields) {
     fields("characters", _characters);
     fields("charSelectionUI", _charSelectionUI);
+    fields("currencyPanels", _currencyPanels);
     fields("characterPreview", _characterPreview);
     fields("characterSlider", _characterSlider);
     fields("contactingStorePanel", _contactingStorePanel);
     fields.Handler("onButtonSelectTap", this, &CharacterSelection::onButtonSelectTap);
     fields.Handler("OnUnlockCharacter", this, &CharacterSelection::OnUnlockCharacter);
     fields.Handler("onButtonBackTap", this, &CharacterSelection::onButtonBackTap);
+    fields.Handler("onButtonOpenShopEdgars", this, &CharacterSelection::onButtonOpenShopEdgars);
+    fields.Handler("onButtonOpenShopCoins", this, &CharacterSelection::onButtonOpenShopCoins);
 }
 
 void CharacterSelection::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
     inject(_itemConfigModel, _inventoryStateModel, _currencyStateModel, _collectibleConfigModel, _progressStateModel,
            _iapConfigModel, _backButtonManager, _networkCheck, _networkConnectionChangedSignal,
-           _completeModalSyncSignal, _deltaDNAManagerEvents, _storeManager, _billingService);
+           _completeModalSyncSignal, _unlockScreenCompletedSignal, _deltaDNAManagerEvents, _storeManager,
+           _billingService);
 }
 
 void CharacterSelection::Start() {
@@ -91,8 +108,10 @@ void CharacterSelection::Start() {
     touchKit.DragGestureEndEvent += {this, &CharacterSelection::IgnoreDragEnd};
     touchKit.tapGestureEvent += {this, &CharacterSelection::onTap};
 
-    for (std::string_view key : {kHardKey, kSoftKey}) {
-        if (!_currencyStateModel->GetCurrency(key)) _currencyStateModel->IncreaseCurrency(key, 0);
+    EnsureBalanceRecords(*_currencyStateModel);
+    if (engine::Ref<ZefoShop> shop = ZefoShop::instance()) {
+        shop->onShopClosedEvent += {this, &CharacterSelection::onShopClosedUpdateCurrencyPanels};
+        shop->onShopClosedEvent += {this, &CharacterSelection::UpdateUIOnShopClosed};
     }
 
     Show(_contactingStorePanel, false);
@@ -108,10 +127,12 @@ void CharacterSelection::OnDestroy() {
 
 void CharacterSelection::AddListeners() {
     _completeModalSyncSignal->AddListener({this, &CharacterSelection::OnSyncCompleted});
+    _unlockScreenCompletedSignal->AddListener({this, &CharacterSelection::OnUnlockDone});
 }
 
 void CharacterSelection::RemoveListeners() {
     _completeModalSyncSignal->RemoveListener({this, &CharacterSelection::OnSyncCompleted});
+    _unlockScreenCompletedSignal->RemoveListener({this, &CharacterSelection::OnUnlockDone});
 }
 
 void CharacterSelection::InitFromDatabase() {
@@ -136,6 +157,12 @@ void CharacterSelection::InitCharacter(CharacterData& character) {
         return;
     }
     character.mystery = PropertyOf(item, "mystery").has_value();
+    if (!std::exchange(character.ownLooksRecorded, true)) {
+        for (const auto& model : {character.slotModel, character.previewModel}) {
+            if (auto look = On<MysteryLook>(model)) look->InitializeDefaultMaterials();
+        }
+    }
+    if (character.mystery) SetLook(character, true);
 
     if (!item.iapConfigId.empty()) {
         character.type = Type::IAP;
@@ -153,7 +180,23 @@ bool CharacterSelection::IsOwned(const CharacterData& character) const {
     return _inventoryStateModel->HasItem(character.itemConfigID);
 }
 
+void CharacterSelection::SetLook(CharacterData& character, bool mystery) {
+    if (!character.ownLooksRecorded) return;
+    for (const auto& model : {character.slotModel, character.previewModel}) {
+        auto look = On<MysteryLook>(model);
+        if (!look) continue;
+        if (mystery) {
+            look->setMysteryPreview();
+        } else {
+            look->setNormalPreview();
+        }
+    }
+}
+
 void CharacterSelection::UpdateCharacterInfo(CharacterData& charData) {
+    if (_currentCharacter) {
+        if (auto breaker = On<IdleBreaker>(_currentCharacter->previewModel)) breaker->PlayRandomAnimation();
+    }
     CharSelectionUI& ui = *_charSelectionUI;
     ui.PopulateCharName(charData);
     ui.HideAllButtons();
@@ -176,8 +219,8 @@ void CharacterSelection::UpdateCharacterInfo(CharacterData& charData) {
             break;
         }
         case Type::IAP: {
-            std::string price = _billingService->GetLocalizedPriceString(item.id);
-            ui.PopulateIAPPrice(price.empty() ? "--" : price);
+            engine::Ref<ZefoShop> shop = ZefoShop::instance();
+            ui.PopulateIAPPrice(shop ? shop->GetLocalizedPrice(item.id) : "--");
             break;
         }
         case Type::FACEBOOK: Show(ui.btnShare, true); break;
@@ -188,6 +231,7 @@ void CharacterSelection::UpdateCharacterInfo(CharacterData& charData) {
             break;
         case Type::NONE: break;
     }
+    SetLook(charData, charData.mystery);
 }
 
 void CharacterSelection::ShowCurrentCharacterPreviewModel() {
@@ -206,6 +250,7 @@ void CharacterSelection::OnTriggerEnter(engine::Collider& other) {
 }
 
 void CharacterSelection::onTap(engine::Vec2 inputPos) {
+    if (ZefoShop::screenActive() || UnlockScreen::screenActive()) return;
     engine::Ref<engine::Camera> camera = engine::Camera::main();
     if (!camera) return;
     std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(camera->ScreenPointToRay(inputPos));
@@ -238,10 +283,11 @@ void CharacterSelection::onButtonSelectTap() {
     _currentCharacter->inUse = true;
     UpdateCharacterInfo(*_currentCharacter);
     Show(_currentCharacter->selectedIcon, true);
+    if (auto breaker = On<IdleBreaker>(_currentCharacter->previewModel)) breaker->PlayShowoffAnimation();
 }
 
 void CharacterSelection::OnUnlockCharacter() {
-    if (!_currentCharacter || !_currentCharacter->itemConfigData) return;
+    if (UnlockScreen::screenActive() || !_currentCharacter || !_currentCharacter->itemConfigData) return;
     const data::ItemConfigData item = *_currentCharacter->itemConfigData;
     engine::LogWarning("DEBUG>>>> Unlocking character {}", item.id);
     _storeManager->BuyItem(item.id, monetization::CurrencyType::AutoDetect)
@@ -263,7 +309,11 @@ void CharacterSelection::OnUnlockResolved(const monetization::BuyItemResult& res
             UnlockSequence();
             SendTransaction(result, itemConfigData);
             break;
-        case monetization::BuyItemResultCode::InsufficientCurrency: break;
+        case monetization::BuyItemResultCode::InsufficientCurrency:
+            if (const data::GameElementData* cost = FirstCurrencyCost(itemConfigData))
+                ZefoShop::OpenShopStorePanel(CurrencyOf(cost->key));
+            UpdateCurrencyPanels();
+            break;
         default: break;
     }
 }
@@ -271,11 +321,47 @@ void CharacterSelection::OnUnlockResolved(const monetization::BuyItemResult& res
 void CharacterSelection::UnlockSequence() {
     if (!_currentCharacter) return;
     UpdateCharacterInfo(*_currentCharacter);
+    UpdateCurrencyPanels();
     onButtonSelectTap();
+    if (engine::Ref<UnlockScreen> reveal = UnlockScreen::Create())
+        reveal->UnlockCharacter(_currentCharacter->itemConfigID);
     if (_currentCharacter->mystery) {
         _currentCharacter->mystery = false;
+        SetLook(*_currentCharacter, false);
         _charSelectionUI->PopulateCharName(*_currentCharacter);
     }
+}
+
+void CharacterSelection::UpdateCurrencyPanels() {
+    if (!_currencyPanels) return;
+    _currencyPanels->UpdateEdgars();
+    _currencyPanels->UpdateCoins();
+}
+
+void CharacterSelection::OnUnlockDone() {
+    if (!_currentCharacter) return;
+    const auto& item = _currentCharacter->itemConfigData;
+    engine::LogInfo("[][][]   {}", item ? item->ToLogString() : _currentCharacter->itemConfigID);
+    Show(_charSelectionUI->btnShare, false);
+    onButtonSelectTap();
+}
+
+void CharacterSelection::onShopClosedUpdateCurrencyPanels() {
+    UpdateCurrencyPanels();
+    InitFromDatabase();
+}
+
+void CharacterSelection::UpdateUIOnShopClosed() {
+    InitFromDatabase();
+    if (_currentCharacter) UpdateCharacterInfo(*_currentCharacter);
+}
+
+void CharacterSelection::onButtonOpenShopEdgars() {
+    ZefoShop::OpenShopStorePanel(runner::Currency::Type::HARD);
+}
+
+void CharacterSelection::onButtonOpenShopCoins() {
+    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
 }
 
 void CharacterSelection::SendTransaction(const monetization::BuyItemResult& result, const data::ItemConfigData& item) {

@@ -14,6 +14,8 @@
 #include "presentation/back_key/back_button_manager.h"
 #include "presentation/widgets/slot_slider.h"
 #include "screens/characters/char_selection_ui.h"
+#include "screens/shop/currency_panels.h"
+#include "screens/unlocks/unlock_signals.h"
 #include "server/reachability/network_check.h"
 #include "server/sync/model_sync_signals.h"
 
@@ -42,6 +44,8 @@ public:
     void OnUnlockResolved(const monetization::BuyItemResult& result, const data::ItemConfigData& itemConfigData);
     void onButtonBackTap();
     bool OnButtonBackAndroid();
+    void onButtonOpenShopEdgars();
+    void onButtonOpenShopCoins();
     void onTap(engine::Vec2 inputPos);
 
     const std::vector<engine::Ref<CharacterData>>& characters() const { return _characters; }
@@ -57,6 +61,11 @@ private:
     void UnlockSequence();
     void SendTransaction(const monetization::BuyItemResult& result, const data::ItemConfigData& item);
     void OnSyncCompleted();
+    void OnUnlockDone();
+    void onShopClosedUpdateCurrencyPanels();
+    void UpdateUIOnShopClosed();
+    void UpdateCurrencyPanels();
+    void SetLook(CharacterData& character, bool mystery);
     void OnConnectionChanged(bool) {}
     void IgnoreGesture(engine::Vec2) {}
     void IgnoreDrag(engine::Vec2, engine::Vec2) {}
@@ -73,12 +82,14 @@ private:
     engine::Injected<server::NetworkCheck> _networkCheck;
     engine::Injected<server::NetworkConnectionChangedSignal> _networkConnectionChangedSignal;
     engine::Injected<server::ModelSyncCompletedSignal> _completeModalSyncSignal;
+    engine::Injected<UnlockScreenCompletedSignal> _unlockScreenCompletedSignal;
     engine::Injected<monetization::DeltaDNAManagerEvents> _deltaDNAManagerEvents;
     engine::Injected<monetization::IStoreManager> _storeManager;
     engine::Injected<monetization::IBillingService> _billingService;
 
     std::vector<engine::Ref<CharacterData>> _characters;
     engine::Ref<CharSelectionUI> _charSelectionUI;
+    engine::Ref<CurrencyPanels> _currencyPanels;
     engine::Ref<engine::Transform> _characterPreview;
     engine::Ref<presentation::SlotSlider> _characterSlider;
     engine::Ref<engine::GameObject> _contactingStorePanel;

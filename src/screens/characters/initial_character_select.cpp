@@ -34,11 +34,14 @@ std::optional<int> Order(const data::ItemConfigData& item) {
     return found == item.properties.end() ? std::nullopt : engine::ParseInt(found->value);
 }
 
+/// A locked control is switched off rather than greyed, so that the cards keep their colours.
+void Lock(const engine::Ref<engine::Button>& button, bool locked) {
+    if (button) button->SetEnabled(!locked);
+}
+
 engine::Coroutine UnlockAfter(float seconds, std::vector<engine::Ref<engine::Button>> buttons) {
     co_yield engine::Seconds{seconds};
-    for (const auto& button : buttons) {
-        if (button) button->SetInteractable(true);
-    }
+    for (const auto& button : buttons) Lock(button, false);
 }
 
 }  // namespace
@@ -74,7 +77,7 @@ void InitialCharacterSelect::Start() {
     _startModelSyncSignal->AddListener({this, &InitialCharacterSelect::SyncStarted});
     _completeModalSyncSignal->AddListener({this, &InitialCharacterSelect::SyncCompleted});
     for (const auto& button : {_boyBtnRect, _girlBtnRect, _boyBackGroundBtn, _girlBackGroundBtn}) {
-        if (button) button->SetInteractable(false);
+        Lock(button, true);
     }
     util::RoutineManager::Core().startRoutine(
         *this, UnlockAfter(kButtonsLockedSeconds, {_boyBtnRect, _girlBtnRect, _boyBackGroundBtn, _girlBackGroundBtn}));
@@ -134,10 +137,15 @@ void InitialCharacterSelect::ShowModel(const data::ItemConfigData& config, const
 }
 
 void InitialCharacterSelect::onBoyClickHandler() {
+    // The chosen side keeps its colours while the other greys.
+    Lock(_boyBtnRect, true);
+    Lock(_boyBackGroundBtn, true);
     Choose(_boyID, _boyConfigData);
 }
 
 void InitialCharacterSelect::onGirlClickHandler() {
+    Lock(_girlBtnRect, true);
+    Lock(_girlBackGroundBtn, true);
     Choose(_girlID, _girlConfigData);
 }
 
@@ -160,6 +168,10 @@ void InitialCharacterSelect::SetInInventoryPlayerChar(const std::string& charID)
 void InitialCharacterSelect::SetSelectablesInteractable(bool interactable) {
     for (const auto& selectable : gameObject().GetComponentsInChildren<engine::Selectable>())
         selectable->SetInteractable(interactable);
+    if (interactable) return;
+    for (const auto& button : {_boyBtnRect, _girlBtnRect, _boyBackGroundBtn, _girlBackGroundBtn}) {
+        if (button && !button->enabled()) button->SetInteractable(true);
+    }
 }
 
 void InitialCharacterSelect::ClearStatics() {
