@@ -1,5 +1,8 @@
 #include "app/bindings/layer_bindings.h"
 #include "screens/briefing/start_level_screen.h"
+#include "screens/daily/daily_reward_button.h"
+#include "screens/daily/daily_reward_panel.h"
+#include "screens/daily/reward_tickets.h"
 #include "screens/map/level_number_scipt.h"
 #include "screens/map/map_gui_control.h"
 #include "screens/map/map_levels_manager.h"
@@ -27,6 +30,7 @@ class ScreensLayer : public LayerBindings {
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
         types.AddComponents<UnlockScreen, UnlockManager>();
+        types.AddComponents<DailyRewardPanel, DailyRewardUITicket, RewardTicket, DailyRewardButton>();
     }
 
     void BindGameContext(Wiring& game) const override {
