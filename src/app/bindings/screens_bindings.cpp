@@ -1,8 +1,12 @@
 #include "app/bindings/layer_bindings.h"
 #include "screens/briefing/start_level_screen.h"
+#include "screens/config/fan_bonus_config_model.h"
+#include "screens/config/title_config_model.h"
 #include "screens/daily/daily_reward_button.h"
 #include "screens/daily/daily_reward_panel.h"
 #include "screens/daily/reward_tickets.h"
+#include "screens/fame/fame_level_up_service.h"
+#include "screens/gifts/gift_service.h"
 #include "screens/map/level_number_scipt.h"
 #include "screens/map/map_gui_control.h"
 #include "screens/map/map_levels_manager.h"
@@ -15,9 +19,15 @@
 #include "screens/rehearsal/rehearsal_hud.h"
 #include "screens/reveals/unlock_screen.h"
 #include "screens/run/short_intro.h"
+#include "screens/shop/currency_panels.h"
+#include "screens/shop/look_mapper.h"
+#include "screens/shop/mystery_look.h"
+#include "screens/shop/prize_list.h"
+#include "screens/shop/zefo_shop.h"
 #include "screens/unlocks/unlock_manager.h"
 #include "screens/unlocks/unlock_service.h"
 #include "screens/unlocks/unlock_signals.h"
+#include "screens/widgets/idle_breaker.h"
 
 namespace glitzway::app {
 namespace {
@@ -26,15 +36,19 @@ using namespace screens;
 
 class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
-        types.AddComponents<ShortIntro, RehearsalHud, LevelPicker>();
+        types.AddComponents<ShortIntro, RehearsalHud, LevelPicker, IdleBreaker>();
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
         types.AddComponents<UnlockScreen, UnlockManager>();
         types.AddComponents<DailyRewardPanel, DailyRewardUITicket, RewardTicket, DailyRewardButton>();
+        types.AddComponents<ZefoShop, UpgradeListItem, StoreListItem, FreeListItem, LookMapper, CurrencyPanels,
+                            PrizeList, MysteryLook>();
     }
 
     void BindGameContext(Wiring& game) const override {
         game.Share<PopUpManager>();
+        game.Share<TitleConfigModel, FanBonusConfigModel>();
+        game.Share<FameLeveledUpSignal, FameLevelUpService, GiftService>();
         game.Share<UnlockService, NoUnlocksOrFinishedAllUnlocks, UnlockScreenCompletedSignal>();
     }
 };

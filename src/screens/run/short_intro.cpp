@@ -25,7 +25,7 @@ void ShortIntro::Update() {
 void ShortIntro::Arm() {
     if (!runner::PlayerController::player) return;
     runner::PlayerController::player->animator().Play("ShortIntro");
-    _timer = 1;
+    _timer = waitDuration;
 }
 
 }  // namespace glitzway::screens

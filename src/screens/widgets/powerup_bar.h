@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/sprite.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "presentation/panels/panel.h"
+#include "runner/powerups/powerup_type.h"
+
+namespace glitzway::screens {
+
+/// The pictures of the power-ups that a bar can show. The bubble has none of its own.
+struct PowerupIcons {
+    std::shared_ptr<engine::Sprite> magnet, doubler, shoes, costume, fame;
+
+    void Describe(engine::Fields& fields);
+    /// Empty for the bubble and for none.
+    std::shared_ptr<engine::Sprite> For(runner::PowerupType type) const;
+};
+
+/// The draining timer bar of one running power-up. It drains in game time, so it stands still while the run does.
+class PowerupBar : public presentation::Panel {
+public:
+    static constexpr float BarWidth = 320;
+
+    engine::Ref<engine::Transform> shine;
+    engine::Ref<engine::RectTransform> bar;
+    engine::Ref<engine::Image> icon;
+
+    void Describe(engine::Fields& fields);
+
+    runner::PowerupType type() const { return _type; }
+    /// A type without a picture of its own keeps the one the bar showed last.
+    void SetType(runner::PowerupType type, const PowerupIcons& icons);
+    /// Refills the bar.
+    void SetDuration(float seconds);
+    void Show() override;
+
+    /// Turns the shine at that many degrees a second and drains the bar. Answers whether it is empty.
+    bool Update(float shineDegreesPerSecond);
+
+private:
+    void SetWidth(float width);
+
+    runner::PowerupType _type{};
+    float _duration = 0;
+};
+
+}  // namespace glitzway::screens
