@@ -6,6 +6,7 @@
 #include "screens/daily/daily_reward_panel.h"
 #include "screens/daily/reward_tickets.h"
 #include "screens/fame/fame_level_up_service.h"
+#include "screens/gifts/gift_button.h"
 #include "screens/gifts/gift_service.h"
 #include "screens/map/level_number_scipt.h"
 #include "screens/map/map_gui_control.h"
@@ -39,7 +40,7 @@ class ScreensLayer : public LayerBindings {
         types.AddComponents<ShortIntro, RehearsalHud, LevelPicker, IdleBreaker>();
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
-        types.AddComponents<UnlockScreen, UnlockManager>();
+        types.AddComponents<UnlockScreen, UnlockManager, GiftButtonView, GiftButton, GiftButtonTutorial>();
         types.AddComponents<DailyRewardPanel, DailyRewardUITicket, RewardTicket, DailyRewardButton>();
         types.AddComponents<ZefoShop, UpgradeListItem, StoreListItem, FreeListItem, LookMapper, CurrencyPanels,
                             PrizeList, MysteryLook>();
