@@ -7,6 +7,7 @@
 #include "monetization/rewards/reward_state_model.h"
 #include "screens/daily/daily_reward_button.h"
 #include "screens/daily/daily_reward_panel.h"
+#include "screens/daily/double_reward_panel.h"
 
 namespace glitzway::screens {
 namespace {
@@ -111,6 +112,14 @@ TEST_F(DailyReward, AVideoNotWatchedPaysNothingAndTheRewardWaitsForTheNextVisit)
     EXPECT_EQ(Claims(), 0);
     Restart();
     EXPECT_TRUE(CalendarShown());
+}
+
+TEST_F(DailyReward, TheDoubleOfferShowsTwiceTheRewardAndLeavesByTheBackKey) {
+    DoubleRewardPanel::Open(data::GameElementData::CreateCurrency("HARD", 5));
+    EXPECT_THAT(Play("step 30\ntexts"), HasSubstr("10"));
+    Play("key back\nstep 30");
+    EXPECT_FALSE(DoubleRewardPanel::DoubleRewardScreenObj());
+    EXPECT_FALSE(engine::GameObject::Find("DoubleRewardPanel"));
 }
 
 }  // namespace

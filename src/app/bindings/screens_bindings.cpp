@@ -4,6 +4,7 @@
 #include "screens/config/title_config_model.h"
 #include "screens/daily/daily_reward_button.h"
 #include "screens/daily/daily_reward_panel.h"
+#include "screens/daily/double_reward_panel.h"
 #include "screens/daily/reward_tickets.h"
 #include "screens/fame/fame_level_up_service.h"
 #include "screens/gifts/gift_button.h"
@@ -41,7 +42,8 @@ class ScreensLayer : public LayerBindings {
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
         types.AddComponents<UnlockScreen, UnlockManager, GiftButtonView, GiftButton, GiftButtonTutorial>();
-        types.AddComponents<DailyRewardPanel, DailyRewardUITicket, RewardTicket, DailyRewardButton>();
+        types
+            .AddComponents<DailyRewardPanel, DailyRewardUITicket, RewardTicket, DailyRewardButton, DoubleRewardPanel>();
         types.AddComponents<ZefoShop, UpgradeListItem, StoreListItem, FreeListItem, LookMapper, CurrencyPanels,
                             PrizeList, MysteryLook>();
     }
