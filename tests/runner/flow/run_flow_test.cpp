@@ -13,10 +13,11 @@ using tests::Fetch;
 
 class RunFlowTest : public tests::GameTest {
 protected:
-    /// Wins the levels before it, and opens this one from the map and its briefing.
+    /// As a player who has already chosen a character, with the levels before this one won.
     void Enter(int level) {
-        Play(fmt::format("campaign {}\ntap Level{}\nwait-text Play\ntap Play\nwait-scene Game\nstep 5", level - 1,
-                         level));
+        ComeBackWithACharacter();
+        OpenLevel(level);
+        Play("step 5");
         CoreEventManager::Events->runStart += {GameRuntime::Runtime.get(), [this] { ++starts; }};
     }
 
@@ -49,18 +50,18 @@ TEST_F(RunFlowTest, AWinIsCreditedOnceAndSurvivesARestartOfTheGame) {
 }
 
 TEST_F(RunFlowTest, ThreeRevivesRiseInPriceAndARestartForgetsThem) {
-    Enter(2);
+    Enter(4);
     Fetch<data::CurrencyStateModel>()->IncreaseCurrency("HARD", 100);
     Play("step 70");
     for (int price : {1, 3, 8}) {
         const int before = Balance("HARD");
         GetCaught();
-        Play("wait-text Another take\nstep 40\ntap Pay\nstep 5");
+        Play("wait-text Keep rolling?\nstep 40\ntap Buy\nstep 5");
         EXPECT_EQ(before - Balance("HARD"), price);
         EXPECT_EQ(engine::FindObjectOfType<GameChaserController>()->state(), ChaserState::FOLLOW);
     }
     GetCaught();
-    Play("wait-text Cut!\nstep 40\ntap Retry\nstep 90");
+    Play("wait-text FAILED!\nstep 40\ntap TryAgain\nstep 90");
     EXPECT_EQ(GameRuntime::Runtime->reviveCost(), 1);
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(engine::FindObjectOfType<GameChaserController>()->state(), ChaserState::CHASE);
@@ -68,22 +69,22 @@ TEST_F(RunFlowTest, ThreeRevivesRiseInPriceAndARestartForgetsThem) {
 
 TEST_F(RunFlowTest, TheTutorialStartsOnceAnAttemptAlthoughItsIntroWasSkipped) {
     Enter(1);
-    Play("step 60\ntap Skip\nstep 30");
+    Play("step 60\nkey back\nstep 30");
     GetCaught();
-    Play("wait-text Cut!\nstep 900");
+    Play("wait-text FAILED!\nstep 900");
     EXPECT_EQ(starts, 1);
-    Play("tap Retry\nstep 90");
+    Play("tap TryAgain\nstep 90");
     EXPECT_EQ(starts, 2);
     EXPECT_GT(GameRuntime::Runtime->distanceRan(), 5);
 }
 
 TEST_F(RunFlowTest, ComingBackToTheWindowFindsTheRunPaused) {
-    Enter(2);
+    Enter(4);
     Play("step 90\nfocus off\nstep 2");
     const float distance = GameRuntime::Runtime->distanceRan();
     Play("step 30\nfocus on\nwait-text Paused\nstep 40");
     EXPECT_EQ(GameRuntime::Runtime->distanceRan(), distance);
-    Play("tap Resume\nstep 10");
+    Play("tap Resume\nstep 100");
     EXPECT_GT(GameRuntime::Runtime->distanceRan(), distance);
 }
 

@@ -1,0 +1,348 @@
+#include "screens/hud/level_ui.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/audio/audio_manager.h"
+#include "engine/base/time.h"
+#include "engine/scene/scenes.h"
+#include "runner/events/core_event_manager.h"
+#include "runner/events/game_event_manager.h"
+#include "runner/player/player_controller.h"
+#include "runner/runtime/game_runtime.h"
+#include "screens/hud/objective_progress_bar.h"
+#include "screens/hud/pause_screen.h"
+#include "screens/hud/revive_screen.h"
+#include "screens/run_end/run_end_screen.h"
+#include "util/routines/routine_manager.h"
+
+namespace glitzway::screens {
+
+using namespace runner;
+using enum HudState;
+
+namespace {
+
+/// After a pause or a revive, a finger still on the screen must not steer.
+constexpr float kNoControlSeconds = 0.3f;
+/// The count-down's timer runs at twice real time, from 2.1 to -1.
+constexpr float kCountDownPace = 2;
+constexpr float kCountDownEnd = -1;
+
+bool IsTutorial() {
+    return GameRuntime::Runtime && GameRuntime::Runtime->IsTutorial();
+}
+
+}  // namespace
+
+engine::Ref<LevelUI> LevelUI::instance() {
+    return IRunHud::instance.As<LevelUI>();
+}
+
+void LevelUI::Describe(engine::Fields& fields) {
+    fields("pauseScreen", _pauseScreen);
+    fields("soundStateOn", _soundStateOn);
+    fields("soundStateOff", _soundStateOff);
+    fields("musicStateOn", _musicStateOn);
+    fields("musicStateOff", _musicStateOff);
+    fields("reviveScreen", _reviveScreen);
+    fields("runEndScreen", _runEndScreen);
+    fields("objectiveProgressBar", _objectiveProgressBar);
+    fields("pauseButton", _pauseButton);
+    fields("currencyPanel", _currencyPanel);
+    fields("scorePanel", _scorePanel);
+    fields("lockScreenPanel", _lockScreenPanel);
+    fields("lockText", _lockText);
+    fields("counterList", _counterList);
+    fields("group", _group);
+    fields("growSpeed", _growSpeed);
+
+    fields("icons", _icons);
+    fields("softCurrencyText", _softCurrencyText);
+    fields("scoreText", _scoreText);
+    fields("multiplierText", _multiplierText);
+    fields("whiteFlash", _whiteFlash);
+    fields("inactiveBars", _inactiveBars);
+    fields("powerupBarPositions", _powerupBarPositions);
+    fields("multiplierAnimationCurve", _multiplierAnimationCurve);
+    fields("multiplierAnimationDuration", _multiplierAnimationDuration);
+    fields("multiplierDefaultColor", _multiplierDefaultColor);
+    fields("multiplierPowerColor", _multiplierPowerColor);
+    fields("multiplierUpdateFanColor", _multiplierUpdateFanColor);
+    fields("multiplierUpdateFanPowerColor", _multiplierUpdateFanPowerColor);
+    fields("multiplierRotateAngle", _multiplierRotateAngle);
+    fields("tempMultiplierScale", _tempMultiplierScale);
+
+    fields.Handler("ButtonStart", this, &LevelUI::ButtonStart);
+    fields.Handler("ButtonPause", this, &LevelUI::ButtonPause);
+    fields.Handler("ButtonResume", this, &LevelUI::ButtonResume);
+    fields.Handler("ButtonBackToMenu", this, &LevelUI::ButtonBackToMenu);
+    fields.Handler("ButtonRevive", this, &LevelUI::ButtonRevive);
+    fields.Handler("ButtonReviveVideoReward", this, &LevelUI::ButtonReviveVideoReward);
+    fields.Handler("ButtonContinue", this, &LevelUI::ButtonContinue);
+    fields.Handler("ButtonTryAgain", this, &LevelUI::ButtonTryAgain);
+    fields.Handler("ButtonLockContinue", this, &LevelUI::ButtonLockContinue);
+    fields.Handler("ScreenTapUnlock", this, &LevelUI::ScreenTapUnlock);
+    fields.Handler("ButtonToggleSound", this, &LevelUI::ButtonToggleSound);
+    fields.Handler("ButtonToggleMusic", this, &LevelUI::ButtonToggleMusic);
+}
+
+void LevelUI::Inject(engine::Injector& inject) {
+    GameView::Inject(inject);
+    inject(_itemConfigModel, _currencyState, _requestInterstitialSignal, _interstitialDoneSignal,
+           _requestRewardedAdsSignal, _rewardedAds, _rewardedAdResultSignal, _settingsStateModel, _storeManager,
+           _gameConfig, _deltaDNAManagerEvents, _interstitialChecker);
+}
+
+void LevelUI::Awake() {
+    GameView::Awake();
+    if (IRunHud::instance && IRunHud::instance.get() != this) return engine::Destroy(gameObject());
+    IRunHud::instance = this;
+    _updater.Set({this, &LevelUI::Idle});
+    ShowSettings();
+    Subscribe();
+    _pauseScreen->backButtonManager().AddBackButtonHandler({_pauseScreen.get(), &PauseScreen::OnBackButton});
+    _stepping = false;
+}
+
+void LevelUI::Start() {
+    GameView::Start();
+    const GameConfigData& config = _gameConfig->row();
+    uiShineRotationSpeed = config.uiShineRotationSpeed;
+    uiProgressSpeed = config.uiProgressSpeed;
+    uiCountDownStartScale = config.uiCountDownStartScale;
+    reviveDuration = config.reviveDuration;
+    for (data::ItemConfigData& item : _itemConfigModel->GetAllConfigs()) {
+        if (item.category == "STORE" && item.itemType == data::ItemType::Currency && item.itemTypeKey == "HARD")
+            _hardCurrencyPacks.push_back(std::move(item));
+    }
+}
+
+void LevelUI::Update() {
+    if (!_stepping) return;
+    _updater();
+    _objectiveProgressBar->updater();
+    _reviveScreen->updater();
+}
+
+void LevelUI::OnDestroy() {
+    // Signals of the whole application outlive the run's scene.
+    _rewardedAdResultSignal->RemoveListener({this, &LevelUI::OnRewardedAdResultSignal});
+    _interstitialDoneSignal->RemoveListener({this, &LevelUI::OnInterstitialDone});
+    if (IRunHud::instance.get() == this) IRunHud::instance = nullptr;
+    GameView::OnDestroy();
+}
+
+void LevelUI::Subscribe() {
+    CoreEventManager& core = *CoreEventManager::Events;
+    core.gameInitialized += {this, &LevelUI::OnGameInitialized};
+    core.runStart += {this, &LevelUI::OnRunStart};
+    core.softCurrencyCollected += {this, &LevelUI::OnSoftCurrencyCollected};
+    core.scoreIncreased += {this, &LevelUI::OnScoreIncreased};
+    core.scoreMultiplierIncreased += {this, &LevelUI::OnScoreMultiplierIncreased};
+    core.powerupCollected += {this, &LevelUI::OnPowerupCollected};
+    core.powerupExpired += {this, &LevelUI::OnPowerupExpired};
+    core.levelRestart += {this, &LevelUI::OnLevelRestart};
+    GameEventManager& game = *GameEventManager::Events;
+    game.playerDeath += {this, &LevelUI::OnPlayerDeath};
+    game.playerRevive += {this, &LevelUI::OnPlayerRevive};
+    game.endIdle += {this, &LevelUI::OnEndIdle};
+    game.runEnd += {this, &LevelUI::OnRunEnd};
+}
+
+void LevelUI::OnGameInitialized() {
+    _stepping = true;
+    ResetLabels();
+    _objectiveProgressBar->Initialize();
+    _reviveScreen->Initialize();
+}
+
+void LevelUI::SetState(State state) {
+    DeactivateAll();
+    if (static_cast<unsigned>(state) > static_cast<unsigned>(OBJECTIVE))
+        throw std::out_of_range(fmt::format("there is no HUD state {}", static_cast<int>(state)));
+    switch (state) {
+        case RUN:
+            util::RoutineManager::Core().startRoutine(*this, DisableTouchForSeconds(kNoControlSeconds));
+            if (_settingsStateModel->MusicOn()) engine::AudioManager::ResumePlaylists();
+            _objectiveProgressBar->gameObject().SetActive(true);
+            if (!IsTutorial()) {
+                _scorePanel.Show();
+                _pauseButton.Show();
+                _currencyPanel.Show();
+            }
+            _state = RUN;
+            CoreEventManager::Events->runResume();
+            return;
+        case PAUSE:
+            if (_state == COUNT || _state == REVIVE1 || _state == END_IDLE || _state == RUN_OVER) return;
+            CoreEventManager::Events->runPause();
+            engine::AudioManager::PauseEverything();
+            _pauseScreen->gameObject().SetActive(true);
+            break;
+        case COUNT: StartCountDown(); break;
+        case REVIVE1:
+            PlayerController::SetCanControl(false);
+            _currencyPanel.Show();
+            _scorePanel.Show();
+            _objectiveProgressBar->gameObject().SetActive(true);
+            _reviveScreen->gameObject().SetActive(true);
+            break;
+        case RUN_OVER:
+            ReleaseLock();
+            _runEndScreen->gameObject().SetActive(true);
+            _objectiveProgressBar->gameObject().SetActive(true);
+            break;
+        case OBJECTIVE:
+            // The banner that stops the run; the bar stays beside it.
+            _objectiveProgressBar->gameObject().SetActive(true);
+            break;
+        case START:
+        case END_IDLE: break;
+    }
+    _state = state;
+}
+
+void LevelUI::DeactivateAll() {
+    _runEndScreen->gameObject().SetActive(false);
+    _pauseScreen->gameObject().SetActive(false);
+    _pauseButton.Hide();
+    _currencyPanel.Hide();
+    _scorePanel.Hide();
+    _objectiveProgressBar->gameObject().SetActive(false);
+    _reviveScreen->gameObject().SetActive(false);
+    _lockScreenPanel.Hide();
+}
+
+engine::Coroutine LevelUI::DisableTouchForSeconds(float seconds) {
+    PlayerController::SetCanControl(false);
+    co_yield engine::Seconds{seconds};
+    PlayerController::SetCanControl(true);
+}
+
+void LevelUI::OnRunStart() {
+    if (IsTutorial()) {
+        engine::AudioManager::TriggerPlaylistClip("Game");
+        SubscribeTutorialSlideIns();
+    }
+    _levelEnded = false;
+    RefreshLabels();
+    SetState(RUN);
+    _updater -= {this, &LevelUI::UpdateActivatables};
+    _updater += {this, &LevelUI::UpdateActivatables};
+    _updater -= {this, &LevelUI::UpdatePowerupBars};
+    _updater += {this, &LevelUI::UpdatePowerupBars};
+    _objectiveProgressBar->OnStarReached(0);
+    SetMultiplierRestColors(_multiplierDefaultColor, _multiplierUpdateFanColor);
+}
+
+void LevelUI::OnEndIdle() {
+    GameEventManager::Events->runEnd(_objectiveProgressBar->isStarAchieved() ? RunResult::WIN : RunResult::LOSE);
+}
+
+void LevelUI::OnRunEnd(RunResult result) {
+    ReturnAllBars();
+    ReleaseLock();
+    if (result == RunResult::QUIT) {
+        _runEndScreen->state = RunResult::QUIT;
+        return GoToMap(true);
+    }
+    _runEndScreen->SetScreen(result, GameRuntime::Runtime->Score(), GameRuntime::Runtime->IsHighScore());
+    SetState(RUN_OVER);
+}
+
+void LevelUI::OnLevelRestart() {
+    engine::AudioManager::TriggerPlaylistClip("Game");
+    _objectiveProgressBar->Unsubscribe();
+    _updater -= {this, &LevelUI::UpdateActivatables};
+    _updater -= {this, &LevelUI::UpdatePowerupBars};
+    _softCurrencyCount = 0;
+    _scoreCount = 0;
+    _objectiveProgressBar->Initialize();
+    _reviveScreen->Initialize();
+    if (PlayerController::player) PlayerController::player->gameObject().SetActive(true);
+    OnRunStart();
+}
+
+void LevelUI::Activate(presentation::IActivatable& element) {
+    element.Activate();
+    if (std::ranges::find(_updateList, &element) == _updateList.end()) _updateList.push_back(&element);
+    _updater -= {this, &LevelUI::UpdateActivatables};
+    _updater += {this, &LevelUI::UpdateActivatables};
+}
+
+void LevelUI::UpdateActivatables() {
+    for (auto i = std::ssize(_updateList) - 1; i >= 0; --i) {
+        if (_updateList[i]->Update()) _updateList.erase(_updateList.begin() + i);
+    }
+    if (_updateList.empty()) _updater -= {this, &LevelUI::UpdateActivatables};
+}
+
+void LevelUI::StartCountDown() {
+    _currentCountDownTimer = CountDownCooldown;
+    _lastValue = 3;
+    _group->SetLocalScale(engine::Vec3(uiCountDownStartScale));
+    _group->gameObject().SetActive(true);
+    _updater -= {this, &LevelUI::CountDown};
+    _updater += {this, &LevelUI::CountDown};
+}
+
+void LevelUI::CountDown() {
+    const float dt = engine::Time::unscaledDeltaTime();
+    const int digit = static_cast<int>(std::ceil(_currentCountDownTimer));
+    if (_lastValue > digit) {
+        _lastValue = digit;
+        RefreshCounter(digit);
+    }
+    _currentCountDownTimer -= kCountDownPace * dt;
+    _group->SetLocalScale(_group->localScale() + engine::Vec3(_growSpeed * dt));
+    if (_currentCountDownTimer <= kCountDownEnd) EndCountDown();
+}
+
+void LevelUI::RefreshCounter(int digit) {
+    engine::AudioManager::PlaySound("pause_countdown");
+    for (int i = 0; i < std::ssize(_counterList); ++i) _counterList[i]->SetActive(i == digit);
+    _group->SetLocalScale(engine::Vec3(uiCountDownStartScale));
+}
+
+void LevelUI::EndCountDown() {
+    _updater -= {this, &LevelUI::CountDown};
+    _group->gameObject().SetActive(false);
+    for (const auto& digit : _counterList) digit->SetActive(false);
+    SetState(RUN);
+}
+
+void LevelUI::ScreenLock(bool cacheTime) {
+    _lockScreenPanel.Show();
+    // A second lock over the first must not take the frozen time for the one to go back to.
+    if (!_cachedTimeScale) _cachedTimeScale = cacheTime ? engine::Time::timeScale() : 1.f;
+    engine::Time::SetTimeScale(0);
+    engine::AudioManager::PausePlaylists();
+}
+
+void LevelUI::ScreenUnlock() {
+    const float scale = std::exchange(_cachedTimeScale, {}).value_or(engine::Time::timeScale());
+    if (_state != PAUSE) engine::Time::SetTimeScale(scale);
+    _lockScreenPanel.Hide();
+    if (_videoDone) engine::AudioManager::ResumePlaylists();
+    engine::LogWarning("AUTO UNLOCK SCREEN!");
+}
+
+void LevelUI::ReleaseLock() {
+    if (_cachedTimeScale) ScreenUnlock();
+}
+
+void LevelUI::SetLockScreenText(std::string_view text) {
+    _lockText->SetText(text);
+}
+
+void LevelUI::Flash(float duration, std::vector<engine::Color> colors) {
+    _whiteFlash.SetupFader(duration, std::move(colors), false);
+    Activate(_whiteFlash);
+}
+
+bool LevelUI::videoReady() const {
+    return _reviveScreen->videoReady;
+}
+
+}  // namespace glitzway::screens

@@ -1,0 +1,237 @@
+#include "screens/run_end/run_end_screen.h"
+
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/base/time.h"
+#include "engine/scene/scenes.h"
+#include "runner/objective/objective.h"
+#include "runner/player/player_controller.h"
+#include "runner/runtime/game_runtime.h"
+#include "screens/hud/level_ui.h"
+#include "screens/hud/objective_progress_bar.h"
+
+namespace glitzway::screens {
+
+using runner::GameRuntime;
+
+namespace {
+
+constexpr std::string_view kDoubledUp = "DOUBLED UP!";
+constexpr std::string_view kDoublerMessage =
+    "Get the coin doubler and double all coin gained <color=#CC6B1FFF>FOREVER!</color>";
+constexpr std::string_view kTutorialLevel = "1";
+/// The character stands in front of its own camera, a little below and behind it.
+constexpr engine::Vec3 kCameraFromPlayer{0, 0.34f, -1.1f};
+constexpr float kDeathPose = 4;
+constexpr float kFramesPerSecond = 60;
+
+int Increment(int to, int start, float duration) {
+    return static_cast<int>(std::ceil(static_cast<float>(to - start) / (duration * kFramesPerSecond)));
+}
+
+bool Purchased(const monetization::BuyItemResult& result) {
+    return result.purchaseIAPResult && result.purchaseIAPResult->result == monetization::PurchaseIAPResultCode::Success;
+}
+
+}  // namespace
+
+void RunEndScreen::Describe(engine::Fields& fields) {
+    fields("winColor", _winColor);
+    fields("loseColor", _loseColor);
+    fields("objectiveDescription", _objectiveDescription);
+    fields("objectiveIconFrame", _objectiveIconFrame);
+    fields("objectiveIcon", _objectiveIcon);
+    fields("playerCamera", _playerCamera);
+    fields("newHighScore", _newHighScore);
+    fields("topFilmLabel", _topFilmLabel);
+    fields("scoreText", _scoreText);
+    fields("currencyText", _currencyText);
+    fields("continueButton", _continueButton);
+    fields("tryAgainButton", _tryAgainButton);
+    fields("backToMapButton", _backToMapButton);
+    fields("giftButton", _giftButton);
+    fields("doubleUpButton", _doubleUpButton);
+    fields("doubleUpLabel", _doubleUpLabel);
+    fields("tick", _tick);
+    fields("buyPermaDoublerScreen", _buyPermaDoublerScreen);
+    fields("permaDoublerMessage", _permaDoublerMessage);
+    fields("permaDoublerPrice", _permaDoublerPrice);
+    fields("tutorialMask", _tutorialMask);
+    fields("countUpFameDuration", _countUpFameDuration);
+    fields("countUpCoinDuration", _countUpCoinDuration);
+    fields.Handler("ButtonDoubleUp", this, &RunEndScreen::ButtonDoubleUp);
+    fields.Handler("ButtonBuyPermaDoubler", this, &RunEndScreen::ButtonBuyPermaDoubler);
+    fields.Handler("HideDoublerOffer", this, &RunEndScreen::HideDoublerOffer);
+}
+
+void RunEndScreen::Inject(engine::Injector& inject) {
+    GameView::Inject(inject);
+    inject(_storeManager, _inventoryStateModel, _itemConfigModel, _iapConfigModel, _billingService, _currencyStateModel,
+           _deltaDNAManagerEvents);
+}
+
+void RunEndScreen::SetScreen(State newState, int /*score*/, bool isHighScore) {
+    _isHighScore = isHighScore;
+    for (const auto& button : {_continueButton, _tryAgainButton, _backToMapButton}) button->SetActive(false);
+    _newHighScore->SetActive(false);
+    const bool won = newState == State::WIN;
+    _topFilmLabel->SetText(won ? WIN_MSG : LOOSE_MSG);
+    _continueButton->SetActive(won);
+    _tryAgainButton->SetActive(!won);
+    _backToMapButton->SetActive(true);
+    _scoreText->SetText("0");
+    const engine::Color color = won ? _winColor : _loseColor;
+    _objectiveDescription->SetColor(color);
+    _objectiveIconFrame->SetColor(color);
+    if (const engine::Ref<LevelUI> hud = LevelUI::instance())
+        _objectiveIcon->SetSprite(hud->objectiveProgressBar().bannerObjectiveIcon()->sprite());
+
+    GameRuntime& run = *GameRuntime::Runtime;
+    _objectiveDescription->SetText(ObjectiveText(run.currentObjective()));
+    state = newState;
+    run.WriteProgress();
+    EnterCountUpFameState(run.totalScore(), 0);
+    EnterCountUpCoinsState(run.softCurrencyCollected(), 0);
+}
+
+std::string RunEndScreen::ObjectiveText(const runner::Objective& objective) const {
+    const runner::ObjectiveDescription& description = objective.description();
+    const int amount = objective.stars() == 1   ? description.twoStarAmount
+                       : objective.stars() >= 2 ? description.threeStarAmount
+                                                : description.oneStarAmount;
+    return description.Sentence(amount);
+}
+
+void RunEndScreen::OnEnable() {
+    if (!GameRuntime::Runtime || state == State::QUIT) return;
+    const GameRuntime& run = *GameRuntime::Runtime;
+    if (run.currentLevelConfig().id == kTutorialLevel) {
+        const data::GameElements& progress = run.currentLevelState().progress;
+        const auto stars = std::find_if(progress.rbegin(), progress.rend(), [](const data::GameElementData& entry) {
+            return entry.key == "OBJECTIVE_STARS";
+        });
+        if (stars == progress.rend() || stars->value == 0) ShowTutorialMask();
+    }
+    bool owned = false;
+    const std::string price = InitPermaDouble(owned);
+    if (owned) ShowDoubledUp();
+    _permaDoublerMessage->SetText(kDoublerMessage);
+    _permaDoublerPrice->SetText("BUY NOW!\n" + price);
+    _currencyText->SetText("0");
+    PoseCharacter();
+}
+
+void RunEndScreen::PoseCharacter() {
+    if (!runner::PlayerController::player) return;
+    runner::PlayerController& player = *runner::PlayerController::player;
+    engine::Transform& model = player.animator().transform();
+    if (_playerCamera) {
+        _playerCamera->transform().SetPosition(player.transform().position() + kCameraFromPlayer);
+        if (const engine::Ref<engine::Camera> main = engine::Camera::main())
+            _playerCamera->viewport.position.x = main->aspect() * 0.75f - 1.03f;
+    }
+    model.SetLocalPosition({});
+    if (state != State::WIN) {
+        player.animator().SetFloat("deathSelector", kDeathPose);
+        player.animator().SetTrigger("die");
+        return;
+    }
+    player.animator().Play("Idle");
+    player.transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    model.SetLocalEulerAngles({0, 180, 0});
+}
+
+void RunEndScreen::ShowTutorialMask() {
+    _tutorialMask->SetActive(true);
+    if (_giftButton) _giftButton->SetActive(false);
+}
+
+std::string RunEndScreen::InitPermaDouble(bool& inInventory) const {
+    inInventory = _inventoryStateModel->HasItem(kDoublerId);
+    return GetLocalizedPrice(kDoublerId);
+}
+
+std::string RunEndScreen::GetLocalizedPrice(std::string_view itemConfigId) const {
+    try {
+        const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(itemConfigId);
+        if (!item) return "--";
+        return _billingService->GetLocalizedPriceString(_iapConfigModel->GetIAPId(item->iapConfigId));
+    } catch (const std::exception& error) {
+        engine::LogWarning("There was an exception while getting localized price: {}", error.what());
+        return "--";
+    }
+}
+
+void RunEndScreen::ShowDoubledUp() {
+    _doubleUpLabel->SetText(kDoubledUp);
+    _tick->gameObject().SetActive(true);
+    _doubleUpButton->SetInteractable(false);
+}
+
+void RunEndScreen::ButtonDoubleUp() {
+    _buyPermaDoublerScreen->SetActive(true);
+    _deltaDNAManagerEvents->ShopEnteredEvent("5", "EndScreen-DoubleUp", "Real", engine::Scenes::activeName());
+}
+
+void RunEndScreen::ButtonBuyPermaDoubler() {
+    _deltaDNAManagerEvents->UIInteractionEvent(std::string(kDoublerId), "EndScreen-DoubleUp");
+    if (const engine::Ref<LevelUI> hud = LevelUI::instance()) hud->ScreenLock(true);
+    _storeManager->BuyItem(std::string(kDoublerId), monetization::CurrencyType::AutoDetect)
+        .Then({this, &RunEndScreen::OnDoubleCoinsDone});
+}
+
+void RunEndScreen::OnDoubleCoinsDone(const monetization::BuyItemResult& result) {
+    if (const engine::Ref<LevelUI> hud = LevelUI::instance()) hud->ScreenUnlock();
+    if (!Purchased(result)) return;
+    ShowDoubledUp();
+    HideDoublerOffer();
+    const int coins = GameRuntime::Runtime->softCurrencyCollected();
+    _currencyStateModel->IncreaseCurrency("SOFT", coins);
+    EnterCountUpCoinsState(2 * coins, coins);
+}
+
+void RunEndScreen::EnterCountUpFameState(int toValue, int startValue) {
+    _currenctFameValue = startValue;
+    _targetFameValue = toValue;
+    _scoreText->SetText(std::to_string(startValue));
+    _fameIncrement = Increment(toValue, startValue, _countUpFameDuration);
+    _updater -= {this, &RunEndScreen::CountUpFame};
+    _updater += {this, &RunEndScreen::CountUpFame};
+}
+
+void RunEndScreen::EnterCountUpCoinsState(int toValue, int startValue) {
+    _currenctCoinValue = startValue;
+    _targetCoinValue = toValue;
+    _currencyText->SetText(std::to_string(startValue));
+    _coinIncrement = Increment(toValue, startValue, _countUpCoinDuration);
+    _updater -= {this, &RunEndScreen::CountUpCoins};
+    _updater += {this, &RunEndScreen::CountUpCoins};
+}
+
+void RunEndScreen::CountUpFame() {
+    _currenctFameValue += _fameIncrement;
+    _scoreText->SetText(std::to_string(_currenctFameValue));
+    if (_currenctFameValue >= _targetFameValue) ExitCountUpFameState();
+}
+
+void RunEndScreen::CountUpCoins() {
+    _currenctCoinValue += _coinIncrement;
+    _currencyText->SetText(std::to_string(_currenctCoinValue));
+    if (_currenctCoinValue >= _targetCoinValue) ExitCountUpCoinsState();
+}
+
+void RunEndScreen::ExitCountUpFameState() {
+    _currenctFameValue = _targetFameValue;
+    _scoreText->SetText(std::to_string(_currenctFameValue));
+    _updater -= {this, &RunEndScreen::CountUpFame};
+    _newHighScore->SetActive(_isHighScore);
+}
+
+void RunEndScreen::ExitCountUpCoinsState() {
+    _currenctCoinValue = _targetCoinValue;
+    _currencyText->SetText(std::to_string(_currenctCoinValue));
+    _updater -= {this, &RunEndScreen::CountUpCoins};
+}
+
+}  // namespace glitzway::screens

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/views/game_view.h"
+#include "data/catalog/iap_config_model.h"
+#include "data/catalog/item_config_model.h"
+#include "data/economy/currency_state_model.h"
+#include "data/economy/inventory_state_model.h"
+#include "engine/graphics/camera.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "monetization/analytics/delta_dna_manager_events.h"
+#include "monetization/store/i_billing_service.h"
+#include "monetization/store/i_store_manager.h"
+#include "runner/hud/i_run_hud.h"
+#include "runner/objective/objective.h"
+
+namespace glitzway::screens {
+
+/// The result of a run that was won or lost: the headline, the objective, the score and the coins counting up, and the
+/// permanent coin doubler on offer. Filling it writes the run's progress. Its exits are the HUD's.
+class RunEndScreen : public core::GameView {
+public:
+    using State = runner::RunResult;
+    static constexpr std::string_view WIN_MSG = "AWESOME", LOOSE_MSG = "FAILED!";
+    static constexpr std::string_view kDoublerId = "double.coins";
+
+    void Describe(engine::Fields& fields) override;
+    void Inject(engine::Injector& inject) override;
+    void OnEnable() override;
+    void Update() override { _updater(); }
+
+    /// Fills the screen while it is hidden, credits the run and starts the count-ups. The score comes from the run.
+    void SetScreen(State state, int score, bool isHighScore);
+
+    void ButtonDoubleUp();
+    void ButtonBuyPermaDoubler();
+    bool IsDoublerOfferShown() const { return _buyPermaDoublerScreen->activeSelf(); }
+    void HideDoublerOffer() { _buyPermaDoublerScreen->SetActive(false); }
+
+    /// Whether the doubler is owned, and its price in the store's words.
+    std::string InitPermaDouble(bool& inInventory) const;
+    /// "--" when the store cannot say.
+    std::string GetLocalizedPrice(std::string_view itemConfigId) const;
+    void ShowTutorialMask();
+
+    void EnterCountUpFameState(int toValue, int startValue);
+    void EnterCountUpCoinsState(int toValue, int startValue);
+
+    State state = State::QUIT;
+
+private:
+    void OnDoubleCoinsDone(const monetization::BuyItemResult& result);
+    void ShowDoubledUp();
+    std::string ObjectiveText(const runner::Objective& objective) const;
+    void PoseCharacter();
+    void CountUpFame();
+    void CountUpCoins();
+    void ExitCountUpFameState();
+    void ExitCountUpCoinsState();
+
+    engine::Injected<monetization::IStoreManager> _storeManager;
+    engine::Injected<data::InventoryStateModel> _inventoryStateModel;
+    engine::Injected<data::ItemConfigModel> _itemConfigModel;
+    engine::Injected<data::IAPConfigModel> _iapConfigModel;
+    engine::Injected<monetization::IBillingService> _billingService;
+    engine::Injected<data::CurrencyStateModel> _currencyStateModel;
+    engine::Injected<monetization::DeltaDNAManagerEvents> _deltaDNAManagerEvents;
+
+    engine::Color _winColor, _loseColor;
+    engine::Ref<engine::Text> _objectiveDescription, _topFilmLabel, _scoreText, _currencyText, _doubleUpLabel;
+    engine::Ref<engine::Text> _permaDoublerMessage, _permaDoublerPrice;
+    engine::Ref<engine::Image> _objectiveIconFrame, _objectiveIcon, _tick;
+    engine::Ref<engine::Camera> _playerCamera;
+    engine::Ref<engine::GameObject> _newHighScore, _continueButton, _tryAgainButton, _backToMapButton;
+    engine::Ref<engine::GameObject> _buyPermaDoublerScreen, _tutorialMask, _giftButton;
+    engine::Ref<engine::Button> _doubleUpButton;
+    float _countUpFameDuration = 1, _countUpCoinDuration = 1;
+
+    bool _isHighScore = false;
+    int _currenctFameValue = 0, _targetFameValue = 0, _fameIncrement = 0;
+    int _currenctCoinValue = 0, _targetCoinValue = 0, _coinIncrement = 0;
+    /// Filled while the screen is still hidden, before it has woken.
+    engine::Event<> _updater;
+};
+
+}  // namespace glitzway::screens

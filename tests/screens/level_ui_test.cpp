@@ -1,0 +1,120 @@
+#include "screens/hud/level_ui.h"
+
+#include "data/progress/level_state_model.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/base/time.h"
+#include "monetization/adverts/advert_signals.h"
+#include "runner/events/core_event_manager.h"
+#include "runner/events/game_event_manager.h"
+#include "runner/player/player_controller.h"
+#include "runner/progress/player_state_model.h"
+#include "runner/runtime/game_runtime.h"
+#include "screens/hud/revive_screen.h"
+#include "support/fetch.h"
+#include "support/game_test.h"
+
+namespace glitzway::screens {
+namespace {
+
+using namespace runner;
+using tests::Fetch;
+using enum HudState;
+
+class LevelUITest : public tests::GameTest {
+protected:
+    /// A level whose objective banner goes by itself, with the run under way.
+    void Enter(int level = 4) {
+        ComeBackWithACharacter();
+        OpenLevel(level);
+        Play("step 90");
+        GameEventManager::Events->levelEnd +=
+            {GameRuntime::Runtime.get(), [this](RunResult result) { levelEnds.push_back(result); }};
+        GameEventManager::Events->playerRevive +=
+            {GameRuntime::Runtime.get(), [this](PlayerController&) { ++revives; }};
+    }
+
+    static LevelUI& hud() { return *LevelUI::instance(); }
+
+    /// Two stumbles in a row are a catch.
+    static void GetCaught() {
+        while (!PlayerController::player->playerHasState(PlayerState::DEAD))
+            CoreEventManager::Events->playerStagger(nullptr);
+    }
+
+    std::vector<RunResult> levelEnds;
+    int revives = 0;
+};
+
+TEST_F(LevelUITest, TheCountDownAfterAPauseShowsThreeDigitsInRealTime) {
+    Enter();
+    int ticks = 0;
+    const auto listener = engine::AudioManager::soundPlayed().Add(
+        [&ticks](engine::AudioManager::PlayedSound sound) { ticks += sound.name == "pause_countdown"; });
+    Play("tap PauseButton\nstep 10");
+    EXPECT_EQ(hud().state(), PAUSE);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+
+    Play("tap Resume\nstep 90");
+    EXPECT_EQ(hud().state(), COUNT) << "the digits take 1.55 seconds, whatever the time scale";
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    Play("step 5");
+    EXPECT_EQ(hud().state(), RUN);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(ticks, 3);
+    engine::AudioManager::soundPlayed().Remove(listener);
+}
+
+TEST_F(LevelUITest, ASecondLockKeepsTheTimeToGoBackTo) {
+    Enter();
+    engine::Time::SetTimeScale(0.5f);
+    hud().ScreenLock(true);
+    hud().ScreenLock(true);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    hud().ScreenUnlock();
+    EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+    EXPECT_FALSE(hud().isLocked());
+}
+
+TEST_F(LevelUITest, AVideoThatEndsAfterTheOfferRevivesNothing) {
+    Enter();
+    GetCaught();
+    Play("wait-text Keep rolling?\nstep 20");
+    hud().ButtonReviveVideoReward();
+    EXPECT_TRUE(hud().isLocked());
+    hud().reviveScreen().SkipRevive();
+    Play("step 2");
+    ASSERT_EQ(hud().state(), RUN_OVER);
+    EXPECT_FALSE(hud().isLocked()) << "the run's end lets go of the lock";
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+
+    Fetch<monetization::RewardedAdResultSignal>()->Dispatch(true, data::GameElementData::CreateCurrency("Gold", 1));
+    EXPECT_EQ(revives, 0);
+    EXPECT_EQ(hud().state(), RUN_OVER);
+}
+
+TEST_F(LevelUITest, LeavingAFinishedRunKeepsItsResult) {
+    struct Case {
+        RunResult result;
+        std::string_view leave;
+    };
+    for (auto [result, leave] : {Case{RunResult::LOSE, "key back"}, Case{RunResult::LOSE, "tap Leave"},
+                                 Case{RunResult::WIN, "key back"}, Case{RunResult::WIN, "tap Leave"}}) {
+        levelEnds.clear();
+        Enter();
+        GameEventManager::Events->runEnd(result);
+        Play(fmt::format("step 30\n{}\nstep 2", leave));
+        EXPECT_EQ(levelEnds, std::vector{result}) << leave;
+        Play("wait-scene Map");
+    }
+}
+
+TEST_F(LevelUITest, QuittingOnTheResultStoresTheStarsItShows) {
+    Enter(2);
+    EXPECT_EQ(Play("autoplay"), "stars: 3\n");
+    driver().Restart();
+    Play("wait-scene Map");
+    EXPECT_EQ(Fetch<PlayerStateModel>()->GetLevelStars("2"), 3);
+}
+
+}  // namespace
+}  // namespace glitzway::screens
