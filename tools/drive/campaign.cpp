@@ -15,6 +15,7 @@
 #include "runner/config/map_config_model.h"
 #include "runner/hud/i_run_hud.h"
 #include "runner/progress/player_state_model.h"
+#include "screens/characters/initial_character_select.h"
 #include "screens/map/map_manager.h"
 #include "screens/reveals/unlock_screen.h"
 
@@ -44,8 +45,18 @@ int StarsOf(int level) {
     return id ? Game<runner::PlayerStateModel>()->GetLevelStars(*id) : 0;
 }
 
+/// Whether the map's own buttons can be tapped: nothing stands over it, be it a panel, a reveal or an advert.
 bool IsMapFree() {
-    return Game<presentation::BackButtonManager>()->numberOfHandlers() <= 1 && !screens::UnlockScreen::screenActive();
+    if (Game<presentation::BackButtonManager>()->numberOfHandlers() > 1 || screens::UnlockScreen::screenActive() ||
+        screens::InitialCharacterSelect::instance) {
+        return false;
+    }
+    try {
+        PointToTap("Top/Settings");
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 /// Taps the first of these that shows and that nothing covers.
@@ -63,6 +74,11 @@ bool TapFirst(Driver& driver, std::span<const std::string_view> texts) {
 
 /// Whatever holds the map: a reveal, a panel, a prompt.
 void Answer(Driver& driver) {
+    // A first launch chooses its star, whose name is on her button.
+    if (screens::InitialCharacterSelect::instance && screens::InitialCharacterSelect::girlName) {
+        driver.Tap(PointToTap(screens::InitialCharacterSelect::girlName->text()));
+        return driver.Step(kSettleFrames);
+    }
     if (TapFirst(driver, kAnswers)) return driver.Step(kSettleFrames);
     // A reveal often waits for a tap anywhere, and a panel without a button of its own for the back key.
     driver.Tap(engine::Screen::size() / 2.f);
