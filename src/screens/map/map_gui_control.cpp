@@ -141,8 +141,16 @@ void MapGuiControl::OnDestroy() {
     for (auto handler : {&MapGuiControl::HandlerMapBackButton, &MapGuiControl::HandlerExitGameBackButton,
                          &MapGuiControl::HandlerSettingsBackButton, &MapGuiControl::HandlerGateLockedBackButton,
                          &MapGuiControl::HandlerNoInternetBackButton, &MapGuiControl::HandlerRazezRewardBackButton,
-                         &MapGuiControl::HandlerDoNothing}) {
+                         &MapGuiControl::HandlerFriendsBackButton, &MapGuiControl::HandlerDoNothing}) {
         backButtonManager->RemoveBackButtonHandler({this, handler});
+    }
+    if (auto shop = ZefoShop::instance()) {
+        for (auto refresh : {&MapGuiControl::CheckExclamation_Shop, &MapGuiControl::CheckExclamation_Me,
+                             &MapGuiControl::CheckIfVideoIsAvailable, &MapGuiControl::ReEnableCamera,
+                             &MapGuiControl::UpdateBalances}) {
+            shop->onShopClosedEvent -= {this, refresh};
+        }
+        shop->onShopOpenEvent -= {this, &MapGuiControl::DisableCameraForShop};
     }
     _interstitialDoneSignal->RemoveListener({this, &MapGuiControl::AdClosedOrFailed});
     _rewardedAdResultSignal->RemoveListener({this, &MapGuiControl::OnRewardVideoSignal});
@@ -185,6 +193,11 @@ bool MapGuiControl::HandlerRazezRewardBackButton() {
     return true;
 }
 
+bool MapGuiControl::HandlerFriendsBackButton() {
+    Show(_friendsLeaderboardPanel, false);
+    return true;
+}
+
 void MapGuiControl::Close(engine::Ref<engine::GameObject>& panel, bool (MapGuiControl::*handler)()) {
     backButtonManager->RemoveBackButtonHandler({this, handler});
     Show(panel, false);
@@ -224,12 +237,14 @@ void MapGuiControl::OpenNoInternetConnectionPanel() {
     backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerNoInternetBackButton});
 }
 
+// The back key closes the friends too, as it does every other panel.
 void MapGuiControl::buttonFriendsClicked() {
+    backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerFriendsBackButton});
     Show(_friendsLeaderboardPanel, true);
 }
 
 void MapGuiControl::buttonBackFriendsClicked() {
-    Show(_friendsLeaderboardPanel, false);
+    Close(_friendsLeaderboardPanel, &MapGuiControl::HandlerFriendsBackButton);
 }
 
 void MapGuiControl::DisablePleaseLoginPanelOnMapMove() {

@@ -90,6 +90,7 @@ private:
     bool HandlerGateLockedBackButton();
     bool HandlerNoInternetBackButton();
     bool HandlerRazezRewardBackButton();
+    bool HandlerFriendsBackButton();
     bool HandlerDoNothing() { return false; }
     void Close(engine::Ref<engine::GameObject>& panel, bool (MapGuiControl::*handler)());
 
