@@ -535,6 +535,7 @@ void MapGuiControl::RevealMapMysteryBox(int level) {
             if (!gui) return std::nullopt;
             constexpr int kFirstBoxLevels = 10;
             gui->playerState->SetMysteryBoxOpened(level);
+            if (LevelNumberScipt* place = gui->_manager->PlaceholderOfLevel(level)) place->destroyMysteryBox();
             data::GameElementData reward =
                 level <= kFirstBoxLevels ? gui->CollectMysteryBoxStuffFirstHardcode() : gui->CollectMysteryBoxStuff();
             gui->UpdateBalances();
