@@ -8,8 +8,12 @@
 #include "engine/graphics/frame_renderer.h"
 #include "engine/input/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
 #include "runner/objective/objective.h"
 #include "runner/progress/player_state_model.h"
+#include "screens/briefing/start_level_screen.h"
+#include "screens/briefing/tutorial_shop_arrow.h"
+#include "screens/briefing/tutorial_start_level.h"
 #include "screens/map/level_number_scipt.h"
 #include "screens/map/map_layout.h"
 #include "screens/map/map_manager.h"
@@ -177,6 +181,27 @@ TEST_F(MapTest, AMapBoxLeftUnopenedStaysOnItsLevel) {
     EXPECT_TRUE(player().IsMysteryBoxOpened(5));
     EXPECT_FALSE(map().PlaceholderOfLevel(5)->holdsMysteryBox());
     EXPECT_GE(Fetch<data::CurrencyStateModel>()->GetCurrencyAmount("SOFT") - coins, 5000);
+}
+
+TEST_F(MapTest, TheSecondLevelsFirstBriefingExplainsItselfOnceAndLeadsToPlay) {
+    Arrive({3});
+    auto arrow = map().PlaceholderOfLevel(2)->transform().Find("Arrow")->gameObject().GetComponent<TutorialShopArrow>();
+    ASSERT_TRUE(arrow && arrow->isShown()) << "the arrow over the second level";
+    EXPECT_TRUE(ZefoShop::instance()->tutorialMode());
+    Play("tap Level2\nwait-text Play\nstep 5");
+    TutorialStartLevel& overlay = *engine::FindObjectOfType<StartLevelScreen>()->tutorial();
+    EXPECT_TRUE(player().finishedTutorialLevelTwo()) << "stored when shown, so that it shows once";
+    Play("tap 270 480\nstep 5");
+    EXPECT_TRUE(overlay.canTap()) << "the tap that opened the level must not skip the first step";
+    Play("step 40\ntap 270 480\nstep 10");
+    EXPECT_FALSE(overlay.canTap());
+    ASSERT_TRUE(Shown("Tap Play"));
+
+    Play("key back\nstep 20");
+    EXPECT_FALSE(Shown("Tap Play")) << "the overlay stayed over the map";
+    Play("tap Level2\nwait-text Play\nstep 20");
+    EXPECT_FALSE(Shown("Tap Play")) << "a second time";
+    Play("tap Play\nwait-scene Game");
 }
 
 TEST_F(MapTest, TheBackKeyClosesEveryPanelEvenWithTheGameFrozen) {

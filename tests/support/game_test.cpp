@@ -8,6 +8,8 @@
 #include "engine/base/files.h"
 #include "engine/scene/scenes.h"
 #include "runner/objective/objective.h"
+#include "screens/briefing/start_level_screen.h"
+#include "screens/briefing/tutorial_start_level.h"
 #include "screens/reveals/unlock_screen.h"
 #include "support/fetch.h"
 
@@ -62,7 +64,13 @@ void GameTest::OpenLevel(int level) {
     Play("wait-scene Map\nstep 60");
     for (int reveals = 0; screens::UnlockScreen::screenActive() && reveals < 10; ++reveals) Play("key back\nstep 60");
     // The camera glides to the first level without a star, where the tap then lands.
-    Play(fmt::format("step 60\ntap Level{}\nwait-text Play\nstep 20\ntap Play\nwait-scene Game", level));
+    Play(fmt::format("step 60\ntap Level{}\nwait-text Play\nstep 40", level));
+    // The second level's first briefing explains itself: a tap moves it on to its own Play.
+    if (auto briefing = engine::FindObjectOfType<screens::StartLevelScreen>();
+        briefing && briefing->tutorial() && briefing->tutorial()->canTap()) {
+        Play("tap 270 480\nstep 20");
+    }
+    Play("tap Play\nwait-scene Game");
 }
 
 std::string GameTest::Log() const {

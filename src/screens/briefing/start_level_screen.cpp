@@ -6,6 +6,7 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "presentation/loading/level_loader.h"
 #include "runner/objective/objective.h"
+#include "screens/briefing/tutorial_start_level.h"
 #include "screens/characters/character_data.h"
 #include "screens/map/map_levels_manager.h"
 
@@ -83,6 +84,15 @@ void StartLevelScreen::Start() {
         _sway = engine::Tweens::LocalPosition(*_sceneCamera, kSwayTo, sway);
         engine::Tweens::LocalRotation(*_sceneCamera, engine::FromEuler(kSwayTurnTo), sway);
     }
+    if (!TutorialCheck()) return;
+    engine::Ref<engine::GameObject> overlay = engine::Resources::LoadTemplate(_tutorialPanelPath);
+    _tutorialScript = overlay ? engine::Instantiate(overlay)->GetComponent<TutorialStartLevel>() : nullptr;
+    if (!_tutorialScript) return;
+    if (const engine::Ref<engine::Button>& play = _tutorialScript->play()) {
+        play->onClick += {_tutorialScript.get(), &TutorialStartLevel::TutorialOnButtonPlay};
+        play->onClick += {this, &StartLevelScreen::onButtonPlayTap};
+    }
+    _tutorialScript->CopyObjectivePanel(_objectiveDescriptionLabel, _objectiveIcon, _objectiveStarAmount, _stars);
 }
 
 void StartLevelScreen::OnDestroy() {
@@ -135,8 +145,12 @@ void StartLevelScreen::ShowScreen(const std::string& levelId) {
     }
 
     if (TutorialCheck()) {
+        if (_tutorialScript) _tutorialScript->ShowTutorialScreen();
         _playerState->SetFinishedTutorialLevelTwo(true);
         _dnaEvents->TutorialStepCompleteEvent("ArrowLevel2");
+        if (_tutorialScript)
+            _tutorialScript->CopyObjectivePanel(_objectiveDescriptionLabel, _objectiveIcon, _objectiveStarAmount,
+                                                _stars);
     }
 }
 
@@ -209,6 +223,8 @@ bool StartLevelScreen::HandleBackButton() {
 }
 
 void StartLevelScreen::HideScreen() {
+    // The overlay of the second level goes with the briefing that it explains.
+    if (_tutorialScript) _tutorialScript->HideTutorialScreen();
     if (_uiCanvas && _holder) _uiCanvas->transform().SetParent(_holder->transform());
     if (_holder) _holder->SetActive(false);
     engine::Destroy(std::exchange(_characterModel, nullptr));
