@@ -12,7 +12,6 @@
 #include "runner/objective/objective.h"
 #include "runner/progress/player_state_model.h"
 #include "screens/briefing/start_level_screen.h"
-#include "screens/briefing/tutorial_shop_arrow.h"
 #include "screens/briefing/tutorial_start_level.h"
 #include "screens/map/level_number_scipt.h"
 #include "screens/map/map_layout.h"
@@ -185,8 +184,7 @@ TEST_F(MapTest, AMapBoxLeftUnopenedStaysOnItsLevel) {
 
 TEST_F(MapTest, TheSecondLevelsFirstBriefingExplainsItselfOnceAndLeadsToPlay) {
     Arrive({3});
-    auto arrow = map().PlaceholderOfLevel(2)->transform().Find("Arrow")->gameObject().GetComponent<TutorialShopArrow>();
-    ASSERT_TRUE(arrow && arrow->isShown()) << "the arrow over the second level";
+    ASSERT_TRUE(Shown("Spend your coins in the shop!"));
     EXPECT_TRUE(ZefoShop::instance()->tutorialMode());
     Play("tap Level2\nwait-text Play\nstep 5");
     TutorialStartLevel& overlay = *engine::FindObjectOfType<StartLevelScreen>()->tutorial();

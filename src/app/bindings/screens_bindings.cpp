@@ -57,7 +57,8 @@ class ScreensLayer : public LayerBindings {
         types.AddComponents<CharacterData, CharSelectionUI, CharacterSelection, CheckIsThereDefaultCharacter,
                             InitialCharacterSelect, InitialCharacterBackgroundAnimation>();
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
-        types.AddComponents<TutorialStartLevel, TutorialShopArrow>();
+        types.AddComponents<TutorialStartLevel>();
+        types.AddComponents<TutorialShopArrow>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
         types.AddComponents<UnlockScreen, UnlockManager, GiftButtonView, GiftButton, GiftButtonTutorial>();
         types

@@ -8,11 +8,7 @@
 namespace glitzway::screens {
 namespace {
 
-using runner::Objective;
-
-void Enable(const engine::Ref<engine::GameObject>& object, bool enabled) {
-    if (object) object->SetActive(enabled);
-}
+constexpr std::string_view kArrowStep = "ArrowLevel";
 
 }  // namespace
 
@@ -29,55 +25,66 @@ void TutorialShopArrow::Describe(engine::Fields& fields) {
 
 void TutorialShopArrow::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
-    inject(_levelStateModel, _playerState, _backButtonManager, _dnaEvents);
+    inject(_playerStateModel, _levelStateModel, _dnaEvents, _backButtonManager);
 }
 
 void TutorialShopArrow::Start() {
     GameView::Start();
-    for (const auto* part : {&_mask, &_arrow, &_description}) Enable(*part, false);
+    updater.Clear();
+    ShowPieces(false);
     if (_arrow) _cachedY = _arrow->transform().localPosition().y;
     if (!LevelReachedCheck(_activateOnLevelReached) || IsTutorialStepTaken(_tutorialStep)) return;
 
-    for (const auto* part : {&_mask, &_arrow, &_description}) Enable(*part, true);
+    ShowPieces(true);
     if (_animate) {
-        _updater -= {this, &TutorialShopArrow::Pulse};
-        _updater += {this, &TutorialShopArrow::Pulse};
+        updater -= {this, &TutorialShopArrow::Pulse};
+        updater += {this, &TutorialShopArrow::Pulse};
     }
     _shouldWriteToState = true;
-    if (_shouldSubscribeToBackButton)
-        _backButtonManager->AddBackButtonHandler({this, &TutorialShopArrow::HandleBackButtonPress});
-    _dnaEvents->TutorialStepStartEvent("ArrowLevel" + std::to_string(_activateOnLevelReached));
-    if (auto shop = ZefoShop::instance()) {
+    if (_shouldSubscribeToBackButton) SubscribeToBackButtonEvent();
+    _dnaEvents->TutorialStepStartEvent(StepName());
+    if (const engine::Ref<ZefoShop> shop = ZefoShop::instance()) {
         shop->TutorialModeOn();
         _dnaEvents->TutorialStepStartEvent("EnterShop");
     }
 }
 
 void TutorialShopArrow::OnDisable() {
-    _backButtonManager->RemoveBackButtonHandler({this, &TutorialShopArrow::HandleBackButtonPress});
+    UnSubscribeFromBackButtonEvent();
 }
 
 void TutorialShopArrow::OnDestroy() {
-    _backButtonManager->RemoveBackButtonHandler({this, &TutorialShopArrow::HandleBackButtonPress});
     if (_shouldWriteToState && _tutorialStep == TutorialStep::Step4) {
-        _playerState->SetFinishedTutorialLevelFour(true);
-        _dnaEvents->TutorialStepCompleteEvent("ArrowLevel" + std::to_string(_activateOnLevelReached));
+        _playerStateModel->SetFinishedTutorialLevelFour(true);
+        _dnaEvents->TutorialStepCompleteEvent(StepName());
     }
+    UnSubscribeFromBackButtonEvent();
     GameView::OnDestroy();
+}
+
+void TutorialShopArrow::ShowPieces(bool shown) const {
+    if (_mask) _mask->gameObject().SetActive(shown);
+    if (_arrow) _arrow->gameObject().SetActive(shown);
+    if (_description) _description->gameObject().SetActive(shown);
+}
+
+std::string TutorialShopArrow::StepName() const {
+    return std::string(kArrowStep) + std::to_string(_activateOnLevelReached);
 }
 
 bool TutorialShopArrow::LevelReachedCheck(int level) const {
     level = std::max(level, 2);
-    const bool beforeHasAStar =
-        _levelStateModel->GetLevelProgress(std::to_string(level - 1), Objective::ProgressType::OBJECTIVE_STARS).value >
-        0;
-    return beforeHasAStar && _levelStateModel->GetLevel(std::to_string(level)).progress.empty();
+    const data::LevelStateData reached = _levelStateModel->GetLevel(std::to_string(level));
+    const int starsBefore =
+        _levelStateModel->GetLevelProgress(std::to_string(level - 1), runner::Objective::ProgressType::OBJECTIVE_STARS)
+            .value;
+    return starsBefore > 0 && reached.progress.empty();
 }
 
 bool TutorialShopArrow::IsTutorialStepTaken(TutorialStep step) const {
     switch (step) {
-        case TutorialStep::Step4: return _playerState->finishedTutorialLevelFour();
-        case TutorialStep::Step2: return _playerState->finishedTutorialLevelTwo();
+        case TutorialStep::Step4: return _playerStateModel->finishedTutorialLevelFour();
+        case TutorialStep::Step2: return _playerStateModel->finishedTutorialLevelTwo();
         default: return false;
     }
 }
@@ -85,9 +92,17 @@ bool TutorialShopArrow::IsTutorialStepTaken(TutorialStep step) const {
 void TutorialShopArrow::Pulse() {
     if (!_arrow) return;
     engine::Transform& arrow = _arrow->transform();
-    engine::Vec3 at = arrow.localPosition();
-    at.y = _cachedY + engine::PingPong(engine::Time::unscaledTime() * _length, _length);
-    arrow.SetLocalPosition(at);
+    engine::Vec3 position = arrow.localPosition();
+    position.y = _cachedY + engine::PingPong(engine::Time::unscaledTime() * _length, _length);
+    arrow.SetLocalPosition(position);
+}
+
+void TutorialShopArrow::SubscribeToBackButtonEvent() {
+    _backButtonManager->AddBackButtonHandler({this, &TutorialShopArrow::HandleBackButtonPress});
+}
+
+void TutorialShopArrow::UnSubscribeFromBackButtonEvent() {
+    _backButtonManager->RemoveBackButtonHandler({this, &TutorialShopArrow::HandleBackButtonPress});
 }
 
 bool TutorialShopArrow::HandleBackButtonPress() {
