@@ -1,9 +1,8 @@
 #include "data/match/i_level_reporter.h"
-#include "engine/base/statics.h"
-#include "engine/net/web.h"
 #include "monetization/analytics/analytics_service.h"
 #include "monetization/analytics/report_segments.h"
 #include "monetization/monetization_test.h"
+#include "standin/server/server_store.h"
 
 namespace glitzway::monetization {
 namespace {
@@ -15,15 +14,8 @@ using ::testing::StartsWith;
 
 using ServerReports = MonetizationTest;
 
-TEST_F(ServerReports, EachGoesToItsOwnPathOnceAndOneForAnUnnumberedLevelIsDropped) {
+TEST_F(ServerReports, EachReachesTheStandInServerOnceAndOneForAnUnnumberedLevelIsDropped) {
     Start();
-    const std::string base = "http://stand-in.invalid/analytics/";
-    std::vector<std::string> posts;
-    engine::Static<engine::Web>().Mount(base, [&](const engine::HttpRequest& request) {
-        posts.push_back(request.url.substr(base.size()) + " " + request.body.value_or(""));
-        return engine::HttpResponse{.status = 200, .body = "{}"};
-    });
-
     Fetch<data::ILevelReporter>()->LevelReport("7", true, false, true, 1200);
     Fetch<data::ILevelReporter>()->LevelReport("abc", true, true, true, 1);
     Fetch<AnalyticsService>()->ReviveReport("12", true, true, false, true, true, 2, 0);
@@ -31,11 +23,15 @@ TEST_F(ServerReports, EachGoesToItsOwnPathOnceAndOneForAnUnnumberedLevelIsDroppe
     Fetch<ReportSegmentsSignal>()->Dispatch({{"Alley", 7, 3, 1}});
     Play("step 10");
 
-    const auto report = [](std::string path, std::string details) {
-        return AllOf(StartsWith(path + R"( {"playerId":")"), EndsWith(R"("platform":"Android",)" + details + "}"));
+    std::vector<std::string> kept;
+    for (const standin::StoredReport& report : standin::ServerStore(dataFolder / "stand-in-server.db").Reports()) {
+        kept.push_back(report.kind + " " + report.body);
+    }
+    const auto report = [](std::string kind, std::string details) {
+        return AllOf(StartsWith(kind + R"( {"playerId":")"), EndsWith(R"("platform":"Android",)" + details + "}"));
     };
     EXPECT_THAT(
-        posts,
+        kept,
         ElementsAre(
             report("levelReport", R"("level":7,"win":true,"firstTime":false,"firstWin":true,"score":1200)"),
             report("reviveReport",

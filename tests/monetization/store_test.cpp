@@ -1,8 +1,10 @@
 #include "data/catalog/item_config_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/settings/settings_state_model.h"
+#include "engine/storage/preferences.h"
 #include "monetization/bridge/hub/ovra_event_system.h"
 #include "monetization/monetization_test.h"
+#include "monetization/store/restore_commands.h"
 #include "monetization/store/store_manager.h"
 
 namespace glitzway::monetization {
@@ -145,6 +147,28 @@ TEST_F(Store, ShowsTheWaitingPopupInTheEditorUntilThePurchaseEnds) {
     EXPECT_THAT(Play("step 30\ntexts"), HasSubstr("Contacting the store"));
     EXPECT_THAT(Play("tap Buy\nstep 60\ntexts"), Not(HasSubstr("Contacting the store")));
     EXPECT_THAT(results, ElementsAre(Success));
+}
+
+TEST_F(Store, OnIosRestoresWhatWasBoughtOnRequestWithoutReportingItAsSoldAgain) {
+    options.engine.platform = engine::Platform::IOS;
+    Start();
+    Buy("NoAds");
+    EXPECT_THAT(Play("step 30\ntexts"), HasSubstr("Contacting the store"));
+    EXPECT_EQ(engine::Preferences::GetInt(kRestoredPurchasesKey), 0);
+    Play("tap Buy\nstep 5");
+    EXPECT_THAT(results, ElementsAre(Success));
+
+    Fetch<RequestRestoreSignal>()->Dispatch();
+    Fetch<RequestRestoreSignal>()->Dispatch();
+    Play("step 5");
+    EXPECT_EQ(engine::Preferences::GetInt(kRestoredPurchasesKey), 1);
+    EXPECT_FALSE(Fetch<data::SettingsStateModel>()->ShowingAds());
+    EXPECT_THAT(Log(), HasSubstr("RequestRestoreCommand.OnPurchasesRestored"));
+    const std::string log = Log();
+    const std::string_view skip = "Skipping report to analytics since restore flag is set";
+    int skipped = 0;
+    for (auto at = log.find(skip); at != log.npos; at = log.find(skip, at + 1)) ++skipped;
+    EXPECT_EQ(skipped, 2) << "one for each restore";
 }
 
 TEST_F(Store, FailsARealMoneyPurchaseAtOnceWhereThereIsNoStore) {

@@ -147,6 +147,16 @@ TEST_F(Handshake, HoldsStartUpInADialogUntilARetrySucceeds) {
     EXPECT_EQ(peer.requests().at(0).headers.Find("token"), "");
 }
 
+TEST_F(Handshake, LetsTheGameStepOnAtFullSpeedWhileTheServerIsSlow) {
+    using namespace std::chrono_literals;
+    peer.AnswerSlowly(2000ms, 200);
+    Launch();
+    TimeStepsOnTheNetwork();
+    Play("wait-scene Map");
+    EXPECT_GT(networkSteps, 100) << "steps in the two seconds, at 60 a second";
+    EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
+}
+
 TEST_F(Handshake, LetsThePlayerGoOnWhenTheServerIsDown) {
     options.server = fmt::format("http://127.0.0.1:{}", ClosedPort());
     Play("wait-text Connection Error\nstep 30\ntap Continue without handshake\nwait-scene Map");

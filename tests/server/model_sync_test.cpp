@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "core/config/framework_config.h"
@@ -121,6 +123,7 @@ TEST_F(ModelSync, ABadDownloadWritesNothingAndEndsTheSwitchOnHold) {
         emptied + R"("gameData":{"item_config":7}})",
         emptied + R"("listStateData":{"level_state":[{"no":"id"}]}})",
         emptied + R"("gameData":{"general_parameter_config":[{"id":"x","value":{}}]}})",
+        emptied + R"("gameData":{"track_segment_config":[{"id":"x","lastLuid":"many"}]}})",
         R"({"playerData":{"currencyState":{"currencies":"none"}}})",
     };
     for (const std::string& answer : answers) {
@@ -212,6 +215,39 @@ TEST_F(ModelSync, ASilentServerIsGivenUpOnWhileTheGameGoesOn) {
     EXPECT_TRUE(connected.isResolved());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(sync->syncState(), LoggingIn);
+}
+
+TEST_F(ModelSync, TheGameStepsOnAtFullSpeedAndKeepsItsRowsWhateverTheServerDoes) {
+    using namespace std::chrono_literals;
+    const std::string cutOff = "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{\"cut";
+    const std::function<void()> faults[] = {
+        [&] {
+            peer.AnswerSlowly(1500ms, 200, kLogin);
+            peer.AnswerSlowly(1500ms, 200, "{}");
+        },
+        [&] {
+            for (int attempt = 0; attempt < 3; ++attempt) peer.AnswerRaw(cutOff);
+        },
+        [&] {
+            for (int attempt = 0; attempt < 3; ++attempt) peer.Answer(503);
+        },
+        [&] {
+            peer.Answer(200, kLogin);
+            peer.Answer(200, R"({"playerData":{"currencyState":{"currencies":[)");
+        },
+    };
+    TimeStepsOnTheNetwork();
+    for (const auto& fault : faults) {
+        fault();
+        sync->ResumeConnectionAfterHold();
+        sync->TryConnectToServer();
+        Settle();
+        EXPECT_EQ(StoredTickets(), 7);
+    }
+    EXPECT_GT(networkSteps, 150) << "steps in the three slow seconds, at 60 a second";
+    EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
+    Connect();
+    EXPECT_THAT(Upload(), HasSubstr("Tickets")) << "nothing was taken as sent";
 }
 
 TEST_F(ModelSync, TheContinuousLoopDropsALateAnswerAndThenRecovers) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "core/dispatch/routine_runner.h"
@@ -49,7 +52,22 @@ protected:
 
     bool Logged(std::string_view text) const { return engine::Contains(Log(), text); }
 
+    /// From now on notes the longest that one step took on the wall clock while a request was waiting on a socket
+    /// from its start to its end, which a network call that blocks would stretch.
+    void TimeStepsOnTheNetwork() {
+        driver().WrapSteps([this](const drive::Driver::GameStep& step) {
+            const bool waiting = engine::Static<engine::Web>().hasSocketTransfers();
+            const auto start = std::chrono::steady_clock::now();
+            step();
+            if (!waiting || !engine::Static<engine::Web>().hasSocketTransfers()) return;
+            longestNetworkStep = std::max(longestNetworkStep, std::chrono::steady_clock::now() - start);
+            ++networkSteps;
+        });
+    }
+
     ScriptedServer peer;
+    std::chrono::steady_clock::duration longestNetworkStep{};
+    int networkSteps = 0;
 
 private:
     std::ptrdiff_t _taken = 1;

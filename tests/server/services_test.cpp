@@ -1,5 +1,9 @@
+#include <set>
+#include <sstream>
+
 #include "data/clock/server_time.h"
 #include "data/records/asset_data.h"
+#include "engine/base/files.h"
 #include "engine/net/encoding.h"
 #include "engine/net/web_request.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +22,30 @@ using ::testing::ElementsAre;
 const std::string kStandIn = "http://stand-in.invalid/";
 constexpr const char* kOnePixelPng =
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==";
+
+/// The inodes of this process's open TCP and UDP sockets, over IPv4 or IPv6.
+std::vector<std::string> OpenNetworkSockets() {
+    std::set<std::string> mine;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(fd, error).string();
+        if (target.starts_with("socket:[")) mine.insert(target.substr(8, target.size() - 9));
+    }
+    std::vector<std::string> network;
+    for (const char* table : {"tcp", "tcp6", "udp", "udp6"}) {
+        std::istringstream rows(engine::ReadFile(std::filesystem::path("/proc/self/net") / table).value_or(""));
+        std::string row;
+        std::getline(rows, row);
+        while (std::getline(rows, row)) {
+            std::istringstream columns(row);
+            std::string column;
+            for (int i = 0; i < 10 && columns >> column; ++i) {
+            }
+            if (mine.contains(column)) network.push_back(column);
+        }
+    }
+    return network;
+}
 
 class BuiltInServer : public GameTest {
 protected:
@@ -67,6 +95,12 @@ TEST_F(BuiltInServer, KeepsTheClockAtThePresentAcrossAbsencesAndOutages) {
     EXPECT_TRUE(network->HasInternetConnection()) << "this is no development build";
     network->ShowNoConnectionPopup();
     Play("wait-text No internet Connection\nstep 30\ntap OK");
+}
+
+TEST_F(BuiltInServer, OpensNoNetworkSocketToKeepItsClockAndReachability) {
+    Play("skip 1\nstep 600");
+    EXPECT_TRUE(Fetch<NetworkCheck>()->HasInternetConnection());
+    EXPECT_THAT(OpenNetworkSockets(), ::testing::IsEmpty());
 }
 
 TEST_F(BuiltInServer, AsksForTheCountryUntilItIsKnown) {

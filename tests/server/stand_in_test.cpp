@@ -76,6 +76,9 @@ TEST(StandInServer, ServesAPlayersRowsOnlyWithTheirTokenAndKeepsNoHalfOfAnUpload
     EXPECT_THAT(ask("players/1", {}, first).body, AllOf(HasSubstr("createdDate"), Not(HasSubstr("playerData"))));
     EXPECT_THAT(ask("players/login?playerId=3", " ").body, HasSubstr("User not foundPlayer not found"));
     EXPECT_EQ(ask("nothing", {}).status, 404);
+    EXPECT_EQ(ask("analytics/scoreReport", "{}").status, 404);
+    EXPECT_EQ(ask("analytics/levelReport", "{", first).status, 400);
+    EXPECT_EQ(ask("analytics/levelReport", "{}", "nobody's").status, 401);
 }
 
 }  // namespace

@@ -44,15 +44,19 @@ std::string ScriptedServer::Url(std::string_view target) const {
 }
 
 void ScriptedServer::Answer(int status, std::string_view body, const engine::HttpHeaders& headers) {
-    Queue(Print(status, body, headers));
+    Queue({Print(status, body, headers)});
 }
 
 void ScriptedServer::AnswerRaw(std::string bytes) {
-    Queue(std::move(bytes));
+    Queue({std::move(bytes)});
 }
 
 void ScriptedServer::StaySilent() {
-    Queue(std::nullopt);
+    Queue({std::nullopt});
+}
+
+void ScriptedServer::AnswerSlowly(std::chrono::milliseconds pause, int status, std::string_view body) {
+    Queue({Print(status, body, {}), pause});
 }
 
 std::vector<ScriptedServer::Request> ScriptedServer::requests() const {
@@ -66,24 +70,32 @@ void ScriptedServer::Serve(std::stop_token stop) {
         std::optional<LoopbackConnection> connection = _listener.Accept(kStopCheckInterval);
         std::optional<Request> request = connection ? ReadRequest(*connection) : std::nullopt;
         if (!request) continue;
-        if (const std::optional<std::string> answer = AnswerTo(std::move(*request))) {
-            connection->Write(*answer);
-        } else {
+        const Scripted answer = AnswerTo(std::move(*request));
+        if (!answer.bytes) {
             silent.push_back(std::move(*connection));
+            continue;
         }
+        const std::string_view bytes = *answer.bytes;
+        const std::size_t half = answer.pause.count() > 0 ? bytes.size() / 2 : bytes.size();
+        connection->Write(bytes.substr(0, half));
+        for (auto end = std::chrono::steady_clock::now() + answer.pause;
+             std::chrono::steady_clock::now() < end && !stop.stop_requested();) {
+            std::this_thread::sleep_for(kStopCheckInterval);
+        }
+        connection->Write(bytes.substr(half));
     }
 }
 
-void ScriptedServer::Queue(std::optional<std::string> answer) {
+void ScriptedServer::Queue(Scripted answer) {
     const std::scoped_lock lock(_mutex);
     _script.push_back(std::move(answer));
 }
 
-std::optional<std::string> ScriptedServer::AnswerTo(Request request) {
+ScriptedServer::Scripted ScriptedServer::AnswerTo(Request request) {
     const std::scoped_lock lock(_mutex);
     _requests.push_back(std::move(request));
-    if (_script.empty()) return Print(404, "", {});
-    std::optional<std::string> answer = std::move(_script.front());
+    if (_script.empty()) return {Print(404, "", {})};
+    Scripted answer = std::move(_script.front());
     _script.pop_front();
     return answer;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -35,17 +36,25 @@ public:
     void AnswerRaw(std::string bytes);
     /// Keeps the connection open and says nothing.
     void StaySilent();
+    /// Sends the first half of the answer, waits, and then the rest.
+    void AnswerSlowly(std::chrono::milliseconds pause, int status, std::string_view body = {});
 
     std::vector<Request> requests() const;
 
 private:
+    struct Scripted {
+        /// None for silence.
+        std::optional<std::string> bytes;
+        std::chrono::milliseconds pause{0};
+    };
+
     void Serve(std::stop_token stop);
-    void Queue(std::optional<std::string> answer);
-    std::optional<std::string> AnswerTo(Request request);
+    void Queue(Scripted answer);
+    Scripted AnswerTo(Request request);
 
     LoopbackListener _listener;
     mutable std::mutex _mutex;
-    std::deque<std::optional<std::string>> _script;
+    std::deque<Scripted> _script;
     std::vector<Request> _requests;
     std::jthread _thread;
 };

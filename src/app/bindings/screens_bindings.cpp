@@ -1,12 +1,34 @@
 #include "app/bindings/layer_bindings.h"
+#include "screens/briefing/start_level_screen.h"
+#include "screens/config/fan_bonus_config_model.h"
+#include "screens/config/title_config_model.h"
+#include "screens/fame/fame_level_up_service.h"
+#include "screens/gifts/gift_service.h"
 #include "screens/hud/level_ui.h"
 #include "screens/hud/objective_progress_bar.h"
 #include "screens/hud/objective_star.h"
 #include "screens/hud/pause_screen.h"
 #include "screens/hud/revive_screen.h"
+#include "screens/map/level_number_scipt.h"
+#include "screens/map/map_gui_control.h"
+#include "screens/map/map_levels_manager.h"
+#include "screens/map/map_manager.h"
+#include "screens/popups/credits_panel.h"
+#include "screens/popups/pop_up_manager.h"
+#include "screens/popups/rate_us_manager.h"
+#include "screens/popups/rate_us_panel.h"
 #include "screens/rehearsal/level_picker.h"
+#include "screens/reveals/unlock_screen.h"
 #include "screens/run/short_intro.h"
 #include "screens/run_end/run_end_screen.h"
+#include "screens/shop/currency_panels.h"
+#include "screens/shop/look_mapper.h"
+#include "screens/shop/mystery_look.h"
+#include "screens/shop/prize_list.h"
+#include "screens/shop/zefo_shop.h"
+#include "screens/unlocks/unlock_manager.h"
+#include "screens/unlocks/unlock_service.h"
+#include "screens/unlocks/unlock_signals.h"
 #include "screens/widgets/idle_breaker.h"
 
 namespace glitzway::app {
@@ -17,7 +39,19 @@ using namespace screens;
 class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<ShortIntro, LevelPicker, IdleBreaker>();
+        types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
+        types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
         types.AddComponents<LevelUI, PauseScreen, ReviveScreen, ObjectiveProgressBar, ObjectiveStar, RunEndScreen>();
+        types.AddComponents<UnlockScreen, UnlockManager>();
+        types.AddComponents<ZefoShop, UpgradeListItem, StoreListItem, FreeListItem, LookMapper, CurrencyPanels,
+                            PrizeList, MysteryLook>();
+    }
+
+    void BindGameContext(Wiring& game) const override {
+        game.Share<PopUpManager>();
+        game.Share<TitleConfigModel, FanBonusConfigModel>();
+        game.Share<FameLeveledUpSignal, FameLevelUpService, GiftService>();
+        game.Share<UnlockService, NoUnlocksOrFinishedAllUnlocks, UnlockScreenCompletedSignal>();
     }
 };
 

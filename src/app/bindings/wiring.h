@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/binder_extensions.h"
+#include "data/database/record_checks.h"
 #include "engine/base/log.h"
 
 namespace glitzway::core {
@@ -18,12 +19,14 @@ public:
     /// Each class is a shared singleton.
     template <class... Classes>
     void Share() {
+        (KnowRows<Classes>(), ...);
         (binder.Bind<Classes>().CrossContext().ToSingleton(), ...);
     }
 
     /// One shared singleton answers all the keys.
     template <class Class, class... Keys>
     void ShareAs() {
+        KnowRows<Class>();
         binder.Bind<Keys...>().CrossContext().template ToSingleton<Class>();
     }
 
@@ -59,6 +62,13 @@ public:
     engine::InjectionBinder& binder;
     engine::CommandBinder& commands;
     core::GameApplication& kernel;
+
+private:
+    /// A model's rows can be checked from the start, long before the model is first asked for and loads them.
+    template <class Class>
+    static void KnowRows() {
+        if constexpr (data::RowModel<Class>) data::KnowRecord<typename Class::RecordType>();
+    }
 };
 
 /// Makes `Null` the shared singleton of an optional service that nothing has bound.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/database/record_checks.h"
 #include "data/database/record_contracts.h"
 #include "engine/base/object.h"
 #include "engine/types/json.h"
@@ -50,7 +51,7 @@ public:
     /// The text of a malformed row is first copied to a file beside the database.
     template <IStateData T>
     LoadedState<T> LoadState() {
-        RememberRecord<T>(T::GetStateName());
+        KnowRecord<T>();
         LoadedState<T> loaded;
         loaded.databaseFailed =
             !ReadState(T::GetStateName(), [&](std::string_view row) { loaded.record = engine::FromJsonText<T>(row); });
@@ -64,7 +65,7 @@ public:
     /// In table order. Empty when any row is malformed; none when the database failed.
     template <IConfigData T>
     std::optional<std::vector<T>> LoadConfig() {
-        RememberRecord<T>(T::GetTableName());
+        KnowRecord<T>();
         std::vector<T> records;
         auto read = [&](std::string_view rows) { records = engine::FromJsonText<std::vector<T>>(rows); };
         if (!ReadConfig(T::GetTableName(), engine::ShortTypeName(typeid(T)), read)) return std::nullopt;
@@ -76,7 +77,7 @@ public:
     /// In table order, without the malformed rows, whose texts are kept beside the database. None when it failed.
     template <ISharedData T>
     std::optional<std::vector<T>> LoadSharedState() {
-        RememberRecord<T>(T::GetTableName());
+        KnowRecord<T>();
         std::vector<T> records;
         auto read = [&](std::string_view row) { records.push_back(engine::FromJsonText<T>(row)); };
         if (!ReadSharedState(T::GetTableName(), read)) return std::nullopt;
@@ -110,9 +111,9 @@ public:
     virtual std::vector<std::string> GetAllConfigTableNames() = 0;
 
     /// For a row from outside, before it replaces a good one: throws `engine::JsonError` when it could not be loaded
-    /// again. It knows the records of the tables and states that have been loaded so far, and passes any other row.
+    /// again (see `RecordChecks`).
     void CheckRow(std::string_view tableOrState, std::string_view row) const {
-        if (auto check = _rowChecks.find(tableOrState); check != _rowChecks.end()) check->second(row);
+        engine::Static<RecordChecks>().Check(tableOrState, row);
     }
 
 protected:
@@ -127,14 +128,6 @@ protected:
                                 SyncStatus status) = 0;
     virtual bool DeleteRow(std::string_view table, std::string_view id) = 0;
     virtual bool ClearSharedTable(std::string_view table) = 0;
-
-private:
-    template <class T>
-    void RememberRecord(std::string_view tableOrState) {
-        _rowChecks[std::string(tableOrState)] = [](std::string_view row) { engine::FromJsonText<T>(row); };
-    }
-
-    std::map<std::string, RowReader, std::less<>> _rowChecks;
 };
 
 }  // namespace glitzway::data

@@ -15,6 +15,8 @@ namespace glitzway::data {
 template <IConfigData TConfigData>
 class ConfigModel : public engine::Injectable {
 public:
+    using RecordType = TConfigData;
+
     void Inject(engine::Injector& inject) override { inject(_gameDB, _syncConfigsSignal); }
     void PostConstruct() override { Init(); }
 

@@ -13,6 +13,8 @@ namespace glitzway::data {
 template <ISharedData TSharedStateData>
 class SharedStateModel : public engine::Injectable {
 public:
+    using RecordType = TSharedStateData;
+
     void Inject(engine::Injector& inject) override { inject(_gameDB, _syncSharedStateSignal); }
     void PostConstruct() override { Init(); }
 

@@ -14,6 +14,8 @@ namespace glitzway::data {
 template <IStateData TStateData>
 class StateModel : public engine::Injectable {
 public:
+    using RecordType = TStateData;
+
     void Inject(engine::Injector& inject) override { inject(_gameDB, _syncStateSignal); }
     void PostConstruct() override { Init(); }
 

@@ -33,8 +33,15 @@ struct MapConfigData {
     std::vector<int> fameLevels;
 };
 
+/// The getters answer the first row's own fields; a reload replaces them, so copy what you keep.
 class MapConfigModel : public data::SingleRowConfigModel<MapConfigData> {
 public:
+    int gateAfterEveryXLevels() const { return row().gateAfterEveryXLevels; }
+    const std::vector<int>& starsRequiredToUnlockEachGate() const { return row().starsRequiredToUnlockEachGate; }
+    const std::vector<MapConfigData::LevelName>& levelStringNames() const { return row().levelStringNames; }
+    const std::vector<int>& fameLevels() const { return row().fameLevels; }
+
+    /// The level at that place on the map: the first that names it, or none.
     std::optional<std::string> GetLevelName(int levelIndex) const;
 };
 

@@ -17,6 +17,7 @@ constexpr const char* kSchema = R"(
         id INTEGER PRIMARY KEY, token TEXT NOT NULL UNIQUE, created TEXT NOT NULL, max_progress INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS player_rows (
         player INTEGER, table_name TEXT, id TEXT, data TEXT, updated TEXT, PRIMARY KEY (player, table_name, id));
+    CREATE TABLE IF NOT EXISTS reports (kind TEXT, sender INTEGER, body TEXT, received TEXT);
 )";
 
 std::string NewToken() {
@@ -117,6 +118,22 @@ std::vector<StoredRow> ServerStore::RowsOf(std::int64_t player) {
 
 std::vector<StoredRow> ServerStore::RowsIn(const std::string& table) {
     return SelectRows(database(), "table_name = ?", table);
+}
+
+void ServerStore::AddReport(const StoredReport& report) {
+    Prepare(database(), "INSERT INTO reports VALUES (?, ?, ?, ?)", report.kind, report.sender, report.body,
+            report.received)
+        .exec();
+}
+
+std::vector<StoredReport> ServerStore::Reports() {
+    SQLite::Statement query(database(), "SELECT * FROM reports ORDER BY rowid");
+    std::vector<StoredReport> reports;
+    while (query.executeStep()) {
+        reports.push_back({query.getColumn(0).getString(), query.getColumn(1).getInt64(),
+                           query.getColumn(2).getString(), query.getColumn(3).getString()});
+    }
+    return reports;
 }
 
 }  // namespace glitzway::standin

@@ -33,6 +33,16 @@ struct StoredRow {
     std::string updated;
 };
 
+/// An analytics report as it came, for a developer to read.
+struct StoredReport {
+    /// "levelReport" and the like.
+    std::string kind;
+    /// Whose token it carried, or `kGuest`.
+    std::int64_t sender = 0;
+    std::string body;
+    std::string received;
+};
+
 /// All that the stand-in server remembers, in one SQLite file that is made when it is first needed. Failures throw.
 class ServerStore {
 public:
@@ -56,6 +66,10 @@ public:
     std::vector<StoredRow> RowsOf(std::int64_t player);
     /// Every player's.
     std::vector<StoredRow> RowsIn(const std::string& table);
+
+    void AddReport(const StoredReport& report);
+    /// In the order in which they came.
+    std::vector<StoredReport> Reports();
 
 private:
     /// Inside a transaction, which `Atomically` ends.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "standin/server/game_server.h"
@@ -7,7 +10,18 @@ namespace {
 
 using engine::Json;
 
+/// What the game reports besides its analytics events. Each comes as one JSON value.
+constexpr std::array<std::string_view, 4> kReports = {"levelReport", "reviveReport", "cinemaReport", "segmentReport"};
+
 Json Accept(const Call&) {
+    return Json::object();
+}
+
+Json KeepReport(const Call& call) {
+    const std::string kind = call["report"];
+    if (std::ranges::find(kReports, kind) == kReports.end()) throw Refusal{404, "There is no such report"};
+    const Json body = call.Body();
+    call.store.AddReport({kind, call.SenderOrGuest(), engine::JsonText(body), ServerTimeText(call.now)});
     return Json::object();
 }
 
@@ -18,7 +32,7 @@ void AddServiceRoutes(Routes& routes) {
     routes.Get("country", [](const Call&) { return Json{{"country", "GB"}}; });
     routes.Get("version", Accept);
     routes.Get("Norvik-Test", Accept);
-    routes.Post("analytics/{report}", Accept);
+    routes.Post("analytics/{report}", KeepReport);
     routes.Post("admin/gamedata/{table}", Accept);
 }
 

@@ -9,6 +9,7 @@ void AddDataTables(Tables& tables);
 void AddRunTables(Tables& tables);
 void AddTrackTables(Tables& tables);
 void AddMonetizationTables(Tables& tables);
+void AddScreenTables(Tables& tables);
 
 inline Tables AllTables() {
     Tables tables;
@@ -16,6 +17,7 @@ inline Tables AllTables() {
     AddRunTables(tables);
     AddTrackTables(tables);
     AddMonetizationTables(tables);
+    AddScreenTables(tables);
     return tables;
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/database/tables/all_tables.h"
 #include "engine/base/text.h"
 #include "runner/config/level_config_model.h"
@@ -22,8 +24,15 @@ void CheckLevel(const LevelConfigData& level, RowCheck& check) {
 
 void CheckMap(const MapConfigData& map, RowCheck& check) {
     check.That(map.gateAfterEveryXLevels > 0 && map.fameLevels.size() >= 2, "the map needs gates and fame levels");
-    for (const MapConfigData::LevelName& level : map.levelStringNames)
+    check.That(std::ranges::is_sorted(map.starsRequiredToUnlockEachGate), "a gate may not ask for fewer stars");
+    // The first threshold is never read: fame levels count from 1.
+    check.That(map.fameLevels.size() < 2 ||
+                   std::all_of(map.fameLevels.begin() + 1, map.fameLevels.end(), [](int points) { return points > 0; }),
+               "each fame level needs points to leave it");
+    for (int place = 1; const MapConfigData::LevelName& level : map.levelStringNames) {
+        check.That(level.First == place++, "the places on the map count from 1");
         check.Id(LevelConfigData::GetTableName(), level.Second);
+    }
 }
 
 }  // namespace

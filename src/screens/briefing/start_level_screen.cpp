@@ -1,0 +1,245 @@
+#include "screens/briefing/start_level_screen.h"
+
+#include "engine/input/input.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "presentation/loading/level_loader.h"
+#include "runner/objective/objective.h"
+#include "screens/map/map_levels_manager.h"
+
+namespace glitzway::screens {
+namespace {
+
+using runner::ObjectiveDescription;
+using runner::TrackSegmentZone;
+
+constexpr engine::Vec3 kSwayFrom{-0.1f, 0, -15};
+constexpr engine::Vec3 kSwayTo{0.1f, 0, -15};
+constexpr engine::Vec3 kSwayTurnFrom{0, 1, 0};
+constexpr engine::Vec3 kSwayTurnTo{0, -3, 0};
+constexpr float kSwaySeconds = 7;
+constexpr int kPreviewLayer = 28;
+constexpr int kAllStars = 3;
+
+std::optional<runner::LevelConfigData> FindLevel(const runner::LevelConfigModel& levels, std::string_view id) {
+    for (runner::LevelConfigData& level : levels.GetAllConfigs()) {
+        if (level.id == id) return std::move(level);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void StarPanel::Describe(engine::Fields& fields) {
+    fields("starMask", starMask);
+    fields("nike", nike);
+}
+
+void StarPanel::Fill(float percentage) const {
+    if (starMask) starMask->SetSizeDelta({percentage * kFullWidth, starMask->sizeDelta().y});
+    if (nike) nike->SetActive(percentage >= 1);
+}
+
+void StartLevelScreen::Describe(engine::Fields& fields) {
+    fields("mapLevelsManager", _mapLevelsManager);
+    fields("holder", _holder);
+    fields("sceneCamera", _sceneCamera);
+    fields("characterHolder", _characterHolder);
+    fields("uiCanvas", _uiCanvas);
+    fields("MissionHeadline", _missionHeadline);
+    fields("ObjectiveDescriptionLabel", _objectiveDescriptionLabel);
+    fields("ObjectiveIcon", _objectiveIcon);
+    fields("ObjectiveStarAmount", _objectiveStarAmount);
+    fields("stars", _stars);
+    fields("ObjectiveIcons", _objectiveIcons);
+    fields("ObjectivePowerupIcons", _objectivePowerupIcons);
+    fields("ObjectivePowerupWithCoinsIcons", _objectivePowerupWithCoinsIcons);
+    fields("Zones", _zones);
+    fields("tutorialPanelPath", _tutorialPanelPath);
+    fields.Handler("onButtonPlayTap", this, &StartLevelScreen::onButtonPlayTap);
+    fields.Handler("onButtonBackTap", this, &StartLevelScreen::onButtonBackTap);
+}
+
+void StartLevelScreen::Inject(engine::Injector& inject) {
+    GameView::Inject(inject);
+    inject(_levelConfigModel, _invetoryStateModel, _itemConfigModel, _matchStateModel, _levelStateModel, _playerState,
+           _backButtonManager, _dnaEvents);
+}
+
+void StartLevelScreen::Start() {
+    GameView::Start();
+    if (_sceneCamera) {
+        _sceneCamera->SetLocalPosition(kSwayFrom);
+        _sceneCamera->SetLocalEulerAngles(kSwayTurnFrom);
+        const engine::TweenOptions sway{
+            .duration = kSwaySeconds, .ease = engine::Ease::SineInOut, .loop = engine::Loop::PingPong};
+        _sway = engine::Tweens::LocalPosition(*_sceneCamera, kSwayTo, sway);
+        engine::Tweens::LocalRotation(*_sceneCamera, engine::FromEuler(kSwayTurnTo), sway);
+    }
+}
+
+void StartLevelScreen::OnDestroy() {
+    _backButtonManager->RemoveBackButtonHandler({this, &StartLevelScreen::HandleBackButton});
+    GameView::OnDestroy();
+}
+
+bool StartLevelScreen::isShown() const {
+    return _holder && _holder->activeSelf();
+}
+
+bool StartLevelScreen::TutorialCheck() const {
+    return !_levelStateModel->GetLevel("1").progress.empty() && _levelStateModel->GetLevel("2").progress.empty() &&
+           _selectedLevelId != "1" && !_playerState->finishedTutorialLevelTwo();
+}
+
+void StartLevelScreen::ShowScreen(const std::string& levelId) {
+    _backButtonManager->AddBackButtonHandler({this, &StartLevelScreen::HandleBackButton});
+    if (_uiCanvas && _holder) _uiCanvas->transform().SetParent(_holder->transform());
+    if (_holder) _holder->SetActive(true);
+    _selectedLevelId = levelId;
+    const std::optional<runner::LevelConfigData> level = FindLevel(*_levelConfigModel, levelId);
+    ShowCharacter();
+    if (!level) return;
+
+    if (_missionHeadline) _missionHeadline->SetText("Level " + level->id + GetNormalZoneName(level->startingZone));
+    const ObjectiveDescription& objective = level->objective;
+    if (objective.type != ObjectiveDescription::Type::NONE) {
+        const int progress =
+            _levelStateModel->GetLevelProgress(levelId, runner::Objective::ProgressType::OBJECTIVE_PROGRESS).value;
+        UpdateStarProgressBar(progress, objective, levelId);
+        if (_objectiveDescriptionLabel)
+            _objectiveDescriptionLabel->SetText(objective.Sentence(objective.threeStarAmount));
+        if (_objectiveIcon) _objectiveIcon->SetSprite(IconOf(objective));
+        const int amounts[] = {objective.oneStarAmount, objective.twoStarAmount, objective.threeStarAmount};
+        for (int i = 0; i < std::min<int>(kAllStars, std::ssize(_objectiveStarAmount)); ++i) {
+            if (_objectiveStarAmount[i]) _objectiveStarAmount[i]->SetText(std::to_string(amounts[i]));
+        }
+    } else {
+        logger->Log(Tag(), "nema obdzektiva");
+    }
+
+    const int zone = static_cast<int>(level->startingZone);
+    if (level->startingZone == TrackSegmentZone::TUTORIAL) {
+        if (!_zones.empty() && _zones.front()) _zones.front()->SetActive(true);
+    } else {
+        for (int i = 0; i < std::ssize(_zones); ++i) {
+            if (_zones[i]) _zones[i]->SetActive(i == zone);
+        }
+    }
+
+    if (TutorialCheck()) {
+        _playerState->SetFinishedTutorialLevelTwo(true);
+        _dnaEvents->TutorialStepCompleteEvent("ArrowLevel2");
+    }
+}
+
+const std::shared_ptr<engine::Sprite>& StartLevelScreen::IconOf(const ObjectiveDescription& objective) const {
+    static const std::shared_ptr<engine::Sprite> none;
+    const auto pick = [](const std::vector<std::shared_ptr<engine::Sprite>>& icons, int index) -> const auto& {
+        return index >= 0 && index < std::ssize(icons) ? icons[index] : none;
+    };
+    const int powerup = static_cast<int>(objective.powerupType) - 1;
+    switch (objective.type) {
+        case ObjectiveDescription::Type::COLLECT_COINS_USING_POWERUP:
+            return pick(_objectivePowerupWithCoinsIcons, powerup);
+        case ObjectiveDescription::Type::USE_POWERUP: return pick(_objectivePowerupIcons, powerup);
+        default: return pick(_objectiveIcons, static_cast<int>(objective.type) - 1);
+    }
+}
+
+void StartLevelScreen::UpdateStarProgressBar(int progress, const ObjectiveDescription& objective,
+                                             const std::string& levelId) {
+    if (std::ssize(_stars) < kAllStars) return;
+    const int stars =
+        levelId.empty()
+            ? 0
+            : _levelStateModel->GetLevelProgress(levelId, runner::Objective::ProgressType::OBJECTIVE_STARS).value;
+    const auto share = [progress](int from, int to) {
+        return to == from ? 1.f : static_cast<float>(progress - from) / static_cast<float>(to - from);
+    };
+    const int one = objective.oneStarAmount, two = objective.twoStarAmount, three = objective.threeStarAmount;
+    std::array<float, kAllStars> fills{};
+    if (progress >= three || stars >= 3) {
+        fills = {1, 1, 1};
+    } else if (progress >= two || stars >= 2) {
+        fills = {1, 1, share(two, three)};
+    } else if (progress >= one) {
+        fills = {1, share(one, two), 0};
+    } else {
+        fills = {share(0, one), 0, 0};
+    }
+    for (int i = 0; i < kAllStars; ++i) _stars[i].Fill(fills[i]);
+}
+
+std::string StartLevelScreen::GetNormalZoneName(TrackSegmentZone zone) {
+    switch (zone) {
+        case TrackSegmentZone::STREET:
+        case TrackSegmentZone::TUTORIAL: return " - City";
+        case TrackSegmentZone::PROMENADE: return " - Promenade";
+        case TrackSegmentZone::STUDIO: return " - Studios";
+        case TrackSegmentZone::MONSTER_CITY: return " - Monster City";
+    }
+    return "";
+}
+
+void StartLevelScreen::onButtonPlayTap() {
+    if (_selectedLevelId.empty()) return;
+    if (_uiCanvas) _uiCanvas->SetActive(false);
+    _playerState->setLastStartedLevel(_mapLevelsManager->levelIndex(_selectedLevelId));
+    if (_characterHolder) _characterHolder->SetActive(false);
+    _matchStateModel->StartMatchInLevel(std::string_view(_selectedLevelId));
+    presentation::LevelLoader::LoadLevel();
+}
+
+void StartLevelScreen::onButtonBackTap() {
+    _backButtonManager->RemoveBackButtonHandler({this, &StartLevelScreen::HandleBackButton});
+    HideScreen();
+}
+
+bool StartLevelScreen::HandleBackButton() {
+    HideScreen();
+    return true;
+}
+
+void StartLevelScreen::HideScreen() {
+    if (_uiCanvas && _holder) _uiCanvas->transform().SetParent(_holder->transform());
+    if (_holder) _holder->SetActive(false);
+    engine::Destroy(std::exchange(_characterModel, nullptr));
+}
+
+void StartLevelScreen::ShowCharacter() {
+    engine::Destroy(std::exchange(_characterModel, nullptr));
+    _characterModel = GetCharacter();
+    if (!_characterModel || !_characterHolder) return;
+    _characterModel->transform().SetParent(_characterHolder->transform(), engine::Keep::LocalPose);
+    _characterModel->transform().SetLocalPosition({});
+    _characterModel->transform().SetLocalRotation({});
+    _characterModel->SetLayer(kPreviewLayer);
+    for (engine::Transform* child : _characterModel->transform().children())
+        child->gameObject().SetLayer(kPreviewLayer);
+}
+
+engine::Ref<engine::GameObject> StartLevelScreen::GetCharacter() {
+    std::optional<std::string> path;
+    for (const data::ItemData& item : _invetoryStateModel->GetItemsInUse()) {
+        if (auto asset = _itemConfigModel->GetAsset(item.itemConfigId, "gameModelPrefabPath")) {
+            path = asset->value;
+            break;
+        }
+    }
+    if (!path) {
+        for (const data::ItemConfigData& item : _itemConfigModel->GetAllItems()) {
+            if (std::ranges::none_of(item.properties,
+                                     [](const auto& property) { return property.id == "defaultChar"; }))
+                continue;
+            if (auto asset = _itemConfigModel->GetAsset(item.id, "gameModelPrefabPath")) path = asset->value;
+            break;
+        }
+    }
+    if (!path) return nullptr;
+    engine::Ref<engine::GameObject> preview = engine::Resources::LoadTemplate("CharacterData/" + *path + "_Selection");
+    if (!preview) return nullptr;
+    return engine::Instantiate(preview);
+}
+
+}  // namespace glitzway::screens

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <optional>
+
+#include "core/views/game_view.h"
+#include "data/catalog/item_config_model.h"
+#include "data/catalog/item_group_config_model.h"
+#include "data/clock/server_time.h"
+#include "data/economy/currency_state_model.h"
+#include "data/economy/inventory_state_model.h"
+#include "data/progress/progress_state_model.h"
+#include "data/settings/settings_state_model.h"
+#include "engine/ui/text/text.h"
+#include "monetization/adverts/advert_signals.h"
+#include "monetization/adverts/i_rewarded_ads.h"
+#include "monetization/analytics/delta_dna_manager_events.h"
+#include "monetization/rewards/mystery_box.h"
+#include "monetization/store/i_billing_service.h"
+#include "monetization/store/store_signals.h"
+#include "presentation/back_key/back_button_manager.h"
+#include "runner/pacing/signal_blackboard_hax.h"
+#include "runner/progress/player_state_model.h"
+#include "server/reachability/network_check.h"
+#include "server/sync/model_sync_signals.h"
+
+namespace glitzway::screens {
+
+class MapManager;
+
+/// The map's interface layer: settings with sound and music, the gate and key panels, the daily free video, the
+/// exit question on the back key, the marks on the store buttons, and the rewards of the map's mystery boxes. Each
+/// panel it opens holds one back-key handler while it shows, which also keeps the map below from hearing taps.
+class MapGuiControl : public core::GameView {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Inject(engine::Injector& inject) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Called by the map.
+    void ClickedOnLockedGate(int collected, int required);
+    void ActivateKeyPanel();
+    void setKeyPanelStarNumbers(int collected, int required);
+    void DisablePleaseLoginPanelOnMapMove();
+    data::GameElementData CollectMysteryBoxStuff();
+    data::GameElementData CollectMysteryBoxStuffFirstHardcode();
+    /// Shows the reward of a level's box, which counts as opened once its reward is drawn.
+    void RevealMapMysteryBox(int level);
+
+    // Wired to the scene's buttons.
+    void buttonSettingsClicked();
+    void buttonCloseSettingsClicked();
+    void soundToggleClicked();
+    void musicToggleClicked();
+    void OnPrivacySettingsButtonClicked();
+    void onPolicyButtonClick();
+    void onTermsOfUseButtonClick();
+    void onCreditsButtonClick();
+    void OnButtonRestorePurchase();
+    void onButtonCharacterSelectionTap();
+    void ButtonClickedWatchVideo();
+    void ButtonOkRazezRewardClicked();
+    void buttonFriendsClicked();
+    void buttonBackFriendsClicked();
+    void ClickedUnlockGateForEdgars();
+    void buttonCloseGateLockedClicked();
+    void Key_Clicked();
+    void ButtonClickedAreYouSure_NO();
+    void ButtonClickedAreYouSure_YES();
+    void ButtonOkNoInternetClicked();
+    void cheatButtonClicked();
+    void OpenNoInternetConnectionPanel();
+
+    static constexpr int kGatePrice = 20;
+    static constexpr int kFirstBoxCoins = 5000;
+
+    // Read by the map.
+    engine::Injected<runner::PlayerStateModel> playerState;
+    engine::Injected<monetization::DeltaDNAManagerEvents> deltaDNAmanager;
+    engine::Injected<presentation::BackButtonManager> backButtonManager;
+    engine::Ref<engine::GameObject> keyObject;
+    int keyUnlocksGateIndex = -1;
+
+private:
+    bool HandlerMapBackButton();
+    bool HandlerExitGameBackButton();
+    bool HandlerSettingsBackButton();
+    bool HandlerGateLockedBackButton();
+    bool HandlerNoInternetBackButton();
+    bool HandlerRazezRewardBackButton();
+    bool HandlerDoNothing() { return false; }
+    void Close(engine::Ref<engine::GameObject>& panel, bool (MapGuiControl::*handler)());
+
+    void UpdateView();
+    void OnOvraReady();
+    void setAndCheck();
+    void CheckSound();
+    void CheckMusic();
+    void DisableSoundForVideoAd();
+    void AdClosedOrFailed(const monetization::LocationResult& result);
+    void CheckIfVideoIsAvailable();
+    void OnRewardVideoSignal(bool watched, data::GameElementData reward);
+    void CheckExclamation_Me();
+    bool CheckMeIfYouCanBuyCharacter() const;
+    void CheckExclamation_Shop();
+    bool CheckShopIfYouCanBuyUpgrade() const;
+    void RestorePurchaseComplete(bool done);
+    void SyncComplete();
+    void unlockGateAndStartEffects();
+    int Today() const;
+    std::optional<data::GameElementData> OpenPremiumBox();
+
+    engine::Ref<MapManager> _manager;
+    engine::Ref<engine::GameObject> _settingsPanel, _pleaseLoginIosPanel, _cheatPanel, _unlockGatePanel,
+        _keyScreenPanel, _friendsLeaderboardPanel, _exitGamePanel, _noInternetConnectionPanel, _razezRewardPanel;
+    engine::Ref<engine::GameObject> _buttonFreeVideo, _buttonRestorePurchases, _redExclamationMe, _redExclamationShop,
+        _termsOfUse, _privacyPolicy, _privacySettings, _contactingStorePanel;
+    engine::Ref<engine::GameObject> _soundOn, _soundOff, _musicOn, _musicOff;
+    engine::Ref<engine::Text> _numberOfStarsKey, _numberOfStarsGateLocked, _versionNumber;
+    engine::Ref<engine::GameObject> _gateOpenTsunamiEffect;
+
+    engine::Injected<data::SettingsStateModel> _settingState;
+    engine::Injected<monetization::InterstitialDoneSignal> _interstitialDoneSignal;
+    engine::Injected<monetization::RequestRewardedAdsSignal> _requestRewardedAdsSignal;
+    engine::Injected<monetization::IRewardedAds> _rewardedAds;
+    engine::Injected<monetization::RewardedAdResultSignal> _rewardedAdResultSignal;
+    engine::Injected<data::CurrencyStateModel> _currencyStateModel;
+    engine::Injected<data::ServerTime> _serverTime;
+    engine::Injected<server::NetworkCheck> _networkCheck;
+    engine::Injected<data::ProgressStateModel> _progressStateModel;
+    engine::Injected<runner::SignalBlackboardHax> _signalBlackboardHax;
+    engine::Injected<server::ModelSyncCompletedSignal> _modelSyncCompletedSignal;
+    engine::Injected<data::ItemConfigModel> _itemConfigModel;
+    engine::Injected<data::ItemGroupConfigModel> _itemGroupConfigModel;
+    engine::Injected<data::InventoryStateModel> _inventoryStateModel;
+    engine::Injected<monetization::MysteryBoxOpenedSignal> _mysteryBoxOpenedSignal;
+    engine::Injected<monetization::OpenMysteryBoxSignal> _openMysteryBoxSignal;
+    engine::Injected<monetization::IBillingService> _billingService;
+    engine::Injected<monetization::PurchasesRestoredSignal> _purchasesRestoredSignal;
+};
+
+}  // namespace glitzway::screens

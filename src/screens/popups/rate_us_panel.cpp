@@ -1,0 +1,70 @@
+#include "screens/popups/rate_us_panel.h"
+
+#include "engine/audio/audio_manager.h"
+#include "presentation/loading/level_loader.h"
+
+namespace glitzway::screens {
+
+using monetization::RateUsDialogResult;
+
+void RateUsPanel::Describe(engine::Fields& fields) {
+    fields("NeverShowToggle", _neverShowToggle);
+    fields.Handler("OnRateUsClicked", this, &RateUsPanel::OnRateUsClicked);
+    fields.Handler("OnLaterClicked", this, &RateUsPanel::OnLaterClicked);
+    fields.Handler("OnClose", this, &RateUsPanel::OnClose);
+}
+
+void RateUsPanel::Inject(engine::Injector& inject) {
+    GameView::Inject(inject);
+    inject(_rateUsService, _rateUsModel, _backClick, _eventLog);
+}
+
+void RateUsPanel::Start() {
+    GameView::Start();
+    _backClick->AddBackButtonHandler({this, &RateUsPanel::HideAndRemoveRateUs});
+    _rateUsModel->SetLastDisplayed(engine::Time::localNow());
+}
+
+void RateUsPanel::OnDestroy() {
+    _backClick->RemoveBackButtonHandler({this, &RateUsPanel::HideAndRemoveRateUs});
+    GameView::OnDestroy();
+}
+
+void RateUsPanel::OnRateUsClicked() {
+    _eventLog->RateGameEvent("RATE");
+    _rateUsService->DialogResultEvent(RateUsDialogResult::Rate, neverShow());
+    StoreNeverShow();
+    engine::AudioManager::PlaySound("menu_press");
+}
+
+void RateUsPanel::Decline(RateUsDialogResult result) {
+    _eventLog->RateGameEvent(DeclineStatus());
+    _rateUsService->DialogResultEvent(result, neverShow());
+    StoreNeverShow();
+    engine::AudioManager::PlaySound("menu_back");
+}
+
+bool RateUsPanel::HideAndRemoveRateUs() {
+    if (auto close = gameObject().GetComponent<RateUsClose>()) close->Kill();
+    _eventLog->RateGameEvent(DeclineStatus());
+    engine::AudioManager::PlaySound("menu_back");
+    return true;
+}
+
+std::string RateUsPanel::DeclineStatus() const {
+    return neverShow() ? "CANCELDONTASK" : "CANCEL";
+}
+
+void RateUsPanel::StoreNeverShow() const {
+    if (const auto& loader = presentation::LevelLoader::Loader) loader->SetRateUsInt(neverShow() ? 1 : 0);
+}
+
+void RateUsClose::Describe(engine::Fields& fields) {
+    fields.Handler("Kill", this, &RateUsClose::Kill);
+}
+
+void RateUsClose::Kill() {
+    engine::Destroy(engine::Ref<engine::GameObject>(gameObject()), kDelay);
+}
+
+}  // namespace glitzway::screens

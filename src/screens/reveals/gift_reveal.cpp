@@ -1,0 +1,262 @@
+// The gift and mystery-box reveals of `UnlockScreen`: a closed box bounces in, opens on a tap, shows what it gave
+// and offers a video to double it.
+
+#include "data/catalog/item_config_model.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/base/time.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "monetization/adverts/advert_signals.h"
+#include "monetization/adverts/i_rewarded_ads.h"
+#include "monetization/analytics/delta_dna_manager_events.h"
+#include "runner/camera/camera_render_manager.h"
+#include "runner/pacing/interstitial_checker.h"
+#include "screens/reveals/reveal_texts.h"
+#include "screens/reveals/unlock_screen.h"
+#include "util/routines/routine_manager.h"
+
+namespace glitzway::screens {
+
+using data::GameElementData;
+using data::GameElementType;
+using engine::Ease;
+using engine::Seconds;
+using engine::Tweens::Scale;
+
+namespace {
+
+constexpr std::string_view kPrefabs = "UnlockPrefabs/";
+constexpr std::string_view kPrefabSuffix = "_Unlock";
+constexpr float kGiftHolderScale = 0.75f;
+constexpr float kStripesWaitScale = 2.5f;
+constexpr float kStripesOpenedScale = 4.5f;
+constexpr float kCountSeconds = 0.7f;
+constexpr float kGiftLoopSeconds = 1.933f;
+
+engine::Vec3 Uniform(float scale) {
+    return {scale, scale, scale};
+}
+
+}  // namespace
+
+void UnlockScreen::UnlockGift(GiftSource whichGift, engine::Delegate<> onClaimed) {
+    StartGift(std::move(whichGift), std::move(onClaimed), /*isMysteryBox=*/false, /*isRare=*/false);
+}
+
+void UnlockScreen::UnlockMysteryBox(GiftSource whichGift, engine::Delegate<> onClaimed) {
+    StartGift(std::move(whichGift), std::move(onClaimed), /*isMysteryBox=*/true, /*isRare=*/false);
+}
+
+void UnlockScreen::UnlockRareMysteryBox(GiftSource whichGift, engine::Delegate<> onClaimed) {
+    StartGift(std::move(whichGift), std::move(onClaimed), /*isMysteryBox=*/true, /*isRare=*/true);
+}
+
+void UnlockScreen::StartGift(GiftSource whichGift, engine::Delegate<> onClaimed, bool isMysteryBox, bool isRare) {
+    _isMysteryBox = isMysteryBox;
+    _boxAnimator = isRare ? _rareBoxAnimator : _mysteryBoxAnimator;
+    (isRare ? _mysteryBoxAnimator : _rareBoxAnimator)->gameObject().SetActive(false);
+    if (isRare) SetPurpleStyle();
+    _giveGift = std::move(whichGift);
+    _claimedReward = std::move(onClaimed);
+    Clear();
+    _headline->SetText(isRare ? "Rare Mystery Box!" : "Gift!");
+    _state = State::GIFT_VIDEO_DOUBLE;
+    AnimateGift();
+}
+
+void UnlockScreen::AnimateGift() {
+    util::RoutineManager::destroyRoutine(_animateRoutineNode);
+    _animateRoutineNode = util::RoutineManager::Core().startRoutine(*this, AnimateGiftRoutine());
+}
+
+engine::Coroutine UnlockScreen::AnimateGiftRoutine() {
+    runner::CameraRenderManager::Deactivate();
+    _screen->SetActive(true);
+    _tween.Destroy();
+    engine::AudioManager::PlaySound("gift_menu_start");
+    _starBling->gameObject().SetActive(false);
+    _starBurst->gameObject().SetActive(false);
+    _star->gameObject().SetActive(false);
+    FadeInStripes();
+    _boxAnimator->gameObject().SetActive(true);
+    _giftHolder->SetLocalScale(Uniform(0));
+    co_yield Seconds{0.3f};
+
+    Scale(*_giftHolder, Uniform(kGiftHolderScale), {.duration = 0.8f, .ease = Ease::BackOut});
+    _giftTapLabel->SetActive(true);
+    _state = State::GIFT;
+    co_yield Seconds{1.2f};
+
+    StartStripesLoop(kStripesWaitScale);
+    co_yield Seconds{0.725f};
+
+    while (true) {
+        engine::AudioManager::PlaySound("gift_menu_start");
+        co_yield Seconds{kGiftLoopSeconds};
+    }
+}
+
+void UnlockScreen::OpenGift() {
+    if (_giveGift) _giftData = _giveGift();
+    _giveGift = nullptr;  // A source is asked once.
+    if (_isMysteryBox) SendRewardCollectedEvent(false);
+    GenerateGiftContent();
+    if (_claimedReward) _claimedReward();
+    util::RoutineManager::destroyRoutine(_animateRoutineNode);
+    _animateRoutineNode = util::RoutineManager::Core().startRoutine(*this, OpenGiftRoutine());
+}
+
+void UnlockScreen::GenerateGiftContent() {
+    if (!_giftData) return SetName("");
+
+    std::string resource;
+    int shownAmount = _giftData->value;
+    switch (_giftData->type) {
+        case GameElementType::State:
+            resource = std::string(kPrefabs) + _giftData->key + std::string(kPrefabSuffix);
+            _textSuffix.clear();
+            break;
+        case GameElementType::Currency: {
+            const runner::Currency::Type type = CurrencyOfKey(_giftData->key);
+            resource = std::string(kPrefabs) + std::string(CurrencyPrefab(type));
+            _textSuffix = CurrencyName(type, _giftData->value);
+            break;
+        }
+        case GameElementType::Item: {
+            const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(_giftData->key);
+            if (!item || item->itemType != data::ItemType::Currency) {
+                // No reveal object: the item's name alone, and the confirm button.
+                return SetName(item ? item->name : "");
+            }
+            const runner::Currency::Type type = CurrencyOfKey(item->itemTypeKey);
+            resource = std::string(kPrefabs) + std::string(CurrencyPrefab(type));
+            shownAmount = item->quantity;
+            _textSuffix = CurrencyName(type, _giftData->value);
+            break;
+        }
+    }
+    _textPrefix = "+";
+    _textAmount = CommaFormatted(shownAmount) + " ";
+    SetName(_textPrefix + _textAmount + _textSuffix);
+
+    ShowPreview(resource);
+    _giftContent = _previewModel;
+    if (!_giftContent) return;
+    _giftContent->transform().SetLocalScale(Uniform(0));
+    _giftContent->SetActive(false);
+}
+
+engine::Coroutine UnlockScreen::OpenGiftRoutine() {
+    _boxAnimator->SetTrigger("Open");
+    _giftTapLabel->SetActive(false);
+    engine::AudioManager::PlaySound("gift_open");
+    StartStripesLoop(kStripesOpenedScale);
+    co_yield Seconds{0.2f};
+
+    PlayEffect(*_starBurst);
+    co_yield Seconds{0.15f};
+
+    _star->transform().SetLocalScale(Uniform(0));
+    _star->gameObject().SetActive(true);
+    Scale(_star->transform(), Uniform(1), {.duration = 0.45f, .ease = Ease::BackOut});
+    co_yield Seconds{0.2f};
+
+    engine::AudioManager::PlaySound("gift_reveal_big");
+    co_yield Seconds{0.3f};
+
+    if (_giftContent) {
+        _giftContent->SetActive(true);
+        Scale(_giftContent->transform(), Uniform(1), {.duration = 0.5f, .ease = Ease::BackOut});
+    }
+    // Nothing to double when the source gave nothing.
+    const bool canDouble = _giftData && _rewardedAds->IsAdReady();
+    SetTypeUI(canDouble ? State::GIFT_VIDEO_DOUBLE : State::GIFT);
+    AnimateUI();
+    PlayEffect(*_starBling);
+    _header->gameObject().SetActive(false);
+    co_yield Seconds{1.f};
+
+    _boxAnimator->gameObject().SetActive(false);
+}
+
+void UnlockScreen::OnButtonDoubleRewardTap() {
+    if (!_giftData || std::exchange(_videoRequested, true)) return;
+    _videoCoolBtn->SetInteractable(false);
+    _rewardedAdResultSignal->AddListener({this, &UnlockScreen::OnRewardVideoSignal});
+    _requestRewardedAdsSignal->Dispatch(*_giftData);
+}
+
+void UnlockScreen::OnRewardVideoSignal(bool watched, const GameElementData& reward) {
+    _rewardedAdResultSignal->RemoveListener({this, &UnlockScreen::OnRewardVideoSignal});
+    if (watched && _giftData) {
+        _defaultGedValue = reward.value;
+        if (_isMysteryBox) {
+            SendRewardCollectedEvent(true);
+        } else {
+            const std::string currency = CurrencyOfKey(reward.key) == runner::Currency::Type::HARD ? "RAZEZ" : "COIN";
+            _deltaDNAManagerEvents->RewardCollectedEvent(
+                "Gift", std::nullopt,
+                std::vector{monetization::VirtualCurrencyData{_giftData->value, currency, "GRIND"}}, true);
+        }
+        _interstitialChecker->ResetPlaySessionCount();
+        // The video's own credit pays a currency; a progress value and a currency item are this screen's to pay.
+        if (_isMysteryBox && IsPaidByThisScreen(reward)) _collectGameElementsSignal->Dispatch({reward});
+        util::RoutineManager::destroyRoutine(_countRoutine);
+        _countRoutine = util::RoutineManager::Core().startRoutine(*this, CountDoubleRoutine(reward));
+    }
+    SetTypeUI(State::GIFT);
+}
+
+bool UnlockScreen::IsPaidByThisScreen(const GameElementData& reward) const {
+    if (reward.type == GameElementType::State) return true;
+    if (reward.type != GameElementType::Item) return false;
+    const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(reward.key);
+    return item && item->itemType == data::ItemType::Currency;
+}
+
+int UnlockScreen::CountedAmount(const GameElementData& reward) const {
+    if (reward.type != GameElementType::Item) return reward.value;
+    const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(reward.key);
+    return item ? item->quantity : 0;
+}
+
+engine::Coroutine UnlockScreen::CountDoubleRoutine(GameElementData reward) {
+    reward.value = _defaultGedValue;
+    const int n = CountedAmount(reward);
+    for (float counter = 0; counter <= kCountSeconds; counter += engine::Time::deltaTime()) {
+        const int amount = n + static_cast<int>(counter / kCountSeconds * static_cast<float>(n));
+        _textAmount = std::to_string(amount) + " ";
+        SetName(_textPrefix + _textAmount + _textSuffix);
+        co_yield engine::NextFrame{};
+    }
+    SetName(_textPrefix + std::to_string(2 * n) + " " + _textSuffix);
+}
+
+void UnlockScreen::SendRewardCollectedEvent(bool doubled) {
+    if (!_giftData) return;
+    using monetization::TransactionItemData;
+    using monetization::VirtualCurrencyData;
+
+    std::string currencyKey;
+    if (_giftData->type == GameElementType::State) {
+        _deltaDNAManagerEvents->RewardCollectedEvent(
+            "Mystery Box", std::vector{TransactionItemData{_giftData->value, _giftData->key, "GRIND"}}, std::nullopt,
+            doubled);
+        return;
+    }
+    if (_giftData->type == GameElementType::Currency) {
+        currencyKey = _giftData->key;
+    } else {
+        const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(_giftData->key);
+        if (!item || item->itemType != data::ItemType::Currency) return;
+        currencyKey = item->itemTypeKey;
+    }
+    const std::string currency = CurrencyOfKey(currencyKey) == runner::Currency::Type::HARD ? "RAZEZ" : "COIN";
+    _deltaDNAManagerEvents->RewardCollectedEvent(
+        "Mystery Box", std::nullopt, std::vector{VirtualCurrencyData{_giftData->value, currency, "GRIND"}}, doubled);
+}
+
+}  // namespace glitzway::screens

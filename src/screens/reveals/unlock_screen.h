@@ -1,0 +1,175 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/views/game_view.h"
+#include "data/economy/economy_signals.h"
+#include "engine/animation/tween.h"
+#include "runner/world/pickup.h"
+#include "util/routines/routine.h"
+
+namespace glitzway::engine {
+class Animator;
+class Button;
+class Image;
+class ParticleSystem;
+class Text;
+}  // namespace glitzway::engine
+
+namespace glitzway::data {
+class ItemConfigModel;
+class ItemGroupConfigModel;
+}  // namespace glitzway::data
+
+namespace glitzway::presentation {
+class BackButtonManager;
+}
+
+namespace glitzway::monetization {
+class DeltaDNAManagerEvents;
+class IRewardedAds;
+struct RequestRewardedAdsSignal;
+struct RewardedAdResultSignal;
+}  // namespace glitzway::monetization
+
+namespace glitzway::runner {
+class InterstitialChecker;
+}
+
+namespace glitzway::screens {
+
+class UnlockService;
+struct UnlockScreenCompletedSignal;
+
+/// Draws a gift's content, credits it and answers it. None when there was nothing to give.
+using GiftSource = std::function<std::optional<data::GameElementData>()>;
+
+/// The full-screen reveal of one thing the player has just received: a character, a power-up, a currency reward, a
+/// free gift or a mystery box. Each reveal is a fresh copy of its template, filled by one `Unlock...` call, and gone
+/// when the player closes it; closing asks the unlock queue for the next reveal.
+///
+/// It presents and never grants, with one exception: the second half of a doubled mystery box that the video's own
+/// credit does not cover.
+class UnlockScreen : public core::GameView {
+public:
+    enum class State { NONE, CHARACTER, POWERUP, GIFT, REWARD, GIFT_VIDEO_DOUBLE };
+    friend void DescribeEnum(engine::EnumNames<State>& names) {
+        names.InOrder({"NONE", "CHARACTER", "POWERUP", "GIFT", "REWARD", "GIFT_VIDEO_DOUBLE"});
+    }
+
+    static constexpr std::string_view kResource = "UnlockScreen/UnlockScreen";
+
+    /// A new reveal, waiting for one of the `Unlock...` calls. None when the template is missing.
+    static engine::Ref<UnlockScreen> Create();
+    /// True while any reveal lives, including one whose close has chained into the next.
+    static bool screenActive();
+
+    void Describe(engine::Fields& fields) override;
+    void Inject(engine::Injector& inject) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void UnlockCharacter(const std::string& itemConfigId);
+    void UnlockPowerup(const std::string& itemGroupConfigID);
+    void UnlockBonusCurrency(runner::Currency::Type type, int amount);
+
+    /// A box that bounces in and opens on a tap, which calls `whichGift` once. `onClaimed` follows the opening.
+    void UnlockGift(GiftSource whichGift, engine::Delegate<> onClaimed = nullptr);
+    void UnlockMysteryBox(GiftSource whichGift, engine::Delegate<> onClaimed = nullptr);
+    void UnlockRareMysteryBox(GiftSource whichGift, engine::Delegate<> onClaimed = nullptr);
+
+    /// Closes the reveal and moves the queue on. Only the first call does anything.
+    void OnButtonCloseUnlock();
+    bool OnButtonBackAndroid();
+    void OnButtonDoubleRewardTap();
+    void OnRewardVideoSignal(bool watched, const data::GameElementData& reward);
+
+    State state() const { return _state; }
+    /// What the opened gift gave; none before the opening, or when the source had nothing.
+    const std::optional<data::GameElementData>& giftData() const { return _giftData; }
+    const std::string& nameText() const;
+    const std::string& headlineText() const;
+
+private:
+    // Shared steps.
+    void Clear();
+    void ResetUI();
+    void SetTypeUI(State type);
+    void Animate();
+    void AnimateUI();
+    void SetPurpleStyle();
+    void ShowPreview(const std::string& resource);
+    void PlayEffect(engine::ParticleSystem& effect);
+    void StartStripesLoop(float scale);
+    void FadeInStripes();
+    void SetName(const std::string& text);
+
+    engine::Coroutine AnimateRoutine();
+    void AnimateCharacter();
+    engine::Coroutine AnimateCharacterRoutine();
+    void AnimatePowerup();
+    engine::Coroutine AnimatePowerupRoutine();
+
+    // The gift and box reveals.
+    void StartGift(GiftSource whichGift, engine::Delegate<> onClaimed, bool isMysteryBox, bool isRare);
+    void OpenGift();
+    void GenerateGiftContent();
+    void SendRewardCollectedEvent(bool doubled);
+    void AnimateGift();
+    engine::Coroutine AnimateGiftRoutine();
+    engine::Coroutine OpenGiftRoutine();
+    engine::Coroutine CountDoubleRoutine(data::GameElementData reward);
+    /// A state value or a currency item, which the video's own credit does not pay.
+    bool IsPaidByThisScreen(const data::GameElementData& reward) const;
+    /// The amount that a count-up doubles: the element's value, or the configured quantity of an item.
+    int CountedAmount(const data::GameElementData& reward) const;
+
+    engine::Ref<engine::Image> _background, _stripes, _glow, _gradient, _star;
+    engine::Ref<engine::GameObject> _screen;
+    engine::Ref<engine::ParticleSystem> _starBurst, _starBling;
+    engine::Ref<engine::Transform> _previewHolder, _header, _footer;
+    engine::Ref<engine::Text> _headline, _name;
+    /// The footer's, header's and name's rest and shown places.
+    std::array<engine::Ref<engine::Transform>, 6> _anchors;
+    engine::Ref<engine::GameObject> _btnCool, _btnLater, _videoDoublePanel, _giftTapLabel;
+    engine::Ref<engine::Button> _videoCoolBtn;
+    engine::Ref<engine::Transform> _giftHolder;
+    engine::Ref<engine::Animator> _mysteryBoxAnimator, _rareBoxAnimator;
+
+    engine::Injected<data::ItemConfigModel> _itemConfigModel;
+    engine::Injected<data::ItemGroupConfigModel> _itemGroupConfigModel;
+    engine::Injected<presentation::BackButtonManager> _backButtonManager;
+    engine::Injected<monetization::RequestRewardedAdsSignal> _requestRewardedAdsSignal;
+    engine::Injected<monetization::IRewardedAds> _rewardedAds;
+    engine::Injected<monetization::RewardedAdResultSignal> _rewardedAdResultSignal;
+    engine::Injected<UnlockScreenCompletedSignal> _unlockScreenCompletedSignal;
+    engine::Injected<monetization::DeltaDNAManagerEvents> _deltaDNAManagerEvents;
+    engine::Injected<UnlockService> _unlockService;
+    engine::Injected<data::CollectGameElementsSignal> _collectGameElementsSignal;
+    engine::Injected<runner::InterstitialChecker> _interstitialChecker;
+
+    State _state = State::NONE;
+    bool _closed = false;
+    engine::Ref<engine::GameObject> _previewModel;
+    engine::Ref<engine::Animator> _animator;
+    void (UnlockScreen::*_unlockSpecificAnim)() = nullptr;
+    util::RoutineHandle _animateRoutineNode, _animateUnlockableRoutineNode, _countRoutine;
+    engine::Tween _tween;
+
+    engine::Ref<engine::Animator> _boxAnimator;
+    engine::Ref<engine::GameObject> _giftContent;
+    GiftSource _giveGift;
+    engine::Delegate<> _claimedReward;
+    bool _isMysteryBox = false;
+    bool _videoRequested = false;
+    std::optional<data::GameElementData> _giftData;
+    int _defaultGedValue = 0;
+    std::string _textPrefix = "+", _textAmount = "0", _textSuffix;
+};
+
+}  // namespace glitzway::screens

@@ -1,0 +1,57 @@
+#include "screens/shop/currency_panels.h"
+
+#include "runner/world/pickup.h"
+#include "screens/shop/format_utility.h"
+
+namespace glitzway::screens {
+namespace {
+
+using enum runner::Currency::Type;
+
+constexpr int kDeveloperEdgars = 10;
+constexpr int kDeveloperCoins = 5000;
+
+}  // namespace
+
+void EnsureBalanceRecords(data::CurrencyStateModel& currencies) {
+    for (runner::Currency::Type type : {HARD, SOFT}) {
+        if (!currencies.GetCurrency(type)) currencies.IncreaseCurrency(type, 0);
+    }
+}
+
+void CurrencyPanels::Describe(engine::Fields& fields) {
+    fields("edgarsAmount", _edgarsAmount);
+    fields("coinsAmount", _coinsAmount);
+}
+
+void CurrencyPanels::Inject(engine::Injector& inject) {
+    GameView::Inject(inject);
+    inject(_currencyStateModel);
+}
+
+void CurrencyPanels::Start() {
+    GameView::Start();
+    EnsureBalanceRecords(*_currencyStateModel);
+    UpdateCoins();
+    UpdateEdgars();
+}
+
+void CurrencyPanels::UpdateCoins() {
+    _coinsAmount->SetText(FormatUtility::GetCommaFormatedPrice(_currencyStateModel->GetCurrencyAmount(SOFT)));
+}
+
+void CurrencyPanels::UpdateEdgars() {
+    _edgarsAmount->SetText(FormatUtility::GetCommaFormatedPrice(_currencyStateModel->GetCurrencyAmount(HARD)));
+}
+
+void CurrencyPanels::onButtonAddEdgars() {
+    _currencyStateModel->IncreaseCurrency(HARD, kDeveloperEdgars);
+    UpdateEdgars();
+}
+
+void CurrencyPanels::onButtonAddCoins() {
+    _currencyStateModel->IncreaseCurrency(SOFT, kDeveloperCoins);
+    UpdateCoins();
+}
+
+}  // namespace glitzway::screens

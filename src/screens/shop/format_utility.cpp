@@ -1,0 +1,33 @@
+#include "screens/shop/format_utility.h"
+
+#include "engine/base/text.h"
+
+namespace glitzway::screens::FormatUtility {
+
+std::string GetCommaFormatedPrice(int price) {
+    return engine::GroupedText(price);
+}
+
+std::string GetCommaFormatedPrice(std::string_view price) {
+    std::string grouped;
+    for (std::size_t i = 0; i < price.size(); ++i) {
+        if (i > 0 && (price.size() - i) % 3 == 0) grouped += ',';
+        grouped += price[i];
+    }
+    return grouped;
+}
+
+std::string GetCurrencyName(runner::Currency::Type type, int amount) {
+    switch (type) {
+        case runner::Currency::Type::SOFT: return amount == 1 ? "Coin" : "Coins";
+        case runner::Currency::Type::HARD: return amount == 1 ? "Razez" : "Edgars";
+    }
+    return "";
+}
+
+std::string FL2UR2L(std::string_view text) {
+    if (text.size() < 2) return engine::ToUpper(text);
+    return engine::ToUpper(text.substr(0, 1)) + std::string(text.substr(1));
+}
+
+}  // namespace glitzway::screens::FormatUtility

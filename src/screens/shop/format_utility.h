@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runner/world/pickup.h"
+
+namespace glitzway::screens {
+
+/// How the screens write amounts and currency names.
+namespace FormatUtility {
+
+/// "1,234,567"; 0 is "0".
+std::string GetCommaFormatedPrice(int price);
+/// Puts a comma before every third character from the right, whatever the characters are.
+std::string GetCommaFormatedPrice(std::string_view price);
+/// "Coin" or "Coins", "Razez" or "Edgars".
+std::string GetCurrencyName(runner::Currency::Type type, int amount);
+/// The first character in upper case; a text shorter than two characters all of it.
+std::string FL2UR2L(std::string_view text);
+
+}  // namespace FormatUtility
+
+}  // namespace glitzway::screens

@@ -1,0 +1,106 @@
+#include "screens/shop/zefo_shop.h"
+#include "util/routines/routine_manager.h"
+
+namespace glitzway::screens {
+namespace {
+
+constexpr float kMaskDelay = 0.1f;
+constexpr float kExitStepDelay = 1.2f;
+constexpr float kArrowReach = 40;
+constexpr float kArrowSeconds = 1;
+
+}  // namespace
+
+void ZefoShop::TutorialCheck() {
+    _tutorialMask->SetActive(false);
+    _magnetTutorialDesc->SetActive(false);
+    _backTutorialDesc->SetActive(false);
+    if (!_tutorialMode) return;
+    util::RoutineManager::destroyRoutine(_openTutorialRoutine);
+    _openTutorialRoutine = util::RoutineManager::Core().startRoutine(*this, OpenTutorial());
+}
+
+engine::Coroutine ZefoShop::OpenTutorial() {
+    _tutorialMask->SetActive(true);
+    co_yield engine::Seconds{kMaskDelay};
+
+    if (!_magnetButton) {
+        engine::LogError("ZefoShop - the upgrades have no MAGNET row for the tutorial");
+        co_return;
+    }
+    _magnetPrevParent = _magnetButton->transform().parent();
+    _magnetButton->transform().SetParent(_tutorialMask->transform(), engine::Keep::WorldPose);
+    _magnetTutorialDesc->SetActive(true);
+    _btnMagnetUpgrade = _magnetButton->buyControl();
+    if (_btnMagnetUpgrade) {
+        _magnetTutorialTap = {this, &ZefoShop::UpgradedMagnetTutorial};
+        _btnMagnetUpgrade->onClick += _magnetTutorialTap;
+        _dnaEvents->TutorialStepStartEvent("BuyUpgrade");
+    }
+    RestartArrow(_magnetArrow);
+}
+
+void ZefoShop::UpgradedMagnetTutorial() {
+    _dnaEvents->TutorialStepCompleteEvent("BuyUpgrade");
+    if (_btnMagnetUpgrade) _btnMagnetUpgrade->onClick -= _magnetTutorialTap;
+    _magnetTutorialTap = nullptr;
+    util::RoutineManager::destroyRoutine(_tutorialDelay);
+    _tutorialDelay = util::RoutineManager::Core().startRoutine(*this, TutorialDelay());
+}
+
+engine::Coroutine ZefoShop::TutorialDelay() {
+    co_yield engine::Seconds{kExitStepDelay};
+    _dnaEvents->TutorialStepStartEvent("ExitShop");
+    if (_magnetPrevParent) {
+        _magnetButton->transform().SetParent(_magnetPrevParent, engine::Keep::WorldPose);
+        _magnetPrevParent = nullptr;
+    }
+    _magnetTutorialDesc->SetActive(false);
+    _backBtnPrevParent = _backButton->parent();
+    _backButton->SetParent(_tutorialMask->transform(), engine::Keep::WorldPose);
+    _backTutorialDesc->SetActive(true);
+    RestartArrow(_backArrow);
+}
+
+void ZefoShop::RestartArrow(const engine::Ref<engine::Transform>& arrow) {
+    util::RoutineManager::destroyRoutine(_arrowRoutine);
+    _arrowRoutine = arrow ? util::RoutineManager::Core().startRoutine(*this, ArrowRoutine(arrow)) : nullptr;
+}
+
+engine::Coroutine ZefoShop::ArrowRoutine(engine::Ref<engine::Transform> arrow) {
+    const engine::Vec3 start = arrow->localPosition();
+    const engine::Vec3 delta = arrow->right() * kArrowReach;
+    float counter = 0;
+    float sign = 0.5f;
+    while (true) {
+        const float share = counter / kArrowSeconds;
+        arrow->SetLocalPosition(start + delta * (sign > 0 ? share : 1 - share));
+        counter += engine::Time::deltaTime();
+        if (counter > kArrowSeconds) {
+            counter = 0;
+            sign = -sign;
+        }
+        co_yield engine::NextFrame{};
+    }
+}
+
+void ZefoShop::CompleteTutorial() {
+    _tutorialMode = false;
+    _tutorialMask->SetActive(false);
+    _magnetTutorialDesc->SetActive(false);
+    _backTutorialDesc->SetActive(false);
+    if (_magnetPrevParent && _magnetButton) {
+        _magnetButton->transform().SetParent(_magnetPrevParent, engine::Keep::WorldPose);
+    }
+    if (_backBtnPrevParent) _backButton->SetParent(_backBtnPrevParent, engine::Keep::WorldPose);
+    _magnetPrevParent = nullptr;
+    _backBtnPrevParent = nullptr;
+    if (_btnMagnetUpgrade && _magnetTutorialTap) _btnMagnetUpgrade->onClick -= _magnetTutorialTap;
+    _magnetTutorialTap = nullptr;
+    for (util::RoutineHandle* routine : {&_openTutorialRoutine, &_arrowRoutine, &_tutorialDelay}) {
+        util::RoutineManager::destroyRoutine(*routine);
+        *routine = nullptr;
+    }
+}
+
+}  // namespace glitzway::screens

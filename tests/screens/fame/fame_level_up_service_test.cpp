@@ -1,0 +1,91 @@
+#include "screens/fame/fame_level_up_service.h"
+
+#include <gmock/gmock.h>
+
+#include "data/economy/currency_state_model.h"
+#include "runner/progress/player_state_model.h"
+#include "support/fetch.h"
+#include "support/game_test.h"
+
+namespace glitzway::screens {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using tests::Fetch;
+
+class FameLevelUpServiceTest : public tests::GameTest {
+protected:
+    FameLevelUpServiceTest() {
+        options.engine.development = true;
+        Play("wait-scene Map");
+    }
+
+    /// Earns just enough fame to reach that level, from level 1.
+    void ReachLevel(int level) {
+        const std::vector<int>& thresholds = Fetch<runner::MapConfigModel>()->fameLevels();
+        int points = 0;
+        for (int from = 1; from < level; ++from) points += thresholds[from];
+        Fetch<runner::PlayerStateModel>()->IncreaseFamePoints(points + thresholds[level] / 4);
+    }
+
+    /// What the service reports, which must come before it returns.
+    std::vector<FameGain> LevelUp() {
+        std::vector<FameGain> reports;
+        auto signal = Fetch<FameLeveledUpSignal>();
+        const auto listener = signal->AddListener([&](const FameGain& gain) { reports.push_back(gain); });
+        Fetch<FameLevelUpService>()->LevelUp();
+        signal->RemoveListener(listener);
+        return reports;
+    }
+
+    int Logged(std::string_view text) const {
+        const std::string log = Log();
+        int count = 0;
+        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+        return count;
+    }
+
+    static int Balance(std::string_view key) { return Fetch<data::CurrencyStateModel>()->GetCurrencyAmount(key); }
+};
+
+TEST_F(FameLevelUpServiceTest, EachLevelGainedGivesItsPackOnceAndIsReportedWithTheBar) {
+    Fetch<data::CurrencyStateModel>()->IncreaseCurrency("SOFT", 0);
+    ReachLevel(5);
+    const std::vector<FameGain> reports = LevelUp();
+    ASSERT_EQ(reports.size(), 1);
+    const FameGain& gain = reports.front();
+    EXPECT_THAT(gain.levelsGained, ElementsAre(2, 3, 4, 5));
+    EXPECT_THAT(
+        gain.rewards,
+        ElementsAre(Field(&data::ItemConfigData::id, "fame.2.coins"), Field(&data::ItemConfigData::id, "fame.3.coins"),
+                    Field(&data::ItemConfigData::id, "fame.4.coins"), Field(&data::ItemConfigData::id, "fame.5.coins"),
+                    Field(&data::ItemConfigData::id, "fame.5.edgars")));
+    int coins = 0;
+    for (const data::ItemConfigData& item : gain.rewards) coins += item.itemTypeKey == "SOFT" ? item.quantity : 0;
+    EXPECT_EQ(Balance("SOFT"), coins);
+    EXPECT_EQ(Balance("HARD"), 1);
+    EXPECT_EQ(gain.startXpValue, 0);
+    EXPECT_FLOAT_EQ(gain.endXPValue, 0.25f);
+    EXPECT_EQ(Logged("Stand-in analytics: fameLevelUp {"), 4);
+
+    const std::vector<FameGain> again = LevelUp();
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(again.front().levelsGained.empty());
+    EXPECT_TRUE(again.front().rewards.empty());
+    EXPECT_EQ(Balance("SOFT"), coins);
+}
+
+TEST_F(FameLevelUpServiceTest, APackThatTheStoreRefusesIsReportedWithoutItsItems) {
+    // A player who has never held a coin cannot pay even a price of nothing.
+    ReachLevel(2);
+    const std::vector<FameGain> reports = LevelUp();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_THAT(reports.front().levelsGained, ElementsAre(2));
+    EXPECT_TRUE(reports.front().rewards.empty());
+    EXPECT_EQ(Balance("SOFT"), 0);
+    EXPECT_EQ(Logged("the store refused the reward group fame.2"), 1);
+}
+
+}  // namespace
+}  // namespace glitzway::screens

@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "data/catalog/item_config_model.h"
+#include "data/economy/currency_state_model.h"
+#include "data/economy/inventory_state_model.h"
+#include "data/progress/level_state_model.h"
+#include "engine/scene/game_object.h"
+#include "monetization/adverts/advert_signals.h"
+#include "monetization/monetization_test.h"
+#include "runner/config/map_config_model.h"
+#include "runner/objective/objective.h"
+#include "runner/pacing/signal_blackboard_hax.h"
+#include "screens/reveals/unlock_screen.h"
+#include "screens/unlocks/unlock_service.h"
+#include "screens/unlocks/unlock_signals.h"
+
+namespace glitzway::screens {
+namespace {
+
+using data::GameElementData;
+using engine::Ref;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using tests::Fetch;
+
+/// The game at rest on the map, with the reveals that the queue plays counted.
+class Reveals : public monetization::MonetizationTest {
+protected:
+    Reveals() {
+        Start();
+        Fetch<NoUnlocksOrFinishedAllUnlocks>()->AddListener({[this] { ++finished; }});
+        Fetch<UnlockScreenCompletedSignal>()->AddListener({[this] { ++completed; }});
+    }
+
+    static Ref<UnlockScreen> Shown() { return engine::FindObjectOfType<UnlockScreen>(); }
+    static int Boxes(std::string_view id) { return Fetch<data::InventoryStateModel>()->GetQuantity(id); }
+
+    /// The value of what a box or gift gave, in its own currency.
+    static std::pair<std::string, int> Prize(const GameElementData& content) {
+        if (content.type != data::GameElementType::Item) return {content.key, content.value};
+        const auto item = Fetch<data::ItemConfigModel>()->GetItem(content.key);
+        return {item->itemTypeKey, item->quantity};
+    }
+
+    /// Opens the box that is on screen, and answers what it gave.
+    GameElementData OpenShownBox() {
+        Play("step 30\ntap 270 480\nstep 200");
+        return Shown()->giftData().value();
+    }
+
+    int finished = 0;
+    int completed = 0;
+};
+
+TEST_F(Reveals, TheQueueRevealsNormalBoxesBeforePremiumOnesAndPaysEachOnce) {
+    Fetch<data::InventoryStateModel>()->IncreaseQuantity(UnlockService::kNormalBox, 2);
+    Fetch<data::InventoryStateModel>()->IncreaseQuantity(UnlockService::kPremiumBox, 1);
+    const int softBefore = Balance("SOFT"), hardBefore = Balance("HARD");
+    std::map<std::string, int> paid;
+    std::vector<std::string> headlines;
+
+    Fetch<UnlockService>()->UnlockItems();
+    while (Ref<UnlockScreen> screen = Shown()) {
+        headlines.push_back(screen->headlineText());
+        auto [key, amount] = Prize(OpenShownBox());
+        paid[key] += amount;
+        Play("key back\nstep 2");
+    }
+
+    EXPECT_THAT(headlines, ElementsAre("Gift!", "Gift!", "Rare Mystery Box!"));
+    EXPECT_EQ(Balance("SOFT") - softBefore, paid["SOFT"]);
+    EXPECT_EQ(Balance("HARD") - hardBefore, paid["HARD"]);
+    EXPECT_EQ(Boxes(UnlockService::kNormalBox) + Boxes(UnlockService::kPremiumBox), 0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(completed, 3);
+}
+
+TEST_F(Reveals, ADoubledBoxPaysTwiceItsPrizeAndCountsUpToIt) {
+    Fetch<data::InventoryStateModel>()->IncreaseQuantity(UnlockService::kNormalBox, 1);
+    const int softBefore = Balance("SOFT"), hardBefore = Balance("HARD");
+    Fetch<UnlockService>()->UnlockItems();
+    auto [key, amount] = Prize(OpenShownBox());
+
+    Play("tap Double it!\nstep 240\ntap Collect reward\nstep 60");
+    EXPECT_EQ(key == "SOFT" ? Balance("SOFT") - softBefore : Balance("HARD") - hardBefore, 2 * amount);
+    EXPECT_THAT(Shown()->nameText(), HasSubstr("+" + std::to_string(2 * amount) + " "));
+    EXPECT_THAT(Log(), HasSubstr("\"rvDoubleReward\":true"));
+}
+
+TEST_F(Reveals, ADoubledGiftPaysItsSecondHalfThroughTheVideo) {
+    int claimed = 0;
+    Ref<UnlockScreen> screen = UnlockScreen::Create();
+    const int before = Balance("SOFT");
+    screen->UnlockGift(
+        [] {
+            Fetch<data::CurrencyStateModel>()->IncreaseCurrency("SOFT", 250);
+            return std::optional(GameElementData::CreateCurrency("SOFT", 250));
+        },
+        {[&claimed] { ++claimed; }});
+
+    Play("step 10\ntap 270 480\nstep 30\ntap 270 480\nstep 200\ntap 270 480\nstep 5");
+    EXPECT_EQ(Balance("SOFT") - before, 250) << "a tap before the box had landed, or after it opened, did something";
+    EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(screen->nameText(), "+250 Coins");
+
+    Play("tap Double it!\nstep 240\ntap Collect reward\nstep 60");
+    EXPECT_EQ(Balance("SOFT") - before, 500);
+    EXPECT_EQ(screen->nameText(), "+500 Coins");
+}
+
+TEST_F(Reveals, AClosedRevealClosesOnceAndStaysActiveWhileTheNextOneLives) {
+    Fetch<data::InventoryStateModel>()->IncreaseQuantity(UnlockService::kNormalBox, 1);
+    Ref<UnlockScreen> character = UnlockScreen::Create();
+    character->UnlockCharacter("char.girl");
+    EXPECT_TRUE(UnlockScreen::screenActive());
+    EXPECT_EQ(character->headlineText(), "Character unlocked!");
+    EXPECT_EQ(character->nameText(), "Stella");
+
+    Play("step 60\ntap 270 480\nstep 2");
+    EXPECT_TRUE(character) << "a tap in the first 1.6 s closed the character";
+    Play("step 60");
+    character->OnButtonCloseUnlock();
+    character->OnButtonCloseUnlock();
+    EXPECT_EQ(completed, 1);
+    Play("step 1");
+    EXPECT_FALSE(character);
+    ASSERT_TRUE(Shown());
+    EXPECT_TRUE(UnlockScreen::screenActive()) << "the box that the close chained into is still on screen";
+
+    Play("key back\nstep 2");
+    ASSERT_TRUE(Shown()) << "a box closed before it was opened is offered again";
+    OpenShownBox();
+    Play("key back\nstep 2");
+    EXPECT_FALSE(UnlockScreen::screenActive());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(completed, 3);
+}
+
+TEST_F(Reveals, ABoxThatCannotBeOpenedShowsItsButtonAndWaitsForTheNextVisit) {
+    data::ItemConfigData broken = *Fetch<data::ItemConfigModel>()->GetItem(UnlockService::kNormalBox);
+    broken.itemType = data::ItemType::Item;
+    AddRow(broken);
+    Fetch<data::InventoryStateModel>()->IncreaseQuantity(UnlockService::kNormalBox, 1);
+
+    Fetch<UnlockService>()->UnlockItems();
+    Play("step 30\ntap 270 480\nstep 200");
+    EXPECT_FALSE(Shown()->giftData());
+    EXPECT_THAT(Play("texts"), HasSubstr("Collect"));
+    Play("tap Collect\nstep 2");
+    EXPECT_FALSE(Shown()) << "the box was offered again at once";
+    EXPECT_EQ(finished, 1);
+
+    Fetch<UnlockService>()->InitPendingUnlockedPowerups();
+    Fetch<UnlockService>()->UnlockItems();
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(Reveals, ChainsAreOfferedOnceTheirLevelHasAStarNewestFirstAndAreGrantedInUse) {
+    for (int index : {1, 3}) {
+        data::LevelStateData level;
+        level.id = *Fetch<runner::MapConfigModel>()->GetLevelName(index);
+        level.progress = {GameElementData::CreateState("OBJECTIVE_STARS", 1)};
+        Fetch<data::LevelStateModel>()->SetLevel(level);
+    }
+    Fetch<UnlockService>()->InitPendingUnlockedPowerups();
+
+    std::vector<std::string> names;
+    Fetch<UnlockService>()->UnlockItems();
+    while (Ref<UnlockScreen> screen = Shown()) {
+        names.push_back(screen->nameText());
+        Play("step 30\nkey back\nstep 2");
+    }
+    EXPECT_THAT(names, ElementsAre("Bouncy Shoes", "Magnet"));
+    EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("upgrade.magnet.0"));
+    EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("upgrade.shoes.0"));
+
+    Fetch<UnlockService>()->InitPendingUnlockedPowerups();
+    EXPECT_TRUE(Fetch<UnlockService>()->unlockedPowerups().empty()) << "an owned chain came back";
+}
+
+TEST_F(Reveals, TheQueueWaitsForAShowingInterstitialAndRevealsOnce) {
+    Fetch<data::InventoryStateModel>()->IncreaseQuantity(UnlockService::kNormalBox, 1);
+    Fetch<monetization::RequestInterstitialSignal>()->Dispatch();
+    ASSERT_TRUE(Fetch<runner::SignalBlackboardHax>()->IsAdShowing());
+    for (int call = 0; call < 3; ++call) Fetch<UnlockService>()->UnlockItems();
+    Play("step 30");
+    EXPECT_FALSE(Shown());
+
+    Play("key back\nstep 30");
+    ASSERT_FALSE(Fetch<runner::SignalBlackboardHax>()->IsAdShowing());
+    EXPECT_EQ(engine::FindObjectsOfType<UnlockScreen>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace glitzway::screens
