@@ -58,6 +58,7 @@ void RunEndScreen::Describe(engine::Fields& fields) {
     fields("permaDoublerMessage", _permaDoublerMessage);
     fields("permaDoublerPrice", _permaDoublerPrice);
     fields("tutorialMask", _tutorialMask);
+    fields("winEffects", _winEffects);
     fields("countUpFameDuration", _countUpFameDuration);
     fields("countUpCoinDuration", _countUpCoinDuration);
     fields.Handler("ButtonDoubleUp", this, &RunEndScreen::ButtonDoubleUp);
@@ -68,7 +69,13 @@ void RunEndScreen::Describe(engine::Fields& fields) {
 void RunEndScreen::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
     inject(_storeManager, _inventoryStateModel, _itemConfigModel, _iapConfigModel, _billingService, _currencyStateModel,
-           _deltaDNAManagerEvents);
+           _deltaDNAManagerEvents, _fameLevelUpService, _fameLeveledUpSignal, _playerStateModel, _titleConfigModel,
+           _unlockService, _noUnlocksOrFinishedAllUnlocks);
+}
+
+void RunEndScreen::OnDestroy() {
+    _noUnlocksOrFinishedAllUnlocks->RemoveAllListeners();
+    GameView::OnDestroy();
 }
 
 void RunEndScreen::SetScreen(State newState, int /*score*/, bool isHighScore) {
@@ -80,6 +87,7 @@ void RunEndScreen::SetScreen(State newState, int /*score*/, bool isHighScore) {
     _continueButton->SetActive(won);
     _tryAgainButton->SetActive(!won);
     _backToMapButton->SetActive(true);
+    if (_winEffects) _winEffects->SetActive(won);
     _scoreText->SetText("0");
     const engine::Color color = won ? _winColor : _loseColor;
     _objectiveDescription->SetColor(color);
@@ -93,6 +101,21 @@ void RunEndScreen::SetScreen(State newState, int /*score*/, bool isHighScore) {
     run.WriteProgress();
     EnterCountUpFameState(run.totalScore(), 0);
     EnterCountUpCoinsState(run.softCurrencyCollected(), 0);
+    AddXP();
+}
+
+void RunEndScreen::AddXP() {
+    _fameLeveledUpSignal->RemoveAllListeners();
+    _fameLeveledUpSignal->AddListener({this, &RunEndScreen::OnLeveledUp});
+    _fameLevelUpService->LevelUp();
+}
+
+void RunEndScreen::OnLeveledUp(FameGain gain) {
+    const bool gained = !gain.levelsGained.empty();
+    const int newLevel = gained ? gain.levelsGained.back() : 0;
+    const int previousLevel = gained ? gain.levelsGained.front() - 1 : _playerStateModel->fameLevel();
+    engine::LogInfo("RunEndScreen - fame {} -> {} ({}), {:.2f} -> {:.2f}", previousLevel, newLevel,
+                    _titleConfigModel->GetTitle(newLevel), gain.startXpValue, gain.endXPValue);
 }
 
 std::string RunEndScreen::ObjectiveText(const runner::Objective& objective) const {
@@ -120,6 +143,17 @@ void RunEndScreen::OnEnable() {
     _permaDoublerPrice->SetText("BUY NOW!\n" + price);
     _currencyText->SetText("0");
     PoseCharacter();
+    StartUnlockQueue();
+}
+
+void RunEndScreen::StartUnlockQueue() {
+    _noUnlocksOrFinishedAllUnlocks->RemoveAllListeners();
+    _noUnlocksOrFinishedAllUnlocks->AddListener({this, &RunEndScreen::OnUnlocksDone});
+    _unlockService->UnlockItems();
+}
+
+void RunEndScreen::OnUnlocksDone() {
+    _noUnlocksOrFinishedAllUnlocks->RemoveAllListeners();
 }
 
 void RunEndScreen::PoseCharacter() {

@@ -14,6 +14,11 @@
 #include "monetization/store/i_store_manager.h"
 #include "runner/hud/i_run_hud.h"
 #include "runner/objective/objective.h"
+#include "runner/progress/player_state_model.h"
+#include "screens/config/title_config_model.h"
+#include "screens/fame/fame_level_up_service.h"
+#include "screens/unlocks/unlock_service.h"
+#include "screens/unlocks/unlock_signals.h"
 
 namespace glitzway::screens {
 
@@ -28,6 +33,7 @@ public:
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Injector& inject) override;
     void OnEnable() override;
+    void OnDestroy() override;
     void Update() override { _updater(); }
 
     /// Fills the screen while it is hidden, credits the run and starts the count-ups. The score comes from the run.
@@ -44,6 +50,10 @@ public:
     std::string GetLocalizedPrice(std::string_view itemConfigId) const;
     void ShowTutorialMask();
 
+    /// Turns the run's score into fame; the answer comes before it returns.
+    void AddXP();
+    void OnLeveledUp(FameGain gain);
+
     void EnterCountUpFameState(int toValue, int startValue);
     void EnterCountUpCoinsState(int toValue, int startValue);
 
@@ -54,6 +64,8 @@ private:
     void ShowDoubledUp();
     std::string ObjectiveText(const runner::Objective& objective) const;
     void PoseCharacter();
+    void StartUnlockQueue();
+    void OnUnlocksDone();
     void CountUpFame();
     void CountUpCoins();
     void ExitCountUpFameState();
@@ -66,6 +78,12 @@ private:
     engine::Injected<monetization::IBillingService> _billingService;
     engine::Injected<data::CurrencyStateModel> _currencyStateModel;
     engine::Injected<monetization::DeltaDNAManagerEvents> _deltaDNAManagerEvents;
+    engine::Injected<FameLevelUpService> _fameLevelUpService;
+    engine::Injected<FameLeveledUpSignal> _fameLeveledUpSignal;
+    engine::Injected<runner::PlayerStateModel> _playerStateModel;
+    engine::Injected<TitleConfigModel> _titleConfigModel;
+    engine::Injected<UnlockService> _unlockService;
+    engine::Injected<NoUnlocksOrFinishedAllUnlocks> _noUnlocksOrFinishedAllUnlocks;
 
     engine::Color _winColor, _loseColor;
     engine::Ref<engine::Text> _objectiveDescription, _topFilmLabel, _scoreText, _currencyText, _doubleUpLabel;
@@ -74,6 +92,8 @@ private:
     engine::Ref<engine::Camera> _playerCamera;
     engine::Ref<engine::GameObject> _newHighScore, _continueButton, _tryAgainButton, _backToMapButton;
     engine::Ref<engine::GameObject> _buyPermaDoublerScreen, _tutorialMask, _giftButton;
+    /// Rays and confetti, for a won run only.
+    engine::Ref<engine::GameObject> _winEffects;
     engine::Ref<engine::Button> _doubleUpButton;
     float _countUpFameDuration = 1, _countUpCoinDuration = 1;
 
