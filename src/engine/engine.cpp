@@ -59,6 +59,9 @@ void Engine::Step() {
     Static<AudioOutput>().Step();
 
     world.LateUpdate();
+    // What the frame has made or shown starts now, so that it is drawn in this frame: an expression that a clip swaps
+    // in would otherwise leave a face blank for one frame.
+    world.StartNewComponents();
 
     // Immediate-mode controls.
     BeginGuiPass();

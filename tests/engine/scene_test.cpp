@@ -71,6 +71,21 @@ TEST_F(Scene, WakesEverythingBeforeStartingAnythingAndKeepsCreationOrder) {
     EXPECT_EQ(Traced(), "a.off b.off d.update a.on b.on ");
 }
 
+TEST_F(Scene, WhatAFrameShowsStartsBeforeTheFrameIsDrawn) {
+    LoadScene("One", R"({"a": {"Probe": {}}, "b": {"active": false, "Probe": {}}})");
+    Step();
+    Traced();
+    Ref<Probe> a = Find("a");
+    a->hook = [&](std::string_view callback) {
+        if (callback == "update") Find("b")->gameObject().SetActive(true);
+    };
+    Step();
+    EXPECT_EQ(Traced(), "a.update b.awake b.on b.start ");
+    a->hook = nullptr;
+    Step();
+    EXPECT_EQ(Traced(), "a.update b.update ");
+}
+
 TEST_F(Scene, AnObjectThatHidesItselfOnWakingLeavesItsChildrenAsleep) {
     LoadScene("One", R"({"a": {"active": false, "Probe": {}, "children": {"b": {"Probe": {}}}}})");
     Ref<Probe> a = Find("a");

@@ -24,6 +24,7 @@ class LevelUITest : public tests::GameTest {
 protected:
     /// A level whose objective banner goes by itself, with the run under way.
     void Enter(int level = 4) {
+        ComeBackWithACharacter();
         Play(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\nstep 90", level));
         GameEventManager::Events->levelEnd +=
             {GameRuntime::Runtime.get(), [this](RunResult result) { levelEnds.push_back(result); }};

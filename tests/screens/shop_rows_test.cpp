@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "screens/shop/format_utility.h"
 #include "screens/shop/look_mapper.h"
@@ -135,6 +136,17 @@ TEST_F(ShopRows, AListMeasuresItsRowsAndTheGapsBetweenThem) {
         }
     }
     EXPECT_EQ(list.GetListViewSizeY(), 380);
+}
+
+TEST_F(ShopRows, BalancePanelsShowBothCurrencies) {
+    Give("SOFT", 12345);
+    const auto canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    const auto panels =
+        engine::Instantiate(engine::Resources::LoadTemplate("Shop/CurrencyPanels"), {.parent = canvas->transform()});
+    Play("step 2");
+    EXPECT_EQ(panels->transform().Find("Coins/Amount")->gameObject().GetComponent<engine::Text>()->text(), "12,345");
+    EXPECT_EQ(panels->transform().Find("Edgars/Amount")->gameObject().GetComponent<engine::Text>()->text(), "0");
 }
 
 TEST_F(ShopRows, TheSceneTableHasAPictureForEveryNamedType) {

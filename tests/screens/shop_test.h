@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/database/i_game_db.h"
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "engine/resources/resources.h"
+#include "engine/types/json.h"
 #include "screens/shop/zefo_shop.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
@@ -20,6 +22,14 @@ protected:
         Play("wait-scene Map\nstep 30");
         engine::Instantiate(engine::Resources::LoadTemplate("Shop/Shop"));
         Play("step 2");
+    }
+
+    /// Puts a row into the catalogue, as a server sync would.
+    template <class Record>
+    static void AddRow(const Record& record) {
+        const std::string table(Record::GetTableName());
+        ASSERT_TRUE(Fetch<data::IGameDB>()->SaveConfig(table, record.id, engine::ToJsonText(record)));
+        Fetch<data::SyncConfigsSignal>()->Dispatch({table});
     }
 
     ZefoShop& shop() { return *ZefoShop::instance(); }

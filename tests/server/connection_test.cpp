@@ -1,6 +1,7 @@
 #include "data/events/event_state_model.h"
 #include "data/profile/social_state_model.h"
 #include "engine/scene/scenes.h"
+#include "server/reachability/network_check.h"
 #include "server/server_test.h"
 
 namespace glitzway::tests {
@@ -130,6 +131,19 @@ TEST_F(Connection, SendsAReportOnceWhateverComesOfIt) {
     const auto requests = TakeRequests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].target, "/analytics/segmentReport");
+}
+
+TEST_F(Connection, GivesUpOnASilentReachabilityProbeAfterFiveSeconds) {
+    Mount(peer.Url("/serverTime?"), {.body = "{}"});
+    engine::Static<engine::Web>().Unmount(peer.Url("/serverTime"));
+    for (int probe = 0; probe < 3; ++probe) peer.StaySilent();
+
+    std::optional<bool> reachable;
+    const auto start = std::chrono::steady_clock::now();
+    Fetch<NetworkCheck>()->CheckInternetConnectionAsync([&](bool answer) { reachable = answer; });
+    driver().WaitUntil([&] { return reachable.has_value(); }, "the probe");
+    EXPECT_FALSE(*reachable);
+    EXPECT_NEAR(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5, 1);
 }
 
 using Handshake = ScriptedServerTest;

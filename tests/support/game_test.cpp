@@ -1,7 +1,10 @@
 #include "support/game_test.h"
 
+#include "data/economy/inventory_state_model.h"
 #include "drive/script.h"
 #include "engine/base/files.h"
+#include "engine/scene/scenes.h"
+#include "support/fetch.h"
 
 namespace glitzway::tests {
 
@@ -26,6 +29,18 @@ std::string GameTest::Play(std::string_view script) {
     _output.str({});
     drive::RunScript(driver(), lines, "script");
     return _output.str();
+}
+
+void GameTest::ComeBackWithACharacter(std::string_view character) {
+    // The player's rows are open from the main menu on; the choice of a first character waits for the map.
+    driver().WaitUntil(
+        [] {
+            const std::string& scene = engine::Scenes::activeName();
+            return !scene.empty() && scene != "Bootstrap" && scene != "Load";
+        },
+        "the main menu");
+    auto inventory = Fetch<data::InventoryStateModel>();
+    if (inventory->IncreaseQuantity(character, 1)) inventory->SetItemInUse(std::string(character));
 }
 
 std::string GameTest::Log() const {

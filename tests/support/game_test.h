@@ -23,6 +23,8 @@ protected:
     drive::Driver& driver();
     /// Runs commands of the drive tool, one a line, and answers what they printed. Throws where the tool would fail.
     std::string Play(std::string_view script);
+    /// Boots the game as a player who has chosen their first character, and so goes straight to the map.
+    void ComeBackWithACharacter(std::string_view character = "char.girl");
     /// What the game has logged since it last started.
     std::string Log() const;
 

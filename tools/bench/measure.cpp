@@ -9,7 +9,9 @@
 
 #include <fmt/format.h>
 
+#include "app/contexts/wiring_root.h"
 #include "bench/allocations.h"
+#include "data/economy/inventory_state_model.h"
 #include "drive/autoplay/autoplay.h"
 #include "drive/driver.h"
 #include "drive/script.h"
@@ -32,7 +34,13 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 /// Takes one step of the run, and whatever readings it wants.
 using Meter = std::function<void(Driver& driver, const Driver::GameStep& step)>;
 
+/// As a player who has already chosen a character, and so goes straight to the map.
 void OpenLevel(Driver& driver, int level) {
+    std::istringstream opening("wait-scene MainMenu\n");
+    drive::RunScript(driver, opening, "starting the game");
+    engine::Injected<data::InventoryStateModel> inventory;
+    engine::Injector(app::WiringRoot::Find()->gameContext()->injectionBinder())(inventory);
+    if (inventory->IncreaseQuantity("char.girl", 1)) inventory->SetItemInUse("char.girl");
     std::istringstream script(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\n", level));
     drive::RunScript(driver, script, "opening the level");
 }

@@ -1,8 +1,19 @@
 #include "app/bindings/layer_bindings.h"
 #include "screens/briefing/start_level_screen.h"
+#include "screens/characters/character_selection.h"
+#include "screens/characters/check_is_there_default_character.h"
+#include "screens/characters/initial_character_background_animation.h"
+#include "screens/characters/initial_character_select.h"
 #include "screens/config/fan_bonus_config_model.h"
 #include "screens/config/title_config_model.h"
+#include "screens/daily/daily_reward_button.h"
+#include "screens/daily/daily_reward_panel.h"
+#include "screens/daily/double_reward_panel.h"
+#include "screens/daily/reward_tickets.h"
+#include "screens/fame/fame_bar.h"
+#include "screens/fame/fame_level_up_screen.h"
 #include "screens/fame/fame_level_up_service.h"
+#include "screens/gifts/gift_button.h"
 #include "screens/gifts/gift_service.h"
 #include "screens/hud/level_ui.h"
 #include "screens/hud/objective_progress_bar.h"
@@ -26,6 +37,8 @@
 #include "screens/shop/mystery_look.h"
 #include "screens/shop/prize_list.h"
 #include "screens/shop/zefo_shop.h"
+#include "screens/tips/level_tips_view.h"
+#include "screens/tips/swipe_tutorial.h"
 #include "screens/unlocks/unlock_manager.h"
 #include "screens/unlocks/unlock_service.h"
 #include "screens/unlocks/unlock_signals.h"
@@ -39,12 +52,18 @@ using namespace screens;
 class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<ShortIntro, LevelPicker, IdleBreaker>();
+        types.AddComponents<LevelUI, PauseScreen, ReviveScreen, ObjectiveProgressBar, ObjectiveStar, RunEndScreen>();
+        types.AddComponents<CharacterData, CharSelectionUI, CharacterSelection, CheckIsThereDefaultCharacter,
+                            InitialCharacterSelect, InitialCharacterBackgroundAnimation>();
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
-        types.AddComponents<LevelUI, PauseScreen, ReviveScreen, ObjectiveProgressBar, ObjectiveStar, RunEndScreen>();
-        types.AddComponents<UnlockScreen, UnlockManager>();
+        types.AddComponents<UnlockScreen, UnlockManager, GiftButtonView, GiftButton, GiftButtonTutorial>();
+        types
+            .AddComponents<DailyRewardPanel, DailyRewardUITicket, RewardTicket, DailyRewardButton, DoubleRewardPanel>();
         types.AddComponents<ZefoShop, UpgradeListItem, StoreListItem, FreeListItem, LookMapper, CurrencyPanels,
                             PrizeList, MysteryLook>();
+        types.AddComponents<FameBar, FameLevelUpScreen, FameListItem>();
+        types.AddComponents<LevelTipsView, TutorialUI>();
     }
 
     void BindGameContext(Wiring& game) const override {

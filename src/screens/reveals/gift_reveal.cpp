@@ -14,8 +14,9 @@
 #include "monetization/analytics/delta_dna_manager_events.h"
 #include "runner/camera/camera_render_manager.h"
 #include "runner/pacing/interstitial_checker.h"
-#include "screens/reveals/reveal_texts.h"
+#include "screens/reveals/currency_prizes.h"
 #include "screens/reveals/unlock_screen.h"
+#include "screens/shop/format_utility.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -122,7 +123,7 @@ void UnlockScreen::GenerateGiftContent() {
         case GameElementType::Currency: {
             const runner::Currency::Type type = CurrencyOfKey(_giftData->key);
             resource = std::string(kPrefabs) + std::string(CurrencyPrefab(type));
-            _textSuffix = CurrencyName(type, _giftData->value);
+            _textSuffix = FormatUtility::GetCurrencyName(type, _giftData->value);
             break;
         }
         case GameElementType::Item: {
@@ -134,12 +135,12 @@ void UnlockScreen::GenerateGiftContent() {
             const runner::Currency::Type type = CurrencyOfKey(item->itemTypeKey);
             resource = std::string(kPrefabs) + std::string(CurrencyPrefab(type));
             shownAmount = item->quantity;
-            _textSuffix = CurrencyName(type, _giftData->value);
+            _textSuffix = FormatUtility::GetCurrencyName(type, _giftData->value);
             break;
         }
     }
     _textPrefix = "+";
-    _textAmount = CommaFormatted(shownAmount) + " ";
+    _textAmount = FormatUtility::GetCommaFormatedPrice(shownAmount) + " ";
     SetName(_textPrefix + _textAmount + _textSuffix);
 
     ShowPreview(resource);

@@ -18,9 +18,11 @@
 #include "presentation/back_key/back_button_manager.h"
 #include "runner/camera/camera_render_manager.h"
 #include "runner/pacing/interstitial_checker.h"
-#include "screens/reveals/reveal_texts.h"
+#include "screens/reveals/currency_prizes.h"
+#include "screens/shop/format_utility.h"
 #include "screens/unlocks/unlock_service.h"
 #include "screens/unlocks/unlock_signals.h"
+#include "screens/widgets/idle_breaker.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -291,6 +293,11 @@ engine::Coroutine UnlockScreen::AnimateCharacterRoutine() {
     }
     co_yield Seconds{0.2f};
 
+    if (_animator) {
+        if (engine::Ref<IdleBreaker> breaker = _animator->gameObject().GetComponent<IdleBreaker>()) {
+            breaker->PlayShowoffAnimation();
+        }
+    }
     engine::AudioManager::PlaySound("character_unlocked");
     co_yield Seconds{1.4f};
 
@@ -331,7 +338,7 @@ void UnlockScreen::UnlockBonusCurrency(runner::Currency::Type type, int amount) 
     Animate();
     SetTypeUI(State::REWARD);
     _headline->SetText("Reward!");
-    SetName("+" + CommaFormatted(amount) + " " + CurrencyName(type, amount));
+    SetName("+" + FormatUtility::GetCommaFormatedPrice(amount) + " " + FormatUtility::GetCurrencyName(type, amount));
 }
 
 // Closing.

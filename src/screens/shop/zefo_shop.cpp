@@ -148,10 +148,10 @@ void ZefoShop::Describe(engine::Fields& fields) {
 
 void ZefoShop::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
-    inject(_inventoryStateModel, _itemGroupConfigModel, _itemConfigModel, _currencyStateModel, _billingService,
-           _requestRewardedAdsSignal, _rewardedAdResultSignal, _rewardedAds, _backButtonManager, _dnaEvents,
-           _playerStateModel, _networkCheck, _networkConnectionChangedSignal, _storeManager, _openMysteryBoxSignal,
-           _mysteryBoxOpenedSignal);
+    inject(_unlockScreenCompletedSignal, _inventoryStateModel, _itemGroupConfigModel, _itemConfigModel,
+           _currencyStateModel, _billingService, _requestRewardedAdsSignal, _rewardedAdResultSignal, _rewardedAds,
+           _backButtonManager, _dnaEvents, _playerStateModel, _networkCheck, _networkConnectionChangedSignal,
+           _modelSyncCompletedSignal, _storeManager, _openMysteryBoxSignal, _mysteryBoxOpenedSignal);
 }
 
 void ZefoShop::Awake() {
@@ -182,6 +182,8 @@ void ZefoShop::Start() {
     UpdateEdgarsPanel();
     UpdateGoldPanel();
     _networkConnectionChangedSignal->AddListener({this, &ZefoShop::OnGotInternetConnection});
+    _unlockScreenCompletedSignal->AddListener({this, &ZefoShop::UpdateShopAfterUnlock});
+    _modelSyncCompletedSignal->AddListener({this, &ZefoShop::OnModelSyncCompleted});
 }
 
 void ZefoShop::OnDestroy() {
@@ -193,6 +195,8 @@ void ZefoShop::RemoveListeners() {
     _rewardedAdResultSignal->RemoveListener({this, &ZefoShop::OnRewardVideoSignal});
     _networkConnectionChangedSignal->RemoveListener({this, &ZefoShop::OnGotInternetConnection});
     _backButtonManager->RemoveBackButtonHandler({this, &ZefoShop::OnButtonBackTapAndroid});
+    _unlockScreenCompletedSignal->RemoveListener({this, &ZefoShop::UpdateShopAfterUnlock});
+    _modelSyncCompletedSignal->RemoveListener({this, &ZefoShop::OnModelSyncCompleted});
 }
 
 std::string ZefoShop::GetLocalizedPrice(const std::string& itemConfigId) const {
@@ -307,6 +311,8 @@ bool ZefoShop::CanScroll() const {
 void ZefoShop::OnDragGesture(engine::Vec2 current, engine::Vec2 previous) {
     ListView* view = currentView();
     if (!CanScroll() || !view) return;
+    // The finger takes the list from a settle that is still under way.
+    _bounceTween.Destroy();
     engine::Transform& root = *view->rootPanel;
     engine::Vec3 position = root.localPosition();
     position.y += (current.y - previous.y) / static_cast<float>(engine::Screen::height()) * _slidePower;

@@ -22,7 +22,9 @@
 #include "screens/shop/list_item.h"
 #include "screens/shop/store_list_item.h"
 #include "screens/shop/upgrade_list_item.h"
+#include "screens/unlocks/unlock_signals.h"
 #include "server/reachability/network_check.h"
+#include "server/sync/model_sync_signals.h"
 #include "util/routines/routine.h"
 
 namespace glitzway::screens {
@@ -142,6 +144,8 @@ private:
     ListView* currentView();
 
     void OnGotInternetConnection(bool connected);
+    /// A shop built in a later scene reads the synced catalogue anyway; this one refreshes at its next opening.
+    void OnModelSyncCompleted() { SetShopNeedsUpdate(); }
     bool PassesNetworkGate(const std::string& itemName);
     monetization::RealMoneyData RealMoneyPaid(const data::ItemConfigData& item,
                                               const monetization::PurchaseIAPResult& purchase) const;
@@ -159,6 +163,7 @@ private:
     void RestartArrow(const engine::Ref<engine::Transform>& arrow);
     void CompleteTutorial();
 
+    engine::Injected<UnlockScreenCompletedSignal> _unlockScreenCompletedSignal;
     engine::Injected<data::InventoryStateModel> _inventoryStateModel;
     engine::Injected<data::ItemGroupConfigModel> _itemGroupConfigModel;
     engine::Injected<data::ItemConfigModel> _itemConfigModel;
@@ -172,6 +177,7 @@ private:
     engine::Injected<runner::PlayerStateModel> _playerStateModel;
     engine::Injected<server::NetworkCheck> _networkCheck;
     engine::Injected<server::NetworkConnectionChangedSignal> _networkConnectionChangedSignal;
+    engine::Injected<server::ModelSyncCompletedSignal> _modelSyncCompletedSignal;
     engine::Injected<monetization::IStoreManager> _storeManager;
     engine::Injected<monetization::OpenMysteryBoxSignal> _openMysteryBoxSignal;
     engine::Injected<monetization::MysteryBoxOpenedSignal> _mysteryBoxOpenedSignal;

@@ -88,6 +88,10 @@ void ZefoShop::UpdateUpgradeListView() {
             engine::LogError("ZefoShop - {} has no upgrade category", row->itemConfigData.id);
             continue;
         }
+        // After a sync the catalogue may say something new.
+        if (auto group = _itemGroupConfigModel->GetGroup(row->itemGroupConfigData.id)) {
+            row->itemGroupConfigData = std::move(*group);
+        }
         SetUpgradeRow(*row);
     }
 }
@@ -131,6 +135,7 @@ void ZefoShop::BuildStoreList() {
 void ZefoShop::UpdateStoreListView() {
     for (const engine::Ref<ListItem>& item : _storeListView.items) {
         auto row = engine::Ref(dynamic_cast<StoreListItem*>(item.get()));
+        if (auto fresh = _itemConfigModel->GetItem(row->itemConfigData.id)) row->itemConfigData = std::move(*fresh);
         row->localizedPrice = GetLocalizedPrice(row->itemConfigData.id);
         row->Populate();
     }

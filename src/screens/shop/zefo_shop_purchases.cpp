@@ -1,5 +1,6 @@
 #include "engine/base/application.h"
 #include "engine/base/text.h"
+#include "screens/reveals/unlock_screen.h"
 #include "screens/shop/zefo_shop.h"
 
 namespace glitzway::screens {
@@ -144,6 +145,12 @@ void ZefoShop::OnResolvedMysteryBoxPurchase(const BuyItemResult& result) {
     if (!result.succeeded()) {
         OpenShopStorePanel(Currency::Type::SOFT);
         return;
+    }
+    if (const engine::Ref<UnlockScreen> reveal = UnlockScreen::Create()) {
+        // The box opens when the player taps it, which may be after the shop has gone.
+        reveal->UnlockMysteryBox([shop = engine::Ref<ZefoShop>(this)]() -> std::optional<data::GameElementData> {
+            return shop ? shop->CollectMysteryBoxStuff() : std::nullopt;
+        });
     }
     const std::optional<data::ItemConfigData> box = _itemConfigModel->GetItem(normalMysteryBoxId);
     if (!box) return;

@@ -31,6 +31,7 @@ engine::Coroutine ZefoShop::OpenTutorial() {
     _magnetPrevParent = _magnetButton->transform().parent();
     _magnetButton->transform().SetParent(_tutorialMask->transform(), engine::Keep::WorldPose);
     _magnetTutorialDesc->SetActive(true);
+    _magnetTutorialDesc->transform().SetAsLastSibling();
     _btnMagnetUpgrade = _magnetButton->buyControl();
     if (_btnMagnetUpgrade) {
         _magnetTutorialTap = {this, &ZefoShop::UpgradedMagnetTutorial};
@@ -59,6 +60,7 @@ engine::Coroutine ZefoShop::TutorialDelay() {
     _backBtnPrevParent = _backButton->parent();
     _backButton->SetParent(_tutorialMask->transform(), engine::Keep::WorldPose);
     _backTutorialDesc->SetActive(true);
+    _backTutorialDesc->transform().SetAsLastSibling();
     RestartArrow(_backArrow);
 }
 

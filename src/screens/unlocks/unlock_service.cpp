@@ -13,6 +13,7 @@
 #include "runner/objective/objective.h"
 #include "runner/pacing/signal_blackboard_hax.h"
 #include "runner/progress/player_state_model.h"
+#include "screens/gifts/gift_service.h"
 #include "screens/reveals/unlock_screen.h"
 #include "screens/unlocks/unlock_signals.h"
 
@@ -41,7 +42,7 @@ const data::GenericPropertyData* Requirement(const data::ItemGroupConfigData& gr
 void UnlockService::Inject(engine::Injector& inject) {
     inject(_openMysteryBoxSignal, _mysteryBoxOpenedSignal, _inventoryStateModel, _playerStateModel, _itemConfigModel,
            _itemGroupConfigModel, _signalBlackboardHax, _interstitialDoneSignal, _mapConfigModel, _levelStateModel,
-           _restrictionVerifier, _noUnlocksOrFinishedAllUnlocks);
+           _giftService, _restrictionVerifier, _noUnlocksOrFinishedAllUnlocks);
 }
 
 void UnlockService::InitPendingUnlockedPowerups() {
@@ -147,6 +148,12 @@ void UnlockService::AddUpgrade(const data::ItemGroupConfigData& group) {
 void UnlockService::AddItem(const data::ItemConfigData& item) {
     _playerStateModel->AddItemToUnlockedList(item.id, std::string(kItemCategory));
     _unlockedItems.push_back(item);
+}
+
+void UnlockService::UnlockGift() {
+    if (engine::Ref<UnlockScreen> screen = UnlockScreen::Create()) {
+        screen->UnlockGift([gifts = _giftService] { return gifts->GetRandomGift(); });
+    }
 }
 
 bool UnlockService::HasBox(std::string_view boxId) const {

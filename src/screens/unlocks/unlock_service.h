@@ -29,6 +29,7 @@ class SignalBlackboardHax;
 
 namespace glitzway::screens {
 
+class GiftService;
 struct NoUnlocksOrFinishedAllUnlocks;
 
 /// What the player is shown and given between runs without asking: power-up chains whose level has a star, characters
@@ -55,6 +56,8 @@ public:
     void UnlockUpgrade(const data::ItemGroupConfigData& group);
     void AddUpgrade(const data::ItemGroupConfigData& group);
     void AddItem(const data::ItemConfigData& item);
+    /// A free gift's reveal, drawn when the player opens it.
+    void UnlockGift();
 
     /// Opens the box being revealed. None when its opening failed; that box then waits for the next rebuild.
     std::optional<data::GameElementData> CollectMysteryBoxStuff();
@@ -78,6 +81,7 @@ private:
     engine::Injected<monetization::InterstitialDoneSignal> _interstitialDoneSignal;
     engine::Injected<runner::MapConfigModel> _mapConfigModel;
     engine::Injected<data::LevelStateModel> _levelStateModel;
+    engine::Injected<GiftService> _giftService;
     engine::Injected<data::RestrictionVerifier> _restrictionVerifier;
     engine::Injected<NoUnlocksOrFinishedAllUnlocks> _noUnlocksOrFinishedAllUnlocks;
 

@@ -74,7 +74,7 @@ RequestResult EvaluateRequestStatus(const WebRequest& transfer) {
 }
 
 engine::Coroutine CheckInternetConnection(bool& available) {
-    const std::shared_ptr<WebRequest> probe = WebRequest::Get(NetworkCheck::NetworkCheckUrl());
+    const std::shared_ptr<WebRequest> probe = NetworkCheck::Probe(NetworkCheck::NetworkCheckUrl());
     co_yield probe;
     available = probe->bytesDownloaded() > 0;
     LogInfo("Check internet connection result = {}", engine::BoolText(available));

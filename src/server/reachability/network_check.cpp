@@ -19,6 +19,7 @@ namespace Application = engine::Application;
 
 constexpr std::string_view kTag = "NetworkCheck";
 constexpr float kCheckDelayTime = 5;
+constexpr float kProbeTimeOut = 5;
 constexpr int kLargestCacheBuster = 99'999'999;
 /// Any game server answers this one with a body, and needs no login for it.
 constexpr std::string_view kDefaultCheckPath = "serverTime";
@@ -28,7 +29,7 @@ struct CheckAddress {
 };
 
 engine::Coroutine CheckOnce(engine::Delegate<bool> callback) {
-    const std::shared_ptr<WebRequest> probe = WebRequest::Get(NetworkCheck::NetworkCheckUrl());
+    const std::shared_ptr<WebRequest> probe = NetworkCheck::Probe(NetworkCheck::NetworkCheckUrl());
     co_yield probe;
     callback(probe->error().empty());
 }
@@ -38,6 +39,10 @@ engine::Coroutine CheckOnce(engine::Delegate<bool> callback) {
 std::string NetworkCheck::NetworkCheckUrl() {
     const std::string& replacement = engine::Static<CheckAddress>().replacement;
     return replacement.empty() ? ConnectionConfig::ServerUrl().append(kDefaultCheckPath) : replacement;
+}
+
+std::shared_ptr<WebRequest> NetworkCheck::Probe(std::string url) {
+    return WebRequest::Send({.url = std::move(url), .followRedirects = true, .timeoutSeconds = kProbeTimeOut});
 }
 
 void NetworkCheck::Inject(engine::Injector& inject) {
@@ -59,7 +64,7 @@ engine::Coroutine NetworkCheck::ProbeLoop() {
     engine::RandomStream random(static_cast<std::uint64_t>(engine::Time::utcNow().ticks()));
     while (true) {
         const std::shared_ptr<WebRequest> probe =
-            WebRequest::Get(fmt::format("{}?p={}", NetworkCheckUrl(), random.Range(1, kLargestCacheBuster + 1)));
+            Probe(fmt::format("{}?p={}", NetworkCheckUrl(), random.Range(1, kLargestCacheBuster + 1)));
         co_yield probe;
 
         const bool connected = probe->bytesDownloaded() > 0;

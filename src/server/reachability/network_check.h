@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "data/clock/i_reachability.h"
 #include "engine/injection/injector.h"
 #include "engine/routines/coroutine.h"
+
+namespace glitzway::engine {
+class WebRequest;
+}
 
 namespace glitzway::core {
 class IRoutineRunner;
@@ -27,6 +32,9 @@ class NetworkCheck : public engine::Injectable, public data::IReachability {
 public:
     /// The general parameter of that name, or else an address on the game server.
     static std::string NetworkCheckUrl();
+    /// Fetches a check address. A probe is given up on sooner than an ordinary request, since what it asks is whether
+    /// an answer comes at all, and a failed request waits for one before it can say why it failed.
+    static std::shared_ptr<engine::WebRequest> Probe(std::string url);
 
     void Inject(engine::Injector& inject) override;
     void PostConstruct() override;

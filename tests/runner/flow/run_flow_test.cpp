@@ -13,7 +13,9 @@ using tests::Fetch;
 
 class RunFlowTest : public tests::GameTest {
 protected:
+    /// As a player who has already chosen a character, and so goes straight to the map.
     void Enter(int level) {
+        ComeBackWithACharacter();
         Play(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\nstep 5", level));
         CoreEventManager::Events->runStart += {GameRuntime::Runtime.get(), [this] { ++starts; }};
     }

@@ -95,6 +95,30 @@ TEST_F(Contacts, ABouncerThrowsTheRunnerHigherThanAJump) {
     EXPECT_GT(position().y, 2);
 }
 
+TEST_F(Contacts, ASpringCartRollsOutToMeetTheRunnerWhereItIsDrawnAndIsGoneAfterARevive) {
+    Obstacle& cart = PlaceObstacle("City_SpringCart", 0, 30);
+    const float drawnFront = cart.selfCollider().bounds().min().z;
+    cart.Initialize();
+    StepUntil([] { return Is(State::BOUNCE); });
+    EXPECT_NEAR(position().z, drawnFront, 1) << "it set off in time";
+    StepUntil([] { return Is(State::FALL); });
+    EXPECT_GT(position().y, 2);
+
+    Step(20);
+    Command(KILL);
+    const float stoppedAt = cart.transform().position().z;
+    Step(30);
+    EXPECT_EQ(cart.transform().position().z, stoppedAt) << "it stops when the runner dies";
+    Revive();
+    EXPECT_FALSE(cart.gameObject().activeSelf());
+
+    Obstacle& waiting = PlaceObstacle("City_SpringCart", 0, 60);
+    waiting.Initialize();
+    Command(KILL);
+    Revive();
+    EXPECT_TRUE(waiting.gameObject().activeSelf()) << "one that has not set off stays for the next pass";
+}
+
 TEST_F(Contacts, AReviveForgetsTheMoveThatTheRunnerDiedIn) {
     PlaceObstacle("City_Bus", 0, 2);
     Command(ROLL);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/resources/resources.h"
 #include "runner/events/core_event_manager.h"
@@ -197,6 +198,25 @@ TEST_F(Intro, ASidewaysSwipeBeforeTheFirstRunDoesNothing) {
     Play("swipe left\nstep 20");
     EXPECT_EQ(PlayerController::player->transform().position(), engine::Vec3());
     EXPECT_EQ(PlayerController::player->turnDirection(), 0);
+}
+
+TEST_F(Intro, TheRunnerNeverLosesItsFaceWhileItChangesExpression) {
+    LoadLevel(driver(), 2);
+    std::vector<engine::Ref<engine::MeshRenderer>> faces;
+    engine::Ref<engine::MeshRenderer> head;
+    for (const auto& model : PlayerController::player->gameObject().GetComponentsInChildren<engine::MeshRenderer>(
+             engine::Search::IncludeInactive)) {
+        const std::string& name = model->gameObject().name();
+        if (name == "Face" || name == "Blink" || name == "Joy" || name == "Ouch" || name == "Sad")
+            faces.push_back(model);
+        if (name == "Head") head = model;
+    }
+    ASSERT_EQ(faces.size(), 5);
+    const auto showsAFace = [&] { return std::ranges::any_of(faces, &engine::MeshRenderer::isRunning); };
+    for (int frame = 0; frame < 12 * engine::Time::kStepsPerSecond && !PlayerController::CanControl(); ++frame) {
+        driver().Step();
+        EXPECT_TRUE(!head->isRunning() || showsAFace()) << "frame " << frame;
+    }
 }
 
 }  // namespace

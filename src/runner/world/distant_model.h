@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/scene/behaviour.h"
+
+namespace glitzway::runner {
+
+/// Shows a plainer model while its object is far from the main camera. A run has a hundred coins in view at once, and
+/// beyond a few tiles nobody can tell a coin of ten sides from one of six.
+class DistantModel final : public engine::Behaviour {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    std::shared_ptr<engine::Mesh> _far;
+    /// From the camera, beyond which the plainer model shows.
+    float _distance = 18;
+    std::shared_ptr<engine::Mesh> _near;
+    engine::Ref<engine::MeshRenderer> _renderer;
+};
+
+}  // namespace glitzway::runner

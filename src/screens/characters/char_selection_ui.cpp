@@ -1,0 +1,83 @@
+#include "screens/characters/char_selection_ui.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "screens/shop/format_utility.h"
+
+namespace glitzway::screens {
+
+namespace {
+
+constexpr std::string_view kMysteryName = "???";
+constexpr std::string_view kPremiumKey = "HARD";
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void CharSelectionUI::Describe(engine::Fields& fields) {
+    fields("characterNameLabel", characterNameLabel);
+    fields("btnSelected", btnSelected);
+    fields("btnSelect", btnSelect);
+    fields("btnUnlock", btnUnlock);
+    fields("btnUnlockGoldText", btnUnlockGoldText);
+    fields("btnUnlockGoldIcon", btnUnlockGoldIcon);
+    fields("btnUnlockEdgarText", btnUnlockEdgarText);
+    fields("btnUnlockEdgarIcon", btnUnlockEdgarIcon);
+    fields("btnCollectableUnlock", btnCollectableUnlock);
+    fields("collectableIcon", collectableIcon);
+    fields("collectableAmount", collectableAmount);
+    fields("collectableBar", collectableBar);
+    fields("btnIAP", btnIAP);
+    fields("btnIAPtext", btnIAPtext);
+    fields("btnShare", btnShare);
+    fields("templateCollectableIcons", _templateCollectableIcons);
+}
+
+void CharSelectionUI::Awake() {
+    for (const auto& sprite : _templateCollectableIcons) {
+        if (!sprite) continue;
+        const std::string& name = sprite->name();
+        _collectableIcons[name.substr(name.find_last_of('/') + 1)] = sprite;
+    }
+}
+
+void CharSelectionUI::PopulateCharName(const CharacterData& charData) {
+    characterNameLabel->SetText(charData.mystery ? kMysteryName : std::string_view(charData.gameName));
+}
+
+void CharSelectionUI::PopulateNormalPrice(std::string_view price, std::string_view currencyKey) {
+    const bool premium = currencyKey == kPremiumKey;
+    Show(btnUnlockGoldIcon, !premium);
+    Show(btnUnlockEdgarIcon, premium);
+    btnUnlockGoldText->gameObject().SetActive(!premium);
+    btnUnlockEdgarText->gameObject().SetActive(premium);
+    (premium ? btnUnlockEdgarText : btnUnlockGoldText)->SetText(FormatUtility::GetCommaFormatedPrice(price));
+}
+
+void CharSelectionUI::PopulateCollectablePrice(int curAmount, int maxAmount, const std::string& iconName) {
+    Show(btnCollectableUnlock, true);
+    collectableAmount->SetText(fmt::format("{}/{}", curAmount, maxAmount));
+    auto icon = _collectableIcons.find(iconName);
+    if (icon == _collectableIcons.end()) engine::LogWarning("no collectible icon named \"{}\"", iconName);
+    collectableIcon->SetSprite(icon == _collectableIcons.end() ? nullptr : icon->second);
+    collectableIcon->SetEnabled(icon != _collectableIcons.end());
+    const float share =
+        maxAmount > 0 ? std::min(static_cast<float>(curAmount) / static_cast<float>(maxAmount), 1.f) : 1;
+    collectableBar->SetLocalScale({std::max(share, 0.f), 1, 1});
+}
+
+void CharSelectionUI::PopulateIAPPrice(std::string_view price) {
+    Show(btnIAP, true);
+    btnIAPtext->SetText(price);
+}
+
+void CharSelectionUI::HideAllButtons() {
+    for (const auto* button : {&btnSelect, &btnSelected, &btnUnlock, &btnIAP, &btnShare, &btnCollectableUnlock})
+        Show(*button, false);
+}
+
+}  // namespace glitzway::screens

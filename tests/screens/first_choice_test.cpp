@@ -1,0 +1,62 @@
+#include "data/economy/currency_state_model.h"
+#include "data/economy/inventory_state_model.h"
+#include "data/match/match_state_model.h"
+#include "runner/progress/player_state_model.h"
+#include "screens/characters/initial_character_select.h"
+#include "server/sync/model_sync_signals.h"
+#include "support/fetch.h"
+#include "support/game_test.h"
+
+namespace glitzway::screens {
+namespace {
+
+using tests::Fetch;
+
+class FirstChoiceTest : public tests::GameTest {
+protected:
+    bool ChoiceShown() { return Play("texts").find("Choose your star") != std::string::npos; }
+};
+
+TEST_F(FirstChoiceTest, GrantsBothStarsAndAPurseAndGoesStraightIntoTheFirstLevel) {
+    Play("wait-scene Map\nstep 10");
+    ASSERT_TRUE(ChoiceShown());
+    auto inventory = Fetch<data::InventoryStateModel>();
+    const int coins = Fetch<data::CurrencyStateModel>()->GetCurrencyAmount("SOFT");
+
+    Play("tap Rex\nstep 5");
+    EXPECT_FALSE(inventory->HasItem("char.boy")) << "the buttons wait a moment before they take a tap";
+    Play("step 60\ntap Rex\nstep 2\ntap Stella\nwait-scene Game");
+
+    EXPECT_EQ(inventory->GetQuantity("char.boy"), 1);
+    EXPECT_EQ(inventory->GetQuantity("char.girl"), 1);
+    EXPECT_TRUE(inventory->ItemInUse("char.boy"));
+    EXPECT_FALSE(inventory->ItemInUse("char.girl"));
+    EXPECT_EQ(Fetch<data::CurrencyStateModel>()->GetCurrencyAmount("SOFT"), coins + 1000);
+    EXPECT_EQ(Fetch<runner::PlayerStateModel>()->lastStartedLevel(), 1);
+    EXPECT_EQ(Fetch<data::MatchStateModel>()->GetLevel(), "1");
+    EXPECT_FALSE(InitialCharacterSelect::CharSelectScreenObj);
+
+    driver().Restart();
+    Play("wait-scene Map\nstep 30");
+    EXPECT_FALSE(ChoiceShown());
+}
+
+TEST_F(FirstChoiceTest, ASyncThatBringsBackACharacterClosesItAndGrantsNothingMeanwhile) {
+    Play("wait-scene Map\nstep 60");
+    auto inventory = Fetch<data::InventoryStateModel>();
+    Fetch<server::ModelSyncStartSignal>()->Dispatch();
+    Play("tap Rex\nstep 2");
+    EXPECT_FALSE(inventory->HasItem("char.boy"));
+
+    inventory->IncreaseQuantity("char.girl", 1);
+    inventory->SetItemInUse("char.girl");
+    Fetch<server::ModelSyncCompletedSignal>()->Dispatch();
+    Play("step 60");
+    EXPECT_FALSE(ChoiceShown());
+    EXPECT_EQ(Play("texts").substr(0, 10), "scene Map\n");
+    EXPECT_TRUE(inventory->ItemInUse("char.girl"));
+    EXPECT_FALSE(inventory->HasItem("char.boy"));
+}
+
+}  // namespace
+}  // namespace glitzway::screens

@@ -1,0 +1,329 @@
+#include "screens/shop_test.h"
+
+#include <gmock/gmock.h>
+
+#include "data/catalog/item_config_model.h"
+#include "engine/ui/text/text.h"
+#include "monetization/store/i_store_manager.h"
+#include "presentation/back_key/back_button_manager.h"
+#include "screens/reveals/unlock_screen.h"
+#include "screens/shop/prize_list.h"
+#include "server/reachability/network_check.h"
+
+namespace glitzway::screens {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class Shop : public ShopTest {
+protected:
+    Shop() {
+        Start();
+        // Real-money purchases wait for the game server to be found.
+        Play("step 400");
+    }
+
+    static float Height(const ListView& view) { return view.rootPanel->localPosition().y; }
+    static int Handlers() { return Fetch<presentation::BackButtonManager>()->numberOfHandlers(); }
+    /// Below the shop's canvas, which is under the holder only while the shop is closed.
+    static bool Shown(std::string_view path) {
+        engine::Transform& shop = ZefoShop::instance()->transform();
+        engine::Ref<engine::Transform> found = shop.Find("Canvas/" + std::string(path));
+        if (!found) found = shop.Find("Holder/Canvas/" + std::string(path));
+        return found && found->gameObject().activeInHierarchy();
+    }
+    bool Logged(std::string_view text) const { return Log().find(text) != std::string::npos; }
+    static std::string TextOf(const engine::Ref<engine::Transform>& at, std::string_view path) {
+        return at->Find(path)->gameObject().GetComponent<engine::Text>()->text();
+    }
+    UpgradeListItem& Row(std::string_view groupId) {
+        for (const auto& item : shop().listView(ZefoShop::kUpgrades).items) {
+            auto* row = dynamic_cast<UpgradeListItem*>(item.get());
+            if (row->itemGroupConfigData.id == groupId) return *row;
+        }
+        throw std::runtime_error("no row");
+    }
+    /// Gives the player the chain's first level, as the unlock queue does.
+    void Unlock(const std::string& groupId) {
+        Fetch<monetization::IStoreManager>()->BuyItemGroup(groupId);
+        shop().UpdateUpgradeListView();
+    }
+};
+
+TEST_F(Shop, OpensOnTheLastTabWithOneBackHandlerAndClosesByTheBackKey) {
+    const int before = Handlers();
+    ZefoShop::OpenShop();
+    ZefoShop::OpenShop();
+    EXPECT_TRUE(ZefoShop::screenActive());
+    EXPECT_EQ(Handlers(), before + 1);
+    Play("step 5\ntap Store\nstep 30");
+    EXPECT_EQ(shop().whichTabIsActive(), ZefoShop::kStore);
+    EXPECT_FALSE(Shown("Header/MoreCoins"));
+
+    Play("key back\nstep 5");
+    EXPECT_FALSE(ZefoShop::screenActive());
+    EXPECT_EQ(Handlers(), before);
+    EXPECT_FALSE(ZefoShop::instance()->transform().Find("Holder")->gameObject().activeSelf());
+
+    ZefoShop::OpenShop();
+    Play("step 30");
+    EXPECT_EQ(shop().whichTabIsActive(), ZefoShop::kStore);
+    EXPECT_TRUE(Logged("\"shopName\":\"ZefoShop-Store\""));
+    engine::Destroy(engine::Ref(shop().gameObject()));
+    Play("step 2");
+    EXPECT_FALSE(ZefoShop::screenActive());
+    EXPECT_EQ(Handlers(), before);
+}
+
+TEST_F(Shop, BuildsItsListsFromTheCatalogue) {
+    const ListView& upgrades = shop().listView(ZefoShop::kUpgrades);
+    ASSERT_EQ(upgrades.items.size(), 5u);
+    UpgradeListItem& magnet = Row("upgrade.magnet");
+    EXPECT_TRUE(magnet.lockedPanel()->activeSelf());
+    EXPECT_EQ(magnet.lockedDescription()->text(), "1");
+    EXPECT_FALSE(magnet.buyControl()->gameObject().activeSelf());
+
+    // Coin packs, bundles, Edgar packs; the first Edgar pack comes to the top at the height of the Edgars.
+    const ListView& store = shop().listView(ZefoShop::kStore);
+    std::vector<std::string> ids;
+    for (const auto& item : store.items) ids.push_back(item->itemConfigData.id);
+    EXPECT_THAT(ids, ElementsAre("coins.1", "coins.2", "coins.3", "coins.4", "bundle.starter", "bundle.premiere",
+                                 "edgars.1", "edgars.2", "edgars.3", "edgars.4"));
+    EXPECT_NEAR(ZefoShop::kEdgarPacksHeight + store.items[6]->transform().localPosition().y, store.topBorder, 0.5f);
+    EXPECT_EQ(TextOf(store.items[4]->transform(), "Description"), "Get 10000 Coins and 15 Edgars!");
+    EXPECT_EQ(TextOf(store.items[0]->transform(), "Buy/On/Face/Label"), "$0.99");
+
+    ASSERT_EQ(shop().listView(ZefoShop::kFree).items.size(), 1u);
+    // A first purchase may cost 0, which needs a balance record to compare with.
+    EXPECT_TRUE(Fetch<data::CurrencyStateModel>()->GetCurrency("SOFT"));
+    EXPECT_TRUE(Fetch<data::CurrencyStateModel>()->GetCurrency("HARD"));
+    EXPECT_TRUE(shop().listView(ZefoShop::kFree).items[0]->isEnabled());
+}
+
+TEST_F(Shop, ASyncedCatalogueShowsAtTheNextOpening) {
+    data::ItemGroupConfigData magnet = *Fetch<data::ItemGroupConfigModel>()->GetGroup("upgrade.magnet");
+    magnet.name = "Super Magnet";
+    AddRow(magnet);
+    Fetch<server::ModelSyncCompletedSignal>()->Dispatch();
+    ZefoShop::OpenShop();
+    Play("step 5");
+    EXPECT_EQ(TextOf(Row("upgrade.magnet").transform(), "Name"), "Super Magnet");
+}
+
+TEST_F(Shop, OpensTheStoreAtTheCoinsOrTheEdgars) {
+    shop().TutorialModeOn();
+    ZefoShop::OpenShopStorePanel(runner::Currency::Type::HARD);
+    Play("step 30");
+    EXPECT_EQ(Height(shop().listView(ZefoShop::kStore)), ZefoShop::kEdgarPacksHeight);
+    EXPECT_FALSE(Shown("TutorialMask"));
+    Play("key back\nstep 5");
+    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    Play("step 30");
+    EXPECT_EQ(Height(shop().listView(ZefoShop::kStore)), ZefoShop::kCoinPacksHeight);
+}
+
+TEST_F(Shop, BuysUpgradesUpToTheTopAndSendsThePlayerToTheStoreWhenShort) {
+    Unlock("upgrade.magnet");
+    UpgradeListItem& magnet = Row("upgrade.magnet");
+    ASSERT_EQ(magnet.level, 0);
+    ZefoShop::OpenShop();
+    Play("step 30");
+    const int coins = Balance("SOFT");
+    Play("tap " + magnet.gameObject().name() + "/Buy\nstep 30");
+    EXPECT_EQ(shop().whichTabIsActive(), ZefoShop::kStore) << "nothing to pay with";
+    EXPECT_EQ(Balance("SOFT"), coins);
+
+    Give("SOFT", 1'000'000);
+    Play("tap Upgrades\nstep 30");
+    for (int level = 1; level <= 5; ++level) {
+        Play("tap " + magnet.gameObject().name() + "/Buy\nstep 60");
+        EXPECT_EQ(magnet.level, level);
+        EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("upgrade.magnet." + std::to_string(level)));
+    }
+    EXPECT_EQ(Balance("SOFT"), 1'000'000 + coins - (500 + 1500 + 3000 + 6000 + 12000));
+    EXPECT_TRUE(magnet.maxBadge()->activeSelf());
+    EXPECT_FALSE(magnet.buyControl()->gameObject().activeSelf());
+    EXPECT_TRUE(Logged("\"currentSkillLevel\":4"));
+}
+
+TEST_F(Shop, BuysPacksBundlesAndTheDoublerInTheTestStoreOnce) {
+    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    const int coins = Balance("SOFT");
+    const int edgars = Balance("HARD");
+    Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
+    EXPECT_TRUE(Shown("Contacting"));
+    Play("tap Buy\nstep 30");
+    EXPECT_FALSE(Shown("Contacting"));
+    EXPECT_EQ(Balance("SOFT"), coins + 7500);
+    EXPECT_TRUE(Logged("\"productID\":\"coins.1\""));
+
+    Play("drag 270 200 270 700 40\nstep 60\ntap StoreListItem (Starter Pack)/Buy\nstep 30\ntap Buy\nstep 30");
+    EXPECT_EQ(Balance("SOFT"), coins + 7500 + 10000);
+    EXPECT_EQ(Balance("HARD"), edgars + 15);
+
+    Play("tap StoreListItem (Handful of Edgars)/Buy\nstep 30\ntap Cancel\nstep 30");
+    EXPECT_EQ(Balance("HARD"), edgars + 15);
+    EXPECT_FALSE(Shown("Contacting"));
+
+    Play("tap Upgrades\nstep 30\ntap Doubler/Buy\nstep 30\ntap Buy\nstep 30");
+    EXPECT_EQ(Owned("double.coins"), 1);
+    EXPECT_TRUE(Shown("Panels/Upgrades/View/Root/Doubler/Owned"));
+    EXPECT_FALSE(Shown("Panels/Upgrades/View/Root/Doubler/Buy"));
+}
+
+TEST_F(Shop, BuysNothingOffline) {
+    Fetch<server::NetworkCheck>()->SetFakeNoConnection(true);
+    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    const int coins = Balance("SOFT");
+    Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
+    EXPECT_TRUE(Shown("NoInternet"));
+    EXPECT_FALSE(Shown("Contacting"));
+    EXPECT_TRUE(Logged("\"UIName\":\"Handful of Coins\""));
+    Play("tap OK\nstep 5");
+    EXPECT_FALSE(Shown("NoInternet"));
+    EXPECT_EQ(Balance("SOFT"), coins);
+}
+
+TEST_F(Shop, WithoutAStoreAPurchaseEndsAndGrantsNothing) {
+    Fetch<data::IGameDB>()->SaveConfig("kesh_config", "Bindings", R"({"id": "Bindings", "bindings": []})");
+    driver().Restart();
+    Start();
+    Play("step 400");
+    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    const int coins = Balance("SOFT");
+    Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
+    EXPECT_FALSE(Shown("Contacting"));
+    EXPECT_EQ(Balance("SOFT"), coins);
+    Play("tap Free\nstep 30\ntap Watch\nstep 30");
+    EXPECT_EQ(Balance("SOFT"), coins);
+}
+
+TEST_F(Shop, PaysFiveHundredCoinsForAWatchedVideoOnly) {
+    ZefoShop::OpenShop();
+    const int coins = Balance("SOFT");
+    Play("step 5\ntap Free\nstep 30\ntap Watch\nstep 30\nkey back\nstep 30");
+    EXPECT_EQ(Balance("SOFT"), coins);
+    EXPECT_TRUE(Logged("ZefoShop-FreeVideo"));
+    Play("tap Watch\nstep 240\ntap Collect reward\nstep 30");
+    EXPECT_EQ(Balance("SOFT"), coins + 500);
+}
+
+TEST_F(Shop, ListsScrollWithTheFingerAndSettleInsideTheirBounds) {
+    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    const ListView& store = shop().listView(ZefoShop::kStore);
+    Play("step 30\ndrag 270 200 270 600 30");
+    // 400 pixels of a 960 pixel screen are 800 units of a canvas 1920 high.
+    EXPECT_NEAR(Height(store), store.topBorder + 800, 60);
+    Play("step 120\ndrag 270 600 270 200 30\nstep 120");
+    EXPECT_NEAR(Height(store), store.topBorder, 1) << "pulled down past the top";
+    Play("drag 270 50 270 900 30\ndrag 270 50 270 900 30\ndrag 270 50 270 900 10\nstep 120");
+    EXPECT_NEAR(Height(store), store.listSizeY - store.botBorder, 1) << "pushed up past the end";
+    Play("drag 270 500 270 560 6\nstep 120");
+    EXPECT_NEAR(Height(store), store.listSizeY - store.botBorder, 1) << "a short drag past the end";
+
+    Play("tap Free\nstep 30\ndrag 270 300 270 800 30\nstep 120");
+    EXPECT_NEAR(Height(shop().listView(ZefoShop::kFree)), store.topBorder, 1) << "a short list stays at the top";
+}
+
+TEST_F(Shop, ListsTheBoxsPrizesUntilTheBackKey) {
+    ZefoShop::OpenShop();
+    Play("step 30\ntap Prizes\nstep 30");
+    ASSERT_TRUE(PrizeList::prizeListActive());
+    const std::string texts = Play("texts");
+    for (const char* text : {"50,000 COINS!", "200 Coins", "500 Coins", "800 Coins", "1 Edgar", "1,500 Coins",
+                             "3 Edgars", "5,000 Coins", "25 Edgars"}) {
+        EXPECT_THAT(texts, HasSubstr(text));
+    }
+    EXPECT_FALSE(Logged("PrizeList - there is no icon"));
+    Play("key back\nstep 5");
+    EXPECT_FALSE(PrizeList::prizeListActive());
+    EXPECT_TRUE(ZefoShop::screenActive());
+}
+
+TEST_F(Shop, TheTutorialWalksFromTheMagnetToTheBackButtonAndPutsBothBack) {
+    Unlock("upgrade.magnet");
+    Give("SOFT", 500);
+    UpgradeListItem& magnet = Row("upgrade.magnet");
+    const engine::Ref<engine::Transform> list = magnet.transform().parent();
+    shop().TutorialModeOn();
+    ZefoShop::OpenShop();
+    Play("step 20");
+    EXPECT_EQ(magnet.transform().parent()->gameObject().name(), "TutorialMask");
+    shop().UpdateUpgradeListView();  // a refresh keeps the tutorial's step on the button
+    Play("tap TutorialMask/" + magnet.gameObject().name() + "/Buy\nstep 100");
+    EXPECT_EQ(magnet.level, 1);
+    EXPECT_EQ(magnet.transform().parent(), list);
+    EXPECT_TRUE(Shown("TutorialMask/BackStep"));
+    EXPECT_TRUE(Logged("tutorialStepCompleted: "));
+
+    Play("tap TutorialMask/Back\nstep 10");
+    EXPECT_FALSE(shop().tutorialMode());
+    EXPECT_FALSE(ZefoShop::screenActive());
+    ZefoShop::OpenShop();
+    Play("step 30");
+    EXPECT_FALSE(Shown("TutorialMask"));
+    EXPECT_TRUE(Shown("Header/Back"));
+}
+
+TEST_F(Shop, LeavingTheTutorialByTheBackKeyUndoesItsFirstStep) {
+    Unlock("upgrade.magnet");
+    UpgradeListItem& magnet = Row("upgrade.magnet");
+    const engine::Ref<engine::Transform> list = magnet.transform().parent();
+    shop().TutorialModeOn();
+    ZefoShop::OpenShop();
+    Play("step 2\nkey back\nstep 30");
+    EXPECT_EQ(magnet.transform().parent(), list) << "the step that was due after the close never ran";
+
+    Give("SOFT", 500);
+    ZefoShop::OpenShop();
+    Play("step 5\ntap " + magnet.gameObject().name() + "/Buy\nstep 100");
+    EXPECT_EQ(magnet.level, 1);
+    EXPECT_EQ(magnet.transform().parent(), list);
+    EXPECT_FALSE(Shown("TutorialMask"));
+}
+
+TEST_F(Shop, TheFirstBoxRevealsFiveThousandCoinsOnTopOfItsDrawAndLaterBoxesTheirDraw) {
+    const int coins = Balance("SOFT");
+    const int edgars = Balance("HARD");
+    const std::optional<data::GameElementData> first = shop().CollectMysteryBoxStuff();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->key, "SOFT");
+    EXPECT_EQ(first->value, 5000);
+    const int drawn = Balance("SOFT") - coins - 5000 + Balance("HARD") - edgars;
+    EXPECT_GT(drawn, 0) << "the drawn prize is paid as well";
+
+    const std::optional<data::GameElementData> second = shop().CollectMysteryBoxStuff();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->type, data::GameElementType::Item);
+    EXPECT_TRUE(second->key.starts_with("prize."));
+}
+
+TEST_F(Shop, BuysABoxAndRevealsItOrSendsThePlayerToTheCoinsWhenShort) {
+    ZefoShop::OpenShop();
+    Play("step 30\ntap Box/Buy\nstep 30");
+    EXPECT_EQ(shop().whichTabIsActive(), ZefoShop::kStore);
+    EXPECT_EQ(Height(shop().listView(ZefoShop::kStore)), ZefoShop::kCoinPacksHeight);
+
+    Give("SOFT", 1000 - Balance("SOFT"));
+    Play("tap Upgrades\nstep 30\ntap Box/Buy\nstep 30");
+    EXPECT_EQ(Balance("SOFT"), 0);
+    EXPECT_TRUE(UnlockScreen::screenActive());
+    Play("tap 270 480\nstep 240\ntap Just collect\nstep 60");
+    EXPECT_FALSE(UnlockScreen::screenActive());
+    EXPECT_GE(Balance("SOFT"), 5000) << "the first box's coins";
+    EXPECT_EQ(Owned("NormalMysteryBox"), 0);
+    EXPECT_TRUE(Logged("\"transactionName\":\"mysterybox\""));
+}
+
+TEST_F(Shop, ABoxThatDoesNotOpenRevealsNothingAndLeavesNoListenerForTheNext) {
+    AddRow(data::ItemConfigData{.id = "NormalMysteryBox", .name = "Mystery Box"});
+    const int coins = Balance("SOFT");
+    EXPECT_FALSE(shop().CollectMysteryBoxStuff());
+    Fetch<monetization::MysteryBoxOpenedSignal>()->Dispatch({});
+    EXPECT_EQ(Balance("SOFT"), coins) << "a stale listener would have paid the first box's coins";
+}
+
+}  // namespace
+}  // namespace glitzway::screens

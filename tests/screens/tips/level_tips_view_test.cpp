@@ -1,0 +1,74 @@
+#include "screens/tips/level_tips_view.h"
+
+#include <gmock/gmock.h>
+
+#include "data/economy/inventory_state_model.h"
+#include "runner/events/game_event_manager.h"
+#include "runner/progress/player_state_model.h"
+#include "support/fetch.h"
+#include "support/game_test.h"
+
+namespace glitzway::screens {
+namespace {
+
+using runner::GameEventManager;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using tests::Fetch;
+
+class LevelTips : public tests::GameTest {
+protected:
+    void Enter(int level) {
+        // As a player who has already chosen a character, and so goes straight to the map.
+        Play("wait-scene MainMenu");
+        auto inventory = tests::Fetch<data::InventoryStateModel>();
+        if (inventory->IncreaseQuantity("char.girl", 1)) inventory->SetItemInUse("char.girl");
+        Play(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\nstep 5", level));
+        view = engine::FindObjectOfType<LevelTipsView>();
+        shown = &Fetch<runner::PlayerStateModel>()->displayedTips();
+        shown->clear();
+    }
+    std::string Showing() const {
+        if (!view->isShowing()) return "";
+        return std::string(view->transform().Find("Wrapper/Text")->gameObject().GetComponent<engine::Text>()->text());
+    }
+
+    engine::Ref<LevelTipsView> view;
+    std::vector<std::string>* shown = nullptr;
+};
+
+TEST_F(LevelTips, KeyedTipsWaitTheirTurnOnceEachAndThoseLeftAtTheEndMayComeAgain) {
+    Enter(4);
+    ASSERT_TRUE(view->isSubscribed());
+    GameEventManager& game = *GameEventManager::Events;
+    game.showTip(" \n");
+    EXPECT_EQ(Showing(), "");
+    game.showTip("Mind the bus");
+    game.requestTip("COMMON");
+    game.requestTip("COMMON");
+    game.requestTip("NO_SUCH_TIP");
+    game.requestTip("FAIL");
+    EXPECT_EQ(Showing(), "Mind the bus");
+    EXPECT_THAT(*shown, ElementsAre("COMMON", "FAIL"));
+
+    Play("step 185");
+    EXPECT_THAT(Showing(), testing::HasSubstr("mystery box"));
+    game.runEnd(runner::RunResult::LOSE);
+    EXPECT_THAT(*shown, ElementsAre("COMMON"));
+    Play("step 185");
+    EXPECT_EQ(Showing(), "");
+}
+
+TEST_F(LevelTips, TheFirstLevelsShowOnlyWhatIsSentToThem) {
+    Enter(2);
+    EXPECT_FALSE(view->isSubscribed());
+    GameEventManager::Events->requestTip("COMMON");
+    GameEventManager::Events->levelTipTriggered(0);
+    EXPECT_EQ(Showing(), "");
+    GameEventManager::Events->showTip("Swipe up");
+    EXPECT_EQ(Showing(), "Swipe up");
+    EXPECT_THAT(*shown, IsEmpty());
+}
+
+}  // namespace
+}  // namespace glitzway::screens
