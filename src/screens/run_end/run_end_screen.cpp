@@ -59,6 +59,7 @@ void RunEndScreen::Describe(engine::Fields& fields) {
     fields("permaDoublerPrice", _permaDoublerPrice);
     fields("tutorialMask", _tutorialMask);
     fields("winEffects", _winEffects);
+    fields("fameBar", _fameBar);
     fields("countUpFameDuration", _countUpFameDuration);
     fields("countUpCoinDuration", _countUpCoinDuration);
     fields.Handler("ButtonDoubleUp", this, &RunEndScreen::ButtonDoubleUp);
@@ -114,8 +115,15 @@ void RunEndScreen::OnLeveledUp(FameGain gain) {
     const bool gained = !gain.levelsGained.empty();
     const int newLevel = gained ? gain.levelsGained.back() : 0;
     const int previousLevel = gained ? gain.levelsGained.front() - 1 : _playerStateModel->fameLevel();
-    engine::LogInfo("RunEndScreen - fame {} -> {} ({}), {:.2f} -> {:.2f}", previousLevel, newLevel,
-                    _titleConfigModel->GetTitle(newLevel), gain.startXpValue, gain.endXPValue);
+    // Lists of titles shorter than the levels name those levels with nothing.
+    _pendingLevelUp = FameBarLevelUp{.levelsGained = static_cast<int>(gain.levelsGained.size()),
+                                     .startValue = gain.startXpValue,
+                                     .endValue = gain.endXPValue,
+                                     .prevLevel = previousLevel,
+                                     .newLevel = newLevel,
+                                     .title = _titleConfigModel->GetTitle(newLevel),
+                                     .flavor = _titleConfigModel->GetDescription(newLevel),
+                                     .rewards = std::move(gain.rewards)};
 }
 
 std::string RunEndScreen::ObjectiveText(const runner::Objective& objective) const {
@@ -136,6 +144,8 @@ void RunEndScreen::OnEnable() {
         });
         if (stars == progress.rend() || stars->value == 0) ShowTutorialMask();
     }
+    // Without the doubler among the items there is nothing to offer.
+    _doubleUpButton->gameObject().SetActive(_itemConfigModel->GetItem(kDoublerId).has_value());
     bool owned = false;
     const std::string price = InitPermaDouble(owned);
     if (owned) ShowDoubledUp();
@@ -143,7 +153,19 @@ void RunEndScreen::OnEnable() {
     _permaDoublerPrice->SetText("BUY NOW!\n" + price);
     _currencyText->SetText("0");
     PoseCharacter();
+    PlayFame();
     StartUnlockQueue();
+}
+
+void RunEndScreen::PlayFame() {
+    if (!_fameBar) return;
+    // The bar starts from where the player stood before the run, and the level-up plays on from there. Done here
+    // and not when the reveals are over, so that it never jumps back after they have played.
+    _fameBar->UpdateToPrevLevel();
+    if (!_pendingLevelUp) return;
+    FameBarLevelUp up = *std::exchange(_pendingLevelUp, {});
+    _fameBar->LevelUp(up.levelsGained, up.startValue, up.endValue, up.prevLevel, up.newLevel, std::move(up.title),
+                      std::move(up.flavor), std::move(up.rewards));
 }
 
 void RunEndScreen::StartUnlockQueue() {

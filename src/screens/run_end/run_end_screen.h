@@ -16,14 +16,16 @@
 #include "runner/objective/objective.h"
 #include "runner/progress/player_state_model.h"
 #include "screens/config/title_config_model.h"
+#include "screens/fame/fame_bar.h"
 #include "screens/fame/fame_level_up_service.h"
 #include "screens/unlocks/unlock_service.h"
 #include "screens/unlocks/unlock_signals.h"
 
 namespace glitzway::screens {
 
-/// The result of a run that was won or lost: the headline, the objective, the score and the coins counting up, and the
-/// permanent coin doubler on offer. Filling it writes the run's progress. Its exits are the HUD's.
+/// The result of a run that was won or lost: the headline, the objective, the score and the coins counting up, the
+/// fame that the run brought on the fame bar, and the permanent coin doubler on offer. Filling it writes the run's
+/// progress; showing it starts the reveals of what the player has unlocked. Its exits are the HUD's.
 class RunEndScreen : public core::GameView {
 public:
     using State = runner::RunResult;
@@ -53,6 +55,14 @@ public:
     /// Turns the run's score into fame; the answer comes before it returns.
     void AddXP();
     void OnLeveledUp(FameGain gain);
+    /// The fame bar's level-up as the last run end gave it; `levelsGained` is 0 without a level-up.
+    struct FameBarLevelUp {
+        int levelsGained = 0;
+        float startValue = 0, endValue = 0;
+        int prevLevel = 0, newLevel = 0;
+        std::string title, flavor;
+        std::vector<data::ItemConfigData> rewards;
+    };
 
     void EnterCountUpFameState(int toValue, int startValue);
     void EnterCountUpCoinsState(int toValue, int startValue);
@@ -64,6 +74,7 @@ private:
     void ShowDoubledUp();
     std::string ObjectiveText(const runner::Objective& objective) const;
     void PoseCharacter();
+    void PlayFame();
     void StartUnlockQueue();
     void OnUnlocksDone();
     void CountUpFame();
@@ -94,6 +105,9 @@ private:
     engine::Ref<engine::GameObject> _buyPermaDoublerScreen, _tutorialMask, _giftButton;
     /// Rays and confetti, for a won run only.
     engine::Ref<engine::GameObject> _winEffects;
+    engine::Ref<FameBar> _fameBar;
+    /// The fame bar wakes only when the screen is first shown, so its level-up waits for that.
+    std::optional<FameBarLevelUp> _pendingLevelUp;
     engine::Ref<engine::Button> _doubleUpButton;
     float _countUpFameDuration = 1, _countUpCoinDuration = 1;
 
