@@ -1,5 +1,6 @@
 #include "screens/hud/level_ui.h"
 
+#include "data/economy/inventory_state_model.h"
 #include "data/progress/level_state_model.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/time.h"
@@ -9,7 +10,12 @@
 #include "runner/player/player_controller.h"
 #include "runner/progress/player_state_model.h"
 #include "runner/runtime/game_runtime.h"
+#include "screens/fame/fame_bar.h"
+#include "screens/fame/fame_level_up_screen.h"
 #include "screens/hud/revive_screen.h"
+#include "screens/reveals/unlock_screen.h"
+#include "screens/run_end/run_end_screen.h"
+#include "screens/unlocks/unlock_service.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
 
@@ -33,6 +39,7 @@ protected:
     }
 
     static LevelUI& hud() { return *LevelUI::instance(); }
+    static bool Shown(std::string_view path) { return hud().transform().Find(path)->gameObject().activeInHierarchy(); }
 
     /// Two stumbles in a row are a catch.
     static void GetCaught() {
@@ -113,6 +120,48 @@ TEST_F(LevelUITest, QuittingOnTheResultStoresTheStarsItShows) {
     driver().Restart();
     Play("wait-scene Map");
     EXPECT_EQ(Fetch<PlayerStateModel>()->GetLevelStars("2"), 3);
+}
+
+TEST_F(LevelUITest, ATimedBannerEndsTheRunsStopOnlyWhenTheRunIsGoing) {
+    for (const bool pause : {false, true}) {
+        ComeBackWithACharacter();
+        Play("wait-scene Map\nstep 60\ntap Level4\nwait-scene Game\nwait-text Roll under\nstep 5");
+        ASSERT_EQ(hud().state(), RUN);
+        if (pause) Play("tap PauseButton");
+        Play("step 300");
+        EXPECT_EQ(hud().state(), pause ? PAUSE : RUN) << pause;
+        EXPECT_EQ(engine::Time::timeScale(), pause ? 0 : 1) << pause;
+        EXPECT_EQ(Shown("Banner"), pause) << "a pause shows the objective";
+        if (pause) Play("tap Resume\nstep 120");
+        EXPECT_EQ(hud().state(), RUN);
+        EXPECT_FALSE(Shown("Banner"));
+        Play("key back\nstep 5\nkey back\nwait-scene Map");
+    }
+}
+
+TEST_F(LevelUITest, TheResultsFameBarStartsWhereThePlayerStoodAndStaysWhereTheRunLeftThemAfterTheReveals) {
+    Enter(2);
+    const PlayerStateModel& player = *Fetch<PlayerStateModel>();
+    const int levelBefore = player.fameLevel();
+    const float fillBefore = player.GetNormalizedFamePoints();
+    // A box to reveal over the result, so that the queue reports only when it is closed.
+    Fetch<data::InventoryStateModel>()->IncreaseQuantity(UnlockService::kNormalBox, 1);
+    EXPECT_EQ(Play("autoplay"), "stars: 3\n");
+    engine::Transform& bar = *hud().transform().Find("RunEnd/Panel/Fame");
+    const auto number = [&bar] { return bar.Find("Badge/Number")->gameObject().GetComponent<engine::Text>()->text(); };
+    const auto fill = [&bar] { return engine::RectTransform::Of(bar.Find("Bar/Fill")->gameObject()).size().x; };
+    EXPECT_EQ(number(), std::to_string(levelBefore));
+    EXPECT_NEAR(fill(), fillBefore * FameBar::kFullWidth, 20) << "a frame of filling at most";
+    ASSERT_GT(player.fameLevel(), levelBefore) << "the run is worth a level";
+
+    for (int closed = 0;
+         closed < 10 && (engine::FindObjectOfType<UnlockScreen>() || engine::FindObjectOfType<FameLevelUpScreen>());
+         ++closed)
+        Play("step 240\ntap 270 480\nstep 60\nkey back\nstep 30");
+    ASSERT_FALSE(engine::FindObjectOfType<UnlockScreen>());
+    EXPECT_EQ(Fetch<data::InventoryStateModel>()->GetQuantity(UnlockService::kNormalBox), 0);
+    EXPECT_EQ(number(), std::to_string(player.fameLevel()));
+    EXPECT_NEAR(fill(), player.GetNormalizedFamePoints() * FameBar::kFullWidth, 1);
 }
 
 }  // namespace
