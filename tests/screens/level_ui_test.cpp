@@ -79,6 +79,16 @@ TEST_F(LevelUITest, ASecondLockKeepsTheTimeToGoBackTo) {
     hud().ScreenUnlock();
     EXPECT_EQ(engine::Time::timeScale(), 0.5f);
     EXPECT_FALSE(hud().isLocked());
+
+    // A lock over a stopped run that a new state takes down leaves nothing behind for the next one.
+    engine::Time::SetTimeScale(0);
+    hud().ScreenLock(true);
+    hud().SetState(RUN);
+    EXPECT_FALSE(hud().isLocked());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    hud().ScreenLock(true);
+    hud().ScreenUnlock();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 TEST_F(LevelUITest, AVideoThatEndsAfterTheOfferRevivesNothing) {

@@ -189,7 +189,6 @@ void LevelUI::SetState(State state) {
             _reviveScreen->gameObject().SetActive(true);
             break;
         case RUN_OVER:
-            ReleaseLock();
             _runEndScreen->gameObject().SetActive(true);
             _objectiveProgressBar->gameObject().SetActive(true);
             break;
@@ -211,7 +210,9 @@ void LevelUI::DeactivateAll() {
     _scorePanel.Hide();
     _objectiveProgressBar->gameObject().SetActive(false);
     _reviveScreen->gameObject().SetActive(false);
+    // A new state takes the lock down with its panel; the next lock remembers the time of its own.
     _lockScreenPanel.Hide();
+    _cachedTimeScale.reset();
 }
 
 engine::Coroutine LevelUI::DisableTouchForSeconds(float seconds) {
