@@ -163,7 +163,9 @@ void LevelUI::SetState(State state) {
         throw std::out_of_range(fmt::format("there is no HUD state {}", static_cast<int>(state)));
     switch (state) {
         case RUN:
-            util::RoutineManager::Core().startRoutine(*this, DisableTouchForSeconds(kNoControlSeconds));
+            // From a run that never stopped (a timed banner's end) the finger on the screen is steering already.
+            if (_state != RUN)
+                util::RoutineManager::Core().startRoutine(*this, DisableTouchForSeconds(kNoControlSeconds));
             if (_settingsStateModel->MusicOn()) engine::AudioManager::ResumePlaylists();
             _objectiveProgressBar->gameObject().SetActive(true);
             if (!IsTutorial()) {
