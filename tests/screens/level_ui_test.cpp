@@ -12,6 +12,7 @@
 #include "runner/runtime/game_runtime.h"
 #include "screens/fame/fame_bar.h"
 #include "screens/fame/fame_level_up_screen.h"
+#include "screens/hud/objective_progress_bar.h"
 #include "screens/hud/revive_screen.h"
 #include "screens/reveals/unlock_screen.h"
 #include "screens/run_end/run_end_screen.h"
@@ -124,6 +125,22 @@ TEST_F(LevelUITest, LeavingAFinishedRunKeepsItsResult) {
     }
 }
 
+TEST_F(LevelUITest, TryingAgainShowsTheObjectiveFromItsStart) {
+    Enter();
+    GameEventManager::Events->objectiveProgressed(1, 0.67f, "2 / 3");
+    GameEventManager::Events->runEnd(RunResult::LOSE);
+    Play("step 30\ntap Try again\nstep 1");
+    EXPECT_EQ(hud().state(), RUN);
+    const std::string& progress = hud()
+                                      .objectiveProgressBar()
+                                      .transform()
+                                      .Find("Progress/Text")
+                                      ->gameObject()
+                                      .GetComponent<engine::Text>()
+                                      ->text();
+    EXPECT_EQ(progress, fmt::format("0 / {}", GameRuntime::Runtime->currentObjective().description().oneStarAmount));
+}
+
 TEST_F(LevelUITest, QuittingOnTheResultStoresTheStarsItShows) {
     Enter(2);
     EXPECT_EQ(Play("autoplay"), "stars: 3\n");
@@ -164,10 +181,21 @@ TEST_F(LevelUITest, TheResultsFameBarStartsWhereThePlayerStoodAndStaysWhereTheRu
     EXPECT_NEAR(fill(), fillBefore * FameBar::kFullWidth, 20) << "a frame of filling at most";
     ASSERT_GT(player.fameLevel(), levelBefore) << "the run is worth a level";
 
-    for (int closed = 0;
-         closed < 10 && (engine::FindObjectOfType<UnlockScreen>() || engine::FindObjectOfType<FameLevelUpScreen>());
-         ++closed)
-        Play("step 240\ntap 270 480\nstep 60\nkey back\nstep 30");
+    int bothOpen = 0;
+    const auto step = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            driver().Step(1);
+            bothOpen += FameLevelUpScreen::screenActive && UnlockScreen::screenActive();
+        }
+    };
+    step(240);
+    for (int closed = 0; closed < 10 && (UnlockScreen::screenActive() || FameLevelUpScreen::screenActive); ++closed) {
+        Play("tap 270 480");
+        step(60);
+        Play("key back");
+        step(240);
+    }
+    EXPECT_EQ(bothOpen, 0) << "one screen over the result at a time";
     ASSERT_FALSE(engine::FindObjectOfType<UnlockScreen>());
     EXPECT_EQ(Fetch<data::InventoryStateModel>()->GetQuantity(UnlockService::kNormalBox), 0);
     EXPECT_EQ(number(), std::to_string(player.fameLevel()));

@@ -154,6 +154,8 @@ void ObjectiveProgressBar::OnStarReached(int milestone) {
         _lastStarReached = -1;
         _currentStar = 0;
         _milestones[0]->SetTarget(0, kFillSpeed);
+        // A restarted run shows its own start at once, not the last attempt's progress until its first step.
+        _progress->SetText(fmt::format("0 / {}", GameRuntime::Runtime->currentObjective().description().oneStarAmount));
     } else if (milestone < stars) {
         _lastStarReached = milestone - 1;
         _currentStar = milestone;

@@ -8,6 +8,7 @@
 #include "runner/objective/objective.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
+#include "screens/fame/fame_level_up_screen.h"
 #include "screens/hud/level_ui.h"
 #include "screens/hud/objective_progress_bar.h"
 
@@ -25,6 +26,8 @@ constexpr std::string_view kTutorialLevel = "1";
 constexpr engine::Vec3 kCameraFromPlayer{0, 0.34f, -1.1f};
 constexpr float kDeathPose = 4;
 constexpr float kFramesPerSecond = 60;
+/// The fame bar opens the level-up screen well within this many seconds, unless game time stands still.
+constexpr float kLongestLevelUpWait = 4;
 
 int Increment(int to, int start, float duration) {
     return static_cast<int>(std::ceil(static_cast<float>(to - start) / (duration * kFramesPerSecond)));
@@ -153,19 +156,37 @@ void RunEndScreen::OnEnable() {
     _permaDoublerPrice->SetText("BUY NOW!\n" + price);
     _currencyText->SetText("0");
     PoseCharacter();
-    PlayFame();
-    StartUnlockQueue();
+    _updater -= {this, &RunEndScreen::WaitForLevelUpScreen};
+    if (PlayFame()) {
+        // One screen over the result at a time: the reveals wait for the level-up screen to come and go.
+        _levelUpScreenSeen = false;
+        _levelUpWait = 0;
+        _updater += {this, &RunEndScreen::WaitForLevelUpScreen};
+    } else {
+        StartUnlockQueue();
+    }
 }
 
-void RunEndScreen::PlayFame() {
-    if (!_fameBar) return;
+bool RunEndScreen::PlayFame() {
+    if (!_fameBar) return false;
     // The bar starts from where the player stood before the run, and the level-up plays on from there. Done here
     // and not when the reveals are over, so that it never jumps back after they have played.
     _fameBar->UpdateToPrevLevel();
-    if (!_pendingLevelUp) return;
+    if (!_pendingLevelUp) return false;
     FameBarLevelUp up = *std::exchange(_pendingLevelUp, {});
+    const bool opensScreen = up.levelsGained > 0;
     _fameBar->LevelUp(up.levelsGained, up.startValue, up.endValue, up.prevLevel, up.newLevel, std::move(up.title),
                       std::move(up.flavor), std::move(up.rewards));
+    return opensScreen;
+}
+
+void RunEndScreen::WaitForLevelUpScreen() {
+    _levelUpWait += engine::Time::unscaledDeltaTime();
+    if (FameLevelUpScreen::screenActive) _levelUpScreenSeen = true;
+    const bool over = _levelUpScreenSeen ? !FameLevelUpScreen::screenActive : _levelUpWait > kLongestLevelUpWait;
+    if (!over) return;
+    _updater -= {this, &RunEndScreen::WaitForLevelUpScreen};
+    StartUnlockQueue();
 }
 
 void RunEndScreen::StartUnlockQueue() {

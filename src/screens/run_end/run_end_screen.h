@@ -74,7 +74,9 @@ private:
     void ShowDoubledUp();
     std::string ObjectiveText(const runner::Objective& objective) const;
     void PoseCharacter();
-    void PlayFame();
+    /// Answers whether the level-up screen is to open.
+    bool PlayFame();
+    void WaitForLevelUpScreen();
     void StartUnlockQueue();
     void OnUnlocksDone();
     void CountUpFame();
@@ -108,6 +110,8 @@ private:
     engine::Ref<FameBar> _fameBar;
     /// The fame bar wakes only when the screen is first shown, so its level-up waits for that.
     std::optional<FameBarLevelUp> _pendingLevelUp;
+    bool _levelUpScreenSeen = false;
+    float _levelUpWait = 0;
     engine::Ref<engine::Button> _doubleUpButton;
     float _countUpFameDuration = 1, _countUpCoinDuration = 1;
 
