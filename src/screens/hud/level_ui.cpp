@@ -274,6 +274,11 @@ void LevelUI::Activate(presentation::IActivatable& element) {
     _updater += {this, &LevelUI::UpdateActivatables};
 }
 
+void LevelUI::Deactivate(presentation::IActivatable& element) {
+    element.Deactivate();
+    if (std::ranges::find(_updateList, &element) == _updateList.end()) _updateList.push_back(&element);
+}
+
 void LevelUI::UpdateActivatables() {
     for (auto i = std::ssize(_updateList) - 1; i >= 0; --i) {
         if (_updateList[i]->Update()) _updateList.erase(_updateList.begin() + i);
@@ -337,6 +342,10 @@ void LevelUI::ReleaseLock() {
 
 void LevelUI::SetLockScreenText(std::string_view text) {
     _lockText->SetText(text);
+}
+
+void LevelUI::ScreenLockWatched() {
+    SetLockScreenText("Revive Rewarded!");
 }
 
 void LevelUI::Flash(float duration, std::vector<engine::Color> colors) {
