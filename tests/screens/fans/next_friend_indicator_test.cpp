@@ -75,18 +75,19 @@ protected:
 };
 
 TEST_F(NextFriend, TargetsGoFromTheLowestScoreUpAndEndOnTheLiveScore) {
-    Befriend({{"ann", 90}, {"bob", 30}}, 50);
+    Befriend({{"ann", 30}, {"bob", 10}}, 20);
     Run();
-    EXPECT_THAT(Targets(), ElementsAre(90, 50, 30));
-    ASSERT_LT(GameRuntime::Runtime->Score(), 30);
+    EXPECT_THAT(Targets(), ElementsAre(30, 20, 10));
+    ASSERT_LT(GameRuntime::Runtime->Score(), 10);
     EXPECT_EQ(indicator->currentIndex(), 2);
     EXPECT_TRUE(indicator->isShowing());
     RunTo(1);
-    EXPECT_EQ(Points(), std::to_string(30 - GameRuntime::Runtime->Score()));
+    EXPECT_EQ(Points(), std::to_string(10 - GameRuntime::Runtime->Score()));
 
-    EXPECT_EQ(RunTo(30), 1) << "the player's own best";
-    EXPECT_EQ(RunTo(50), 0) << "ann";
-    EXPECT_EQ(RunTo(90), -1);
+    // Soon after the start, before the track holds anything that could stop the runner.
+    EXPECT_EQ(RunTo(10), 1) << "the player's own best";
+    EXPECT_EQ(RunTo(20), 0) << "ann";
+    EXPECT_EQ(RunTo(30), -1);
     Play("step 2");
     EXPECT_EQ(Points(), std::to_string(GameRuntime::Runtime->Score()));
 
@@ -98,7 +99,7 @@ TEST_F(NextFriend, TargetsGoFromTheLowestScoreUpAndEndOnTheLiveScore) {
     // Trying again in the same scene starts from the lowest target, with the own best as it was.
     indicator->OnRunStart();
     EXPECT_EQ(indicator->currentIndex(), 2);
-    EXPECT_THAT(Targets(), ElementsAre(90, 50, 30));
+    EXPECT_THAT(Targets(), ElementsAre(30, 20, 10));
 }
 
 TEST_F(NextFriend, AScoreEventPassesOneTargetAtATime) {
