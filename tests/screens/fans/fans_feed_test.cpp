@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/game_object.h"
+#include "engine/types/enum_names.h"
+#include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "screens/config/fan_bonus_config_model.h"
 #include "support/fetch.h"
@@ -86,6 +88,21 @@ TEST_F(FansFeed, TheThirdStarClearsBothCards) {
     GameEventManager::Events->objectiveStarReached(3);
     EXPECT_FALSE(IsShown(canvas->leftTwitterPanel()));
     EXPECT_FALSE(IsShown(canvas->rightTwitterPanel()));
+}
+
+TEST_F(FansFeed, MessageRowsTweetUntilTheRunIsLeft) {
+    engine::Ref<engine::GameObject> row = engine::GameObject::Create("Row");
+    engine::Ref<TweetRecord> record = row->AddComponent<TweetRecord>();
+    record->icon = engine::GameObject::Create("Icon")->AddComponent<engine::Image>();
+    record->text = engine::GameObject::Create("Text")->AddComponent<engine::Text>();
+    Play("step 1");
+    ASSERT_EQ(TweetRecord::Records().size(), 1u);
+    TweetRecord::UpdateTweets();
+    EXPECT_THAT(MessagesOf(engine::EnumName(record->avatar)), Contains(std::string(record->text->text())));
+    EXPECT_EQ(record->icon->sprite(), TweetCanvas::PickAvatar(record->avatar));
+
+    runner::CoreEventManager::Events->levelUnload();
+    EXPECT_TRUE(TweetRecord::Records().empty());
 }
 
 TEST_F(FansFeed, FanNamesCarryAHandleAndUnknownAvatarsSayNothing) {
