@@ -10,6 +10,7 @@
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
+#include "screens/fans/next_friend_indicator.h"
 #include "screens/hud/objective_progress_bar.h"
 #include "screens/hud/pause_screen.h"
 #include "screens/hud/revive_screen.h"
@@ -48,6 +49,7 @@ void LevelUI::Describe(engine::Fields& fields) {
     fields("reviveScreen", _reviveScreen);
     fields("runEndScreen", _runEndScreen);
     fields("objectiveProgressBar", _objectiveProgressBar);
+    fields("avatarPanel", _avatarPanel);
     fields("pauseButton", _pauseButton);
     fields("currencyPanel", _currencyPanel);
     fields("scorePanel", _scorePanel);
@@ -170,6 +172,7 @@ void LevelUI::SetState(State state) {
             _objectiveProgressBar->gameObject().SetActive(true);
             if (!IsTutorial()) {
                 _scorePanel.Show();
+                if (_avatarPanel) _avatarPanel->Show();
                 _pauseButton.Show();
                 _currencyPanel.Show();
             }
@@ -207,6 +210,7 @@ void LevelUI::SetState(State state) {
 void LevelUI::DeactivateAll() {
     _runEndScreen->gameObject().SetActive(false);
     _pauseScreen->gameObject().SetActive(false);
+    if (_avatarPanel) _avatarPanel->Hide();
     _pauseButton.Hide();
     _currencyPanel.Hide();
     _scorePanel.Hide();

@@ -23,6 +23,7 @@
 
 namespace glitzway::screens {
 
+class NextFriendIndicator;
 class ObjectiveProgressBar;
 class PauseScreen;
 class ReviveScreen;
@@ -175,6 +176,7 @@ private:
     engine::Ref<ReviveScreen> _reviveScreen;
     engine::Ref<RunEndScreen> _runEndScreen;
     engine::Ref<ObjectiveProgressBar> _objectiveProgressBar;
+    engine::Ref<NextFriendIndicator> _avatarPanel;
     engine::Ref<engine::GameObject> _soundStateOn, _soundStateOff, _musicStateOn, _musicStateOff;
     presentation::Panel _pauseButton, _currencyPanel, _scorePanel, _lockScreenPanel;
     engine::Ref<engine::Text> _lockText;
