@@ -84,6 +84,10 @@ void Skip(Driver& driver, Arguments& arguments) {
     driver.Skip(engine::TimeSpan::FromHours(arguments.Number()));
 }
 
+void Restart(Driver& driver, Arguments&) {
+    driver.Restart();
+}
+
 void Monkey(Driver& driver, Arguments& arguments) {
     PlayAtRandom(driver, arguments.Frames());
 }
@@ -95,6 +99,13 @@ void Texts(Driver& driver, Arguments&) {
 
 void Shot(Driver& driver, Arguments& arguments) {
     driver.SaveScreenshot(arguments.Text());
+}
+
+void DbCheck(Driver&, Arguments& arguments) {
+    const std::string expected(arguments.Word());
+    const std::string answer = QuerySaves(arguments.Text());
+    if (answer != expected)
+        throw std::runtime_error(fmt::format("the saves answer \"{}\", not \"{}\"", answer, expected));
 }
 
 void Show(Driver& driver, Arguments& arguments) {
@@ -150,10 +161,13 @@ constexpr Command kCommands[] = {
     {"key", "NAME", "back, left, right, up, down, space, return, backspace, or a character to type", Key},
     {"focus", "on|off", "returns to the game, or leaves it", Focus},
     {"skip", "HOURS", "leaves the game, and returns that much later", Skip},
+    {"restart", "", "closes the game, which saves what it has, and starts it again on its saves", Restart},
     {"autoplay", "", "plays the present run to its end screen, and prints its stars", PlayRun},
     {"monkey", "FRAMES", "random taps, drags, back keys and focus changes", Monkey},
     {"texts", "", "prints the scene's name and every visible text", Texts},
     {"shot", "FILE.png", "draws the frame", Shot},
+    {"db-check", "EXPECTED SQL", "fails unless the saved game answers the query so, its rows joined by commas",
+     DbCheck},
     {"show", "SCENE|TEMPLATE", "for authors: puts it on screen by itself, in place of the present scene", Show},
     {"balance", "SOFT|HARD [N|+N|-N]", "checks the player's saved balance, or its change since the last check",
      Balance},

@@ -3,15 +3,22 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/contexts/wiring_root.h"
+#include "data/database/connection.h"
 #include "data/database/i_game_db.h"
+#include "data/database/schema.h"
 #include "data/economy/currency_state_data.h"
 #include "data/economy/inventory_state_model.h"
+#include "engine/base/application.h"
 
 namespace glitzway::drive {
 
 namespace {
+
+/// The game may be writing at the same moment.
+constexpr int kBusyTimeoutMs = 2000;
 
 template <class Record>
 std::optional<Record> LoadSaved() {
@@ -27,6 +34,12 @@ std::optional<Record> LoadSaved() {
 }
 
 }  // namespace
+
+std::string QuerySaves(std::string_view statement) {
+    data::Connection saves(engine::Application::dataFolder() / data::schema::kDatabaseFile,
+                           data::Connection::Access::Read, kBusyTimeoutMs);
+    return fmt::format("{}", fmt::join(saves.QueryColumn(std::string(statement)), ","));
+}
 
 int SavedBalance(std::string_view currency) {
     const std::optional<data::CurrencyStateData> saved = LoadSaved<data::CurrencyStateData>();
