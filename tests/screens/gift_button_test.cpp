@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/widgets/button.h"
 #include "monetization/monetization_test.h"
+#include "screens/returning_player.h"
 #include "screens/reveals/unlock_screen.h"
 
 namespace glitzway::screens {
@@ -12,10 +13,15 @@ namespace {
 
 using ::testing::HasSubstr;
 
-/// A new player on the map, whose first gift is due at once.
+/// A player back on the map after choosing a star, whose first gift is due at once.
 class Gifts : public monetization::MonetizationTest {
 protected:
-    Gifts() { Start(); }
+    Gifts() {
+        Start();
+        OwnAStar();
+        Restart();
+        while (engine::GameObject::Find("HouseAdvert")) Play("key back\nstep 30");
+    }
 
     static bool Ready() {
         return engine::GameObject::Find("GiftButton")
