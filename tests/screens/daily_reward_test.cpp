@@ -8,7 +8,6 @@
 #include "screens/daily/daily_reward_button.h"
 #include "screens/daily/daily_reward_panel.h"
 #include "screens/daily/double_reward_panel.h"
-#include "screens/returning_player.h"
 
 namespace glitzway::screens {
 namespace {
@@ -23,10 +22,7 @@ constexpr int kSecondDayCoins = 500;
 /// A player on the map on their first day, who comes back the next.
 class DailyReward : public monetization::MonetizationTest {
 protected:
-    DailyReward() {
-        Start();
-        OwnAStar();
-    }
+    DailyReward() { Start(); }
 
     /// Leaves the game for a day and comes back to the map.
     void NextDay() {

@@ -5,7 +5,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/widgets/button.h"
 #include "monetization/monetization_test.h"
-#include "screens/returning_player.h"
 #include "screens/reveals/unlock_screen.h"
 
 namespace glitzway::screens {
@@ -13,15 +12,10 @@ namespace {
 
 using ::testing::HasSubstr;
 
-/// A player back on the map after choosing a star, whose first gift is due at once.
+/// A new player on the map, whose first gift is due at once.
 class Gifts : public monetization::MonetizationTest {
 protected:
-    Gifts() {
-        Start();
-        OwnAStar();
-        Restart();
-        while (engine::GameObject::Find("HouseAdvert")) Play("key back\nstep 30");
-    }
+    Gifts() { Start(); }
 
     static bool Ready() {
         return engine::GameObject::Find("GiftButton")
