@@ -4,6 +4,8 @@
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/progress/level_state_model.h"
+#include "engine/animation/animator.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "monetization/adverts/advert_signals.h"
 #include "monetization/monetization_test.h"
@@ -13,6 +15,7 @@
 #include "screens/reveals/unlock_screen.h"
 #include "screens/unlocks/unlock_service.h"
 #include "screens/unlocks/unlock_signals.h"
+#include "screens/widgets/idle_breaker.h"
 
 namespace glitzway::screens {
 namespace {
@@ -21,6 +24,7 @@ using data::GameElementData;
 using engine::Ref;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using tests::Fetch;
 
 /// The game at rest on the map, with the reveals that the queue plays counted.
@@ -189,6 +193,81 @@ TEST_F(Reveals, TheQueueWaitsForAShowingInterstitialAndRevealsOnce) {
     Play("key back\nstep 30");
     ASSERT_FALSE(Fetch<runner::SignalBlackboardHax>()->IsAdShowing());
     EXPECT_EQ(engine::FindObjectsOfType<UnlockScreen>().size(), 1u);
+}
+
+TEST_F(Reveals, EveryCharacterPowerUpAndCurrencyHasItsRevealObject) {
+    const auto prefab = [](const std::string& name) {
+        return engine::Resources::LoadTemplate("UnlockPrefabs/" + name);
+    };
+    for (const data::ItemConfigData& item : Fetch<data::ItemConfigModel>()->GetAllItems()) {
+        if (item.category != "char") continue;
+        const auto model = Fetch<data::ItemConfigModel>()->GetAsset(item.id, "gameModelPrefabPath");
+        ASSERT_TRUE(model) << item.id;
+        const Ref<engine::GameObject> reveal = prefab(model->value + "_Unlock");
+        ASSERT_TRUE(reveal) << item.id;
+        // The reveal runs the first animated direct child, and its idle breaker shows off.
+        const auto children = reveal->transform().children();
+        const auto rig = std::ranges::find_if(children, [](engine::Transform* child) {
+            return bool(child->gameObject().GetComponent<engine::Animator>());
+        });
+        ASSERT_NE(rig, children.end()) << item.id;
+        EXPECT_TRUE((*rig)->gameObject().GetComponent<IdleBreaker>()) << item.id;
+    }
+    for (const data::ItemGroupConfigData& group : Fetch<data::ItemGroupConfigModel>()->GetAllGroups()) {
+        if (group.type != data::ItemGroupConfigType::Upgrades) continue;
+        EXPECT_TRUE(prefab(group.id + "_Unlock")) << group.id;
+    }
+    for (const std::string name : {"RazezReward_Unlock", "GoldReward_Unlock"}) EXPECT_TRUE(prefab(name)) << name;
+}
+
+TEST_F(Reveals, ACharacterIsGrantedAndRevealedOnceItsConditionsHoldAndTheOthersWait) {
+    struct Pending {
+        std::string id;
+        data::GameElementData restriction;
+    };
+    const std::vector<Pending> characters{{"char.viva", GameElementData::CreateCurrency("SOFT", 0)},
+                                          {"char.dash", GameElementData::CreateCurrency("HARD", 100000)},
+                                          {"char.roxy", GameElementData::CreateCurrency("SOFT", 100000000)}};
+    for (const auto& [id, restriction] : characters) {
+        data::ItemConfigData item = *Fetch<data::ItemConfigModel>()->GetItem(id);
+        item.restrictions = {restriction};
+        AddRow(item);
+    }
+    Fetch<UnlockService>()->InitPendingUnlockedPowerups();
+
+    ASSERT_EQ(Fetch<UnlockService>()->unlockedItems().size(), 3u);
+    Fetch<UnlockService>()->UnlockItems();
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Shown()->headlineText(), "Character unlocked!");
+    EXPECT_EQ(Shown()->nameText(), "Viva");
+    EXPECT_TRUE(Fetch<data::InventoryStateModel>()->HasItem("char.viva"));
+    EXPECT_EQ(Fetch<UnlockService>()->unlockedItems().size(), 2u);
+
+    Play("step 120\ntap Awesome!\nstep 2");
+    EXPECT_FALSE(Shown()) << "a character whose conditions fail was revealed";
+    EXPECT_EQ(finished, 1);
+    Fetch<UnlockService>()->InitPendingUnlockedPowerups();
+    Fetch<UnlockService>()->UnlockItems();
+    EXPECT_FALSE(Shown()) << "the character was revealed a second time";
+    EXPECT_EQ(Fetch<data::InventoryStateModel>()->GetQuantity("char.viva"), 1);
+}
+
+TEST_F(Reveals, AGiftWithNothingToShowOffersOnlyTheConfirmButton) {
+    struct Case {
+        std::optional<GameElementData> content;
+        std::string name;
+    };
+    for (const auto& [content, name] :
+         {Case{GameElementData::CreateItem("char.viva", 1), "Viva"},
+          Case{GameElementData::CreateItem("no.such.item", 1), ""}, Case{std::nullopt, ""}}) {
+        Ref<UnlockScreen> screen = UnlockScreen::Create();
+        screen->UnlockGift([content] { return content; });
+        Play("step 30\ntap 270 480\nstep 200");
+        EXPECT_EQ(screen->nameText(), name);
+        EXPECT_THAT(Play("texts"), Not(HasSubstr("Double it!"))) << name;
+        Play("tap Collect\nstep 2");
+        EXPECT_FALSE(Shown()) << name;
+    }
 }
 
 }  // namespace
