@@ -7,8 +7,7 @@ namespace glitzway::screens {
 class FameBar;
 class UnlockService;
 
-/// Starts the unlock queue whenever the map opens, so that whatever the last run earned is revealed there. The map's
-/// fame bar, if it has one, first settles on the present level.
+/// Starts the unlock queue whenever the map opens, so that whatever the last run earned is revealed there.
 class UnlockManager : public core::GameView {
 public:
     void Describe(engine::Fields& fields) override;
