@@ -270,5 +270,59 @@ TEST_F(Reveals, AGiftWithNothingToShowOffersOnlyTheConfirmButton) {
     }
 }
 
+TEST_F(Reveals, AChainIsOfferedGrantedOrPassedOverByItsRequirement) {
+    data::LevelStateData first;
+    first.id = *Fetch<runner::MapConfigModel>()->GetLevelName(1);
+    first.progress = {GameElementData::CreateState("OBJECTIVE_STARS", 1)};
+    Fetch<data::LevelStateModel>()->SetLevel(first);
+
+    struct Case {
+        std::optional<std::string> requirement;
+        bool offered, granted;
+    };
+    const std::vector<Case> cases{{"1", true, false},
+                                  {"99", false, false},
+                                  {"1x", false, false},
+                                  {"", false, false},
+                                  {std::nullopt, false, true}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        data::ItemGroupConfigData group = *Fetch<data::ItemGroupConfigModel>()->GetGroup("upgrade.shoes");
+        group.id = "test.chain" + std::to_string(i);
+        group.items = {"upgrade.shoes." + std::to_string(i)};
+        std::erase_if(group.properties, [](const data::GenericPropertyData& p) { return p.id == "requirement"; });
+        if (cases[i].requirement)
+            group.properties.push_back({"requirement", data::PropertyType::Int, *cases[i].requirement});
+        AddRow(group);
+    }
+    Fetch<UnlockService>()->InitPendingUnlockedPowerups();
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string id = "test.chain" + std::to_string(i);
+        const std::string label = cases[i].requirement.value_or("none");
+        EXPECT_EQ(std::ranges::count(Fetch<UnlockService>()->unlockedPowerups(), id, &data::ItemGroupConfigData::id),
+                  cases[i].offered)
+            << label;
+        EXPECT_EQ(Fetch<data::InventoryStateModel>()->ItemInUse("upgrade.shoes." + std::to_string(i)), cases[i].granted)
+            << label;
+    }
+}
+
+TEST_F(Reveals, AnOpenedGiftNamesItsContentInItsOwnWords) {
+    struct Case {
+        GameElementData content;
+        std::string name;
+    };
+    for (const auto& [content, name] : {Case{GameElementData::CreateCurrency("SOFT", 1), "+1 Coin"},
+                                        Case{GameElementData::CreateCurrency("HARD", 1500), "+1,500 Edgars"},
+                                        Case{GameElementData::CreateItem("prize.coins.2500", 2500), "+2,500 Coins"},
+                                        Case{GameElementData::CreateItem("prize.edgars.3", 3), "+3 Edgars"}}) {
+        Ref<UnlockScreen> screen = UnlockScreen::Create();
+        screen->UnlockGift([content] { return std::optional(content); });
+        Play("step 30\ntap 270 480\nstep 200");
+        EXPECT_EQ(screen->nameText(), name);
+        Play("key back\nstep 2");
+    }
+}
+
 }  // namespace
 }  // namespace glitzway::screens
