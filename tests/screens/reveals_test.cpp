@@ -4,6 +4,7 @@
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/progress/level_state_model.h"
+#include "data/progress/progress_state_model.h"
 #include "engine/animation/animator.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
@@ -89,6 +90,31 @@ TEST_F(Reveals, ADoubledBoxPaysTwiceItsPrizeAndCountsUpToIt) {
     EXPECT_EQ(key == "SOFT" ? Balance("SOFT") - softBefore : Balance("HARD") - hardBefore, 2 * amount);
     EXPECT_THAT(Shown()->nameText(), HasSubstr("+" + std::to_string(2 * amount) + " "));
     EXPECT_THAT(Log(), HasSubstr("\"rvDoubleReward\":true"));
+}
+
+TEST_F(Reveals, ADoubledBoxPaysTwiceWhateverKindOfPrizeItHolds) {
+    struct Case {
+        GameElementData prize;
+        std::function<int()> held;
+        int doubled;
+    };
+    const std::vector<Case> cases{
+        {GameElementData::CreateCurrency("SOFT", 300), [] { return Balance("SOFT"); }, 600},
+        {GameElementData::CreateItem("prize.coins.500", 500), [] { return Balance("SOFT"); }, 1000},
+        {GameElementData::CreateState("TestTokens", 7),
+         [] { return Fetch<data::ProgressStateModel>()->GetProgressValue("TestTokens"); }, 14}};
+    for (const auto& [prize, held, doubled] : cases) {
+        const int before = held();
+        Ref<UnlockScreen> screen = UnlockScreen::Create();
+        // A box's source has paid the prize once when it answers, as the opening command does.
+        screen->UnlockMysteryBox([prize] {
+            Fetch<data::CollectGameElementsSignal>()->Dispatch({prize});
+            return std::optional(prize);
+        });
+        Play("step 30\ntap 270 480\nstep 200\ntap Double it!\nstep 240\ntap Collect reward\nstep 60");
+        EXPECT_EQ(held() - before, doubled) << prize.key;
+        Play("key back\nstep 2");
+    }
 }
 
 TEST_F(Reveals, ADoubledGiftPaysItsSecondHalfThroughTheVideo) {
