@@ -8,6 +8,7 @@
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "drive/preview.h"
+#include "drive/saves.h"
 #include "drive/sight.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
@@ -95,6 +96,13 @@ void Shot(Driver& driver, Arguments& arguments) {
     driver.SaveScreenshot(arguments.Text());
 }
 
+void DbCheck(Driver&, Arguments& arguments) {
+    const std::string expected(arguments.Word());
+    const std::string answer = QuerySaves(arguments.Text());
+    if (answer != expected)
+        throw std::runtime_error(fmt::format("the saves answer \"{}\", not \"{}\"", answer, expected));
+}
+
 void Show(Driver& driver, Arguments& arguments) {
     Preview(driver, arguments.Text());
 }
@@ -122,6 +130,8 @@ constexpr Command kCommands[] = {
     {"monkey", "FRAMES", "random taps, drags, back keys and focus changes", Monkey},
     {"texts", "", "prints the scene's name and every visible text", Texts},
     {"shot", "FILE.png", "draws the frame", Shot},
+    {"db-check", "EXPECTED SQL", "fails unless the saved game answers the query so, its rows joined by commas",
+     DbCheck},
     {"show", "SCENE|TEMPLATE", "for authors: puts it on screen by itself, in place of the present scene", Show},
     {"sheet", "FILE.png NAME...", "for authors: draws templates, models or folders of models side by side", Sheet},
 };
