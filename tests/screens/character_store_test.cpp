@@ -1,3 +1,4 @@
+#include "data/catalog/item_config_model.h"
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "engine/scene/game_object.h"
@@ -112,6 +113,41 @@ TEST_F(CharacterStoreTest, AMysteryStarStaysInSilhouetteUntilBoughtAndThenShowsI
     EXPECT_TRUE(Shows("Roxy"));
     EXPECT_NE(bodyOf(roxy.previewModel), silhouette);
     EXPECT_NE(bodyOf(roxy.slotModel), silhouette);
+}
+
+TEST_F(CharacterStoreTest, AMysteryStarWonOutsideTheStoreShowsItselfAtTheNextRefresh) {
+    Enter("char.girl");
+    for (int i = 0; i < 4; ++i) BrowseRight();
+    ASSERT_TRUE(Shows("???"));
+    const auto store = engine::FindObjectOfType<CharacterSelection>();
+    const CharacterData& roxy = *store->currentCharacter();
+    const auto look = roxy.previewModel->GetComponent<MysteryLook>();
+    const auto silhouette = look->bodyRenderers().front()->material;
+
+    Inventory().IncreaseQuantity("char.roxy", 1);
+    Fetch<server::ModelSyncCompletedSignal>()->Dispatch();
+    Play("step 5");
+    EXPECT_TRUE(Shows("Roxy"));
+    EXPECT_NE(look->bodyRenderers().front()->material, silhouette);
+    EXPECT_TRUE(Inventory().ItemInUse("char.roxy")) << "an owned star is selected by the refresh";
+}
+
+TEST_F(CharacterStoreTest, APurchaseAnsweredAfterBrowsingOnRevealsAndSelectsTheStarThatWasBought) {
+    Enter("char.girl");
+    BrowseRight();
+    const auto store = engine::FindObjectOfType<CharacterSelection>();
+    ASSERT_EQ(store->currentCharacter()->itemConfigID, "char.boy");
+    const auto viva = Fetch<data::ItemConfigModel>()->GetItem("char.viva");
+    ASSERT_TRUE(viva);
+
+    Inventory().IncreaseQuantity("char.viva", 1);
+    store->OnUnlockResolved(monetization::BuyItemResult{}, *viva);
+    Play("step 5");
+    EXPECT_EQ(store->currentCharacter()->itemConfigID, "char.viva");
+    EXPECT_TRUE(Inventory().ItemInUse("char.viva"));
+    EXPECT_FALSE(Inventory().HasItem("char.boy"));
+    EXPECT_TRUE(Shows("Viva"));
+    Play("wait-text Awesome!");
 }
 
 struct Collected {
