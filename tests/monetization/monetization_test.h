@@ -17,7 +17,10 @@ class MonetizationTest : public tests::GameTest {
 protected:
     MonetizationTest() { options.engine.development = true; }
 
-    void Start() { Play("wait-scene Map\nstep 60"); }
+    void Start() {
+        ComeBackWithACharacter();
+        Play("wait-scene Map\nstep 60");
+    }
 
     void Restart() {
         driver().Restart();

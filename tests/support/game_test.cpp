@@ -3,6 +3,7 @@
 #include "data/economy/inventory_state_model.h"
 #include "drive/script.h"
 #include "engine/base/files.h"
+#include "engine/scene/scenes.h"
 #include "support/fetch.h"
 
 namespace glitzway::tests {
@@ -31,7 +32,13 @@ std::string GameTest::Play(std::string_view script) {
 }
 
 void GameTest::ComeBackWithACharacter(std::string_view character) {
-    Play("wait-scene MainMenu");
+    // The player's rows are open from the main menu on; the choice of a first character waits for the map.
+    driver().WaitUntil(
+        [] {
+            const std::string& scene = engine::Scenes::activeName();
+            return !scene.empty() && scene != "Bootstrap" && scene != "Load";
+        },
+        "the main menu");
     auto inventory = Fetch<data::InventoryStateModel>();
     if (inventory->IncreaseQuantity(character, 1)) inventory->SetItemInUse(std::string(character));
 }
