@@ -67,7 +67,7 @@ void InitialCharacterSelect::Describe(engine::Fields& fields) {
 void InitialCharacterSelect::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
     inject(_inventory, _itemConfigModel, _matchState, _playerState, _startModelSyncSignal, _completeModalSyncSignal,
-           _currencyState, _deltaDNAManagerEvents);
+           _currencyState, _deltaDNAManagerEvents, _backButtonManager);
 }
 
 void InitialCharacterSelect::Start() {
@@ -76,6 +76,7 @@ void InitialCharacterSelect::Start() {
     ChooseDefaultCharacter();
     _startModelSyncSignal->AddListener({this, &InitialCharacterSelect::SyncStarted});
     _completeModalSyncSignal->AddListener({this, &InitialCharacterSelect::SyncCompleted});
+    _backButtonManager->AddBackButtonHandler({this, &InitialCharacterSelect::OnButtonBackAndroid});
     for (const auto& button : {_boyBtnRect, _girlBtnRect, _boyBackGroundBtn, _girlBackGroundBtn}) {
         Lock(button, true);
     }
@@ -88,6 +89,7 @@ void InitialCharacterSelect::Start() {
 void InitialCharacterSelect::OnDestroy() {
     _startModelSyncSignal->RemoveListener({this, &InitialCharacterSelect::SyncStarted});
     _completeModalSyncSignal->RemoveListener({this, &InitialCharacterSelect::SyncCompleted});
+    _backButtonManager->RemoveBackButtonHandler({this, &InitialCharacterSelect::OnButtonBackAndroid});
     runner::CameraRenderManager::Activate();
     GameView::OnDestroy();
 }
