@@ -115,6 +115,15 @@ TEST_F(CharacterStoreTest, AMysteryStarStaysInSilhouetteUntilBoughtAndThenShowsI
     EXPECT_NE(bodyOf(roxy.slotModel), silhouette);
 }
 
+TEST_F(CharacterStoreTest, ATapOnAStarOfTheSliderBringsItForward) {
+    Enter("char.girl");
+    const auto store = engine::FindObjectOfType<CharacterSelection>();
+    Play("tap 400 130\nstep 90");
+    EXPECT_EQ(store->currentCharacter()->itemConfigID, "char.boy");
+    EXPECT_TRUE(Shows("Rex"));
+    EXPECT_TRUE(Shows("2,500"));
+}
+
 TEST_F(CharacterStoreTest, AMysteryStarWonOutsideTheStoreShowsItselfAtTheNextRefresh) {
     Enter("char.girl");
     for (int i = 0; i < 4; ++i) BrowseRight();
