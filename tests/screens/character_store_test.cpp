@@ -1,6 +1,7 @@
 #include "data/catalog/item_config_model.h"
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
+#include "data/progress/progress_state_model.h"
 #include "engine/scene/game_object.h"
 #include "presentation/loading/level_loader.h"
 #include "screens/characters/character_selection.h"
@@ -157,6 +158,21 @@ TEST_F(CharacterStoreTest, APurchaseAnsweredAfterBrowsingOnRevealsAndSelectsTheS
     EXPECT_FALSE(Inventory().HasItem("char.boy"));
     EXPECT_TRUE(Shows("Viva"));
     Play("wait-text Awesome!");
+}
+
+TEST_F(CharacterStoreTest, AStarEarnedByCollectingShowsHowFarThePlayerHasGot) {
+    Play("wait-scene MainMenu");
+    Fetch<data::ProgressStateModel>()->IncreaseProgress(data::GameElementData::CreateState("OBJECTIVE_STARS", 21));
+    Enter("char.girl");
+    for (int i = 0; i < 6; ++i) BrowseRight();
+    const auto store = engine::FindObjectOfType<CharacterSelection>();
+    ASSERT_EQ(store->currentCharacter()->itemConfigID, "char.ace");
+    EXPECT_EQ(store->currentCharacter()->type, CharacterData::Type::COLLECTABLE);
+    EXPECT_TRUE(Shows("21/30"));
+    const auto ui = engine::FindObjectOfType<CharSelectionUI>();
+    EXPECT_TRUE(ui->collectableIcon->enabled()) << "the collectible's icon is found by its sprite's name";
+    EXPECT_FLOAT_EQ(ui->collectableBar->localScale().x, 0.7f);
+    EXPECT_FALSE(Inventory().HasItem("char.ace"));
 }
 
 struct Collected {
