@@ -160,6 +160,25 @@ TEST_F(CharacterStoreTest, APurchaseAnsweredAfterBrowsingOnRevealsAndSelectsTheS
     Play("wait-text Awesome!");
 }
 
+TEST_F(CharacterStoreTest, AStarSoldForRealMoneyIsOwnedOnlyOnceTheAppStoreHasTakenThePayment) {
+    Enter("char.girl");
+    for (int i = 0; i < 5; ++i) BrowseRight();
+    ASSERT_TRUE(Shows("$2.99"));
+    EXPECT_TRUE(Shows("???"));
+
+    Play("tap $2.99\nwait-text Test store\nstep 20\ntap Cancel\nstep 30");
+    EXPECT_FALSE(Inventory().HasItem("char.duke"));
+    EXPECT_TRUE(Inventory().ItemInUse("char.girl"));
+    EXPECT_TRUE(Shows("$2.99"));
+
+    Play("tap $2.99\nwait-text Test store\nstep 20\ntap Buy\nwait-text Awesome!\nstep 60\ntap Awesome!\nstep 60");
+    EXPECT_EQ(Inventory().GetQuantity("char.duke"), 1);
+    EXPECT_TRUE(Inventory().ItemInUse("char.duke"));
+    EXPECT_FALSE(Inventory().ItemInUse("char.girl"));
+    EXPECT_TRUE(Shows("Duke"));
+    EXPECT_TRUE(Shows("Selected"));
+}
+
 TEST_F(CharacterStoreTest, AStarEarnedByCollectingShowsHowFarThePlayerHasGot) {
     Play("wait-scene MainMenu");
     Fetch<data::ProgressStateModel>()->IncreaseProgress(data::GameElementData::CreateState("OBJECTIVE_STARS", 21));
