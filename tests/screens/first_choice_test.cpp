@@ -4,6 +4,7 @@
 #include "presentation/back_key/back_button_manager.h"
 #include "runner/progress/player_state_model.h"
 #include "screens/characters/initial_character_select.h"
+#include "screens/popups/pop_up_manager.h"
 #include "server/sync/model_sync_signals.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
@@ -51,9 +52,12 @@ TEST_F(FirstChoiceTest, ASyncThatBringsBackACharacterClosesItAndGrantsNothingMea
 
     inventory->IncreaseQuantity("char.girl", 1);
     inventory->SetItemInUse("char.girl");
+    const int queued = Fetch<PopUpManager>()->waiting();
+    ASSERT_GE(queued, 1);
     Fetch<server::ModelSyncCompletedSignal>()->Dispatch();
     Play("step 60");
     EXPECT_FALSE(ChoiceShown());
+    EXPECT_EQ(Fetch<PopUpManager>()->waiting(), queued - 1) << "the map's next pop-up takes its turn";
     EXPECT_EQ(Play("texts").substr(0, 10), "scene Map\n");
     EXPECT_TRUE(inventory->ItemInUse("char.girl"));
     EXPECT_FALSE(inventory->HasItem("char.boy"));

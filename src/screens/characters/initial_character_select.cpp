@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "presentation/loading/level_loader.h"
 #include "runner/camera/camera_render_manager.h"
+#include "screens/characters/check_is_there_default_character.h"
 #include "util/routines/routine_manager.h"
 #include "util/scene/scene_object_extensions.h"
 
@@ -206,6 +207,8 @@ void InitialCharacterSelect::SyncCompleted() {
     ClearStatics();
     engine::Destroy(engine::Ref<engine::GameObject>(gameObject()));
     if (_map) _map->SetActive(true);
+    // Back on the map, the pop-ups queued behind the choice, such as the daily reward, take their turn.
+    if (auto check = engine::FindObjectOfType<CheckIsThereDefaultCharacter>()) check->Hide();
 }
 
 }  // namespace glitzway::screens
