@@ -83,6 +83,10 @@ void Skip(Driver& driver, Arguments& arguments) {
     driver.Skip(engine::TimeSpan::FromHours(arguments.Number()));
 }
 
+void Restart(Driver& driver, Arguments&) {
+    driver.Restart();
+}
+
 void Monkey(Driver& driver, Arguments& arguments) {
     PlayAtRandom(driver, arguments.Frames());
 }
@@ -126,6 +130,7 @@ constexpr Command kCommands[] = {
     {"key", "NAME", "back, left, right, up, down, space, return, backspace, or a character to type", Key},
     {"focus", "on|off", "returns to the game, or leaves it", Focus},
     {"skip", "HOURS", "leaves the game, and returns that much later", Skip},
+    {"restart", "", "closes the game, which saves what it has, and starts it again on its saves", Restart},
     {"autoplay", "", "plays the present run to its end screen, and prints its stars", PlayRun},
     {"monkey", "FRAMES", "random taps, drags, back keys and focus changes", Monkey},
     {"texts", "", "prints the scene's name and every visible text", Texts},

@@ -110,6 +110,7 @@ private:
     void SetName(const std::string& text);
 
     engine::Coroutine AnimateRoutine();
+    void PlayUnlockSpecificAnimation();
     void AnimateCharacter();
     engine::Coroutine AnimateCharacterRoutine();
     void AnimatePowerup();
