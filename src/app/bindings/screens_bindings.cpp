@@ -15,6 +15,8 @@
 #include "screens/fame/fame_bar.h"
 #include "screens/fame/fame_level_up_screen.h"
 #include "screens/fame/fame_level_up_service.h"
+#include "screens/fans/fans_feed.h"
+#include "screens/fans/next_friend_indicator.h"
 #include "screens/gifts/gift_button.h"
 #include "screens/gifts/gift_service.h"
 #include "screens/hud/level_ui.h"
@@ -67,6 +69,7 @@ class ScreensLayer : public LayerBindings {
                             PrizeList, MysteryLook>();
         types.AddComponents<FameBar, FameLevelUpScreen, FameListItem>();
         types.AddComponents<LevelTipsView, TutorialUI>();
+        types.AddComponents<TweetCanvas, TweetRecord, NextFriendIndicator>();
     }
 
     void BindGameContext(Wiring& game) const override {

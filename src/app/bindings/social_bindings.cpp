@@ -5,6 +5,7 @@
 #include "social/events/event_system_service.h"
 #include "social/events/event_views.h"
 #include "social/game_services/i_social_service.h"
+#include "social/network/i_social_network_service.h"
 #include "social/realtime/multiplayer_views.h"
 #include "social/realtime/realtime_service.h"
 #include "social/teams/team_state_model.h"
@@ -40,6 +41,7 @@ class SocialLayer : public LayerBindings {
 
     void LoadNullBindings(engine::InjectionBinder& binder) const override {
         LoadNullProvider<social::ISocialService, social::NullSocialProvider>(binder);
+        LoadNullProvider<social::ISocialNetworkService, social::NullSocialNetworkService>(binder);
     }
 };
 
