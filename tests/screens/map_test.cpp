@@ -99,6 +99,23 @@ TEST_F(MapTest, AHundredLevelsAndNineGatesStayWithinTheDrawingBudgetAllAlongTheC
     }
 }
 
+TEST_F(MapTest, TheCameraShowsEachLevelItStopsAtWhereATapReachesIt) {
+    Arrive({});
+    engine::Transform& camera = map().camera->transform();
+    const float height = static_cast<float>(engine::Screen::height());
+    for (int level = 1; level <= 100; ++level) {
+        const float depth = map().PlaceholderOfLevel(level)->transform().position().z;
+        // Behind the level it glides to, and a little further behind one that a shut gate follows.
+        for (const float behind : {67.f, 77.f}) {
+            const float stop = std::clamp(depth - behind, MapManager::CAMERA_START, MapManager::CAMERA_END);
+            camera.SetPosition({camera.position().x, camera.position().y, stop});
+            const std::optional<engine::Vec2> at = drive::ScreenPointOf(map().PlaceholderOfLevel(level)->gameObject());
+            ASSERT_TRUE(at) << level;
+            EXPECT_TRUE(MapManager::InTapBand(*at)) << "level " << level << " at " << at->y / height;
+        }
+    }
+}
+
 TEST_F(MapTest, ADragCarriesOnAfterItsReleaseAndTheCarpetsEndsHoldTheCamera) {
     Arrive({});
     const auto depth = [] { return map().cameraDepth(); };
