@@ -133,6 +133,15 @@ TEST_F(Connection, SendsAReportOnceWhateverComesOfIt) {
     EXPECT_EQ(requests[0].target, "/analytics/segmentReport");
 }
 
+TEST_F(Connection, SendsNothingWithATokenThatSpansLines) {
+    Fetch<data::IGameDB>()->SaveSyncInfo("token", "stolen\r\nHost: elsewhere");
+    const Response refused = Send(Type::GetCountry);
+    EXPECT_EQ(refused.result, BadRequest);
+    Run(Fetch<ConnectionHandler>()->SendAnalyticsReport(KeshAnalyticsEventType::LevelReport, "{}"));
+    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_FALSE(Logged("stolen"));
+}
+
 TEST_F(Connection, GivesUpOnASilentReachabilityProbeAfterFiveSeconds) {
     Mount(peer.Url("/serverTime?"), {.body = "{}"});
     engine::Static<engine::Web>().Unmount(peer.Url("/serverTime"));

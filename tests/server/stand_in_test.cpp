@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "data/clock/server_time.h"
@@ -13,6 +15,14 @@ namespace glitzway::tests {
 namespace {
 
 using ::testing::HasSubstr;
+
+/// How far the game's clock is from the present, which only the server can have told it: the driver's device clock
+/// starts at a fixed date.
+double SecondsFromThePresent() {
+    const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const engine::DateTime clock = Fetch<data::ServerTime>()->GetLocalTime().ToUtc();
+    return (clock - engine::DateTime::UnixEpoch()).totalSeconds() - sinceEpoch.count();
+}
 
 /// Answers the id that the server knows the player by.
 std::string SwitchPlayer(drive::Driver& driver, const std::string& playerId) {
@@ -37,6 +47,7 @@ TEST(StandInServer, CarriesAPlayerFromOneDeviceToAnother) {
 
     std::string playerId;
     onNewDevice([&](drive::Driver& driver) {
+        driver.WaitUntil([] { return std::abs(SecondsFromThePresent()) < 60; }, "the server's time");
         Fetch<data::CurrencyStateModel>()->IncreaseCurrency("Tickets", 321);
         Fetch<data::InventoryStateModel>()->IncreaseQuantity("PremiumMysteryBox", 4);
         Fetch<data::LevelStateModel>()->SetLevel({.id = "1", .score = 900, .xpGained = 3});
@@ -50,10 +61,7 @@ TEST(StandInServer, CarriesAPlayerFromOneDeviceToAnother) {
         EXPECT_EQ(Fetch<data::InventoryStateModel>()->GetQuantity("PremiumMysteryBox"), 4);
         EXPECT_EQ(Fetch<data::LevelStateModel>()->GetLevel("1").xpGained, 3);
         EXPECT_EQ(Fetch<server::ISyncService>()->GetMaxProgress(), 1);
-
-        const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-        const engine::DateTime clock = Fetch<data::ServerTime>()->GetLocalTime().ToUtc();
-        EXPECT_NEAR((clock - engine::DateTime::UnixEpoch()).totalSeconds(), sinceEpoch.count(), 60);
+        EXPECT_NEAR(SecondsFromThePresent(), 0, 60);
     });
 }
 

@@ -13,11 +13,14 @@ GameTest::GameTest() {
 }
 
 GameTest::~GameTest() {
-    if (_driver) {
-        EXPECT_NO_THROW(_driver->Quit());
-    }
-    _driver.reset();
     if (HasFailure()) fmt::print(stderr, "The log:\n{}", Log());
+}
+
+// Quitting runs the game's quit handlers, which may still call into a test's own members: they live until here.
+void GameTest::TearDown() {
+    if (!_driver) return;
+    EXPECT_NO_THROW(_driver->Quit());
+    _driver.reset();
 }
 
 drive::Driver& GameTest::driver() {

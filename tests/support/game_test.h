@@ -19,6 +19,7 @@ class GameTest : public ::testing::Test {
 protected:
     GameTest();
     ~GameTest() override;
+    void TearDown() override;
 
     drive::Driver& driver();
     /// Runs commands of the drive tool, one a line, and answers what they printed. Throws where the tool would fail.

@@ -62,7 +62,11 @@ public:
 
     /// Steps an element each frame until its `Update` answers true.
     void Activate(presentation::IActivatable& element);
+    /// Hides an element, and steps it on until its `Update` answers true.
+    void Deactivate(presentation::IActivatable& element);
     void SetLockScreenText(std::string_view text);
+    /// Tells the player, on the lock, that a watched video has paid for the revive.
+    void ScreenLockWatched();
 
     /// Leaves the run for the map, perhaps through an interstitial.
     void GoToMap(bool showAds);

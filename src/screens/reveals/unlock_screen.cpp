@@ -231,6 +231,11 @@ void UnlockScreen::SetName(const std::string& text) {
     _name->SetText(text);
 }
 
+// Apart from the routine, whose frame would otherwise hold a copy of the member pointer.
+void UnlockScreen::PlayUnlockSpecificAnimation() {
+    if (_unlockSpecificAnim) (this->*_unlockSpecificAnim)();
+}
+
 engine::Coroutine UnlockScreen::AnimateRoutine() {
     runner::CameraRenderManager::Deactivate();
     _screen->SetActive(true);
@@ -239,7 +244,7 @@ engine::Coroutine UnlockScreen::AnimateRoutine() {
     _starBurst->gameObject().SetActive(false);
     _star->transform().SetLocalScale(Uniform(0));
     FadeInStripes();
-    if (_unlockSpecificAnim) (this->*_unlockSpecificAnim)();
+    PlayUnlockSpecificAnimation();
     co_yield Seconds{0.5f};
 
     PlayEffect(*_starBurst);

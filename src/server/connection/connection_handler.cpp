@@ -1,5 +1,6 @@
 #include "server/connection/connection_handler.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/database/i_game_db.h"
@@ -20,6 +21,7 @@ using engine::LogInfo;
 
 constexpr std::string_view kDefaultVersion = "1.0";
 constexpr std::string_view kTokenHeader = "token";
+constexpr std::string_view kUnsafeHeaders = "A header value spans lines, which would add headers of its own: not sent";
 
 /// A request as it goes out, and its entry in the log.
 struct Outgoing {
@@ -39,6 +41,12 @@ Outgoing Prepare(const ServerRequest& request, const std::string& serverUrl, con
 void LogRequest(const Outgoing& outgoing) {
     using namespace util::StringLoggingExtensions;
     engine::Console().Log(Bold(Colored("ConnectionHandler", util::Colors::green)), outgoing.logEntry);
+}
+
+/// A line break in a value would end the header there and start another, such as a second "Host".
+bool HasSafeHeaders(const engine::HttpHeaders& headers) {
+    return std::ranges::none_of(
+        headers, [](const auto& header) { return header.second.find_first_of("\r\n") != std::string::npos; });
 }
 
 Coroutine SendOnce(Outgoing outgoing) {
@@ -110,7 +118,9 @@ Coroutine ConnectionHandler::SendAnalyticsReport(KeshAnalyticsEventType eventTyp
     if (eventType == KeshAnalyticsEventType::CustomReport && customEndPoint.empty()) {
         return Refuse(nullptr, "Custom end point missing for a custom analytics report");
     }
-    return SendOnce(Prepare(BuildReport(eventType, data, customEndPoint), _url, Headers(data.size())));
+    const engine::HttpHeaders headers = Headers(data.size());
+    if (!HasSafeHeaders(headers)) return Refuse(nullptr, std::string(kUnsafeHeaders));
+    return SendOnce(Prepare(BuildReport(eventType, data, customEndPoint), _url, headers));
 }
 
 std::string ConnectionHandler::FirstCharToUpper(std::string_view text) {
@@ -120,6 +130,7 @@ std::string ConnectionHandler::FirstCharToUpper(std::string_view text) {
 
 Coroutine ConnectionHandler::Send(const ServerRequest& request, ResponseHandler callback, std::string typeName) const {
     const engine::HttpHeaders headers = Headers(request.body ? request.body->size() : 0);
+    if (!HasSafeHeaders(headers)) return Refuse(callback, std::string(kUnsafeHeaders));
     return SendWithRetries(Prepare(request, _url, headers), callback, std::move(typeName));
 }
 

@@ -113,6 +113,7 @@ void ModelSyncService::HandleGetdataResponse(const Response& response) {
         _routineRunner->StartCoroutine(TrySyncData());
     }
     SyncLog::Info("Sending event OnModelSyncCompleted");
+    _timedOut = false;
     _modelSyncCompletedSignal->Dispatch();
     _promise.Resolve();
 }

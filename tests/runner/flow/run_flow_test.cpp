@@ -38,12 +38,16 @@ TEST_F(RunFlowTest, AWinIsCreditedOnceAndSurvivesARestartOfTheGame) {
     const int coins = GameRuntime::Runtime->softCurrencyCollected();
     const int total = GameRuntime::Runtime->totalScore();
     EXPECT_EQ(total, GameRuntime::Runtime->Score() + 250 + 500 + 1000);
+    // The fame that the run brings may reach a level, whose gift holds coins too.
+    const int balance = Balance("SOFT");
+    EXPECT_GE(balance, coinsBefore + coins);
     GameRuntime::Runtime->WriteProgress();
+    EXPECT_EQ(Balance("SOFT"), balance);
     Play("step 60\ntap Continue\nwait-scene Map");
 
     driver().Restart();
     Play("wait-scene Map");
-    EXPECT_EQ(Balance("SOFT"), coinsBefore + coins);
+    EXPECT_EQ(Balance("SOFT"), balance);
     EXPECT_EQ(Fetch<PlayerStateModel>()->GetLevelStars("2"), 3);
     EXPECT_EQ(Fetch<data::LevelStateModel>()->GetLevel("2").score, total);
 }
