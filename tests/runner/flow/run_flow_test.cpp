@@ -16,10 +16,11 @@ using tests::Fetch;
 
 class RunFlowTest : public tests::GameTest {
 protected:
-    /// As a player who has already chosen a character, and so goes straight to the map.
+    /// As a player who has already chosen a character, with the levels before this one won.
     void Enter(int level) {
         ComeBackWithACharacter();
-        Play(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\nstep 5", level));
+        OpenLevel(level);
+        Play("step 5");
         CoreEventManager::Events->runStart += {GameRuntime::Runtime.get(), [this] { ++starts; }};
     }
 

@@ -50,7 +50,8 @@ protected:
     }
 
     void Run(int frames = 90) {
-        Play(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\nstep {}", kLevel, frames));
+        OpenLevel(std::stoi(std::string(kLevel)));
+        Play(fmt::format("step {}", frames));
         indicator = engine::FindObjectOfType<NextFriendIndicator>();
         ASSERT_TRUE(indicator);
     }
