@@ -58,8 +58,10 @@ TEST(MapLayoutTest, LevelsAndGatesAlternateInGroups) {
 /// A player who has chosen a character, with these stars on the first levels, on the map.
 class MapTest : public tests::GameTest {
 protected:
-    void Arrive(const std::vector<int>& stars) {
+    /// With `lastStarted`, as if that level's run had just ended.
+    void Arrive(const std::vector<int>& stars, int lastStarted = -1) {
         ComeBackWithACharacter();
+        if (lastStarted > 0) player().setLastStartedLevel(lastStarted);
         auto levels = Fetch<data::LevelStateModel>();
         for (int level = 1; level <= std::ssize(stars); ++level) {
             levels->SetLevel({.id = std::to_string(level),
@@ -218,6 +220,21 @@ TEST_F(MapTest, TheSecondLevelsFirstBriefingExplainsItselfOnceAndLeadsToPlay) {
     EXPECT_FALSE(Shown("Tap Play")) << "a second time";
     Play("tap Play\nwait-scene Game");
 }
+
+/// Back on the map after a first win on the fourth level, one of those that ask for a rating.
+class RatingAfterAWin : public MapTest, public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(RatingAfterAWin, EachAnswerTakesThePromptAwayAndGivesTheMapBack) {
+    Arrive({3, 3, 3, 3}, 4);
+    ASSERT_TRUE(Shown("Loving the spotlight?"));
+    Play(fmt::format("{}\nstep 60", GetParam()));
+    EXPECT_FALSE(Shown("Loving the spotlight?"));
+    EXPECT_FALSE(engine::GameObject::Find("RateUsPanel"));
+    Play("step 120\ntap Level5\nstep 60");
+    EXPECT_TRUE(UnlockScreen::screenActive()) << "the map takes no taps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RatingAfterAWin, ::testing::Values("tap Later", "tap Rate", "key back"));
 
 TEST_F(MapTest, TheBackKeyClosesEveryPanelEvenWithTheGameFrozen) {
     Arrive({3});
