@@ -236,6 +236,16 @@ TEST_P(RatingAfterAWin, EachAnswerTakesThePromptAwayAndGivesTheMapBack) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, RatingAfterAWin, ::testing::Values("tap Later", "tap Rate", "key back"));
 
+TEST_F(MapTest, TheBalancesFollowWhateverPaysOrCharges) {
+    Arrive({});
+    auto currencies = Fetch<data::CurrencyStateModel>();
+    currencies->IncreaseCurrency("SOFT", 1234 - currencies->GetCurrencyAmount("SOFT"));
+    currencies->IncreaseCurrency("HARD", 7 - Edgars());
+    Play("step 2");
+    EXPECT_TRUE(Shown("1,234"));
+    EXPECT_TRUE(Shown("7"));
+}
+
 TEST_F(MapTest, TheBackKeyClosesEveryPanelEvenWithTheGameFrozen) {
     Arrive({3});
     engine::Time::SetTimeScale(0);
