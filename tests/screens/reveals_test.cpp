@@ -261,6 +261,9 @@ TEST_F(Reveals, ACharacterIsGrantedAndRevealedOnceItsConditionsHoldAndTheOthersW
     const std::vector<Pending> characters{{"char.viva", GameElementData::CreateCurrency("SOFT", 0)},
                                           {"char.dash", GameElementData::CreateCurrency("HARD", 100000)},
                                           {"char.roxy", GameElementData::CreateCurrency("SOFT", 100000000)}};
+    // Characters of the shipped table whose conditions a new player does not meet wait in the queue as well.
+    Fetch<UnlockService>()->InitPendingUnlockedPowerups();
+    const size_t waiting = Fetch<UnlockService>()->unlockedItems().size();
     for (const auto& [id, restriction] : characters) {
         data::ItemConfigData item = *Fetch<data::ItemConfigModel>()->GetItem(id);
         item.restrictions = {restriction};
@@ -268,13 +271,13 @@ TEST_F(Reveals, ACharacterIsGrantedAndRevealedOnceItsConditionsHoldAndTheOthersW
     }
     Fetch<UnlockService>()->InitPendingUnlockedPowerups();
 
-    ASSERT_EQ(Fetch<UnlockService>()->unlockedItems().size(), 3u);
+    ASSERT_EQ(Fetch<UnlockService>()->unlockedItems().size(), waiting + 3);
     Fetch<UnlockService>()->UnlockItems();
     ASSERT_TRUE(Shown());
     EXPECT_EQ(Shown()->headlineText(), "Character unlocked!");
     EXPECT_EQ(Shown()->nameText(), "Viva");
     EXPECT_TRUE(Fetch<data::InventoryStateModel>()->HasItem("char.viva"));
-    EXPECT_EQ(Fetch<UnlockService>()->unlockedItems().size(), 2u);
+    EXPECT_EQ(Fetch<UnlockService>()->unlockedItems().size(), waiting + 2);
 
     Play("step 120\ntap Awesome!\nstep 2");
     EXPECT_FALSE(Shown()) << "a character whose conditions fail was revealed";

@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include <map>
 #include <ostream>
 #include <stdexcept>
 
@@ -111,6 +112,36 @@ void Show(Driver& driver, Arguments& arguments) {
     Preview(driver, arguments.Text());
 }
 
+/// "SOFT 1000" checks the saved balance, "SOFT +500" checks it against the one that the last balance line read, and
+/// "SOFT" alone only reads it.
+void Balance(Driver& driver, Arguments& arguments) {
+    static std::map<std::string, int, std::less<>> lastRead;
+    const std::string currency(arguments.Word());
+    const int saved = SavedBalance(currency);
+    driver.output() << fmt::format("balance {} {}\n", currency, saved);
+    const auto last = lastRead.find(currency);
+    const int before = last == lastRead.end() ? 0 : last->second;
+    lastRead[currency] = saved;
+    if (arguments.isEmpty()) return;
+    std::string_view wanted = arguments.Word();
+    const bool relative = wanted.starts_with('+') || wanted.starts_with('-');
+    const std::optional<int> number = engine::ParseInt(wanted.starts_with('+') ? wanted.substr(1) : wanted);
+    if (!number) throw std::runtime_error("balance CURRENCY [N|+N|-N]");
+    const int expected = relative ? before + *number : *number;
+    if (saved != expected) {
+        throw std::runtime_error(fmt::format("the saved {} balance is {}, not {}", currency, saved, expected));
+    }
+}
+
+void Owned(Driver&, Arguments& arguments) {
+    const std::string item(arguments.Word());
+    const int expected = static_cast<int>(arguments.Number());
+    const int saved = SavedQuantity(item);
+    if (saved != expected) {
+        throw std::runtime_error(fmt::format("the saved inventory holds {} of {}, not {}", saved, item, expected));
+    }
+}
+
 void Sheet(Driver& driver, Arguments& arguments) {
     const std::filesystem::path file = arguments.Word();
     std::vector<std::string> names;
@@ -138,6 +169,9 @@ constexpr Command kCommands[] = {
     {"db-check", "EXPECTED SQL", "fails unless the saved game answers the query so, its rows joined by commas",
      DbCheck},
     {"show", "SCENE|TEMPLATE", "for authors: puts it on screen by itself, in place of the present scene", Show},
+    {"balance", "SOFT|HARD [N|+N|-N]", "checks the player's saved balance, or its change since the last check",
+     Balance},
+    {"owned", "ITEM N", "fails unless the player's saved inventory holds N of that item", Owned},
     {"sheet", "FILE.png NAME...", "for authors: draws templates, models or folders of models side by side", Sheet},
 };
 

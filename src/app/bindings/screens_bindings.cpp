@@ -1,5 +1,6 @@
 #include "app/bindings/layer_bindings.h"
 #include "screens/briefing/start_level_screen.h"
+#include "screens/briefing/tutorial_shop_arrow.h"
 #include "screens/characters/character_selection.h"
 #include "screens/characters/check_is_there_default_character.h"
 #include "screens/characters/initial_character_background_animation.h"
@@ -58,6 +59,7 @@ class ScreensLayer : public LayerBindings {
         types.AddComponents<CharacterData, CharSelectionUI, CharacterSelection, CheckIsThereDefaultCharacter,
                             InitialCharacterSelect, InitialCharacterBackgroundAnimation>();
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
+        types.AddComponents<TutorialShopArrow>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
         types.AddComponents<UnlockScreen, UnlockManager, GiftButtonView, GiftButton, GiftButtonTutorial>();
         types
