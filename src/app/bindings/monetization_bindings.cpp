@@ -1,6 +1,7 @@
 #include "app/bindings/layer_bindings.h"
 #include "app/bindings/wiring.h"
 #include "engine/types/type_registry.h"
+#include "monetization/bridge/demo_components.h"
 #include "monetization/bridge/native_campaign_video_player.h"
 #include "monetization/bridge/ovra_facade.h"
 #include "monetization/bridge/scene_components.h"
@@ -19,6 +20,8 @@ class MonetizationLayer : public LayerBindings {
         types.AddAsset<OvraSerializedData>();
         types.AddComponents<OvraLocationComponent, OvraRewardedAdsComponent, OnSceneUnloadCrashTools>();
         types.AddComponents<OvraNativeCampaignVideoPlayer, Ovra>();
+        types.AddComponents<NativeCampaignDemoSceneCubeRotator, OVRACrashToolDemo, RateUsDemo, AppsFlyerDemoScript,
+                            NativeCampaignDemoScene>();
         types.AddBindable<OVraCoreInitializer, IOvraCoreInitializer>();
         types.AddBindable<OVraCoreServices, IOvraCoreServices>();
         types.AddBindable<OVraCrashTools, ICrashTools>();

@@ -26,11 +26,11 @@ std::shared_ptr<Texture> PlainCard() {
 }
 
 std::shared_ptr<Texture> StillOf(const std::filesystem::path& file) {
-    for (const char* extension : {".png", ".jpg"}) {
+    for (const char* extension : {".png", ".jpg", ".svg"}) {
         std::filesystem::path still = file;
         still.replace_extension(extension);
         if (const std::optional<std::string> bytes = ReadFile(still)) {
-            if (std::shared_ptr<Texture> picture = Texture::Decode(*bytes)) return picture;
+            if (std::optional<Bitmap> picture = Bitmap::Decode(*bytes)) return std::make_shared<Texture>(*picture);
         }
     }
     return PlainCard();

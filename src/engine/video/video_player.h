@@ -12,7 +12,7 @@ class Texture;
 
 /// Plays a video file on its own timeline: it prepares over a few frames, plays for the clip's length, loops or ends,
 /// and fails on a file that it cannot read, as a decoder would. It decodes nothing: what it shows while it plays is
-/// one still picture, the PNG or JPEG of the same name beside the file, or else a plain card.
+/// one still picture, the PNG, JPEG or SVG of the same name beside the file, or else a plain card.
 class VideoPlayer : public Behaviour {
 public:
     enum class Source { Url, VideoClip };

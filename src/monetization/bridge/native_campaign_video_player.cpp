@@ -50,6 +50,7 @@ bool OvraNativeCampaignVideoPlayer::RegisterToNativeCampaignSerivce() {
 }
 
 void OvraNativeCampaignVideoPlayer::OnEnable() {
+    if (!_videoPlayer || !_videoPlayer->isPlaying()) ShowPicture(nullptr);
     if (RegisterToNativeCampaignSerivce()) return;
     LogInfo(
         "OvraNativeCampaignVideoPlayer::OnEnable: native campaign video player is implemnted, but service is not "
@@ -138,8 +139,7 @@ Coroutine OvraNativeCampaignVideoPlayer::LoadAndPlay(bool orVideo) {
     while (!player.isPrepared()) co_yield NextFrame{};
 
     LogInfo("OvraNativeCampaignVideoPlayer::LoadAndPlay video is perpared and called to play");
-    if (!_videoRawImage) _videoRawImage = GetComponent<RawImage>();
-    if (_videoRawImage) _videoRawImage->SetTexture(player.texture());
+    ShowPicture(player.texture());
     player.Play();
 }
 
@@ -161,6 +161,15 @@ void OvraNativeCampaignVideoPlayer::OnError(Ref<VideoPlayer> player, std::string
 
 void OvraNativeCampaignVideoPlayer::Stop() {
     Player().Stop();
+    ShowPicture(nullptr);
+}
+
+void OvraNativeCampaignVideoPlayer::ShowPicture(std::shared_ptr<Texture> picture) {
+    if (!_videoRawImage) _videoRawImage = GetComponent<RawImage>();
+    if (!_videoRawImage) return;
+    // A raw image without a picture would be a white box.
+    _videoRawImage->SetEnabled(picture != nullptr);
+    _videoRawImage->SetTexture(std::move(picture));
 }
 
 VideoPlayer& OvraNativeCampaignVideoPlayer::Player() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 
 namespace glitzway::engine {
 class RawImage;
+class Texture;
 class VideoPlayer;
 }  // namespace glitzway::engine
 
@@ -45,6 +47,8 @@ private:
     void OnError(engine::Ref<engine::VideoPlayer> player, std::string message);
     void Unsubscribe(engine::VideoPlayer& player);
     engine::VideoPlayer& Player();
+    /// Nothing hides the surface.
+    void ShowPicture(std::shared_ptr<engine::Texture> picture);
     static engine::Ref<OvraNativeCampaign> Service();
 
     std::string _location = "homeScreen";
