@@ -4,6 +4,8 @@
 #include "engine/types/type_registry.h"
 #include "social/events/event_system_service.h"
 #include "social/events/event_views.h"
+#include "social/friends/relationship_models.h"
+#include "social/friends/social_sync.h"
 #include "social/game_services/i_social_service.h"
 #include "social/realtime/multiplayer_views.h"
 #include "social/realtime/realtime_service.h"
@@ -22,6 +24,14 @@ void BindEventsAndTeams(Wiring& main) {
     main.ShareTransient<TeamSyncConnectionHandler>();
 }
 
+void BindFriends(Wiring& main) {
+    main.Share<RelationshipStateModel, RelationshipScoreStateModel, RelationshipsUpdateSignal,
+               RelationshipsScoresUpdateSignal>();
+    main.ShareAs<SocialSync, SocialSync, ISocialSync>();
+    main.Share<SocialSyncStartedSignal, SocialSyncCompletedSignal>();
+    main.ShareSignal<SocialNetworkServerVerificationCompleteSignal, HandleSocialServerVerificationCompleteCommand>();
+}
+
 class SocialLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<EventAvailableView, EventCurentView, EventPlayerNameView, EventExtendedView>();
@@ -34,6 +44,7 @@ class SocialLayer : public LayerBindings {
 
     void BindMainContext(Wiring& main) const override {
         BindEventsAndTeams(main);
+        BindFriends(main);
         main.Share<RequestMultiplayerMatchSignal, RequestMultiplayerQuickMatchSignal, RequestMultiplayerInviteSignal,
                    RequestMultiplayerWaitingRoomSignal>();
     }
