@@ -2,11 +2,16 @@
 #include "app/bindings/wiring.h"
 #include "core/kernel/kernel_services.h"
 #include "engine/types/type_registry.h"
+#include "screens/friends/social_map_view.h"
 #include "social/events/event_system_service.h"
 #include "social/events/event_views.h"
+#include "social/friends/handle_relationships_update_command.h"
 #include "social/friends/relationship_models.h"
 #include "social/friends/social_sync.h"
 #include "social/game_services/i_social_service.h"
+#include "social/game_services/social_service.h"
+#include "social/network/facebook_service.h"
+#include "social/network/social_network_commands.h"
 #include "social/realtime/multiplayer_views.h"
 #include "social/realtime/realtime_service.h"
 #include "social/teams/team_state_model.h"
@@ -25,17 +30,37 @@ void BindEventsAndTeams(Wiring& main) {
 }
 
 void BindFriends(Wiring& main) {
-    main.Share<RelationshipStateModel, RelationshipScoreStateModel, RelationshipsUpdateSignal,
-               RelationshipsScoresUpdateSignal>();
+    main.Share<RelationshipStateModel, RelationshipScoreStateModel, RelationshipsScoresUpdateSignal>();
+    main.ShareSignal<RelationshipsUpdateSignal, HandleRelationshipsUpdateCommand>();
     main.ShareAs<SocialSync, SocialSync, ISocialSync>();
     main.Share<SocialSyncStartedSignal, SocialSyncCompletedSignal>();
     main.ShareSignal<SocialNetworkServerVerificationCompleteSignal, HandleSocialServerVerificationCompleteCommand>();
+}
+
+void BindSocialNetwork(Wiring& main) {
+    main.Share<SocialNetworkPhotoSignal, SocialNetworkUserNameReadySignal>();
+    main.ShareSignal<SocialNetworkInitSignal, OnSocialNetworkInitCommand>();
+    main.ShareSignal<SocialNetworkLoginCompletedSignal, SocialNetworkAuthenticateCommand>();
+    main.ShareSignal<SocialNetworkUserEmailReadySignal, SocialNetworkUserEmailReadyCommand>();
+    main.ShareSignal<SocialNetworkAppRequestSignal, SocialNetworkAppRequestResultCommand>();
+}
+
+void BindGamesServices(Wiring& main) {
+    main.Share<SocialServiceEvents, LeaderboardConfigModel, ReportSocialProgressSignal>();
+    main.ShareSignal<SocialServiceAuthenticateSignal, SocialServiceAuthenticateCommand>();
+    main.ShareSignal<RequestShowAchievementsSignal, ShowAchievementsCommand>();
+    main.ShareSignal<RequestShowLeaderboardSignal, ShowLeaderboardButtonCommand>();
 }
 
 class SocialLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<EventAvailableView, EventCurentView, EventPlayerNameView, EventExtendedView>();
         types.AddComponents<NullRealtimeService, MultiplayerButtonView, AndroidMultiplayerView>();
+        types.AddComponents<FacebookLoginButtonView, InviteFriendsButtonView>();
+        types.AddBindable<FacebookService, ISocialNetworkService>();
+        types.AddBindable<SocialService, ISocialService>();
+        types.AddBindable<ShareService, IShareService>();
+        types.AddComponents<AchievementsButtonView, LeaderboardButtonView, ShareButtonView, screens::SocialMapView>();
     }
 
     void DeclareKernelServices(core::KernelServices& services) const override {
@@ -45,12 +70,16 @@ class SocialLayer : public LayerBindings {
     void BindMainContext(Wiring& main) const override {
         BindEventsAndTeams(main);
         BindFriends(main);
+        BindSocialNetwork(main);
+        BindGamesServices(main);
         main.Share<RequestMultiplayerMatchSignal, RequestMultiplayerQuickMatchSignal, RequestMultiplayerInviteSignal,
                    RequestMultiplayerWaitingRoomSignal>();
     }
 
     void LoadNullBindings(engine::InjectionBinder& binder) const override {
         LoadNullProvider<social::ISocialService, social::NullSocialProvider>(binder);
+        LoadNullProvider<social::ISocialNetworkService, social::NullSocialNetworkProvider>(binder);
+        LoadNullProvider<social::IShareService, social::NullShareServiceProvider>(binder);
     }
 };
 
