@@ -14,6 +14,7 @@
 #include "social/network/social_network_commands.h"
 #include "social/realtime/multiplayer_views.h"
 #include "social/realtime/realtime_service.h"
+#include "social/requests/requests_manager.h"
 #include "social/teams/team_state_model.h"
 #include "social/teams/team_sync_service.h"
 
@@ -52,11 +53,16 @@ void BindGamesServices(Wiring& main) {
     main.ShareSignal<RequestShowLeaderboardSignal, ShowLeaderboardButtonCommand>();
 }
 
+void BindRequests(Wiring& main) {
+    main.Share<RequestStateModel, RequestsManager>();
+    main.ShareSignal<RequestReceivedSignal, OnRequestReceivedCommand>();
+}
+
 class SocialLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<EventAvailableView, EventCurentView, EventPlayerNameView, EventExtendedView>();
         types.AddComponents<NullRealtimeService, MultiplayerButtonView, AndroidMultiplayerView>();
-        types.AddComponents<FacebookLoginButtonView, InviteFriendsButtonView>();
+        types.AddComponents<FacebookLoginButtonView, InviteFriendsButtonView, SendRequestView, MessagesView>();
         types.AddBindable<FacebookService, ISocialNetworkService>();
         types.AddBindable<SocialService, ISocialService>();
         types.AddBindable<ShareService, IShareService>();
@@ -72,6 +78,7 @@ class SocialLayer : public LayerBindings {
         BindFriends(main);
         BindSocialNetwork(main);
         BindGamesServices(main);
+        BindRequests(main);
         main.Share<RequestMultiplayerMatchSignal, RequestMultiplayerQuickMatchSignal, RequestMultiplayerInviteSignal,
                    RequestMultiplayerWaitingRoomSignal>();
     }
