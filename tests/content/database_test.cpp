@@ -40,6 +40,25 @@ TEST_F(SeedStep, GathersATablesRowsFromItsFilesInOrder) {
               R"({"id":"last","key":"k","value":"Hi","lang":"en"})");
 }
 
+TEST_F(SeedStep, GivesANewPlayerTheStatesItNamesAndLeavesTheOthersBlank) {
+    Put("database/state.yaml", "- {id: currencyState, data: {currencies: [{type: Currency, key: SOFT, value: 0}]}}");
+    EXPECT_THAT(Run(), IsEmpty());
+    EXPECT_THAT(Sql("SELECT state_data FROM state WHERE state_id = 'currencyState'"),
+                ElementsAre(R"({"currencies":[{"type":0,"key":"SOFT","value":0}]})"));
+    EXPECT_THAT(Sql("SELECT state_data FROM state WHERE state_id = 'inventoryState'"), ElementsAre(""));
+
+    const std::pair<std::string, std::string> mistakes[] = {
+        {"- {id: currencyState, data: {coins: 3}}", "1: CurrencyStateData has no field 'coins'"},
+        {"- {id: inventoryState, data: {}}", "1: no record type is registered for the state 'inventoryState'"},
+        {"- {data: {}}", "1: a state row is"},
+        {"- {id: currencyState, data: {}}\n- {id: currencyState, data: {}}", "2: that state is given twice"},
+    };
+    for (const auto& [rows, message] : mistakes) {
+        Put("database/state.yaml", rows);
+        EXPECT_THAT(Run(), ElementsAre(StartsWith("database/state.yaml:" + message)));
+    }
+}
+
 TEST_F(SeedStep, TheVersionRisesExactlyWhenTheRowsChange) {
     Put("database/text_config.yaml", "- {id: a, value: one}");
     const int first = BuiltVersion();

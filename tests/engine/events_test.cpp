@@ -59,6 +59,32 @@ TEST(Event, FiresASnapshotAndCopiesByValue) {
     EXPECT_EQ(heard, "aa");
 }
 
+TEST(Event, ChangesInNestedDispatchesNeverReachTheListsTheyAreReading) {
+    std::string heard;
+    Ear a(heard, 'a');
+    Ear b(heard, 'b');
+    Event<> event;
+    int depth = 0;
+    event += [&] {
+        heard += '(';
+        if (depth < 2) {
+            ++depth;
+            event();
+            --depth;
+        }
+        event -= {&a, &Ear::Hear};
+        event += {&a, &Ear::Hear};
+        event.Contains({&b, &Ear::Hear}) ? event -= {&b, &Ear::Hear} : event += {&b, &Ear::Hear};
+        heard += ')';
+    };
+    event += {&a, &Ear::Hear};
+    for (std::string_view expected : {"((()a)a)a", "((()ab)ab)ab", "((()a)a)a"}) {
+        heard.clear();
+        event();
+        EXPECT_EQ(heard, expected);
+    }
+}
+
 TEST(Signal, AddsAListenerOnceAndClearsOneTimeListenersBeforeCallingThem) {
     std::string heard;
     Ear a(heard, 'a');

@@ -1,5 +1,7 @@
+#include "data/catalog/item_config_model.h"
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
+#include "data/progress/progress_state_model.h"
 #include "engine/scene/game_object.h"
 #include "presentation/loading/level_loader.h"
 #include "screens/characters/character_selection.h"
@@ -112,6 +114,84 @@ TEST_F(CharacterStoreTest, AMysteryStarStaysInSilhouetteUntilBoughtAndThenShowsI
     EXPECT_TRUE(Shows("Roxy"));
     EXPECT_NE(bodyOf(roxy.previewModel), silhouette);
     EXPECT_NE(bodyOf(roxy.slotModel), silhouette);
+}
+
+TEST_F(CharacterStoreTest, ATapOnAStarOfTheSliderBringsItForward) {
+    Enter("char.girl");
+    const auto store = engine::FindObjectOfType<CharacterSelection>();
+    Play("tap 400 130\nstep 90");
+    EXPECT_EQ(store->currentCharacter()->itemConfigID, "char.boy");
+    EXPECT_TRUE(Shows("Rex"));
+    EXPECT_TRUE(Shows("2,500"));
+}
+
+TEST_F(CharacterStoreTest, AMysteryStarWonOutsideTheStoreShowsItselfAtTheNextRefresh) {
+    Enter("char.girl");
+    for (int i = 0; i < 4; ++i) BrowseRight();
+    ASSERT_TRUE(Shows("???"));
+    const auto store = engine::FindObjectOfType<CharacterSelection>();
+    const CharacterData& roxy = *store->currentCharacter();
+    const auto look = roxy.previewModel->GetComponent<MysteryLook>();
+    const auto silhouette = look->bodyRenderers().front()->material;
+
+    Inventory().IncreaseQuantity("char.roxy", 1);
+    Fetch<server::ModelSyncCompletedSignal>()->Dispatch();
+    Play("step 5");
+    EXPECT_TRUE(Shows("Roxy"));
+    EXPECT_NE(look->bodyRenderers().front()->material, silhouette);
+    EXPECT_TRUE(Inventory().ItemInUse("char.roxy")) << "an owned star is selected by the refresh";
+}
+
+TEST_F(CharacterStoreTest, APurchaseAnsweredAfterBrowsingOnRevealsAndSelectsTheStarThatWasBought) {
+    Enter("char.girl");
+    BrowseRight();
+    const auto store = engine::FindObjectOfType<CharacterSelection>();
+    ASSERT_EQ(store->currentCharacter()->itemConfigID, "char.boy");
+    const auto viva = Fetch<data::ItemConfigModel>()->GetItem("char.viva");
+    ASSERT_TRUE(viva);
+
+    Inventory().IncreaseQuantity("char.viva", 1);
+    store->OnUnlockResolved(monetization::BuyItemResult{}, *viva);
+    Play("step 5");
+    EXPECT_EQ(store->currentCharacter()->itemConfigID, "char.viva");
+    EXPECT_TRUE(Inventory().ItemInUse("char.viva"));
+    EXPECT_FALSE(Inventory().HasItem("char.boy"));
+    EXPECT_TRUE(Shows("Viva"));
+    Play("wait-text Awesome!");
+}
+
+TEST_F(CharacterStoreTest, AStarSoldForRealMoneyIsOwnedOnlyOnceTheAppStoreHasTakenThePayment) {
+    Enter("char.girl");
+    for (int i = 0; i < 5; ++i) BrowseRight();
+    ASSERT_TRUE(Shows("$2.99"));
+    EXPECT_TRUE(Shows("???"));
+
+    Play("tap $2.99\nwait-text Test store\nstep 20\ntap Cancel\nstep 30");
+    EXPECT_FALSE(Inventory().HasItem("char.duke"));
+    EXPECT_TRUE(Inventory().ItemInUse("char.girl"));
+    EXPECT_TRUE(Shows("$2.99"));
+
+    Play("tap $2.99\nwait-text Test store\nstep 20\ntap Buy\nwait-text Awesome!\nstep 60\ntap Awesome!\nstep 60");
+    EXPECT_EQ(Inventory().GetQuantity("char.duke"), 1);
+    EXPECT_TRUE(Inventory().ItemInUse("char.duke"));
+    EXPECT_FALSE(Inventory().ItemInUse("char.girl"));
+    EXPECT_TRUE(Shows("Duke"));
+    EXPECT_TRUE(Shows("Selected"));
+}
+
+TEST_F(CharacterStoreTest, AStarEarnedByCollectingShowsHowFarThePlayerHasGot) {
+    Play("wait-scene MainMenu");
+    Fetch<data::ProgressStateModel>()->IncreaseProgress(data::GameElementData::CreateState("OBJECTIVE_STARS", 21));
+    Enter("char.girl");
+    for (int i = 0; i < 6; ++i) BrowseRight();
+    const auto store = engine::FindObjectOfType<CharacterSelection>();
+    ASSERT_EQ(store->currentCharacter()->itemConfigID, "char.ace");
+    EXPECT_EQ(store->currentCharacter()->type, CharacterData::Type::COLLECTABLE);
+    EXPECT_TRUE(Shows("21/30"));
+    const auto ui = engine::FindObjectOfType<CharSelectionUI>();
+    EXPECT_TRUE(ui->collectableIcon->enabled()) << "the collectible's icon is found by its sprite's name";
+    EXPECT_FLOAT_EQ(ui->collectableBar->localScale().x, 0.7f);
+    EXPECT_FALSE(Inventory().HasItem("char.ace"));
 }
 
 struct Collected {

@@ -1,8 +1,10 @@
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/match/match_state_model.h"
+#include "presentation/back_key/back_button_manager.h"
 #include "runner/progress/player_state_model.h"
 #include "screens/characters/initial_character_select.h"
+#include "screens/popups/pop_up_manager.h"
 #include "server/sync/model_sync_signals.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
@@ -50,12 +52,39 @@ TEST_F(FirstChoiceTest, ASyncThatBringsBackACharacterClosesItAndGrantsNothingMea
 
     inventory->IncreaseQuantity("char.girl", 1);
     inventory->SetItemInUse("char.girl");
+    const int queued = Fetch<PopUpManager>()->waiting();
+    ASSERT_GE(queued, 1);
     Fetch<server::ModelSyncCompletedSignal>()->Dispatch();
     Play("step 60");
     EXPECT_FALSE(ChoiceShown());
+    EXPECT_EQ(Fetch<PopUpManager>()->waiting(), queued - 1) << "the map's next pop-up takes its turn";
     EXPECT_EQ(Play("texts").substr(0, 10), "scene Map\n");
     EXPECT_TRUE(inventory->ItemInUse("char.girl"));
     EXPECT_FALSE(inventory->HasItem("char.boy"));
+}
+
+/// Stands for a handler of the map beneath, such as its offer to leave the game.
+struct MapBeneath : engine::Object {
+    bool OnBack() {
+        ++presses;
+        return false;
+    }
+    int presses = 0;
+};
+
+TEST_F(FirstChoiceTest, HoldsTheBackKeySoThatNothingHiddenBeneathItOpens) {
+    ComeBackWithACharacter();
+    Play("wait-scene Map\nstep 10");
+    MapBeneath map;
+    Fetch<presentation::BackButtonManager>()->AddBackButtonHandler({&map, &MapBeneath::OnBack});
+    InitialCharacterSelect::CreateCharSelectScreen();
+    Play("step 60\nkey back\nkey back\nstep 5");
+    EXPECT_EQ(map.presses, 0);
+    EXPECT_TRUE(ChoiceShown());
+
+    Play("tap Rex\nwait-scene Game");
+    EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("char.boy"));
+    Fetch<presentation::BackButtonManager>()->RemoveBackButtonHandler({&map, &MapBeneath::OnBack});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/widgets/button.h"
 #include "monetization/monetization_test.h"
+#include "screens/gifts/gift_service.h"
 #include "screens/reveals/unlock_screen.h"
 
 namespace glitzway::screens {
@@ -54,6 +55,15 @@ TEST_F(Gifts, AGiftClosedUnopenedStaysDue) {
     EXPECT_FALSE(UnlockScreen::screenActive());
     EXPECT_TRUE(Ready());
     EXPECT_THAT(Play("texts"), HasSubstr("Free!"));
+}
+
+TEST_F(Gifts, TheNextGiftIsDueItsDelayAfterTheLastClaim) {
+    GiftService& gifts = *monetization::Fetch<GiftService>();
+    EXPECT_LT(gifts.GetSecondsToNextGift().totalHours(), 0) << "a gift never taken is not due yet";
+    ASSERT_TRUE(gifts.GetRandomGift());
+    Play("skip 0.5");
+    EXPECT_NEAR(gifts.GetSecondsToNextGift().totalHours(), 1.5, 0.01);
+    EXPECT_FALSE(gifts.GetRandomGift()) << "a gift was drawn before it was due";
 }
 
 }  // namespace

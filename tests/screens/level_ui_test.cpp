@@ -1,5 +1,6 @@
 #include "screens/hud/level_ui.h"
 
+#include "data/economy/inventory_state_model.h"
 #include "data/progress/level_state_model.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/time.h"
@@ -9,7 +10,13 @@
 #include "runner/player/player_controller.h"
 #include "runner/progress/player_state_model.h"
 #include "runner/runtime/game_runtime.h"
+#include "screens/fame/fame_bar.h"
+#include "screens/fame/fame_level_up_screen.h"
+#include "screens/hud/objective_progress_bar.h"
 #include "screens/hud/revive_screen.h"
+#include "screens/reveals/unlock_screen.h"
+#include "screens/run_end/run_end_screen.h"
+#include "screens/unlocks/unlock_service.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
 
@@ -25,7 +32,8 @@ protected:
     /// A level whose objective banner goes by itself, with the run under way.
     void Enter(int level = 4) {
         ComeBackWithACharacter();
-        Play(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\nstep 90", level));
+        OpenLevel(level);
+        Play("step 90");
         GameEventManager::Events->levelEnd +=
             {GameRuntime::Runtime.get(), [this](RunResult result) { levelEnds.push_back(result); }};
         GameEventManager::Events->playerRevive +=
@@ -33,6 +41,7 @@ protected:
     }
 
     static LevelUI& hud() { return *LevelUI::instance(); }
+    static bool Shown(std::string_view path) { return hud().transform().Find(path)->gameObject().activeInHierarchy(); }
 
     /// Two stumbles in a row are a catch.
     static void GetCaught() {
@@ -72,6 +81,16 @@ TEST_F(LevelUITest, ASecondLockKeepsTheTimeToGoBackTo) {
     hud().ScreenUnlock();
     EXPECT_EQ(engine::Time::timeScale(), 0.5f);
     EXPECT_FALSE(hud().isLocked());
+
+    // A lock over a stopped run that a new state takes down leaves nothing behind for the next one.
+    engine::Time::SetTimeScale(0);
+    hud().ScreenLock(true);
+    hud().SetState(RUN);
+    EXPECT_FALSE(hud().isLocked());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    hud().ScreenLock(true);
+    hud().ScreenUnlock();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 TEST_F(LevelUITest, AVideoThatEndsAfterTheOfferRevivesNothing) {
@@ -107,12 +126,82 @@ TEST_F(LevelUITest, LeavingAFinishedRunKeepsItsResult) {
     }
 }
 
+TEST_F(LevelUITest, TryingAgainShowsTheObjectiveFromItsStart) {
+    Enter();
+    GameEventManager::Events->objectiveProgressed(1, 0.67f, "2 / 3");
+    GameEventManager::Events->runEnd(RunResult::LOSE);
+    Play("step 30\ntap Try again\nstep 1");
+    EXPECT_EQ(hud().state(), RUN);
+    const std::string& progress = hud()
+                                      .objectiveProgressBar()
+                                      .transform()
+                                      .Find("Progress/Text")
+                                      ->gameObject()
+                                      .GetComponent<engine::Text>()
+                                      ->text();
+    EXPECT_EQ(progress, fmt::format("0 / {}", GameRuntime::Runtime->currentObjective().description().oneStarAmount));
+}
+
 TEST_F(LevelUITest, QuittingOnTheResultStoresTheStarsItShows) {
     Enter(2);
     EXPECT_EQ(Play("autoplay"), "stars: 3\n");
     driver().Restart();
     Play("wait-scene Map");
     EXPECT_EQ(Fetch<PlayerStateModel>()->GetLevelStars("2"), 3);
+}
+
+TEST_F(LevelUITest, ATimedBannerEndsTheRunsStopOnlyWhenTheRunIsGoing) {
+    for (const bool pause : {false, true}) {
+        ComeBackWithACharacter();
+        OpenLevel(4);
+        Play("wait-text Roll under\nstep 5");
+        ASSERT_EQ(hud().state(), RUN);
+        if (pause) Play("tap PauseButton");
+        Play("step 300");
+        EXPECT_EQ(hud().state(), pause ? PAUSE : RUN) << pause;
+        EXPECT_EQ(engine::Time::timeScale(), pause ? 0 : 1) << pause;
+        EXPECT_EQ(Shown("Banner"), pause) << "a pause shows the objective";
+        if (pause) Play("tap Resume\nstep 120");
+        EXPECT_EQ(hud().state(), RUN);
+        EXPECT_FALSE(Shown("Banner"));
+        Play("key back\nstep 5\nkey back\nwait-scene Map");
+    }
+}
+
+TEST_F(LevelUITest, TheResultsFameBarStartsWhereThePlayerStoodAndStaysWhereTheRunLeftThemAfterTheReveals) {
+    Enter(2);
+    const PlayerStateModel& player = *Fetch<PlayerStateModel>();
+    const int levelBefore = player.fameLevel();
+    const float fillBefore = player.GetNormalizedFamePoints();
+    // A box to reveal over the result, so that the queue reports only when it is closed.
+    Fetch<data::InventoryStateModel>()->IncreaseQuantity(UnlockService::kNormalBox, 1);
+    EXPECT_EQ(Play("autoplay"), "stars: 3\n");
+    engine::Transform& bar = *hud().transform().Find("RunEnd/Panel/Fame");
+    const auto number = [&bar] { return bar.Find("Badge/Number")->gameObject().GetComponent<engine::Text>()->text(); };
+    const auto fill = [&bar] { return engine::RectTransform::Of(bar.Find("Bar/Fill")->gameObject()).size().x; };
+    EXPECT_EQ(number(), std::to_string(levelBefore));
+    EXPECT_NEAR(fill(), fillBefore * FameBar::kFullWidth, 20) << "a frame of filling at most";
+    ASSERT_GT(player.fameLevel(), levelBefore) << "the run is worth a level";
+
+    int bothOpen = 0;
+    const auto step = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            driver().Step(1);
+            bothOpen += FameLevelUpScreen::screenActive && UnlockScreen::screenActive();
+        }
+    };
+    step(240);
+    for (int closed = 0; closed < 10 && (UnlockScreen::screenActive() || FameLevelUpScreen::screenActive); ++closed) {
+        Play("tap 270 480");
+        step(60);
+        Play("key back");
+        step(240);
+    }
+    EXPECT_EQ(bothOpen, 0) << "one screen over the result at a time";
+    ASSERT_FALSE(engine::FindObjectOfType<UnlockScreen>());
+    EXPECT_EQ(Fetch<data::InventoryStateModel>()->GetQuantity(UnlockService::kNormalBox), 0);
+    EXPECT_EQ(number(), std::to_string(player.fameLevel()));
+    EXPECT_NEAR(fill(), player.GetNormalizedFamePoints() * FameBar::kFullWidth, 1);
 }
 
 }  // namespace

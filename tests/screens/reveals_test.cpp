@@ -4,6 +4,9 @@
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/progress/level_state_model.h"
+#include "data/progress/progress_state_model.h"
+#include "engine/animation/animator.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "monetization/adverts/advert_signals.h"
 #include "monetization/monetization_test.h"
@@ -13,6 +16,7 @@
 #include "screens/reveals/unlock_screen.h"
 #include "screens/unlocks/unlock_service.h"
 #include "screens/unlocks/unlock_signals.h"
+#include "screens/widgets/idle_breaker.h"
 
 namespace glitzway::screens {
 namespace {
@@ -21,6 +25,7 @@ using data::GameElementData;
 using engine::Ref;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using tests::Fetch;
 
 /// The game at rest on the map, with the reveals that the queue plays counted.
@@ -85,6 +90,31 @@ TEST_F(Reveals, ADoubledBoxPaysTwiceItsPrizeAndCountsUpToIt) {
     EXPECT_EQ(key == "SOFT" ? Balance("SOFT") - softBefore : Balance("HARD") - hardBefore, 2 * amount);
     EXPECT_THAT(Shown()->nameText(), HasSubstr("+" + std::to_string(2 * amount) + " "));
     EXPECT_THAT(Log(), HasSubstr("\"rvDoubleReward\":true"));
+}
+
+TEST_F(Reveals, ADoubledBoxPaysTwiceWhateverKindOfPrizeItHolds) {
+    struct Case {
+        GameElementData prize;
+        std::function<int()> held;
+        int doubled;
+    };
+    const std::vector<Case> cases{
+        {GameElementData::CreateCurrency("SOFT", 300), [] { return Balance("SOFT"); }, 600},
+        {GameElementData::CreateItem("prize.coins.500", 500), [] { return Balance("SOFT"); }, 1000},
+        {GameElementData::CreateState("TestTokens", 7),
+         [] { return Fetch<data::ProgressStateModel>()->GetProgressValue("TestTokens"); }, 14}};
+    for (const auto& [prize, held, doubled] : cases) {
+        const int before = held();
+        Ref<UnlockScreen> screen = UnlockScreen::Create();
+        // A box's source has paid the prize once when it answers, as the opening command does.
+        screen->UnlockMysteryBox([prize] {
+            Fetch<data::CollectGameElementsSignal>()->Dispatch({prize});
+            return std::optional(prize);
+        });
+        Play("step 30\ntap 270 480\nstep 200\ntap Double it!\nstep 240\ntap Collect reward\nstep 60");
+        EXPECT_EQ(held() - before, doubled) << prize.key;
+        Play("key back\nstep 2");
+    }
 }
 
 TEST_F(Reveals, ADoubledGiftPaysItsSecondHalfThroughTheVideo) {
@@ -189,6 +219,138 @@ TEST_F(Reveals, TheQueueWaitsForAShowingInterstitialAndRevealsOnce) {
     Play("key back\nstep 30");
     ASSERT_FALSE(Fetch<runner::SignalBlackboardHax>()->IsAdShowing());
     EXPECT_EQ(engine::FindObjectsOfType<UnlockScreen>().size(), 1u);
+}
+
+TEST_F(Reveals, EveryCharacterPowerUpAndCurrencyHasItsRevealObject) {
+    const auto prefab = [](const std::string& name) {
+        return engine::Resources::LoadTemplate("UnlockPrefabs/" + name);
+    };
+    for (const data::ItemConfigData& item : Fetch<data::ItemConfigModel>()->GetAllItems()) {
+        if (item.category != "char") continue;
+        const auto model = Fetch<data::ItemConfigModel>()->GetAsset(item.id, "gameModelPrefabPath");
+        ASSERT_TRUE(model) << item.id;
+        const Ref<engine::GameObject> reveal = prefab(model->value + "_Unlock");
+        ASSERT_TRUE(reveal) << item.id;
+        // The reveal runs the first animated direct child, and its idle breaker shows off.
+        const auto children = reveal->transform().children();
+        const auto rig = std::ranges::find_if(children, [](engine::Transform* child) {
+            return bool(child->gameObject().GetComponent<engine::Animator>());
+        });
+        ASSERT_NE(rig, children.end()) << item.id;
+        EXPECT_TRUE((*rig)->gameObject().GetComponent<IdleBreaker>()) << item.id;
+    }
+    for (const data::ItemGroupConfigData& group : Fetch<data::ItemGroupConfigModel>()->GetAllGroups()) {
+        if (group.type != data::ItemGroupConfigType::Upgrades) continue;
+        EXPECT_TRUE(prefab(group.id + "_Unlock")) << group.id;
+    }
+    for (const std::string name : {"RazezReward_Unlock", "GoldReward_Unlock"}) EXPECT_TRUE(prefab(name)) << name;
+}
+
+TEST_F(Reveals, ACharacterIsGrantedAndRevealedOnceItsConditionsHoldAndTheOthersWait) {
+    struct Pending {
+        std::string id;
+        data::GameElementData restriction;
+    };
+    const std::vector<Pending> characters{{"char.viva", GameElementData::CreateCurrency("SOFT", 0)},
+                                          {"char.dash", GameElementData::CreateCurrency("HARD", 100000)},
+                                          {"char.roxy", GameElementData::CreateCurrency("SOFT", 100000000)}};
+    // Characters of the shipped table whose conditions a new player does not meet wait in the queue as well.
+    Fetch<UnlockService>()->InitPendingUnlockedPowerups();
+    const size_t waiting = Fetch<UnlockService>()->unlockedItems().size();
+    for (const auto& [id, restriction] : characters) {
+        data::ItemConfigData item = *Fetch<data::ItemConfigModel>()->GetItem(id);
+        item.restrictions = {restriction};
+        AddRow(item);
+    }
+    Fetch<UnlockService>()->InitPendingUnlockedPowerups();
+
+    ASSERT_EQ(Fetch<UnlockService>()->unlockedItems().size(), waiting + 3);
+    Fetch<UnlockService>()->UnlockItems();
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Shown()->headlineText(), "Character unlocked!");
+    EXPECT_EQ(Shown()->nameText(), "Viva");
+    EXPECT_TRUE(Fetch<data::InventoryStateModel>()->HasItem("char.viva"));
+    EXPECT_EQ(Fetch<UnlockService>()->unlockedItems().size(), waiting + 2);
+
+    Play("step 120\ntap Awesome!\nstep 2");
+    EXPECT_FALSE(Shown()) << "a character whose conditions fail was revealed";
+    EXPECT_EQ(finished, 1);
+    Fetch<UnlockService>()->InitPendingUnlockedPowerups();
+    Fetch<UnlockService>()->UnlockItems();
+    EXPECT_FALSE(Shown()) << "the character was revealed a second time";
+    EXPECT_EQ(Fetch<data::InventoryStateModel>()->GetQuantity("char.viva"), 1);
+}
+
+TEST_F(Reveals, AGiftWithNothingToShowOffersOnlyTheConfirmButton) {
+    struct Case {
+        std::optional<GameElementData> content;
+        std::string name;
+    };
+    for (const auto& [content, name] :
+         {Case{GameElementData::CreateItem("char.viva", 1), "Viva"},
+          Case{GameElementData::CreateItem("no.such.item", 1), ""}, Case{std::nullopt, ""}}) {
+        Ref<UnlockScreen> screen = UnlockScreen::Create();
+        screen->UnlockGift([content] { return content; });
+        Play("step 30\ntap 270 480\nstep 200");
+        EXPECT_EQ(screen->nameText(), name);
+        EXPECT_THAT(Play("texts"), Not(HasSubstr("Double it!"))) << name;
+        Play("tap Collect\nstep 2");
+        EXPECT_FALSE(Shown()) << name;
+    }
+}
+
+TEST_F(Reveals, AChainIsOfferedGrantedOrPassedOverByItsRequirement) {
+    data::LevelStateData first;
+    first.id = *Fetch<runner::MapConfigModel>()->GetLevelName(1);
+    first.progress = {GameElementData::CreateState("OBJECTIVE_STARS", 1)};
+    Fetch<data::LevelStateModel>()->SetLevel(first);
+
+    struct Case {
+        std::optional<std::string> requirement;
+        bool offered, granted;
+    };
+    const std::vector<Case> cases{{"1", true, false},
+                                  {"99", false, false},
+                                  {"1x", false, false},
+                                  {"", false, false},
+                                  {std::nullopt, false, true}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        data::ItemGroupConfigData group = *Fetch<data::ItemGroupConfigModel>()->GetGroup("upgrade.shoes");
+        group.id = "test.chain" + std::to_string(i);
+        group.items = {"upgrade.shoes." + std::to_string(i)};
+        std::erase_if(group.properties, [](const data::GenericPropertyData& p) { return p.id == "requirement"; });
+        if (cases[i].requirement)
+            group.properties.push_back({"requirement", data::PropertyType::Int, *cases[i].requirement});
+        AddRow(group);
+    }
+    Fetch<UnlockService>()->InitPendingUnlockedPowerups();
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string id = "test.chain" + std::to_string(i);
+        const std::string label = cases[i].requirement.value_or("none");
+        EXPECT_EQ(std::ranges::count(Fetch<UnlockService>()->unlockedPowerups(), id, &data::ItemGroupConfigData::id),
+                  cases[i].offered)
+            << label;
+        EXPECT_EQ(Fetch<data::InventoryStateModel>()->ItemInUse("upgrade.shoes." + std::to_string(i)), cases[i].granted)
+            << label;
+    }
+}
+
+TEST_F(Reveals, AnOpenedGiftNamesItsContentInItsOwnWords) {
+    struct Case {
+        GameElementData content;
+        std::string name;
+    };
+    for (const auto& [content, name] : {Case{GameElementData::CreateCurrency("SOFT", 1), "+1 Coin"},
+                                        Case{GameElementData::CreateCurrency("HARD", 1500), "+1,500 Edgars"},
+                                        Case{GameElementData::CreateItem("prize.coins.2500", 2500), "+2,500 Coins"},
+                                        Case{GameElementData::CreateItem("prize.edgars.3", 3), "+3 Edgars"}}) {
+        Ref<UnlockScreen> screen = UnlockScreen::Create();
+        screen->UnlockGift([content] { return std::optional(content); });
+        Play("step 30\ntap 270 480\nstep 200");
+        EXPECT_EQ(screen->nameText(), name);
+        Play("key back\nstep 2");
+    }
 }
 
 }  // namespace

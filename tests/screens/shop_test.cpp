@@ -6,6 +6,9 @@
 #include "engine/ui/text/text.h"
 #include "monetization/store/i_store_manager.h"
 #include "presentation/back_key/back_button_manager.h"
+#include "presentation/loading/level_loader.h"
+#include "runner/powerups/powerup_type.h"
+#include "runner/runtime/game_runtime.h"
 #include "screens/reveals/unlock_screen.h"
 #include "screens/shop/prize_list.h"
 #include "server/reachability/network_check.h"
@@ -148,6 +151,17 @@ TEST_F(Shop, BuysUpgradesUpToTheTopAndSendsThePlayerToTheStoreWhenShort) {
     EXPECT_TRUE(Logged("\"currentSkillLevel\":4"));
 }
 
+TEST_F(Shop, ABoughtUpgradeLastsLongerInTheNextRun) {
+    Unlock("upgrade.magnet");
+    Give("SOFT", 500);
+    ZefoShop::OpenShop();
+    Play("step 30\ntap " + Row("upgrade.magnet").gameObject().name() + "/Buy\nstep 60\nkey back\nstep 30");
+    ASSERT_EQ(Row("upgrade.magnet").level, 1);
+    Play("tap Level1\nwait-text Play\nstep 20\ntap Play\nwait-scene Game\nstep 5");
+    // The first level lasts 8 seconds, and each upgrade adds 3.
+    EXPECT_EQ(runner::GameRuntime::Runtime->GetPowerupDuration(runner::PowerupType::MAGNET), 11);
+}
+
 TEST_F(Shop, BuysPacksBundlesAndTheDoublerInTheTestStoreOnce) {
     ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
     const int coins = Balance("SOFT");
@@ -171,6 +185,9 @@ TEST_F(Shop, BuysPacksBundlesAndTheDoublerInTheTestStoreOnce) {
     EXPECT_EQ(Owned("double.coins"), 1);
     EXPECT_TRUE(Shown("Panels/Upgrades/View/Root/Doubler/Owned"));
     EXPECT_FALSE(Shown("Panels/Upgrades/View/Root/Doubler/Buy"));
+
+    Play("key back\nstep 30\ntap Level1\nwait-scene Game\nstep 5");
+    EXPECT_EQ(runner::GameRuntime::Runtime->permanentCoinDoubler(), 2) << "the next run counts every coin twice";
 }
 
 TEST_F(Shop, BuysNothingOffline) {
@@ -240,6 +257,13 @@ TEST_F(Shop, ListsTheBoxsPrizesUntilTheBackKey) {
     Play("key back\nstep 5");
     EXPECT_FALSE(PrizeList::prizeListActive());
     EXPECT_TRUE(ZefoShop::screenActive());
+
+    // Leaving the scene with both open closes neither, and the next scene's shop must not believe them open.
+    Play("tap Prizes\nstep 30");
+    presentation::LevelLoader::LoadCustomScene("CharacterSelection");
+    Play("wait-scene CharacterSelection\nstep 5");
+    EXPECT_FALSE(PrizeList::prizeListActive());
+    EXPECT_FALSE(ZefoShop::screenActive());
 }
 
 TEST_F(Shop, TheTutorialWalksFromTheMagnetToTheBackButtonAndPutsBothBack) {

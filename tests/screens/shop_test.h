@@ -13,12 +13,13 @@ namespace glitzway::screens {
 
 using tests::Fetch;
 
-/// The game at rest on the map, with a shop placed in the scene.
+/// The game at rest on the map of a player who has chosen a character, with the scene's shop.
 class ShopTest : public tests::GameTest {
 protected:
     ShopTest() { options.engine.development = true; }
 
     void Start() {
+        ComeBackWithACharacter();
         Play("wait-scene Map\nstep 30");
         engine::Instantiate(engine::Resources::LoadTemplate("Shop/Shop"));
         Play("step 2");

@@ -4,11 +4,11 @@
 
 #include "core/config/app_info.h"
 #include "data/database/i_game_db.h"
+#include "data/profile/relationship_state_model.h"
 #include "data/progress/progress_state_model.h"
 #include "engine/base/text.h"
 #include "engine/storage/preferences.h"
 #include "server/connection/player_identity.h"
-#include "social/friends/relationship_models.h"
 #include "social/friends/social_sync.h"
 #include "social/game_services/social_service.h"
 #include "social/network/i_social_network_service.h"
@@ -32,7 +32,8 @@ protected:
     /// Friends in this order, each with a top score.
     static void StoreFriends(std::initializer_list<std::pair<const char*, int>> friends) {
         for (const auto& [id, topScore] : friends) {
-            const RelationshipStateData row{.id = id, .name = id, .progress = {.maxLevel = 2, .topScore = topScore}};
+            const data::RelationshipStateData row{
+                .id = id, .name = id, .progress = {.maxLevel = 2, .topScore = topScore}};
             Fetch<data::IGameDB>()->SaveSharedState("relationship_state", id, engine::ToJsonText(row));
         }
         Fetch<data::SyncSharedStateSignal>()->Dispatch({"relationship_state"});
@@ -42,10 +43,10 @@ protected:
 };
 
 TEST_F(Friends, TheFriendToBeatIsTheLowestScoreNotBelowMineOrElseTheHighestBelow) {
-    EXPECT_FALSE(Fetch<RelationshipStateModel>()->GetNextFriendByScore());
+    EXPECT_FALSE(Fetch<data::RelationshipStateModel>()->GetNextFriendByScore());
     StoreFriends({{"a", 50}, {"b", 80}, {"c", 80}, {"d", 120}});
     const auto progress = Fetch<data::ProgressStateModel>();
-    const auto friends = Fetch<RelationshipStateModel>();
+    const auto friends = Fetch<data::RelationshipStateModel>();
     for (const auto& [mine, expected] : {std::pair{80, "c"}, {81, "d"}, {130, "d"}}) {
         progress->ReportScore(mine, false);
         EXPECT_EQ(friends->GetNextFriendByScore().value().id, expected) << mine;

@@ -4,12 +4,12 @@
 
 #include "data/database/i_game_db.h"
 #include "data/economy/currency_state_model.h"
+#include "data/profile/relationship_state_model.h"
 #include "data/profile/social_state_model.h"
 #include "engine/base/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "server/server_test.h"
-#include "social/friends/relationship_models.h"
 #include "support/server_process.h"
 
 namespace glitzway::tests {
@@ -62,7 +62,7 @@ TEST_F(SocialOverLoopback, ASecondDeviceWithTheSameLoginBecomesTheSamePlayer) {
         device.WaitUntil(Switched, "the switch to a new player");
         firstPlayer = server::StoredPlayerId();
         EXPECT_EQ(Fetch<data::SocialStateModel>()->GetFacebookId(), "demo-riley");
-        EXPECT_EQ(Fetch<RelationshipStateModel>()->GetFriendCount(), 4);
+        EXPECT_EQ(Fetch<data::RelationshipStateModel>()->GetFriendCount(), 4);
         device.Quit();
     }
     EXPECT_THAT(engine::ReadFile(firstFolder.path() / "glitzway.log").value_or(""), Not(HasSubstr("access-secret")));
@@ -90,12 +90,12 @@ TEST_F(SocialOverLoopback, FriendsScoresComeOncePerIntervalForEachLevel) {
     Fetch<SocialSync>()->ConnectToNetwork(kLogin);
     driver().WaitUntil(Switched, "the switch");
     std::vector<std::set<std::string>> updates;
-    Fetch<RelationshipsScoresUpdateSignal>()->AddListener([&](const auto& ids) { updates.push_back(ids); });
+    Fetch<data::RelationshipsScoresUpdateSignal>()->AddListener([&](const auto& ids) { updates.push_back(ids); });
 
     const auto sync = Fetch<SocialSync>();
     sync->RefreshRelationsScores("2");
     driver().WaitUntil([&] { return !updates.empty(); }, "the scores");
-    const auto scores = Fetch<RelationshipScoreStateModel>()->GetScores("2");
+    const auto scores = Fetch<data::RelationshipScoreStateModel>()->GetScores("2");
     ASSERT_TRUE(scores);
     EXPECT_EQ(scores->size(), 3u) << "three friends have reached level 2";
 
@@ -169,7 +169,7 @@ TEST_F(SocialAnswers, AScoreAnswerThatIsNoListKeepsTheStoredRows) {
         sync->RefreshRelationsScores("4");
         Settle();
     }
-    EXPECT_EQ(Fetch<RelationshipScoreStateModel>()->GetScores("4")->at(0).score, 50);
+    EXPECT_EQ(Fetch<data::RelationshipScoreStateModel>()->GetScores("4")->at(0).score, 50);
     EXPECT_TRUE(engine::Preferences::HasKey("rslt_4"));
     EXPECT_TRUE(Logged("relationships scores response bad format A"));
 }

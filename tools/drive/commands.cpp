@@ -1,13 +1,16 @@
 #include "drive/commands.h"
 
+#include <map>
 #include <ostream>
 #include <stdexcept>
 
 #include "drive/autoplay/autoplay.h"
+#include "drive/campaign.h"
 #include "drive/contact_sheet.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "drive/preview.h"
+#include "drive/saves.h"
 #include "drive/sight.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
@@ -50,6 +53,10 @@ void PlayRun(Driver& driver, Arguments&) {
     driver.output() << fmt::format("stars: {}\n", stars);
 }
 
+void PlayCampaign(Driver& driver, Arguments& arguments) {
+    Campaign(driver, arguments.Frames());
+}
+
 void Drag(Driver& driver, Arguments& arguments) {
     const Vec2 from = arguments.Point();
     const Vec2 to = arguments.Point();
@@ -82,6 +89,10 @@ void Skip(Driver& driver, Arguments& arguments) {
     driver.Skip(engine::TimeSpan::FromHours(arguments.Number()));
 }
 
+void Restart(Driver& driver, Arguments&) {
+    driver.Restart();
+}
+
 void Monkey(Driver& driver, Arguments& arguments) {
     PlayAtRandom(driver, arguments.Frames());
 }
@@ -95,8 +106,45 @@ void Shot(Driver& driver, Arguments& arguments) {
     driver.SaveScreenshot(arguments.Text());
 }
 
+void DbCheck(Driver&, Arguments& arguments) {
+    const std::string expected(arguments.Word());
+    const std::string answer = QuerySaves(arguments.Text());
+    if (answer != expected)
+        throw std::runtime_error(fmt::format("the saves answer \"{}\", not \"{}\"", answer, expected));
+}
+
 void Show(Driver& driver, Arguments& arguments) {
     Preview(driver, arguments.Text());
+}
+
+/// "SOFT 1000" checks the saved balance, "SOFT +500" checks it against the one that the last balance line read, and
+/// "SOFT" alone only reads it.
+void Balance(Driver& driver, Arguments& arguments) {
+    static std::map<std::string, int, std::less<>> lastRead;
+    const std::string currency(arguments.Word());
+    const int saved = SavedBalance(currency);
+    driver.output() << fmt::format("balance {} {}\n", currency, saved);
+    const auto last = lastRead.find(currency);
+    const int before = last == lastRead.end() ? 0 : last->second;
+    lastRead[currency] = saved;
+    if (arguments.isEmpty()) return;
+    std::string_view wanted = arguments.Word();
+    const bool relative = wanted.starts_with('+') || wanted.starts_with('-');
+    const std::optional<int> number = engine::ParseInt(wanted.starts_with('+') ? wanted.substr(1) : wanted);
+    if (!number) throw std::runtime_error("balance CURRENCY [N|+N|-N]");
+    const int expected = relative ? before + *number : *number;
+    if (saved != expected) {
+        throw std::runtime_error(fmt::format("the saved {} balance is {}, not {}", currency, saved, expected));
+    }
+}
+
+void Owned(Driver&, Arguments& arguments) {
+    const std::string item(arguments.Word());
+    const int expected = static_cast<int>(arguments.Number());
+    const int saved = SavedQuantity(item);
+    if (saved != expected) {
+        throw std::runtime_error(fmt::format("the saved inventory holds {} of {}, not {}", saved, item, expected));
+    }
 }
 
 void Sheet(Driver& driver, Arguments& arguments) {
@@ -118,11 +166,18 @@ constexpr Command kCommands[] = {
     {"key", "NAME", "back, left, right, up, down, space, return, backspace, or a character to type", Key},
     {"focus", "on|off", "returns to the game, or leaves it", Focus},
     {"skip", "HOURS", "leaves the game, and returns that much later", Skip},
+    {"restart", "", "closes the game, which saves what it has, and starts it again on its saves", Restart},
     {"autoplay", "", "plays the present run to its end screen, and prints its stars", PlayRun},
+    {"campaign", "LEVEL", "from wherever the game is, plays on until LEVEL is won and the map is back", PlayCampaign},
     {"monkey", "FRAMES", "random taps, drags, back keys and focus changes", Monkey},
     {"texts", "", "prints the scene's name and every visible text", Texts},
     {"shot", "FILE.png", "draws the frame", Shot},
+    {"db-check", "EXPECTED SQL", "fails unless the saved game answers the query so, its rows joined by commas",
+     DbCheck},
     {"show", "SCENE|TEMPLATE", "for authors: puts it on screen by itself, in place of the present scene", Show},
+    {"balance", "SOFT|HARD [N|+N|-N]", "checks the player's saved balance, or its change since the last check",
+     Balance},
+    {"owned", "ITEM N", "fails unless the player's saved inventory holds N of that item", Owned},
     {"sheet", "FILE.png NAME...", "for authors: draws templates, models or folders of models side by side", Sheet},
 };
 

@@ -19,6 +19,7 @@
 #include "data/match/match_state_model.h"
 #include "data/parameters/general_parameter_config_model.h"
 #include "data/parameters/text_config_model.h"
+#include "data/profile/relationship_state_model.h"
 #include "data/profile/social_state_model.h"
 #include "data/progress/achievements_config_model.h"
 #include "data/progress/level_state_model.h"
@@ -57,6 +58,7 @@ void BindPlayer(Wiring& main) {
     main.Share<SettingsStateModel, SocialStateModel, ProgressStateModel, LevelStateModel, EventStateModel>();
     main.Share<RankUpSignal, TopScoreSignal, FirstWinInLevelSignal, RankChangedSignal, SocialProgressUpdatedSignal,
                SocialImageReadySignal, EventConcludedSignal>();
+    main.Share<RelationshipStateModel, RelationshipScoreStateModel>();
 }
 
 void BindMatch(Wiring& main) {

@@ -1,12 +1,12 @@
 #include "app/bindings/layer_bindings.h"
 #include "app/bindings/wiring.h"
 #include "core/kernel/kernel_services.h"
+#include "data/profile/relationship_state_model.h"
 #include "engine/types/type_registry.h"
 #include "screens/friends/social_map_view.h"
 #include "social/events/event_system_service.h"
 #include "social/events/event_views.h"
 #include "social/friends/handle_relationships_update_command.h"
-#include "social/friends/relationship_models.h"
 #include "social/friends/social_sync.h"
 #include "social/game_services/i_social_service.h"
 #include "social/game_services/social_service.h"
@@ -31,8 +31,8 @@ void BindEventsAndTeams(Wiring& main) {
 }
 
 void BindFriends(Wiring& main) {
-    main.Share<RelationshipStateModel, RelationshipScoreStateModel, RelationshipsScoresUpdateSignal>();
-    main.ShareSignal<RelationshipsUpdateSignal, HandleRelationshipsUpdateCommand>();
+    main.Share<data::RelationshipsScoresUpdateSignal>();
+    main.ShareSignal<data::RelationshipsUpdateSignal, HandleRelationshipsUpdateCommand>();
     main.ShareAs<SocialSync, SocialSync, ISocialSync>();
     main.Share<SocialSyncStartedSignal, SocialSyncCompletedSignal>();
     main.ShareSignal<SocialNetworkServerVerificationCompleteSignal, HandleSocialServerVerificationCompleteCommand>();

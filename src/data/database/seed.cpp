@@ -39,7 +39,10 @@ void Seed::WriteTo(const std::filesystem::path& file) const {
         database.Execute("INSERT INTO sync_info VALUES (?, ?)", {sync.key, sync.seedValue});
 
     CreatePlayerTable(database, schema::kStateTable);
-    for (std::string_view state : schema::kStateNames) database.Execute("INSERT INTO state VALUES (?, '', 0)", {state});
+    for (std::string_view state : schema::kStateNames) {
+        const auto given = stateRows.find(std::string(state));
+        database.Execute("INSERT INTO state VALUES (?, ?, 0)", {state, given == stateRows.end() ? "" : given->second});
+    }
     for (std::string_view table : schema::kSharedTables) CreatePlayerTable(database, table);
 
     for (std::string_view table : schema::kConfigTables) CreateConfigTable(database, table);

@@ -10,7 +10,8 @@
 
 namespace glitzway::data {
 
-/// The database that ships with the game: the whole schema, blank player rows, and these configuration rows.
+/// The database that ships with the game: the whole schema, a new player's rows (blank unless given), and these
+/// configuration rows.
 struct Seed {
     struct Row {
         std::string id;
@@ -20,6 +21,8 @@ struct Seed {
     /// An installed database takes over a seed's rows only when this is higher than its own.
     int version = 1;
     std::map<std::string, std::vector<Row>> configRows;
+    /// A new player's record of a state, by state name. An installed game keeps its own rows.
+    std::map<std::string, std::string> stateRows;
 
     template <IConfigData T>
     Seed& Add(const T& record) {

@@ -33,12 +33,24 @@ bool EventBase::Holds(const DelegateBase& delegate) const {
     return _delegates && std::ranges::find(*_delegates, delegate) != _delegates->end();
 }
 
-std::vector<DelegateBase>& EventBase::OwnList() {
-    if (!_delegates) {
-        _delegates = std::make_shared<std::vector<DelegateBase>>();
-    } else if (_delegates.use_count() > 1) {
-        _delegates = std::make_shared<std::vector<DelegateBase>>(*_delegates);
+void EventBase::Clear() {
+    if (_delegates && _delegates.use_count() == 1) {
+        _delegates->clear();
+    } else {
+        _delegates.reset();
     }
+}
+
+std::vector<DelegateBase>& EventBase::OwnList() {
+    if (_delegates && _delegates.use_count() == 1) return *_delegates;
+    // A dispatch or a copy still reads the list: the change goes to a copy, in the spare if nobody reads that.
+    if (!_spare || _spare.use_count() > 1) _spare = std::make_shared<std::vector<DelegateBase>>();
+    if (_delegates) {
+        _spare->assign(_delegates->begin(), _delegates->end());
+    } else {
+        _spare->clear();
+    }
+    std::swap(_spare, _delegates);
     return *_delegates;
 }
 

@@ -13,7 +13,7 @@ public:
     /// Both count only delegates that would still be called.
     bool empty() const { return size() == 0; }
     std::size_t size() const;
-    void Clear() { _delegates.reset(); }
+    void Clear();
 
 protected:
     void Append(const DelegateBase& delegate);
@@ -24,6 +24,10 @@ protected:
 
 private:
     std::vector<DelegateBase>& OwnList();
+
+    /// The list that the last change during a dispatch left to that dispatch. Once the dispatch is over, the next such
+    /// change writes into it, so a handler that removes itself every frame allocates nothing.
+    std::shared_ptr<std::vector<DelegateBase>> _spare;
 };
 
 /// Calls its delegates in the order they were added. Firing works on a snapshot and allocates nothing: a handler may

@@ -41,7 +41,8 @@ void CharSelectionUI::Awake() {
     for (const auto& sprite : _templateCollectableIcons) {
         if (!sprite) continue;
         const std::string& name = sprite->name();
-        _collectableIcons[name.substr(name.find_last_of('/') + 1)] = sprite;
+        _collectableIcons[name] = sprite;
+        _collectableIcons.try_emplace(name.substr(name.find_last_of('/') + 1), sprite);
     }
 }
 

@@ -44,7 +44,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<engine::Sprite>> _templateCollectableIcons;
-    /// By the last part of each sprite's name.
+    /// By each sprite's name, and by its last part.
     std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> _collectableIcons;
 };
 

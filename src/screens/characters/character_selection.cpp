@@ -154,6 +154,8 @@ void CharacterSelection::InitCharacter(CharacterData& character) {
     if (auto owned = _inventoryStateModel->GetItem(item.id)) {
         character.inUse = owned->inUse;
         Show(character.selectedIcon, character.inUse);
+        // A star won elsewhere while the store was open (a box in the shop, a sync) no longer hides who it is.
+        if (std::exchange(character.mystery, false)) SetLook(character, false);
         return;
     }
     character.mystery = PropertyOf(item, "mystery").has_value();
@@ -301,12 +303,12 @@ void CharacterSelection::OnUnlockResolved(const monetization::BuyItemResult& res
     if (result.purchaseIAPResult) {
         if (result.purchaseIAPResult->result != monetization::PurchaseIAPResultCode::Success)
             return engine::LogWarning("DEBUG>>>> Unlocking resolved was success and it was BAD iap");
-        UnlockSequence();
+        UnlockSequence(itemConfigData.id);
         return SendTransaction(result, itemConfigData);
     }
     switch (result.resultCode) {
         case monetization::BuyItemResultCode::Success:
-            UnlockSequence();
+            UnlockSequence(itemConfigData.id);
             SendTransaction(result, itemConfigData);
             break;
         case monetization::BuyItemResultCode::InsufficientCurrency:
@@ -318,7 +320,31 @@ void CharacterSelection::OnUnlockResolved(const monetization::BuyItemResult& res
     }
 }
 
-void CharacterSelection::UnlockSequence() {
+void CharacterSelection::OnUnlockResolved(const monetization::BuyItemResult& result, const std::string& id,
+                                          runner::Currency::Type curType) {
+    switch (result.resultCode) {
+        case monetization::BuyItemResultCode::Success:
+            if (_currentCharacter) UpdateCharacterInfo(*_currentCharacter);
+            UpdateCurrencyPanels();
+            onButtonSelectTap();
+            if (engine::Ref<UnlockScreen> reveal = UnlockScreen::Create()) reveal->UnlockCharacter(id);
+            break;
+        case monetization::BuyItemResultCode::InsufficientCurrency:
+            ZefoShop::OpenShopStorePanel(curType);
+            UpdateCurrencyPanels();
+            break;
+        default: break;
+    }
+}
+
+void CharacterSelection::UnlockSequence(const std::string& boughtId) {
+    // A real-money answer can come back after the player has browsed on: the star that was bought is the one to show.
+    auto bought =
+        std::ranges::find(_characters, boughtId, [](const auto& character) { return character->itemConfigID; });
+    if (bought != _characters.end() && *bought != _currentCharacter) {
+        _characterSlider->feelGoodScroller().SlideToNode(static_cast<int>(bought - _characters.begin()));
+        MakeCurrent(**bought);
+    }
     if (!_currentCharacter) return;
     UpdateCharacterInfo(*_currentCharacter);
     UpdateCurrencyPanels();
@@ -341,7 +367,7 @@ void CharacterSelection::UpdateCurrencyPanels() {
 void CharacterSelection::OnUnlockDone() {
     if (!_currentCharacter) return;
     const auto& item = _currentCharacter->itemConfigData;
-    engine::LogInfo("[][][]   {}", item ? item->ToLogString() : _currentCharacter->itemConfigID);
+    engine::LogError("[][][]   {}", item ? item->ToLogString() : _currentCharacter->itemConfigID);
     Show(_charSelectionUI->btnShare, false);
     onButtonSelectTap();
 }

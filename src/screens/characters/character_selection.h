@@ -13,6 +13,7 @@
 #include "monetization/store/i_store_manager.h"
 #include "presentation/back_key/back_button_manager.h"
 #include "presentation/widgets/slot_slider.h"
+#include "runner/world/pickup.h"
 #include "screens/characters/char_selection_ui.h"
 #include "screens/shop/currency_panels.h"
 #include "screens/unlocks/unlock_signals.h"
@@ -42,6 +43,9 @@ public:
     void onButtonSelectTap();
     void OnUnlockCharacter();
     void OnUnlockResolved(const monetization::BuyItemResult& result, const data::ItemConfigData& itemConfigData);
+    /// The answer to a purchase for a currency type named by the caller. No purchase of the store answers through it.
+    void OnUnlockResolved(const monetization::BuyItemResult& result, const std::string& id,
+                          runner::Currency::Type curType);
     void onButtonBackTap();
     bool OnButtonBackAndroid();
     void onButtonOpenShopEdgars();
@@ -58,7 +62,7 @@ protected:
 private:
     void InitCharacter(CharacterData& character);
     void MakeCurrent(CharacterData& character);
-    void UnlockSequence();
+    void UnlockSequence(const std::string& boughtId);
     void SendTransaction(const monetization::BuyItemResult& result, const data::ItemConfigData& item);
     void OnSyncCompleted();
     void OnUnlockDone();

@@ -30,4 +30,8 @@ void CheckIsThereDefaultCharacter::Show() {
     InitialCharacterSelect::CreateCharSelectScreen();
 }
 
+void CheckIsThereDefaultCharacter::Hide() {
+    _popUpManager->Hide(*this);
+}
+
 }  // namespace glitzway::screens

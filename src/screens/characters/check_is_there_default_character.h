@@ -17,6 +17,8 @@ public:
 
     bool PlayerContainDefaultChar();
     void Show() override;
+    /// The choice was closed without leaving the map: the next of the map's pop-ups may show.
+    void Hide();
 
 private:
     engine::Injected<data::InventoryStateModel> _inventoryStateModel;

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "presentation/loading/level_loader.h"
 #include "runner/camera/camera_render_manager.h"
+#include "screens/characters/check_is_there_default_character.h"
 #include "util/routines/routine_manager.h"
 #include "util/scene/scene_object_extensions.h"
 
@@ -67,7 +68,7 @@ void InitialCharacterSelect::Describe(engine::Fields& fields) {
 void InitialCharacterSelect::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
     inject(_inventory, _itemConfigModel, _matchState, _playerState, _startModelSyncSignal, _completeModalSyncSignal,
-           _currencyState, _deltaDNAManagerEvents);
+           _currencyState, _deltaDNAManagerEvents, _backButtonManager);
 }
 
 void InitialCharacterSelect::Start() {
@@ -76,6 +77,7 @@ void InitialCharacterSelect::Start() {
     ChooseDefaultCharacter();
     _startModelSyncSignal->AddListener({this, &InitialCharacterSelect::SyncStarted});
     _completeModalSyncSignal->AddListener({this, &InitialCharacterSelect::SyncCompleted});
+    _backButtonManager->AddBackButtonHandler({this, &InitialCharacterSelect::OnButtonBackAndroid});
     for (const auto& button : {_boyBtnRect, _girlBtnRect, _boyBackGroundBtn, _girlBackGroundBtn}) {
         Lock(button, true);
     }
@@ -88,6 +90,7 @@ void InitialCharacterSelect::Start() {
 void InitialCharacterSelect::OnDestroy() {
     _startModelSyncSignal->RemoveListener({this, &InitialCharacterSelect::SyncStarted});
     _completeModalSyncSignal->RemoveListener({this, &InitialCharacterSelect::SyncCompleted});
+    _backButtonManager->RemoveBackButtonHandler({this, &InitialCharacterSelect::OnButtonBackAndroid});
     runner::CameraRenderManager::Activate();
     GameView::OnDestroy();
 }
@@ -204,6 +207,8 @@ void InitialCharacterSelect::SyncCompleted() {
     ClearStatics();
     engine::Destroy(engine::Ref<engine::GameObject>(gameObject()));
     if (_map) _map->SetActive(true);
+    // Back on the map, the pop-ups queued behind the choice, such as the daily reward, take their turn.
+    if (auto check = engine::FindObjectOfType<CheckIsThereDefaultCharacter>()) check->Hide();
 }
 
 }  // namespace glitzway::screens

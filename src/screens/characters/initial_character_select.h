@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
+#include "presentation/back_key/back_button_manager.h"
 #include "runner/progress/player_state_model.h"
 #include "server/sync/model_sync_signals.h"
 
@@ -15,7 +16,8 @@ namespace glitzway::screens {
 
 /// The first launch's choice between the two default characters, over the map. Choosing grants both, puts the chosen
 /// one in use with a starting purse, and goes straight into the first level. A sync that brings back an account that
-/// already has a character closes it without a choice.
+/// already has a character closes it without a choice. While it is up it holds the back key, which does nothing:
+/// there is no way round the choice, and the map's own handlers beneath it are hidden.
 class InitialCharacterSelect : public core::GameView {
 public:
     static constexpr std::string_view kResource = "InitialCharacterSelect/InitialCharacterSelect";
@@ -40,6 +42,8 @@ public:
     void CloseCharacterSelectScreen();
     void SyncStarted();
     void SyncCompleted();
+    /// Stays, and keeps the press from the map beneath.
+    bool OnButtonBackAndroid() { return false; }
 
     const std::string& boyID() const { return _boyID; }
     const std::string& girlID() const { return _girlID; }
@@ -62,6 +66,7 @@ private:
     engine::Injected<server::ModelSyncCompletedSignal> _completeModalSyncSignal;
     engine::Injected<data::CurrencyStateModel> _currencyState;
     engine::Injected<monetization::DeltaDNAManagerEvents> _deltaDNAManagerEvents;
+    engine::Injected<presentation::BackButtonManager> _backButtonManager;
 
     engine::Ref<engine::Button> _boyBtnRect;
     engine::Ref<engine::Button> _girlBtnRect;

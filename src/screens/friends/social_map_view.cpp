@@ -1,12 +1,12 @@
 #include "screens/friends/social_map_view.h"
 
+#include "data/profile/relationship_state_model.h"
 #include "data/profile/social_state_model.h"
 #include "engine/graphics/sprite.h"
 #include "engine/net/web_request.h"
 #include "screens/map/map_manager.h"
 #include "server/images/remote_image_service.h"
 #include "server/sync/i_sync_service.h"
-#include "social/friends/relationship_models.h"
 
 namespace glitzway::screens {
 

@@ -6,17 +6,15 @@
 #include "engine/routines/coroutine.h"
 
 namespace glitzway::data {
+class RelationshipStateModel;
 class SocialStateModel;
+struct RelationshipsUpdateSignal;
 struct SocialImageReadySignal;
 }  // namespace glitzway::data
 namespace glitzway::server {
 class ISyncService;
 class RemoteImageService;
 }  // namespace glitzway::server
-namespace glitzway::social {
-class RelationshipStateModel;
-struct RelationshipsUpdateSignal;
-}  // namespace glitzway::social
 
 namespace glitzway::screens {
 
@@ -46,8 +44,8 @@ private:
 
     engine::Injected<server::RemoteImageService> _remoteImageService;
     engine::Injected<data::SocialStateModel> _socialStateModel;
-    engine::Injected<social::RelationshipStateModel> _relationshipStateModel;
-    engine::Injected<social::RelationshipsUpdateSignal> _relationshipsUpdateSignal;
+    engine::Injected<data::RelationshipStateModel> _relationshipStateModel;
+    engine::Injected<data::RelationshipsUpdateSignal> _relationshipsUpdateSignal;
     engine::Injected<data::SocialImageReadySignal> _socialImageReadySignal;
     engine::Injected<server::ISyncService> _syncService;
     engine::Ref<IMapImagesDisplayer> _displayer;

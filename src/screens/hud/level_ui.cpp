@@ -10,6 +10,7 @@
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
+#include "screens/fans/next_friend_indicator.h"
 #include "screens/hud/objective_progress_bar.h"
 #include "screens/hud/pause_screen.h"
 #include "screens/hud/revive_screen.h"
@@ -48,6 +49,7 @@ void LevelUI::Describe(engine::Fields& fields) {
     fields("reviveScreen", _reviveScreen);
     fields("runEndScreen", _runEndScreen);
     fields("objectiveProgressBar", _objectiveProgressBar);
+    fields("avatarPanel", _avatarPanel);
     fields("pauseButton", _pauseButton);
     fields("currencyPanel", _currencyPanel);
     fields("scorePanel", _scorePanel);
@@ -163,11 +165,14 @@ void LevelUI::SetState(State state) {
         throw std::out_of_range(fmt::format("there is no HUD state {}", static_cast<int>(state)));
     switch (state) {
         case RUN:
-            util::RoutineManager::Core().startRoutine(*this, DisableTouchForSeconds(kNoControlSeconds));
+            // From a run that never stopped (a timed banner's end) the finger on the screen is steering already.
+            if (_state != RUN)
+                util::RoutineManager::Core().startRoutine(*this, DisableTouchForSeconds(kNoControlSeconds));
             if (_settingsStateModel->MusicOn()) engine::AudioManager::ResumePlaylists();
             _objectiveProgressBar->gameObject().SetActive(true);
             if (!IsTutorial()) {
                 _scorePanel.Show();
+                if (_avatarPanel) _avatarPanel->Show();
                 _pauseButton.Show();
                 _currencyPanel.Show();
             }
@@ -189,7 +194,6 @@ void LevelUI::SetState(State state) {
             _reviveScreen->gameObject().SetActive(true);
             break;
         case RUN_OVER:
-            ReleaseLock();
             _runEndScreen->gameObject().SetActive(true);
             _objectiveProgressBar->gameObject().SetActive(true);
             break;
@@ -206,12 +210,15 @@ void LevelUI::SetState(State state) {
 void LevelUI::DeactivateAll() {
     _runEndScreen->gameObject().SetActive(false);
     _pauseScreen->gameObject().SetActive(false);
+    if (_avatarPanel) _avatarPanel->Hide();
     _pauseButton.Hide();
     _currencyPanel.Hide();
     _scorePanel.Hide();
     _objectiveProgressBar->gameObject().SetActive(false);
     _reviveScreen->gameObject().SetActive(false);
+    // A new state takes the lock down with its panel; the next lock remembers the time of its own.
     _lockScreenPanel.Hide();
+    _cachedTimeScale.reset();
 }
 
 engine::Coroutine LevelUI::DisableTouchForSeconds(float seconds) {
@@ -269,6 +276,11 @@ void LevelUI::Activate(presentation::IActivatable& element) {
     if (std::ranges::find(_updateList, &element) == _updateList.end()) _updateList.push_back(&element);
     _updater -= {this, &LevelUI::UpdateActivatables};
     _updater += {this, &LevelUI::UpdateActivatables};
+}
+
+void LevelUI::Deactivate(presentation::IActivatable& element) {
+    element.Deactivate();
+    if (std::ranges::find(_updateList, &element) == _updateList.end()) _updateList.push_back(&element);
 }
 
 void LevelUI::UpdateActivatables() {
@@ -334,6 +346,10 @@ void LevelUI::ReleaseLock() {
 
 void LevelUI::SetLockScreenText(std::string_view text) {
     _lockText->SetText(text);
+}
+
+void LevelUI::ScreenLockWatched() {
+    SetLockScreenText("Revive Rewarded!");
 }
 
 void LevelUI::Flash(float duration, std::vector<engine::Color> colors) {

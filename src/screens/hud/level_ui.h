@@ -23,6 +23,7 @@
 
 namespace glitzway::screens {
 
+class NextFriendIndicator;
 class ObjectiveProgressBar;
 class PauseScreen;
 class ReviveScreen;
@@ -61,7 +62,11 @@ public:
 
     /// Steps an element each frame until its `Update` answers true.
     void Activate(presentation::IActivatable& element);
+    /// Hides an element, and steps it on until its `Update` answers true.
+    void Deactivate(presentation::IActivatable& element);
     void SetLockScreenText(std::string_view text);
+    /// Tells the player, on the lock, that a watched video has paid for the revive.
+    void ScreenLockWatched();
 
     /// Leaves the run for the map, perhaps through an interstitial.
     void GoToMap(bool showAds);
@@ -171,6 +176,7 @@ private:
     engine::Ref<ReviveScreen> _reviveScreen;
     engine::Ref<RunEndScreen> _runEndScreen;
     engine::Ref<ObjectiveProgressBar> _objectiveProgressBar;
+    engine::Ref<NextFriendIndicator> _avatarPanel;
     engine::Ref<engine::GameObject> _soundStateOn, _soundStateOff, _musicStateOn, _musicStateOff;
     presentation::Panel _pauseButton, _currencyPanel, _scorePanel, _lockScreenPanel;
     engine::Ref<engine::Text> _lockText;

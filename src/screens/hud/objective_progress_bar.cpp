@@ -154,6 +154,8 @@ void ObjectiveProgressBar::OnStarReached(int milestone) {
         _lastStarReached = -1;
         _currentStar = 0;
         _milestones[0]->SetTarget(0, kFillSpeed);
+        // A restarted run shows its own start at once, not the last attempt's progress until its first step.
+        _progress->SetText(fmt::format("0 / {}", GameRuntime::Runtime->currentObjective().description().oneStarAmount));
     } else if (milestone < stars) {
         _lastStarReached = milestone - 1;
         _currentStar = milestone;
@@ -208,11 +210,11 @@ void ObjectiveProgressBar::EnterBannerUpdate(const std::string& message, float d
 
 void ObjectiveProgressBar::BannerUpdate() {
     if ((_bannerTimer -= engine::Time::unscaledDeltaTime()) > 0) return;
-    updater -= {this, &ObjectiveProgressBar::BannerUpdate};
-    // The run never stopped for this banner: going back into it would swallow a swipe, and over a pause or a lock it
-    // would set the run going again.
+    // Over a pause, a count-down or a lock, going back into the run would set it going by itself: the timer then
+    // only stops, and the banner goes with the resume.
     const engine::Ref<LevelUI> hud = LevelUI::instance();
-    if (hud && hud->state() == HudState::RUN && !hud->isLocked()) _banner->SetActive(false);
+    if (hud && hud->state() == HudState::RUN && !hud->isLocked()) return ExitBannerUpdate();
+    updater -= {this, &ObjectiveProgressBar::BannerUpdate};
 }
 
 void ObjectiveProgressBar::SlowDown() {

@@ -25,6 +25,7 @@
 
 namespace glitzway::screens {
 
+class CurrencyPanels;
 class MapManager;
 
 /// The map's interface layer: settings with sound and music, the gate and key panels, the daily free video, the
@@ -89,6 +90,7 @@ private:
     bool HandlerGateLockedBackButton();
     bool HandlerNoInternetBackButton();
     bool HandlerRazezRewardBackButton();
+    bool HandlerFriendsBackButton();
     bool HandlerDoNothing() { return false; }
     void Close(engine::Ref<engine::GameObject>& panel, bool (MapGuiControl::*handler)());
 
@@ -107,6 +109,9 @@ private:
     bool CheckShopIfYouCanBuyUpgrade() const;
     void RestorePurchaseComplete(bool done);
     void SyncComplete();
+    void ReEnableCamera();
+    void DisableCameraForShop();
+    void UpdateBalances();
     void unlockGateAndStartEffects();
     int Today() const;
     std::optional<data::GameElementData> OpenPremiumBox();
@@ -119,6 +124,7 @@ private:
     engine::Ref<engine::GameObject> _soundOn, _soundOff, _musicOn, _musicOff;
     engine::Ref<engine::Text> _numberOfStarsKey, _numberOfStarsGateLocked, _versionNumber;
     engine::Ref<engine::GameObject> _gateOpenTsunamiEffect;
+    engine::Ref<CurrencyPanels> _currencyPanels;
 
     engine::Injected<data::SettingsStateModel> _settingState;
     engine::Injected<monetization::InterstitialDoneSignal> _interstitialDoneSignal;

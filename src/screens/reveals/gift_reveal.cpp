@@ -111,6 +111,7 @@ void UnlockScreen::OpenGift() {
 }
 
 void UnlockScreen::GenerateGiftContent() {
+    _giftRevealed = false;
     if (!_giftData) return SetName("");
 
     std::string resource;
@@ -143,6 +144,7 @@ void UnlockScreen::GenerateGiftContent() {
     _textAmount = FormatUtility::GetCommaFormatedPrice(shownAmount) + " ";
     SetName(_textPrefix + _textAmount + _textSuffix);
 
+    _giftRevealed = true;
     ShowPreview(resource);
     _giftContent = _previewModel;
     if (!_giftContent) return;
@@ -172,8 +174,8 @@ engine::Coroutine UnlockScreen::OpenGiftRoutine() {
         _giftContent->SetActive(true);
         Scale(_giftContent->transform(), Uniform(1), {.duration = 0.5f, .ease = Ease::BackOut});
     }
-    // Nothing to double when the source gave nothing.
-    const bool canDouble = _giftData && _rewardedAds->IsAdReady();
+    // Only what the screen can show can be doubled: not nothing, and not a plain item.
+    const bool canDouble = _giftRevealed && _rewardedAds->IsAdReady();
     SetTypeUI(canDouble ? State::GIFT_VIDEO_DOUBLE : State::GIFT);
     AnimateUI();
     PlayEffect(*_starBling);
@@ -184,7 +186,7 @@ engine::Coroutine UnlockScreen::OpenGiftRoutine() {
 }
 
 void UnlockScreen::OnButtonDoubleRewardTap() {
-    if (!_giftData || std::exchange(_videoRequested, true)) return;
+    if (!_giftRevealed || std::exchange(_videoRequested, true)) return;
     _videoCoolBtn->SetInteractable(false);
     _rewardedAdResultSignal->AddListener({this, &UnlockScreen::OnRewardVideoSignal});
     _requestRewardedAdsSignal->Dispatch(*_giftData);

@@ -168,6 +168,8 @@ private:
     engine::Delegate<> _claimedReward;
     bool _isMysteryBox = false;
     bool _videoRequested = false;
+    /// The content has a reveal object and an amount: a state value, a currency or a currency item.
+    bool _giftRevealed = false;
     std::optional<data::GameElementData> _giftData;
     int _defaultGedValue = 0;
     std::string _textPrefix = "+", _textAmount = "0", _textSuffix;

@@ -8,6 +8,7 @@
 #include "runner/objective/objective.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
+#include "screens/fame/fame_level_up_screen.h"
 #include "screens/hud/level_ui.h"
 #include "screens/hud/objective_progress_bar.h"
 
@@ -25,6 +26,8 @@ constexpr std::string_view kTutorialLevel = "1";
 constexpr engine::Vec3 kCameraFromPlayer{0, 0.34f, -1.1f};
 constexpr float kDeathPose = 4;
 constexpr float kFramesPerSecond = 60;
+/// The fame bar opens the level-up screen well within this many seconds, unless game time stands still.
+constexpr float kLongestLevelUpWait = 4;
 
 int Increment(int to, int start, float duration) {
     return static_cast<int>(std::ceil(static_cast<float>(to - start) / (duration * kFramesPerSecond)));
@@ -58,6 +61,8 @@ void RunEndScreen::Describe(engine::Fields& fields) {
     fields("permaDoublerMessage", _permaDoublerMessage);
     fields("permaDoublerPrice", _permaDoublerPrice);
     fields("tutorialMask", _tutorialMask);
+    fields("winEffects", _winEffects);
+    fields("fameBar", _fameBar);
     fields("countUpFameDuration", _countUpFameDuration);
     fields("countUpCoinDuration", _countUpCoinDuration);
     fields.Handler("ButtonDoubleUp", this, &RunEndScreen::ButtonDoubleUp);
@@ -68,7 +73,13 @@ void RunEndScreen::Describe(engine::Fields& fields) {
 void RunEndScreen::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
     inject(_storeManager, _inventoryStateModel, _itemConfigModel, _iapConfigModel, _billingService, _currencyStateModel,
-           _deltaDNAManagerEvents);
+           _deltaDNAManagerEvents, _fameLevelUpService, _fameLeveledUpSignal, _playerStateModel, _titleConfigModel,
+           _unlockService, _noUnlocksOrFinishedAllUnlocks);
+}
+
+void RunEndScreen::OnDestroy() {
+    _noUnlocksOrFinishedAllUnlocks->RemoveAllListeners();
+    GameView::OnDestroy();
 }
 
 void RunEndScreen::SetScreen(State newState, int /*score*/, bool isHighScore) {
@@ -80,6 +91,7 @@ void RunEndScreen::SetScreen(State newState, int /*score*/, bool isHighScore) {
     _continueButton->SetActive(won);
     _tryAgainButton->SetActive(!won);
     _backToMapButton->SetActive(true);
+    if (_winEffects) _winEffects->SetActive(won);
     _scoreText->SetText("0");
     const engine::Color color = won ? _winColor : _loseColor;
     _objectiveDescription->SetColor(color);
@@ -93,6 +105,28 @@ void RunEndScreen::SetScreen(State newState, int /*score*/, bool isHighScore) {
     run.WriteProgress();
     EnterCountUpFameState(run.totalScore(), 0);
     EnterCountUpCoinsState(run.softCurrencyCollected(), 0);
+    AddXP();
+}
+
+void RunEndScreen::AddXP() {
+    _fameLeveledUpSignal->RemoveAllListeners();
+    _fameLeveledUpSignal->AddListener({this, &RunEndScreen::OnLeveledUp});
+    _fameLevelUpService->LevelUp();
+}
+
+void RunEndScreen::OnLeveledUp(FameGain gain) {
+    const bool gained = !gain.levelsGained.empty();
+    const int newLevel = gained ? gain.levelsGained.back() : 0;
+    const int previousLevel = gained ? gain.levelsGained.front() - 1 : _playerStateModel->fameLevel();
+    // Lists of titles shorter than the levels name those levels with nothing.
+    _pendingLevelUp = FameBarLevelUp{.levelsGained = static_cast<int>(gain.levelsGained.size()),
+                                     .startValue = gain.startXpValue,
+                                     .endValue = gain.endXPValue,
+                                     .prevLevel = previousLevel,
+                                     .newLevel = newLevel,
+                                     .title = _titleConfigModel->GetTitle(newLevel),
+                                     .flavor = _titleConfigModel->GetDescription(newLevel),
+                                     .rewards = std::move(gain.rewards)};
 }
 
 std::string RunEndScreen::ObjectiveText(const runner::Objective& objective) const {
@@ -113,6 +147,8 @@ void RunEndScreen::OnEnable() {
         });
         if (stars == progress.rend() || stars->value == 0) ShowTutorialMask();
     }
+    // Without the doubler among the items there is nothing to offer.
+    _doubleUpButton->gameObject().SetActive(_itemConfigModel->GetItem(kDoublerId).has_value());
     bool owned = false;
     const std::string price = InitPermaDouble(owned);
     if (owned) ShowDoubledUp();
@@ -120,6 +156,47 @@ void RunEndScreen::OnEnable() {
     _permaDoublerPrice->SetText("BUY NOW!\n" + price);
     _currencyText->SetText("0");
     PoseCharacter();
+    _updater -= {this, &RunEndScreen::WaitForLevelUpScreen};
+    if (PlayFame()) {
+        // One screen over the result at a time: the reveals wait for the level-up screen to come and go.
+        _levelUpScreenSeen = false;
+        _levelUpWait = 0;
+        _updater += {this, &RunEndScreen::WaitForLevelUpScreen};
+    } else {
+        StartUnlockQueue();
+    }
+}
+
+bool RunEndScreen::PlayFame() {
+    if (!_fameBar) return false;
+    // The bar starts from where the player stood before the run, and the level-up plays on from there. Done here
+    // and not when the reveals are over, so that it never jumps back after they have played.
+    _fameBar->UpdateToPrevLevel();
+    if (!_pendingLevelUp) return false;
+    FameBarLevelUp up = *std::exchange(_pendingLevelUp, {});
+    const bool opensScreen = up.levelsGained > 0;
+    _fameBar->LevelUp(up.levelsGained, up.startValue, up.endValue, up.prevLevel, up.newLevel, std::move(up.title),
+                      std::move(up.flavor), std::move(up.rewards));
+    return opensScreen;
+}
+
+void RunEndScreen::WaitForLevelUpScreen() {
+    _levelUpWait += engine::Time::unscaledDeltaTime();
+    if (FameLevelUpScreen::screenActive) _levelUpScreenSeen = true;
+    const bool over = _levelUpScreenSeen ? !FameLevelUpScreen::screenActive : _levelUpWait > kLongestLevelUpWait;
+    if (!over) return;
+    _updater -= {this, &RunEndScreen::WaitForLevelUpScreen};
+    StartUnlockQueue();
+}
+
+void RunEndScreen::StartUnlockQueue() {
+    _noUnlocksOrFinishedAllUnlocks->RemoveAllListeners();
+    _noUnlocksOrFinishedAllUnlocks->AddListener({this, &RunEndScreen::OnUnlocksDone});
+    _unlockService->UnlockItems();
+}
+
+void RunEndScreen::OnUnlocksDone() {
+    _noUnlocksOrFinishedAllUnlocks->RemoveAllListeners();
 }
 
 void RunEndScreen::PoseCharacter() {

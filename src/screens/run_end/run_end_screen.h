@@ -14,11 +14,18 @@
 #include "monetization/store/i_store_manager.h"
 #include "runner/hud/i_run_hud.h"
 #include "runner/objective/objective.h"
+#include "runner/progress/player_state_model.h"
+#include "screens/config/title_config_model.h"
+#include "screens/fame/fame_bar.h"
+#include "screens/fame/fame_level_up_service.h"
+#include "screens/unlocks/unlock_service.h"
+#include "screens/unlocks/unlock_signals.h"
 
 namespace glitzway::screens {
 
-/// The result of a run that was won or lost: the headline, the objective, the score and the coins counting up, and the
-/// permanent coin doubler on offer. Filling it writes the run's progress. Its exits are the HUD's.
+/// The result of a run that was won or lost: the headline, the objective, the score and the coins counting up, the
+/// fame that the run brought on the fame bar, and the permanent coin doubler on offer. Filling it writes the run's
+/// progress; showing it starts the reveals of what the player has unlocked. Its exits are the HUD's.
 class RunEndScreen : public core::GameView {
 public:
     using State = runner::RunResult;
@@ -28,6 +35,7 @@ public:
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Injector& inject) override;
     void OnEnable() override;
+    void OnDestroy() override;
     void Update() override { _updater(); }
 
     /// Fills the screen while it is hidden, credits the run and starts the count-ups. The score comes from the run.
@@ -44,6 +52,18 @@ public:
     std::string GetLocalizedPrice(std::string_view itemConfigId) const;
     void ShowTutorialMask();
 
+    /// Turns the run's score into fame; the answer comes before it returns.
+    void AddXP();
+    void OnLeveledUp(FameGain gain);
+    /// The fame bar's level-up as the last run end gave it; `levelsGained` is 0 without a level-up.
+    struct FameBarLevelUp {
+        int levelsGained = 0;
+        float startValue = 0, endValue = 0;
+        int prevLevel = 0, newLevel = 0;
+        std::string title, flavor;
+        std::vector<data::ItemConfigData> rewards;
+    };
+
     void EnterCountUpFameState(int toValue, int startValue);
     void EnterCountUpCoinsState(int toValue, int startValue);
 
@@ -54,6 +74,11 @@ private:
     void ShowDoubledUp();
     std::string ObjectiveText(const runner::Objective& objective) const;
     void PoseCharacter();
+    /// Answers whether the level-up screen is to open.
+    bool PlayFame();
+    void WaitForLevelUpScreen();
+    void StartUnlockQueue();
+    void OnUnlocksDone();
     void CountUpFame();
     void CountUpCoins();
     void ExitCountUpFameState();
@@ -66,6 +91,12 @@ private:
     engine::Injected<monetization::IBillingService> _billingService;
     engine::Injected<data::CurrencyStateModel> _currencyStateModel;
     engine::Injected<monetization::DeltaDNAManagerEvents> _deltaDNAManagerEvents;
+    engine::Injected<FameLevelUpService> _fameLevelUpService;
+    engine::Injected<FameLeveledUpSignal> _fameLeveledUpSignal;
+    engine::Injected<runner::PlayerStateModel> _playerStateModel;
+    engine::Injected<TitleConfigModel> _titleConfigModel;
+    engine::Injected<UnlockService> _unlockService;
+    engine::Injected<NoUnlocksOrFinishedAllUnlocks> _noUnlocksOrFinishedAllUnlocks;
 
     engine::Color _winColor, _loseColor;
     engine::Ref<engine::Text> _objectiveDescription, _topFilmLabel, _scoreText, _currencyText, _doubleUpLabel;
@@ -74,6 +105,13 @@ private:
     engine::Ref<engine::Camera> _playerCamera;
     engine::Ref<engine::GameObject> _newHighScore, _continueButton, _tryAgainButton, _backToMapButton;
     engine::Ref<engine::GameObject> _buyPermaDoublerScreen, _tutorialMask, _giftButton;
+    /// Rays and confetti, for a won run only.
+    engine::Ref<engine::GameObject> _winEffects;
+    engine::Ref<FameBar> _fameBar;
+    /// The fame bar wakes only when the screen is first shown, so its level-up waits for that.
+    std::optional<FameBarLevelUp> _pendingLevelUp;
+    bool _levelUpScreenSeen = false;
+    float _levelUpWait = 0;
     engine::Ref<engine::Button> _doubleUpButton;
     float _countUpFameDuration = 1, _countUpCoinDuration = 1;
 

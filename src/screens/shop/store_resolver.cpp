@@ -55,6 +55,7 @@ void StoreResolver::OnPurchaseSuccesfullResolve(const std::string& iapConfigId) 
             case data::PropertyType::Bool: soft = piece(0); break;
             case data::PropertyType::Float: hard = piece(0); break;
             case data::PropertyType::Image:
+                if (pieces.size() < 2) engine::LogWarning("StoreResolver - '{}' names no Edgars", amount->value);
                 soft = piece(0);
                 hard = piece(1);
                 break;

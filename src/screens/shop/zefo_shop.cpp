@@ -229,7 +229,9 @@ void ZefoShop::Close() {
     _shopCanvas->transform().SetParent(_holder->transform(), engine::Keep::LocalPose);
     _holder->SetActive(false);
     statics().screenActive = false;
+    // An answer that comes after this is not the shop's to pay.
     _rewardedAdResultSignal->RemoveListener({this, &ZefoShop::OnRewardVideoSignal});
+    _videoPending = false;
     engine::AudioManager::PlaySound("menu_back");
     onShopClosedEvent();
     if (_tutorialMode) {

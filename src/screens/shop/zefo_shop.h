@@ -106,6 +106,12 @@ public:
     engine::Event<> onShopOpenEvent;
     engine::Event<> onShopClosedEvent;
 
+    /// -1 when the player owns no level of the chain's category, else the owned item's place in the chain from 1, or
+    /// 0 when the chain does not list it.
+    int GetUpgradeLevel(const data::ItemGroupConfigData& itemGroup) const;
+    /// Lays rows out one under the other, as the lists are, from the top.
+    void SortListView(std::vector<engine::Ref<ListItem>>& whichList, float itemSpacing) const;
+
     /// For tests and tools that look at a tab.
     const ListView& listView(int tab) const { return *_views[static_cast<std::size_t>(tab)]; }
     int whichTabIsActive() const { return _whichTabIsActive; }

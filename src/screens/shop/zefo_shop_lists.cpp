@@ -33,6 +33,13 @@ std::optional<int> ZefoShop::OwnedLevel(const data::ItemGroupConfigData& group) 
     return std::nullopt;
 }
 
+int ZefoShop::GetUpgradeLevel(const data::ItemGroupConfigData& itemGroup) const {
+    const std::vector<data::ItemData> owned = _inventoryStateModel->GetItemsByCategory(itemGroup.category);
+    if (owned.empty()) return -1;
+    const auto found = std::find(itemGroup.items.begin(), itemGroup.items.end(), owned.front().itemConfigId);
+    return found == itemGroup.items.end() ? 0 : static_cast<int>(found - itemGroup.items.begin()) + 1;
+}
+
 void ZefoShop::SetUpgradeRow(UpgradeListItem& row) {
     const data::ItemGroupConfigData& group = row.itemGroupConfigData;
     const std::optional<int> owned = OwnedLevel(group);
@@ -190,15 +197,28 @@ void ZefoShop::UpdateFreeListView() {
     }
 }
 
-void ZefoShop::SortListView(ListView& listView, float offset) const {
-    std::stable_sort(
-        listView.items.begin(), listView.items.end(),
-        [](const engine::Ref<ListItem>& a, const engine::Ref<ListItem>& b) { return a->order < b->order; });
-    for (std::size_t i = 0; i < listView.items.size(); ++i) {
+namespace {
+
+void LayOut(std::vector<engine::Ref<ListItem>>& items, float offset, float itemSpacing) {
+    std::stable_sort(items.begin(), items.end(), [](const engine::Ref<ListItem>& a, const engine::Ref<ListItem>& b) {
+        return a->order < b->order;
+    });
+    for (std::size_t i = 0; i < items.size(); ++i) {
         const float index = static_cast<float>(i);
-        ListItem& item = *listView.items[i];
-        item.transform().SetLocalPosition({0, -(offset + index * listView.itemSpacing + index * item.height()), 0});
+        ListItem& item = *items[i];
+        // Each row stands at its own height times its place, which holds for rows of one height.
+        item.transform().SetLocalPosition({0, -(offset + index * itemSpacing + index * item.height()), 0});
     }
+}
+
+}  // namespace
+
+void ZefoShop::SortListView(ListView& listView, float offset) const {
+    LayOut(listView.items, offset, listView.itemSpacing);
+}
+
+void ZefoShop::SortListView(std::vector<engine::Ref<ListItem>>& whichList, float itemSpacing) const {
+    LayOut(whichList, 0, itemSpacing);
 }
 
 void ZefoShop::InitPermaDouble() {

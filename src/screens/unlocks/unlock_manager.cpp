@@ -1,8 +1,13 @@
 #include "screens/unlocks/unlock_manager.h"
 
+#include "screens/fame/fame_bar.h"
 #include "screens/unlocks/unlock_service.h"
 
 namespace glitzway::screens {
+
+void UnlockManager::Describe(engine::Fields& fields) {
+    fields("fameBar", _fameBar);
+}
 
 void UnlockManager::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
@@ -11,6 +16,10 @@ void UnlockManager::Inject(engine::Injector& inject) {
 
 void UnlockManager::Start() {
     GameView::Start();
+    if (_fameBar) {
+        _fameBar->UpdateToCurrentLevel();
+        _fameBar->Idle();
+    }
     _unlockService->InitPendingUnlockedPowerups();
     _unlockService->UnlockItems();
 }

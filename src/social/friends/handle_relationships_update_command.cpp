@@ -1,7 +1,7 @@
 #include "social/friends/handle_relationships_update_command.h"
 
+#include "data/profile/relationship_state_model.h"
 #include "server/images/remote_image_service.h"
-#include "social/friends/relationship_models.h"
 
 namespace glitzway::social {
 

@@ -6,9 +6,11 @@ namespace glitzway::server {
 class RemoteImageService;
 }
 
-namespace glitzway::social {
-
+namespace glitzway::data {
 class RelationshipStateModel;
+}
+
+namespace glitzway::social {
 
 /// Fetches the friends' pictures into the device's cache as soon as the friend list changes, for the map to find.
 class HandleRelationshipsUpdateCommand : public core::GameCommand {
@@ -18,7 +20,7 @@ public:
 
 private:
     engine::Injected<server::RemoteImageService> _remoteImageService;
-    engine::Injected<RelationshipStateModel> _relationshipStateModel;
+    engine::Injected<data::RelationshipStateModel> _relationshipStateModel;
 };
 
 }  // namespace glitzway::social

@@ -226,7 +226,7 @@ void SocialSync::HandleGetRelationshipsScoresResponse(const std::string& levelCo
     } catch (const engine::JsonError&) {
     }
     if (!rows.is_array()) return Console().LogWarning(kTag, "relationships scores response bad format A");
-    const std::string table(RelationshipScoreStateData::GetTableName());
+    const std::string table(data::RelationshipScoreStateData::GetTableName());
     // Checked whole before anything is written, so that a bad element leaves every stored row as it was.
     for (const engine::Json& row : rows) {
         if (!row.is_object() || !row.contains("id") || !(row["id"].is_string() || row["id"].is_number_integer())) {

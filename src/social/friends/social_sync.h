@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/views/game_command.h"
+#include "data/profile/relationship_state_model.h"
 #include "data/profile/social_state_model.h"
 #include "engine/injection/injector.h"
 #include "server/connection/connection_handler.h"
-#include "social/friends/relationship_models.h"
 
 namespace glitzway::core {
 class IRoutineRunner;
@@ -63,7 +63,7 @@ private:
     bool IsScoreRefreshDue(const std::string& levelConfigId) const;
 
     engine::Injected<data::SocialStateModel> _socialStateModel;
-    engine::Injected<RelationshipScoreStateModel> _relationshipScoreStateModel;
+    engine::Injected<data::RelationshipScoreStateModel> _relationshipScoreStateModel;
     engine::Injected<data::IGameDB> _gameDB;
     engine::Injected<server::ModelSyncService> _modelSyncService;
     engine::Injected<data::GeneralParameterConfigModel> _parameters;
@@ -73,7 +73,7 @@ private:
     engine::Injected<SocialSyncStartedSignal> _socialSyncStartedSignal;
     engine::Injected<SocialSyncCompletedSignal> _socialSyncCompletedSignal;
     engine::Injected<SocialNetworkServerVerificationCompleteSignal> _verificationCompleteSignal;
-    engine::Injected<RelationshipsScoresUpdateSignal> _relationshipsScoresUpdateSignal;
+    engine::Injected<data::RelationshipsScoresUpdateSignal> _relationshipsScoresUpdateSignal;
 
     server::ConnectionHandler _connectionHandler;
     std::string _facebookOverride = "0";

@@ -5,9 +5,9 @@
 #include "core/config/app_info.h"
 #include "data/clock/server_time.h"
 #include "data/parameters/general_parameter_config_model.h"
+#include "data/profile/relationship_state_model.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
-#include "social/friends/relationship_models.h"
 #include "social/network/i_social_network_service.h"
 #include "util/collections/collection_extensions.h"
 

@@ -13,13 +13,13 @@ class PlayerInfoService;
 }
 namespace glitzway::data {
 class GeneralParameterConfigModel;
+class RelationshipStateModel;
 class ServerTime;
 }  // namespace glitzway::data
 
 namespace glitzway::social {
 
 class ISocialNetworkService;
-class RelationshipStateModel;
 
 enum class RequestType { invite, gift, askFor, failed };
 void DescribeEnum(engine::EnumNames<RequestType>& names);
@@ -96,7 +96,7 @@ private:
     engine::Injected<data::ServerTime> _serverTime;
     engine::Injected<RequestReceivedSignal> _requestReceivedSignal;
     engine::Injected<ISocialNetworkService> _socialNetwork;
-    engine::Injected<RelationshipStateModel> _relationshipStateModel;
+    engine::Injected<data::RelationshipStateModel> _relationshipStateModel;
     engine::Injected<data::GeneralParameterConfigModel> _parameters;
     engine::Injected<core::PlayerInfoService> _playerInfoService;
 };

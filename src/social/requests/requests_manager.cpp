@@ -2,11 +2,11 @@
 
 #include "core/config/app_info.h"
 #include "data/database/i_game_db.h"
+#include "data/profile/relationship_state_model.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "server/reachability/network_check.h"
 #include "social/events/event_system_service.h"
-#include "social/friends/relationship_models.h"
 #include "social/game_services/i_social_service.h"
 
 namespace glitzway::social {

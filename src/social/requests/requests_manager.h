@@ -44,7 +44,7 @@ private:
     std::vector<std::string> SendersOf(RequestType type) const;
 
     engine::Injected<RequestStateModel> _requestStateModel;
-    engine::Injected<RelationshipStateModel> _relationshipStateModel;
+    engine::Injected<data::RelationshipStateModel> _relationshipStateModel;
     engine::Injected<data::IGameDB> _gameDB;
     engine::Injected<core::PlayerInfoService> _playerInfoService;
     std::vector<RequestStateData> _requests;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/database/i_game_db.h"
 #include "data/economy/currency_state_model.h"
 #include "runner/progress/player_state_model.h"
 #include "support/fetch.h"
@@ -18,7 +19,8 @@ class FameLevelUpServiceTest : public tests::GameTest {
 protected:
     FameLevelUpServiceTest() {
         options.engine.development = true;
-        Play("wait-scene Map");
+        // Short of the map, whose shop gives every player a balance of coins.
+        Play("wait-scene MainMenu");
     }
 
     /// Earns just enough fame to reach that level, from level 1.
@@ -77,7 +79,10 @@ TEST_F(FameLevelUpServiceTest, EachLevelGainedGivesItsPackOnceAndIsReportedWithT
 }
 
 TEST_F(FameLevelUpServiceTest, APackThatTheStoreRefusesIsReportedWithoutItsItems) {
-    // A player who has never held a coin cannot pay even a price of nothing.
+    // A player who has never held a coin cannot pay even a price of nothing. A new game starts with both balances,
+    // but an installed one keeps the rows that it had.
+    Fetch<data::IGameDB>()->UpdateState("currencyState", R"({"currencies":[]})");
+    Fetch<data::SyncStatesSignal>()->Dispatch({"currencyState"});
     ReachLevel(2);
     const std::vector<FameGain> reports = LevelUp();
     ASSERT_EQ(reports.size(), 1);

@@ -39,10 +39,32 @@ void AddRow(std::vector<SourceRow>& rows, SourceRow row) {
     rows.push_back(std::move(row));
 }
 
-SourceTables ReadRows(Build& build, const Tables& tables) {
+/// A new player's rows of the states that are not left blank, by state name.
+using StateRows = std::map<std::string, std::string>;
+
+void ReadStates(Build& build, const Tables& tables, const Source& source, StateRows& states) {
+    for (const Json& node : RowList(source.json())) {
+        build.Check(source, [&] {
+            const Json* id = node.is_object() && node.contains("id") ? &node["id"] : nullptr;
+            if (!id || !id->is_string()) throw ContentError(node, "a state row is {id: the state's name, data: ...}");
+            const Tables::StateReader* read = tables.FindState(id->get<std::string>());
+            if (!read)
+                throw ContentError(
+                    *id, fmt::format("no record type is registered for the state '{}'", id->get<std::string>()));
+            if (!states.emplace(id->get<std::string>(), (*read)(node)).second)
+                throw ContentError(*id, "that state is given twice");
+        });
+    }
+}
+
+SourceTables ReadRows(Build& build, const Tables& tables, StateRows& states) {
     SourceTables rows;
     for (const Source& source : build.Sources("database")) {
         const std::string name = source.name().substr(0, source.name().find('/'));
+        if (name == data::schema::kStateTable) {
+            ReadStates(build, tables, source, states);
+            continue;
+        }
         build.Check(source, [&] {
             const Tables::Table* table = tables.Find(name);
             if (!table) throw std::runtime_error(fmt::format("no record type is registered for the table '{}'", name));
@@ -87,13 +109,14 @@ std::string BytesOf(const data::Seed& seed) {
 }  // namespace
 
 void BuildDatabase(Build& build, const Tables& tables) {
-    const SourceTables all = ReadRows(build, tables);
+    StateRows states;
+    const SourceTables all = ReadRows(build, tables, states);
     // A row that could not be read would be reported again by everything that refers to it.
     if (build.problems().empty()) CheckRows(build, tables, all);
 
     const std::string output = fmt::format("files/{}", data::schema::kDatabaseFile);
     const fs::path last = build.packageFolder() / output;
-    data::Seed seed{.version = VersionOf(last)};
+    data::Seed seed{.version = VersionOf(last), .stateRows = std::move(states)};
     for (const auto& [name, rows] : all) {
         for (const SourceRow& row : rows) seed.configRows[name].push_back(row.stored);
     }

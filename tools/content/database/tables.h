@@ -49,8 +49,39 @@ public:
         return found == _tables.end() ? nullptr : &found->second;
     }
 
+    /// Reads a new player's row of one state, written as {id: the state's name, data: the record's own fields}, into
+    /// the text that the state row holds.
+    using StateReader = std::function<std::string(const engine::Json& node)>;
+
+    /// A state whose row a new player finds filled in, rather than blank.
+    template <class T>
+    void AddState() {
+        _states[std::string(T::GetStateName())] = [](const engine::Json& node) {
+            StateRow<T> row;
+            engine::ReadContent(node, row);
+            return engine::ToJsonText(row.data);
+        };
+    }
+
+    /// Null for a state that nobody has added.
+    const StateReader* FindState(const std::string& name) const {
+        const auto found = _states.find(name);
+        return found == _states.end() ? nullptr : &found->second;
+    }
+
 private:
+    template <class T>
+    struct StateRow {
+        void Describe(engine::Fields& fields) {
+            fields("id", id);
+            fields("data", data);
+        }
+        std::string id;
+        T data;
+    };
+
     std::map<std::string, Table> _tables;
+    std::map<std::string, StateReader> _states;
 };
 
 }  // namespace glitzway::content

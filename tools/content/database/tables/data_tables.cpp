@@ -6,6 +6,7 @@
 #include "data/catalog/collectible_config_model.h"
 #include "data/catalog/item_config_model.h"
 #include "data/catalog/item_group_config_model.h"
+#include "data/economy/currency_state_data.h"
 #include "data/events/event_config_data.h"
 #include "data/parameters/general_parameter_config_model.h"
 #include "data/parameters/text_config_model.h"
@@ -93,6 +94,7 @@ void CheckEvent(const EventConfigData& event, RowCheck& check) {
 }  // namespace
 
 void AddDataTables(Tables& tables) {
+    tables.AddState<CurrencyStateData>();
     tables.Add<GeneralParameterConfigData>(CheckParameter);
     tables.Add<KESHConfigData>(CheckBindings);
     tables.Add<TextConfigData>();

@@ -7,17 +7,18 @@
 
 #include "data/models/shared_state_model.h"
 #include "data/profile/social_state_data.h"
+#include "data/records/asset_data.h"
 #include "data/progress/progress_state_model.h"
 #include "data/progress/standings.h"
 
-namespace glitzway::social {
+namespace glitzway::data {
 
 /// One of a friend's accounts on a social network.
 struct SocialNetworkData {
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 
-    data::SocialNetwork type = data::SocialNetwork::NoNetwork;
+    SocialNetwork type = SocialNetwork::NoNetwork;
     std::string id;
 };
 
@@ -32,9 +33,9 @@ struct RelationshipStateData {
     std::string id;
     std::vector<SocialNetworkData> socialNetworks;
     std::string name;
-    data::ProgressStateData progress;
+    ProgressStateData progress;
     /// Its value is the address of the friend's picture.
-    data::AssetData image;
+    AssetData image;
     int requestCount = 0;
     std::string timeFromLastRequest;
 };
@@ -48,7 +49,7 @@ struct RelationshipScoreStateData {
 
     /// The level's configuration id.
     std::string id;
-    std::vector<data::ScoreData> scores;
+    std::vector<ScoreData> scores;
 };
 
 /// The friend table has been refreshed from the server.
@@ -57,7 +58,7 @@ struct RelationshipsUpdateSignal : engine::Signal<> {};
 struct RelationshipsScoresUpdateSignal : engine::Signal<std::set<std::string>> {};
 
 /// The player's friends, in stored order. A friend id that no row has reads as empty.
-class RelationshipStateModel : public data::SharedStateModel<RelationshipStateData> {
+class RelationshipStateModel : public SharedStateModel<RelationshipStateData> {
 public:
     void Inject(engine::Injector& inject) override;
 
@@ -77,14 +78,14 @@ protected:
     bool ValidateAfterSync() override;
 
 private:
-    engine::Injected<data::ProgressStateModel> _progressStateModel;
+    engine::Injected<ProgressStateModel> _progressStateModel;
     engine::Injected<RelationshipsUpdateSignal> _relationshipsUpdateSignal;
 };
 
-class RelationshipScoreStateModel : public data::SharedStateModel<RelationshipScoreStateData> {
+class RelationshipScoreStateModel : public SharedStateModel<RelationshipScoreStateData> {
 public:
     /// None when the level has no row yet; an empty list when it has one without scores.
-    std::optional<std::vector<data::ScoreData>> GetScores(std::string_view levelConfigId) const;
+    std::optional<std::vector<ScoreData>> GetScores(std::string_view levelConfigId) const;
 };
 
-}  // namespace glitzway::social
+}  // namespace glitzway::data

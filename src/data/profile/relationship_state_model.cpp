@@ -1,12 +1,11 @@
-#include "social/friends/relationship_models.h"
+#include "data/profile/relationship_state_model.h"
 
 #include <algorithm>
 
 #include "util/collections/collection_extensions.h"
 
-namespace glitzway::social {
+namespace glitzway::data {
 
-using data::FieldOf;
 
 void SocialNetworkData::Describe(engine::Fields& fields) {
     fields("type", type);
@@ -104,10 +103,10 @@ bool RelationshipStateModel::ValidateAfterSync() {
     return true;
 }
 
-std::optional<std::vector<data::ScoreData>> RelationshipScoreStateModel::GetScores(
+std::optional<std::vector<ScoreData>> RelationshipScoreStateModel::GetScores(
     std::string_view levelConfigId) const {
     const RelationshipScoreStateData* row = FindRow(levelConfigId);
     return row ? std::optional(row->scores) : std::nullopt;
 }
 
-}  // namespace glitzway::social
+}  // namespace glitzway::data

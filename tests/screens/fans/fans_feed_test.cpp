@@ -1,0 +1,118 @@
+#include "screens/fans/fans_feed.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/game_object.h"
+#include "engine/types/enum_names.h"
+#include "runner/events/core_event_manager.h"
+#include "runner/events/game_event_manager.h"
+#include "screens/config/fan_bonus_config_model.h"
+#include "support/fetch.h"
+#include "support/game_test.h"
+
+namespace glitzway::screens {
+namespace {
+
+using runner::Buff;
+using runner::GameEventManager;
+using runner::Lane;
+using testing::Contains;
+
+class FansFeed : public tests::GameTest {
+protected:
+    void SetUp() override {
+        ComeBackWithACharacter();
+        OpenLevel(4);
+        Play("step 90");
+        canvas = TweetCanvas::instance();
+        ASSERT_TRUE(canvas);
+    }
+
+    /// A fan greeted on that lane.
+    void Greet(Lane lane, Buff::Avatar avatar) {
+        engine::Ref<engine::GameObject> object = engine::GameObject::Create("Fan");
+        engine::Ref<Buff> fan = object->AddComponent<Buff>();
+        fan->SetLane(lane);
+        fan->avatar = avatar;
+        GameEventManager::Events->buffCollected(*fan);
+        engine::Destroy(object);
+    }
+
+    static bool IsShown(const TwitterPanel& panel) { return panel.element.rootPanel->gameObject().activeSelf(); }
+    static std::string Message(const TwitterPanel& panel) { return std::string(panel.contentText->text()); }
+    std::vector<std::string> MessagesOf(std::string_view avatar) {
+        return tests::Fetch<FanBonusConfigModel>()->messages().at(std::string(avatar));
+    }
+
+    engine::Ref<TweetCanvas> canvas;
+};
+
+TEST_F(FansFeed, AFanPostsOnTheSideOfTheirLaneForTwoSeconds) {
+    struct Case {
+        Lane lane;
+        bool left;
+    };
+    for (auto [lane, left] :
+         {Case{Lane::NONE, true}, {Lane::LEFT, true}, {Lane::MIDDLE, false}, {Lane::RIGHT, false}}) {
+        Greet(lane, Buff::Avatar::Hipster);
+        TwitterPanel& posted = left ? canvas->leftTwitterPanel() : canvas->rightTwitterPanel();
+        TwitterPanel& other = left ? canvas->rightTwitterPanel() : canvas->leftTwitterPanel();
+        Play("step 30");
+        EXPECT_TRUE(IsShown(posted)) << static_cast<int>(lane);
+        EXPECT_FALSE(IsShown(other)) << static_cast<int>(lane);
+        EXPECT_THAT(MessagesOf("Hipster"), Contains(Message(posted)));
+        EXPECT_EQ(posted.avatar->sprite(), TweetCanvas::PickAvatar(Buff::Avatar::Hipster));
+        Play("step 95");
+        EXPECT_FALSE(IsShown(posted)) << "gone after two seconds of real time";
+    }
+}
+
+TEST_F(FansFeed, ASecondFanOnTheSameSideTakesTheCardAndItsTimeAfresh) {
+    Greet(Lane::LEFT, Buff::Avatar::Stache);
+    Play("step 90");
+    Greet(Lane::LEFT, Buff::Avatar::TeenGirl);
+    EXPECT_THAT(MessagesOf("TeenGirl"), Contains(Message(canvas->leftTwitterPanel())));
+    EXPECT_EQ(canvas->leftTwitterPanel().element.rootPanel->transform().position(),
+              canvas->leftTwitterPanel().inactiveAnchore->position())
+        << "it slides in again from out of sight";
+    Play("step 90");
+    EXPECT_TRUE(IsShown(canvas->leftTwitterPanel())) << "three seconds after the first fan";
+    Play("step 40");
+    EXPECT_FALSE(IsShown(canvas->leftTwitterPanel()));
+}
+
+TEST_F(FansFeed, TheThirdStarClearsBothCards) {
+    Greet(Lane::LEFT, Buff::Avatar::Stache);
+    Greet(Lane::RIGHT, Buff::Avatar::Stache);
+    GameEventManager::Events->objectiveStarReached(2);
+    EXPECT_TRUE(IsShown(canvas->leftTwitterPanel()));
+    GameEventManager::Events->objectiveStarReached(3);
+    EXPECT_FALSE(IsShown(canvas->leftTwitterPanel()));
+    EXPECT_FALSE(IsShown(canvas->rightTwitterPanel()));
+}
+
+TEST_F(FansFeed, MessageRowsTweetUntilTheRunIsLeft) {
+    engine::Ref<engine::GameObject> row = engine::GameObject::Create("Row");
+    engine::Ref<TweetRecord> record = row->AddComponent<TweetRecord>();
+    record->icon = engine::GameObject::Create("Icon")->AddComponent<engine::Image>();
+    record->text = engine::GameObject::Create("Text")->AddComponent<engine::Text>();
+    Play("step 1");
+    ASSERT_EQ(TweetRecord::Records().size(), 1u);
+    TweetRecord::UpdateTweets();
+    EXPECT_THAT(MessagesOf(engine::EnumName(record->avatar)), Contains(std::string(record->text->text())));
+    EXPECT_EQ(record->icon->sprite(), TweetCanvas::PickAvatar(record->avatar));
+
+    runner::CoreEventManager::Events->levelUnload();
+    EXPECT_TRUE(TweetRecord::Records().empty());
+}
+
+TEST_F(FansFeed, FanNamesCarryAHandleAndUnknownAvatarsSayNothing) {
+    const std::string name = TweetCanvas::GetRandomFanName(Buff::Avatar::Stache);
+    EXPECT_THAT(name, testing::MatchesRegex("[A-Za-z ]+ <color=#4A4A4AFF>@[a-z]+</color>"));
+    const auto unknown = static_cast<Buff::Avatar>(7);
+    EXPECT_EQ(TweetCanvas::GetRandomFanMessage(unknown), "");
+    EXPECT_EQ(TweetCanvas::PickAvatar(unknown), nullptr);
+}
+
+}  // namespace
+}  // namespace glitzway::screens

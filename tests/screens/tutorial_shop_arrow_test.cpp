@@ -1,0 +1,50 @@
+#include "screens/briefing/tutorial_shop_arrow.h"
+
+#include <gtest/gtest.h>
+
+#include "presentation/loading/level_loader.h"
+#include "screens/shop/zefo_shop.h"
+#include "support/fetch.h"
+#include "support/game_test.h"
+
+namespace glitzway::screens {
+namespace {
+
+using tests::Fetch;
+
+class ShopArrow : public tests::GameTest {
+protected:
+    ShopArrow() { ComeBackWithACharacter(); }
+
+    static void Played(const std::string& level, int stars) {
+        data::LevelStateData result{.id = level};
+        result.progress.push_back(data::GameElementData::CreateState("OBJECTIVE_STARS", stars));
+        Fetch<data::LevelStateModel>()->SetLevel(result);
+    }
+
+    /// Whether the arrow shows on a fresh map, and whether that map's shop then opens with its tutorial.
+    std::pair<bool, bool> OnTheMap() {
+        presentation::LevelLoader::LoadMap();
+        Play("wait-scene Load\nwait-scene Map\nstep 30");
+        engine::Ref<engine::GameObject> arrow = engine::GameObject::Find("ShopArrow");
+        const bool shown = arrow && arrow->transform().Find("Arrow")->gameObject().activeInHierarchy();
+        return {shown, ZefoShop::instance() && ZefoShop::instance()->tutorialMode()};
+    }
+};
+
+TEST_F(ShopArrow, ShowsOnceTheLevelBeforeHasAStarUntilItsLevelIsPlayedOrItsStepDone) {
+    Play("wait-scene Map\nstep 30");
+    EXPECT_EQ(OnTheMap(), std::pair(false, false)) << "nothing won yet";
+    Played("1", 0);
+    EXPECT_EQ(OnTheMap(), std::pair(false, false)) << "level 1 without a star";
+    Played("1", 2);
+    EXPECT_EQ(OnTheMap(), std::pair(true, true));
+    Fetch<runner::PlayerStateModel>()->SetFinishedTutorialLevelTwo(true);
+    EXPECT_EQ(OnTheMap(), std::pair(false, false)) << "its step is done";
+    Fetch<runner::PlayerStateModel>()->SetFinishedTutorialLevelTwo(false);
+    Played("2", 0);
+    EXPECT_EQ(OnTheMap(), std::pair(false, false)) << "level 2 has been played";
+}
+
+}  // namespace
+}  // namespace glitzway::screens
