@@ -2,11 +2,13 @@
 
 #include "data/profile/relationship_state_model.h"
 #include "data/profile/social_state_model.h"
+#include "data/progress/progress_state_model.h"
 #include "engine/graphics/sprite.h"
 #include "engine/net/web_request.h"
 #include "screens/map/map_manager.h"
 #include "server/images/remote_image_service.h"
 #include "server/sync/i_sync_service.h"
+#include "social/friends/social_sync.h"
 
 namespace glitzway::screens {
 
@@ -18,7 +20,7 @@ void SocialMapView::Describe(engine::Fields& fields) {
 void SocialMapView::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
     inject(_remoteImageService, _socialStateModel, _relationshipStateModel, _relationshipsUpdateSignal);
-    inject(_socialImageReadySignal, _syncService);
+    inject(_socialImageReadySignal, _syncService, _socialSync, _progressStateModel);
 }
 
 void SocialMapView::OnRegister() {
@@ -26,6 +28,9 @@ void SocialMapView::OnRegister() {
     _displayer = gameObject().GetComponent<IMapImagesDisplayer>();
     if (!_displayer) engine::LogError("Cannot find a behaviour implementing the map images displayer interface");
     ShowImagesOnMap();
+    // Without friends there are no scores to ask for.
+    if (_relationshipStateModel->GetFriendCount() == 0) return;
+    _socialSync->RefreshRelationsScores(std::to_string(std::max(1, _progressStateModel->GetMaxLevel())));
 }
 
 void SocialMapView::AddListeners() {

@@ -6,11 +6,15 @@
 #include "engine/routines/coroutine.h"
 
 namespace glitzway::data {
+class ProgressStateModel;
 class RelationshipStateModel;
 class SocialStateModel;
 struct RelationshipsUpdateSignal;
 struct SocialImageReadySignal;
 }  // namespace glitzway::data
+namespace glitzway::social {
+class ISocialSync;
+}
 namespace glitzway::server {
 class ISyncService;
 class RemoteImageService;
@@ -21,7 +25,8 @@ namespace glitzway::screens {
 class IMapImagesDisplayer;
 
 /// Pins the player's picture and each friend's on the level that they have reached. It sits beside the map's
-/// displayer, and shows the friends again whenever the server has refreshed them.
+/// displayer, and shows the friends again whenever the server has refreshed them. As the map loads, it asks for the
+/// friends' scores on the highest level reached, which the run's next-friend indicator reads.
 class SocialMapView : public core::GameView {
 public:
     void Describe(engine::Fields& fields) override;
@@ -48,6 +53,8 @@ private:
     engine::Injected<data::RelationshipsUpdateSignal> _relationshipsUpdateSignal;
     engine::Injected<data::SocialImageReadySignal> _socialImageReadySignal;
     engine::Injected<server::ISyncService> _syncService;
+    engine::Injected<social::ISocialSync> _socialSync;
+    engine::Injected<data::ProgressStateModel> _progressStateModel;
     engine::Ref<IMapImagesDisplayer> _displayer;
 };
 
