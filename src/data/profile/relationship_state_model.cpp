@@ -6,7 +6,6 @@
 
 namespace glitzway::data {
 
-
 void SocialNetworkData::Describe(engine::Fields& fields) {
     fields("type", type);
     fields("id", id);
@@ -103,8 +102,7 @@ bool RelationshipStateModel::ValidateAfterSync() {
     return true;
 }
 
-std::optional<std::vector<ScoreData>> RelationshipScoreStateModel::GetScores(
-    std::string_view levelConfigId) const {
+std::optional<std::vector<ScoreData>> RelationshipScoreStateModel::GetScores(std::string_view levelConfigId) const {
     const RelationshipScoreStateData* row = FindRow(levelConfigId);
     return row ? std::optional(row->scores) : std::nullopt;
 }

@@ -7,9 +7,9 @@
 
 #include "data/models/shared_state_model.h"
 #include "data/profile/social_state_data.h"
-#include "data/records/asset_data.h"
 #include "data/progress/progress_state_model.h"
 #include "data/progress/standings.h"
+#include "data/records/asset_data.h"
 
 namespace glitzway::data {
 

@@ -163,7 +163,10 @@ int MessagesView::CalcMessagesCount() {
 }
 
 void MessagesView::UpdateCounterUI() {
-    const int count = CalcMessagesCount();
+    ShowCircleAndCounter(CalcMessagesCount());
+}
+
+void MessagesView::ShowCircleAndCounter(int count) {
     for (const auto& object : _newMessagesArrivedUI) {
         if (object) object->SetActive(count > 0);
     }

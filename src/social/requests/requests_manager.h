@@ -94,6 +94,8 @@ public:
 
     int CalcMessagesCount();
     void UpdateCounterUI();
+    /// With messages: the objects that say so, and their number. Without: the others, and the old number stays.
+    void ShowCircleAndCounter(int count);
 
 private:
     void OnRegister() override;
