@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/config/app_info.h"
+#include "data/clock/server_time.h"
 #include "data/database/i_game_db.h"
+#include "data/events/event_config_data.h"
+#include "data/events/event_state_model.h"
 #include "data/profile/relationship_state_model.h"
 #include "data/progress/progress_state_model.h"
 #include "engine/base/text.h"
@@ -105,6 +108,27 @@ TEST_F(Friends, RequestsToThePlayerAreAnnouncedAfterEachSyncAndExpireByTheHour) 
     EXPECT_TRUE(Fetch<RequestStateModel>()->HasRequestExpired("r1"));
     EXPECT_EQ(Fetch<RequestStateModel>()->GetStatus("r1"), RequestStatus::Expired);
     EXPECT_EQ(Fetch<RequestStateModel>()->NewRequestsCount(), 0);
+}
+
+TEST_F(Friends, TheBadgeCountsNewRequestsAndEndedEvents) {
+    Play("show Social/MessagesButton\nstep 5");
+    EXPECT_FALSE(engine::Contains(Play("texts"), "0")) << "no badge without messages";
+
+    const engine::DateTime now = Fetch<data::ServerTime>()->GetLocalTime();
+    for (const std::string id : {"premiere", "gala"}) {
+        const data::EventConfigData event{.id = id,
+                                          .startTime = now - engine::TimeSpan::FromHours(30),
+                                          .endTime = now - engine::TimeSpan::FromHours(2)};
+        Fetch<data::IGameDB>()->SaveConfig("event_config", id, engine::ToJsonText(event));
+        Fetch<data::EventStateModel>()->SaveEvent({.id = id, .score = 5});
+    }
+    Fetch<data::SyncConfigsSignal>()->Dispatch({"event_config"});
+    Fetch<RequestStateModel>();
+    const RequestStateData plea{.id = "r1", .sender = "7", .receiver = "42", .type = RequestType::askFor};
+    Fetch<data::IGameDB>()->SaveSharedState("request_state", "r1", engine::ToJsonText(plea));
+    Fetch<data::SyncSharedStateSignal>()->Dispatch({"request_state"});
+    Play("step 5");
+    EXPECT_TRUE(engine::Contains(Play("texts"), "3"));
 }
 
 TEST_F(Friends, ARefusedLoginCompletesWithFalseAndTellsTheServerNothing) {
