@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "server/server_test.h"
+#include "standin/server/game_server.h"
 #include "support/server_process.h"
 
 namespace glitzway::tests {
@@ -105,6 +106,37 @@ TEST_F(SocialOverLoopback, FriendsScoresComeOncePerIntervalForEachLevel) {
     Play("skip 1.1\nstep 60");
     sync->RefreshRelationsScores("2");
     driver().WaitUntil([&] { return updates.size() == 2; }, "the scores after an hour");
+}
+
+TEST(StandInSocialPaths, AnAccountBelongsToThePlayerWhoFirstCameWithIt) {
+    TempFolder folder;
+    standin::GameServer server(folder.path(), [] { return engine::DateTime(2030, 1, 1); });
+    auto ask = [&](std::string path, std::optional<std::string> body = {}, std::string token = "") {
+        return server.Answer({.url = "http://host/" + path, .body = body, .headers = {{"token", token}}});
+    };
+    auto playerOf = [](const engine::HttpResponse& answer) {
+        return engine::ParseJson(answer.body).at("playerId").get<std::string>();
+    };
+    const engine::Json login = engine::ParseJson(ask("players/login?playerId=0", " ").body);
+    const std::string token = login.at("token").get<std::string>();
+
+    // A guest's new account makes a player; a player's new account is tied to them; a known one answers its owner.
+    EXPECT_EQ(playerOf(ask("players/0/socialstate?type=Facebook&id=fb-1&socialToken=t", "FirstTimeConnect")), "2");
+    EXPECT_EQ(playerOf(ask("players/1/socialstate?type=PlayServices&id=gp-1&socialToken=", {}, token)), "1");
+    const engine::HttpResponse known =
+        ask("players/1/socialstate?type=Facebook&id=fb-1&playerImage=http:%2F%2Fp", {}, token);
+    EXPECT_EQ(playerOf(known), "2");
+    EXPECT_THAT(known.body, HasSubstr(R"("profileImage":{"id":"profile","assetType":0,"value":"http://p"})"));
+    EXPECT_EQ(ask("players/1/socialstate?type=Facebook&id=fb-9").status, 401) << "another player's path needs a token";
+    EXPECT_EQ(ask("players/0/socialstate?type=Myspace&id=m").status, 400);
+
+    EXPECT_EQ(ask("players/0/realtionshipsScore/2").body, "[]");
+    EXPECT_THAT(ask("players/1/realtionshipsScore/2", {}, token).body, HasSubstr(R"({"id":"2","scores":[{"playerId")"));
+    EXPECT_EQ(ask("players/1/refreshRelationships", " ", token).status, 200);
+    const engine::Json download = engine::ParseJson(ask("players/1", {}, token).body);
+    EXPECT_EQ(download.at("listStateData").at("relationship_state").size(), 4u);
+    EXPECT_EQ(ask("pictures/friends/ava.svg").status, 200);
+    EXPECT_EQ(ask("pictures/friends/nobody.svg").status, 404);
 }
 
 /// The flows against answers that the stand-in never gives.
