@@ -28,6 +28,10 @@ void SocialMapView::OnRegister() {
     _displayer = gameObject().GetComponent<IMapImagesDisplayer>();
     if (!_displayer) engine::LogError("Cannot find a behaviour implementing the map images displayer interface");
     ShowImagesOnMap();
+    RefreshScores();
+}
+
+void SocialMapView::RefreshScores() {
     // Without friends there are no scores to ask for.
     if (_relationshipStateModel->GetFriendCount() == 0) return;
     _socialSync->RefreshRelationsScores(std::to_string(std::max(1, _progressStateModel->GetMaxLevel())));
@@ -81,6 +85,7 @@ engine::Coroutine SocialMapView::ShowPicture(std::string url, int level) {
 void SocialMapView::OnRelationshipsUpdated() {
     engine::LogInfo("MapView.OnRelationshipsUpdated triggered - Attempt to display friends images");
     ShowFriendsImages();
+    RefreshScores();
 }
 
 }  // namespace glitzway::screens

@@ -25,8 +25,8 @@ namespace glitzway::screens {
 class IMapImagesDisplayer;
 
 /// Pins the player's picture and each friend's on the level that they have reached. It sits beside the map's
-/// displayer, and shows the friends again whenever the server has refreshed them. As the map loads, it asks for the
-/// friends' scores on the highest level reached, which the run's next-friend indicator reads.
+/// displayer, and shows the friends again whenever the server has refreshed them. As the map loads, and when the
+/// friends change, it asks for their scores on the highest level reached, which the run's next-friend indicator reads.
 class SocialMapView : public core::GameView {
 public:
     void Describe(engine::Fields& fields) override;
@@ -43,6 +43,8 @@ private:
     void OnRegister() override;
     void AddListeners() override;
     void RemoveListeners() override;
+    /// Those of the highest level reached, at most once an interval.
+    void RefreshScores();
     engine::Coroutine ShowFriends(std::vector<std::pair<std::string, int>> pictures);
     /// Nothing for an empty address, a failed download or level 0.
     engine::Coroutine ShowPicture(std::string url, int level);
