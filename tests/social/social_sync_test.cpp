@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/config/framework_config.h"
 #include "data/database/i_game_db.h"
 #include "data/economy/currency_state_model.h"
 #include "data/profile/relationship_state_model.h"
@@ -190,6 +191,24 @@ TEST_F(SocialAnswers, OnlyASoundAnswerAboutThisPlayerCompletesTheLogin) {
     EXPECT_EQ(requests[0].body, "FirstTimeConnect");
     EXPECT_THAT(requests[0].target, HasSubstr("/players/0/socialstate?type=Facebook&id=demo-riley&socialToken="));
     EXPECT_FALSE(Logged("access-secret"));
+}
+
+TEST_F(SocialAnswers, AConfiguredIdStandsInForTheNetworksOwn) {
+    auto configure = [](std::string_view key, util::DataHandle value) {
+        core::GetConfiguration("connection")->Set(key, value);
+    };
+    configure("fakeGameCenterId", "123");
+    Fetch<SocialSync>()->Init();
+    peer.Answer(200, R"({"playerId":"0"})");
+    peer.Answer(200, R"({"playerId":"0"})");
+    Fetch<SocialSync>()->ConnectToNetwork({.network = SocialNetwork::GameCenter, .userId = "abc"});
+    Fetch<SocialSync>()->ConnectToNetwork({.network = SocialNetwork::PlayServices, .userId = "abc"});
+    Play("step 400");
+    Settle();
+    const auto requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_THAT(requests[0].target, HasSubstr("type=GameCenter&id=123&"));
+    EXPECT_THAT(requests[1].target, HasSubstr("type=PlayServices&id=abc&"));
 }
 
 TEST_F(SocialAnswers, AScoreAnswerThatIsNoListKeepsTheStoredRows) {
