@@ -186,7 +186,7 @@ TEST_F(Shop, BuysPacksBundlesAndTheDoublerInTheTestStoreOnce) {
     EXPECT_TRUE(Shown("Panels/Upgrades/View/Root/Doubler/Owned"));
     EXPECT_FALSE(Shown("Panels/Upgrades/View/Root/Doubler/Buy"));
 
-    Play("key back\nstep 30\ntap Level1\nwait-scene Game\nstep 5");
+    Play("key back\nstep 30\ntap Level1\nwait-text Play\nstep 20\ntap Play\nwait-scene Game\nstep 5");
     EXPECT_EQ(runner::GameRuntime::Runtime->permanentCoinDoubler(), 2) << "the next run counts every coin twice";
 }
 

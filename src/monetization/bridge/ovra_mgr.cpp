@@ -181,6 +181,10 @@ Ref<IOvraSingular> OVRAMgr::GetSingular() {
     return GetService("OvraSingular").As<IOvraSingular>();
 }
 
+Ref<IOvraNativeCampaign> OVRAMgr::GetNativeCampaign() {
+    return GetService("OvraNativeCampaign").As<IOvraNativeCampaign>();
+}
+
 void OVRAMgr::AppIsReady() {
     if (_nativeOvraStarted) GetAppLifecycleManager()->AppIsReady();
 }

@@ -12,6 +12,7 @@
 #include "monetization/bridge/services/app_life_cycle.h"
 #include "monetization/bridge/services/campaigns.h"
 #include "monetization/bridge/services/locations.h"
+#include "monetization/bridge/services/native_campaign.h"
 #include "monetization/bridge/services/optional_packages.h"
 #include "monetization/bridge/services/privacy.h"
 #include "monetization/bridge/services/rate_us.h"
@@ -56,6 +57,7 @@ public:
     engine::Ref<IOvraGameLevelData> GetGameLevelDataService();
     engine::Ref<IOvraSplash> GetSplashService();
     engine::Ref<IOvraSingular> GetSingular();
+    engine::Ref<IOvraNativeCampaign> GetNativeCampaign();
 
     void AppIsReady();
     /// True when the SDK has used up the back key.

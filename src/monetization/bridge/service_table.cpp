@@ -1,6 +1,7 @@
 #include "monetization/bridge/service_table.h"
 
 #include "monetization/bridge/ovra_mgr.h"
+#include "monetization/bridge/services/native_campaign.h"
 
 namespace glitzway::monetization {
 namespace {
@@ -33,7 +34,8 @@ constexpr ServiceRow kServices[] = {
      "Please import OVRABanners.enginepackage before Banners setup !"},
     {"OvraCrashToolService", CreateOvraCrashToolService, "CrashMonitoringTool not initialized !",
      "Please import OVRACrashTool.enginepackage to use CrashMonitoringTool services !", true},
-    {"OvraNativeCampaign", nullptr, "NativeCampaign not initialized !", "Could not initiate OvraNativeCampaign !"},
+    {"OvraNativeCampaign", CreateOvraNativeCampaign, "NativeCampaign not initialized !",
+     "Could not initiate OvraNativeCampaign !"},
     {"OvraSingular", nullptr, "Singular not initialized !", "Could not initiate OvraSingular !"},
     {"OvraConsent", CreateOvraConsent, "", ""},
     {"OvraAppsFlyerService", CreateOvraAppsFlyerService, "",
