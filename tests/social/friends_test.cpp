@@ -146,7 +146,12 @@ TEST_F(Friends, ARefusedLoginCompletesWithFalseAndTellsTheServerNothing) {
     Play("tap Invite\nstep 30\ntap Yes\nstep 120");
     EXPECT_THAT(results, ElementsAre(false, true)) << "an invitation without a login logs in first";
     EXPECT_EQ(Fetch<ISocialNetworkService>()->UserName(), "Riley Demo");
-    EXPECT_FALSE(engine::Contains(Log(), Fetch<ISocialNetworkService>()->UserToken().value()));
+    const std::string token = Fetch<ISocialNetworkService>()->UserToken().value();
+    EXPECT_FALSE(engine::Contains(Log(), token));
+
+    Play("restart\nwait-scene Map");
+    EXPECT_TRUE(Fetch<ISocialNetworkService>()->IsLoggedIn()) << "the demo account is remembered";
+    EXPECT_EQ(Fetch<ISocialNetworkService>()->UserToken(), token);
 }
 
 TEST_F(Friends, TheFirstPressSignsInToTheGamesServiceAndTheNextOpensItsScreen) {
