@@ -90,32 +90,34 @@ TEST(Event, ChangesInNestedDispatchesNeverReachTheListsTheyAreReading) {
 }
 
 TEST(Event, AClosureThatLeftDuringADispatchIsLetGoByTheNextChangeEvenIfItComesBack) {
-    std::string heard;
-    Ear a(heard, 'a');
-    Event<> event;
     struct Tripwire {
         Event<>& event;
         Ear& ear;
         ~Tripwire() { event += {&ear, &Ear::Shout}; }
     };
-    auto wire = std::make_shared<Tripwire>(event, a);
-    const std::weak_ptr<Tripwire> watch = wire;
-    Event<>::Handler once;
-    once = event.Add([&, wire = std::exchange(wire, nullptr)] {
-        heard += '1';
-        event -= std::exchange(once, nullptr);
-    });
-    event += {&a, &Ear::Hear};
-    event();
-    EXPECT_EQ(heard, "1a");
+    for (bool whileACopyReadsTheList : {false, true}) {
+        std::string heard;
+        Ear a(heard, 'a');
+        Event<> event;
+        auto wire = std::make_shared<Tripwire>(event, a);
+        const std::weak_ptr<Tripwire> watch = wire;
+        Event<>::Handler once;
+        once = event.Add([&, wire = std::exchange(wire, nullptr)] {
+            heard += '1';
+            event -= std::exchange(once, nullptr);
+        });
+        event += {&a, &Ear::Hear};
+        event();
+        EXPECT_EQ(heard, "1a");
 
-    const Event<> parked = event;
-    event += {&a, &Ear::Hear};
-    EXPECT_TRUE(watch.expired());
-    heard.clear();
-    event();
-    std::ranges::sort(heard);
-    EXPECT_EQ(heard, "!aa");
+        const Event<> parked = whileACopyReadsTheList ? event : Event<>();
+        event += {&a, &Ear::Hear};
+        EXPECT_TRUE(watch.expired()) << whileACopyReadsTheList;
+        heard.clear();
+        event();
+        std::ranges::sort(heard);
+        EXPECT_EQ(heard, "!aa") << whileACopyReadsTheList;
+    }
 }
 
 TEST(Signal, AddsAListenerOnceAndClearsOneTimeListenersBeforeCallingThem) {

@@ -45,15 +45,16 @@ bool EventBase::Holds(const DelegateBase& delegate) const {
 }
 
 std::vector<DelegateBase>& EventBase::OwnList(List& stale) {
+    const bool spareIsFree = _spare.use_count() == 1;
+    if (spareIsFree && !HoldsNoLastClosure(*_spare)) stale = std::move(_spare);
     if (_delegates && _delegates.use_count() == 1) return *_delegates;
     if (!_delegates) return *(_delegates = std::make_shared<std::vector<DelegateBase>>());
     // A dispatch or a copy still reads the list, so the change goes to a copy: into the spare when nobody reads that.
-    if (_spare.use_count() == 1 && HoldsNoLastClosure(*_spare)) {
+    if (_spare && spareIsFree) {
         _spare->assign(_delegates->begin(), _delegates->end());
         std::swap(_spare, _delegates);
         return *_delegates;
     }
-    if (_spare.use_count() == 1) stale = std::move(_spare);
     if (_spare) {
         _delegates = std::make_shared<std::vector<DelegateBase>>(*_delegates);
     } else {

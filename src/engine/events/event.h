@@ -35,8 +35,8 @@ protected:
     List _delegates;
 
 private:
-    /// The list to change. A spare that it lets go of goes to `stale`, which the caller drops after its change, since
-    /// the last copy of a closure may be in it and that closure's destructor may come back to this event.
+    /// The list to change. A spare that holds the last copy of a closure goes to `stale`, which the caller drops after
+    /// its change, since that closure's destructor may come back to this event.
     std::vector<DelegateBase>& OwnList(List& stale);
 
     /// The list that the last change during a dispatch left to that dispatch. Once nobody else reads it, the next such
