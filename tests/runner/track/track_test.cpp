@@ -124,7 +124,11 @@ TEST_P(AtSpeed, RampsAndBouncersPutTheRunnerOnTheRoofs) {
     const Route routes[] = {{"City_RedCarpet", "", 19, 0.8f},
                             {"City_Manhole", "", 21, 1.6f},
                             {"City_TopDeck", "swipe left", 21, 1.6f},
-                            {"City_Updraught", "swipe right", 28, 1.6f}};
+                            {"City_Updraught", "swipe right", 28, 1.6f},
+                            {"Promenade_Parking", "", 19, 0.8f},
+                            {"Promenade_Trampoline", "", 21, 1.6f},
+                            {"Promenade_TopDeck", "swipe left", 21, 1.6f},
+                            {"Promenade_SeaBreeze", "swipe left", 28, 1.6f}};
     level.speedRange = {static_cast<float>(GetParam()), static_cast<float>(GetParam())};
     UseInOrder({"City_Payday"});
     Load();
