@@ -1,4 +1,5 @@
 #include "app/bindings/layer_bindings.h"
+#include "devtools/overlay/debug_panel.h"
 #include "devtools/upload/upload_gld.h"
 #include "engine/types/type_registry.h"
 
@@ -10,6 +11,7 @@ using namespace devtools;
 class DevtoolsLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<UploadGLD, UploadInitializer, UploadConfig>();
+        types.AddComponents<DebugCanvas, DebugButton, DebugDetailsView, DebugPanel>();
     }
 };
 
