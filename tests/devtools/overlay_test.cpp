@@ -4,8 +4,13 @@
 #include "data/settings/settings_state_model.h"
 #include "devtools/overlay/debug_log.h"
 #include "devtools/overlay/debug_panel.h"
+#include "devtools/overlay/developer_tools.h"
+#include "engine/base/time.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
+#include "presentation/debug/test_suite_view.h"
+#include "support/engine_test.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
 
@@ -75,6 +80,34 @@ TEST_F(Overlay, IsThereOnlyInADevelopmentBuild) {
     Boot(false);
     EXPECT_FALSE(engine::FindObjectOfType<devtools::DebugCanvas>());
     EXPECT_FALSE(AnyPanel());
+}
+
+using FpsLabel = EngineTest;
+
+TEST_F(FpsLabel, CountsFramesByTheRealClockSoThatAPausedGameReadsNought) {
+    const engine::Ref<engine::GameObject> label = engine::GameObject::Create("Fps");
+    label->AddComponent<engine::Text>();
+    label->AddComponent<devtools::FpsCounterTxt>();
+    for (auto [scale, shown] : {std::pair{1.f, "60.00 FPS"}, {0.f, "0.00 FPS"}}) {
+        engine::Time::SetTimeScale(scale);
+        Step(70);
+        EXPECT_EQ(label->GetComponent<engine::Text>()->text(), shown);
+    }
+}
+
+TEST_F(Overlay, OpensASuitesListUnderThePanel) {
+    Boot(true);
+    struct OneTest : presentation::TestSuite {
+        void AddTests() override {
+            AddTest(
+                [](presentation::TestResultCallback done) {
+                    done({presentation::TestCaseResultCode::Success, ""});
+                },
+                "Try me", "");
+        }
+    };
+    AnyPanel()->LoadModalWithTestSuite<OneTest>(presentation::TestSuiteView::kTemplate);
+    EXPECT_THAT(Play("step 30\ntexts"), HasSubstr("Try me"));
 }
 
 TEST_F(Overlay, SkipsTimeAndTurnsAdvertsOffFromItsPanel) {

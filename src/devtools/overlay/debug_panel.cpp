@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
 #include "monetization/providers/sdk_signals.h"
+#include "presentation/debug/test_suite_view.h"
 #include "server/reachability/network_check.h"
 #include "server/sync/model_sync_service.h"
 #include "social/game_services/i_social_service.h"
@@ -156,6 +157,19 @@ void DebugPanel::Inject(Injector& inject) {
     MainView::Inject(inject);
     inject(_serverTime, _networkCheck, _playerInfoService, _configurationService, _settingsStateModel, _socialService,
            _modelSync, _restartAppSignal);
+    _binder = &inject.binder();
+}
+
+void DebugPanel::LoadModal(const std::shared_ptr<presentation::TestSuite>& suite, std::string_view modalPrefab) {
+    const Ref<GameObject> prefab = Resources::LoadTemplate(modalPrefab);
+    if (!prefab) return LogError("DebugPanel: there is no template {}", modalPrefab);
+    const Ref<GameObject> list = Instantiate(prefab, {.parent = transform().parent()});
+    list->transform().SetLocalScale(Vec3(1));
+    list->transform().SetLocalPosition({});
+    const Ref<presentation::TestSuiteView> view = list->GetComponent<presentation::TestSuiteView>();
+    if (!view) return LogError("DebugPanel: {} shows no test suite", modalPrefab);
+    view->SetData(suite);
+    view->LoadTestCaseViews();
 }
 
 void DebugPanel::OnRegister() {

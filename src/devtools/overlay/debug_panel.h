@@ -6,6 +6,8 @@
 
 #include "core/views/game_view.h"
 #include "devtools/overlay/debug_log.h"
+#include "engine/injection/injection_binder.h"
+#include "presentation/debug/test_suite.h"
 
 namespace glitzway::engine {
 class Button;
@@ -123,7 +125,17 @@ public:
     void RestartApp();
     void RefreshUI();
 
+    /// A new suite of that type, with its tests, in a list under the panel. A service's suite gets a button that calls
+    /// this with the list's template.
+    template <class Suite>
+    void LoadModalWithTestSuite(std::string_view modalPrefab) {
+        auto suite = std::make_shared<Suite>();
+        _binder->Inject(*suite);
+        LoadModal(suite, modalPrefab);
+    }
+
 private:
+    void LoadModal(const std::shared_ptr<presentation::TestSuite>& suite, std::string_view modalPrefab);
     void OnRegister() override;
     void Update() override;
 
@@ -141,6 +153,7 @@ private:
     engine::Ref<engine::GameObject> _detailsView, _additionalDebugPanel;
     engine::Ref<engine::Toggle> _fakeNoNetworkToggle, _noAdsToggle;
     bool _refreshing = false;
+    engine::InjectionBinder* _binder = nullptr;
 };
 
 }  // namespace glitzway::devtools
