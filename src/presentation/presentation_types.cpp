@@ -19,6 +19,7 @@
 #include "presentation/widgets/inner_pop_up.h"
 #include "presentation/widgets/ornaments.h"
 #include "presentation/widgets/screen_aids.h"
+#include "presentation/debug/debug_loading_view.h"
 #include "presentation/debug/test_suite_view.h"
 #include "presentation/widgets/slot_slider.h"
 #include "presentation/widgets/toggle_view_lists.h"
@@ -29,7 +30,7 @@ void RegisterPresentationTypes(engine::TypeRegistry& types) {
     types.AddComponents<SceneManager, SceneController, SceneWiringBridge, AssetPreloader, AssetManager>();
     types.AddComponents<SceneTransition, SceneFadeOutIn, SceneCrossfade, ShaderSceneTransition, SceneCamera>();
     types.AddComponents<SplashScreen, ObjectHider, SceneLoader, ResourcesLoader, LevelLoader, OpeningScene>();
-    types.AddComponents<TestCaseView, TestSuiteView>();
+    types.AddComponents<TestCaseView, TestSuiteView, DebugLoadingView>();
     types.AddComponents<ModalityManager, ModalsCanvas, AppModalView, AnimatorModalView, BaseModalView, GameModalView>();
     types.AddComponents<GeneralDialogService, EngineGuiGeneralDialog, OpenSettingsButtonView, DisableBeforeLevel>();
     types.AddComponents<SoundManagerPlayer, SoundToggleButtonView, MusicToggleButtonView, VibrationToggleButtonView>();
