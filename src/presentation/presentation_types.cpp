@@ -1,6 +1,8 @@
 #include "presentation/presentation_types.h"
 
 #include "presentation/assets/asset_manager.h"
+#include "presentation/debug/debug_loading_view.h"
+#include "presentation/debug/test_suite_view.h"
 #include "presentation/dialogs/engine_gui_general_dialog.h"
 #include "presentation/dialogs/general_dialog_service.h"
 #include "presentation/gestures/gesture_controller.h"
@@ -19,8 +21,6 @@
 #include "presentation/widgets/inner_pop_up.h"
 #include "presentation/widgets/ornaments.h"
 #include "presentation/widgets/screen_aids.h"
-#include "presentation/debug/debug_loading_view.h"
-#include "presentation/debug/test_suite_view.h"
 #include "presentation/widgets/slot_slider.h"
 #include "presentation/widgets/toggle_view_lists.h"
 
