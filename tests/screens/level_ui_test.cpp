@@ -32,7 +32,8 @@ protected:
     /// A level whose objective banner goes by itself, with the run under way.
     void Enter(int level = 4) {
         ComeBackWithACharacter();
-        Play(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\nstep 90", level));
+        OpenLevel(level);
+        Play("step 90");
         GameEventManager::Events->levelEnd +=
             {GameRuntime::Runtime.get(), [this](RunResult result) { levelEnds.push_back(result); }};
         GameEventManager::Events->playerRevive +=
@@ -152,7 +153,8 @@ TEST_F(LevelUITest, QuittingOnTheResultStoresTheStarsItShows) {
 TEST_F(LevelUITest, ATimedBannerEndsTheRunsStopOnlyWhenTheRunIsGoing) {
     for (const bool pause : {false, true}) {
         ComeBackWithACharacter();
-        Play("wait-scene Map\nstep 60\ntap Level4\nwait-scene Game\nwait-text Roll under\nstep 5");
+        OpenLevel(4);
+        Play("wait-text Roll under\nstep 5");
         ASSERT_EQ(hud().state(), RUN);
         if (pause) Play("tap PauseButton");
         Play("step 300");

@@ -157,7 +157,7 @@ TEST_F(Shop, ABoughtUpgradeLastsLongerInTheNextRun) {
     ZefoShop::OpenShop();
     Play("step 30\ntap " + Row("upgrade.magnet").gameObject().name() + "/Buy\nstep 60\nkey back\nstep 30");
     ASSERT_EQ(Row("upgrade.magnet").level, 1);
-    Play("tap Level1\nwait-scene Game\nstep 5");
+    Play("tap Level1\nwait-text Play\nstep 20\ntap Play\nwait-scene Game\nstep 5");
     // The first level lasts 8 seconds, and each upgrade adds 3.
     EXPECT_EQ(runner::GameRuntime::Runtime->GetPowerupDuration(runner::PowerupType::MAGNET), 11);
 }
@@ -185,6 +185,9 @@ TEST_F(Shop, BuysPacksBundlesAndTheDoublerInTheTestStoreOnce) {
     EXPECT_EQ(Owned("double.coins"), 1);
     EXPECT_TRUE(Shown("Panels/Upgrades/View/Root/Doubler/Owned"));
     EXPECT_FALSE(Shown("Panels/Upgrades/View/Root/Doubler/Buy"));
+
+    Play("key back\nstep 30\ntap Level1\nwait-text Play\nstep 20\ntap Play\nwait-scene Game\nstep 5");
+    EXPECT_EQ(runner::GameRuntime::Runtime->permanentCoinDoubler(), 2) << "the next run counts every coin twice";
 }
 
 TEST_F(Shop, BuysNothingOffline) {

@@ -1,9 +1,16 @@
 #include "support/game_test.h"
 
+#include <fmt/format.h>
+
 #include "data/economy/inventory_state_model.h"
+#include "data/progress/level_state_model.h"
 #include "drive/script.h"
 #include "engine/base/files.h"
 #include "engine/scene/scenes.h"
+#include "runner/objective/objective.h"
+#include "screens/briefing/start_level_screen.h"
+#include "screens/briefing/tutorial_start_level.h"
+#include "screens/reveals/unlock_screen.h"
 #include "support/fetch.h"
 
 namespace glitzway::tests {
@@ -44,6 +51,29 @@ void GameTest::ComeBackWithACharacter(std::string_view character) {
         "the main menu");
     auto inventory = Fetch<data::InventoryStateModel>();
     if (inventory->IncreaseQuantity(character, 1)) inventory->SetItemInUse(std::string(character));
+}
+
+void GameTest::OpenLevel(int level) {
+    using runner::Objective;
+    // Written as stored results, with no run of their own.
+    auto levels = Fetch<data::LevelStateModel>();
+    for (int before = 1; before < level; ++before) {
+        levels->SetLevel({.id = std::to_string(before),
+                          .status = data::MatchStatus::Won,
+                          .progress = {data::GameElementData::CreateState(Objective::ProgressType::OBJECTIVE_STARS,
+                                                                          Objective::kAllStars)}});
+    }
+    // Those results unlock what they would have unlocked, whose reveals come first.
+    Play("wait-scene Map\nstep 60");
+    for (int reveals = 0; screens::UnlockScreen::screenActive() && reveals < 10; ++reveals) Play("key back\nstep 60");
+    // The camera glides to the first level without a star, where the tap then lands.
+    Play(fmt::format("step 60\ntap Level{}\nwait-text Play\nstep 40", level));
+    // The second level's first briefing explains itself: a tap moves it on to its own Play.
+    if (auto briefing = engine::FindObjectOfType<screens::StartLevelScreen>();
+        briefing && briefing->tutorial() && briefing->tutorial()->canTap()) {
+        Play("tap 270 480\nstep 20");
+    }
+    Play("tap Play\nwait-scene Game");
 }
 
 std::string GameTest::Log() const {

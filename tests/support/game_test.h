@@ -26,6 +26,9 @@ protected:
     std::string Play(std::string_view script);
     /// Boots the game as a player who has chosen their first character, and so goes straight to the map.
     void ComeBackWithACharacter(std::string_view character = "char.girl");
+    /// Gives the levels before this one three stars each, as if they had been won, then opens it from the map and its
+    /// briefing and waits for the run. Call it before the map shows.
+    void OpenLevel(int level);
     /// What the game has logged since it last started.
     std::string Log() const;
 

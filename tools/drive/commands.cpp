@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "drive/autoplay/autoplay.h"
+#include "drive/campaign.h"
 #include "drive/contact_sheet.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
@@ -50,6 +51,10 @@ void Swipe(Driver& driver, Arguments& arguments) {
 void PlayRun(Driver& driver, Arguments&) {
     const int stars = Autoplay(driver);
     driver.output() << fmt::format("stars: {}\n", stars);
+}
+
+void PlayCampaign(Driver& driver, Arguments& arguments) {
+    Campaign(driver, arguments.Frames());
 }
 
 void Drag(Driver& driver, Arguments& arguments) {
@@ -163,6 +168,7 @@ constexpr Command kCommands[] = {
     {"skip", "HOURS", "leaves the game, and returns that much later", Skip},
     {"restart", "", "closes the game, which saves what it has, and starts it again on its saves", Restart},
     {"autoplay", "", "plays the present run to its end screen, and prints its stars", PlayRun},
+    {"campaign", "LEVEL", "from wherever the game is, plays on until LEVEL is won and the map is back", PlayCampaign},
     {"monkey", "FRAMES", "random taps, drags, back keys and focus changes", Monkey},
     {"texts", "", "prints the scene's name and every visible text", Texts},
     {"shot", "FILE.png", "draws the frame", Shot},

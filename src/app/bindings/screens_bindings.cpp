@@ -1,6 +1,7 @@
 #include "app/bindings/layer_bindings.h"
 #include "screens/briefing/start_level_screen.h"
 #include "screens/briefing/tutorial_shop_arrow.h"
+#include "screens/briefing/tutorial_start_level.h"
 #include "screens/characters/character_selection.h"
 #include "screens/characters/check_is_there_default_character.h"
 #include "screens/characters/initial_character_background_animation.h"
@@ -31,7 +32,6 @@
 #include "screens/popups/pop_up_manager.h"
 #include "screens/popups/rate_us_manager.h"
 #include "screens/popups/rate_us_panel.h"
-#include "screens/rehearsal/level_picker.h"
 #include "screens/reveals/unlock_screen.h"
 #include "screens/run/short_intro.h"
 #include "screens/run_end/run_end_screen.h"
@@ -54,11 +54,12 @@ using namespace screens;
 
 class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
-        types.AddComponents<ShortIntro, LevelPicker, IdleBreaker>();
+        types.AddComponents<ShortIntro, IdleBreaker>();
         types.AddComponents<LevelUI, PauseScreen, ReviveScreen, ObjectiveProgressBar, ObjectiveStar, RunEndScreen>();
         types.AddComponents<CharacterData, CharSelectionUI, CharacterSelection, CheckIsThereDefaultCharacter,
                             InitialCharacterSelect, InitialCharacterBackgroundAnimation>();
         types.AddComponents<MapManager, MapLevelsManager, LevelNumberScipt, MapGuiControl, StartLevelScreen>();
+        types.AddComponents<TutorialStartLevel>();
         types.AddComponents<TutorialShopArrow>();
         types.AddComponents<RateUsManager, RateUsPanel, RateUsClose, CreditsPanelManager, CreditsPanelControl>();
         types.AddComponents<UnlockScreen, UnlockManager, GiftButtonView, GiftButton, GiftButtonTutorial>();

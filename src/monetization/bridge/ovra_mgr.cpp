@@ -161,6 +161,10 @@ Ref<IOvraShare> OVRAMgr::GetShare() {
     return GetService("OvraShareService").As<IOvraShare>();
 }
 
+Ref<IOvraSocial> OVRAMgr::GetSocial() {
+    return GetService("OvraSocialService").As<IOvraSocial>();
+}
+
 Ref<IOvraCrossDevicePersistency> OVRAMgr::GetCrossDevicePersistency() {
     return GetService("OvraCrossDevicePersistencyService").As<IOvraCrossDevicePersistency>();
 }

@@ -18,6 +18,7 @@
 #include "monetization/bridge/services/rate_us.h"
 #include "monetization/bridge/services/reporting.h"
 #include "monetization/bridge/services/rewarded_ads.h"
+#include "monetization/bridge/services/social.h"
 #include "monetization/bridge/support/ovra_local_config.h"
 
 namespace glitzway::monetization {
@@ -51,6 +52,7 @@ public:
     engine::Ref<IOvraInAppPurchase> GetInAppPurchase();
     engine::Ref<IOvraBanners> GetBannersService();
     engine::Ref<IOvraShare> GetShare();
+    engine::Ref<IOvraSocial> GetSocial();
     engine::Ref<IOvraCrossDevicePersistency> GetCrossDevicePersistency();
     engine::Ref<IOvraGameLevelData> GetGameLevelDataService();
     engine::Ref<IOvraSplash> GetSplashService();

@@ -73,6 +73,8 @@ void MovingObstacle::CollisionEnter(engine::Collider& detector, engine::Collider
 }
 
 void MovingBouncer::Start() {
+    // Outside a run, as when an author looks at the template alone, there is nothing to listen to.
+    if (!GameEventManager::Events) return;
     GameEventManager& events = *GameEventManager::Events;
     events.playerDeath += {this, &MovingBouncer::OnPlayerDeath};
     events.playerRevive += {this, &MovingBouncer::OnPlayerRevive};

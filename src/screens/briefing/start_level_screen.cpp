@@ -2,9 +2,12 @@
 
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "presentation/loading/level_loader.h"
 #include "runner/objective/objective.h"
+#include "screens/briefing/tutorial_start_level.h"
+#include "screens/characters/character_data.h"
 #include "screens/map/map_levels_manager.h"
 
 namespace glitzway::screens {
@@ -20,6 +23,11 @@ constexpr engine::Vec3 kSwayTurnTo{0, -3, 0};
 constexpr float kSwaySeconds = 7;
 constexpr int kPreviewLayer = 28;
 constexpr int kAllStars = 3;
+
+void PutOnLayer(engine::GameObject& object, int layer) {
+    object.SetLayer(layer);
+    for (engine::Transform* child : object.transform().children()) PutOnLayer(child->gameObject(), layer);
+}
 
 std::optional<runner::LevelConfigData> FindLevel(const runner::LevelConfigModel& levels, std::string_view id) {
     for (runner::LevelConfigData& level : levels.GetAllConfigs()) {
@@ -76,6 +84,15 @@ void StartLevelScreen::Start() {
         _sway = engine::Tweens::LocalPosition(*_sceneCamera, kSwayTo, sway);
         engine::Tweens::LocalRotation(*_sceneCamera, engine::FromEuler(kSwayTurnTo), sway);
     }
+    if (!TutorialCheck()) return;
+    engine::Ref<engine::GameObject> overlay = engine::Resources::LoadTemplate(_tutorialPanelPath);
+    _tutorialScript = overlay ? engine::Instantiate(overlay)->GetComponent<TutorialStartLevel>() : nullptr;
+    if (!_tutorialScript) return;
+    if (const engine::Ref<engine::Button>& play = _tutorialScript->play()) {
+        play->onClick += {_tutorialScript.get(), &TutorialStartLevel::TutorialOnButtonPlay};
+        play->onClick += {this, &StartLevelScreen::onButtonPlayTap};
+    }
+    _tutorialScript->CopyObjectivePanel(_objectiveDescriptionLabel, _objectiveIcon, _objectiveStarAmount, _stars);
 }
 
 void StartLevelScreen::OnDestroy() {
@@ -128,8 +145,12 @@ void StartLevelScreen::ShowScreen(const std::string& levelId) {
     }
 
     if (TutorialCheck()) {
+        if (_tutorialScript) _tutorialScript->ShowTutorialScreen();
         _playerState->SetFinishedTutorialLevelTwo(true);
         _dnaEvents->TutorialStepCompleteEvent("ArrowLevel2");
+        if (_tutorialScript)
+            _tutorialScript->CopyObjectivePanel(_objectiveDescriptionLabel, _objectiveIcon, _objectiveStarAmount,
+                                                _stars);
     }
 }
 
@@ -202,6 +223,8 @@ bool StartLevelScreen::HandleBackButton() {
 }
 
 void StartLevelScreen::HideScreen() {
+    // The overlay of the second level goes with the briefing that it explains.
+    if (_tutorialScript) _tutorialScript->HideTutorialScreen();
     if (_uiCanvas && _holder) _uiCanvas->transform().SetParent(_holder->transform());
     if (_holder) _holder->SetActive(false);
     engine::Destroy(std::exchange(_characterModel, nullptr));
@@ -214,9 +237,9 @@ void StartLevelScreen::ShowCharacter() {
     _characterModel->transform().SetParent(_characterHolder->transform(), engine::Keep::LocalPose);
     _characterModel->transform().SetLocalPosition({});
     _characterModel->transform().SetLocalRotation({});
-    _characterModel->SetLayer(kPreviewLayer);
-    for (engine::Transform* child : _characterModel->transform().children())
-        child->gameObject().SetLayer(kPreviewLayer);
+    // A canvas draws only the models on its own layer, so the whole rig goes onto it, down to the last limb.
+    const engine::Canvas* canvas = engine::Canvas::RootOf(*_characterHolder);
+    PutOnLayer(*_characterModel, canvas ? canvas->gameObject().layer() : kPreviewLayer);
 }
 
 engine::Ref<engine::GameObject> StartLevelScreen::GetCharacter() {
@@ -237,9 +260,18 @@ engine::Ref<engine::GameObject> StartLevelScreen::GetCharacter() {
         }
     }
     if (!path) return nullptr;
-    engine::Ref<engine::GameObject> preview = engine::Resources::LoadTemplate("CharacterData/" + *path + "_Selection");
-    if (!preview) return nullptr;
-    return engine::Instantiate(preview);
+    engine::Ref<engine::GameObject> resource = engine::Resources::LoadTemplate("CharacterData/" + *path + "_Selection");
+    if (!resource) return nullptr;
+    // Of the store's entry only its large model is wanted; the rest goes at once.
+    engine::Ref<engine::GameObject> entry = engine::Instantiate(resource);
+    engine::Ref<CharacterData> data = entry->GetComponent<CharacterData>();
+    engine::Ref<engine::GameObject> model = data ? data->previewModel : nullptr;
+    if (model) {
+        model->transform().SetParent(nullptr);
+        model->transform().SetLocalScale(engine::Vec3(1, 1, 1));
+    }
+    engine::DestroyImmediate(entry);
+    return model;
 }
 
 }  // namespace glitzway::screens

@@ -34,6 +34,8 @@ struct StarPanel {
     engine::Ref<engine::GameObject> nike;
 };
 
+class TutorialStartLevel;
+
 /// The briefing over the map: the level's title and zone, its objective with the three star amounts and how far the
 /// player has come towards each, and the character in use. Play starts the run; Back or the back key close it.
 class StartLevelScreen : public core::GameView {
@@ -54,6 +56,7 @@ public:
     static std::string GetNormalZoneName(runner::TrackSegmentZone zone);
 
     bool isShown() const;
+    const engine::Ref<TutorialStartLevel>& tutorial() const { return _tutorialScript; }
     const std::string& selectedLevelId() const { return _selectedLevelId; }
 
 private:
@@ -84,6 +87,7 @@ private:
 
     std::string _selectedLevelId;
     engine::Ref<engine::GameObject> _characterModel;
+    engine::Ref<TutorialStartLevel> _tutorialScript;
     engine::Tween _sway;
 };
 

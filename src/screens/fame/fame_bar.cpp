@@ -94,6 +94,17 @@ void FameBar::FillBarFromScratchAnimated(float amount, float duration, bool show
     FillBarAnimated(amount, duration, showGlow);
 }
 
+void FameBar::StopLevelUp() {
+    RoutineManager::destroyRoutine(_levelUpTween);
+    _levelUpTween.reset();
+    RoutineManager::destroyRoutine(_fillTween);
+    _fillTween.reset();
+    RoutineManager::destroyRoutine(_levelNumTween);
+    _levelNumTween.reset();
+    ResetLevelNumber();
+    StopGlow();
+}
+
 void FameBar::LevelNumberSlap() {
     RoutineManager::destroyRoutine(_levelNumTween);
     ResetLevelNumber();

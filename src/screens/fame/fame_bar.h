@@ -40,6 +40,9 @@ public:
     /// `title`, `flavor` and `rewards` are for the level-up screen; the bar names each level by its own title.
     void LevelUp(int levelsGained, float startValue, float endValue, int prevLevel, int newLevel, std::string title,
                  std::string flavor, std::vector<data::ItemConfigData> rewards);
+    /// Ends a level-up that is still playing, as when its screen goes away: the bar stays where it is, and the
+    /// level-up screen does not open.
+    void StopLevelUp();
 
     void SetBarValueTo(float amount);
     void FillBarAnimated(float amount, float duration, bool showGlow);

@@ -32,6 +32,7 @@ public:
     /// None unless the placeholder has both a picture frame and a place for the box.
     engine::Ref<engine::GameObject> instantiateMysteryBox(MapManager& digitSpritesReference);
     void destroyMysteryBox();
+    bool holdsMysteryBox() const { return static_cast<bool>(_mysteryBox); }
 
     static constexpr int kSlash = -999;
     static constexpr float TEXT_SIZE_NORMAL = 1.14f;

@@ -13,6 +13,9 @@
 #include "screens/map/level_number_scipt.h"
 #include "screens/map/map_manager.h"
 #include "screens/popups/credits_panel.h"
+#include "screens/reveals/unlock_screen.h"
+#include "screens/shop/currency_panels.h"
+#include "screens/shop/zefo_shop.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -72,6 +75,7 @@ void MapGuiControl::Describe(engine::Fields& fields) {
     fields("versionNumber", _versionNumber);
     fields("gateOpenTsunamiEffect", _gateOpenTsunamiEffect);
     fields("contactingStorePanel", _contactingStorePanel);
+    fields("currencyPanels", _currencyPanels);
     fields.Handler("buttonSettingsClicked", this, &MapGuiControl::buttonSettingsClicked);
     fields.Handler("buttonCloseSettingsClicked", this, &MapGuiControl::buttonCloseSettingsClicked);
     fields.Handler("soundToggleClicked", this, &MapGuiControl::soundToggleClicked);
@@ -122,6 +126,14 @@ void MapGuiControl::Start() {
     CheckExclamation_Shop();
     _interstitialDoneSignal->AddListener({this, &MapGuiControl::AdClosedOrFailed});
     _modelSyncCompletedSignal->AddListener({this, &MapGuiControl::SyncComplete});
+    if (auto shop = ZefoShop::instance()) {
+        for (auto refresh : {&MapGuiControl::CheckExclamation_Shop, &MapGuiControl::CheckExclamation_Me,
+                             &MapGuiControl::CheckIfVideoIsAvailable, &MapGuiControl::ReEnableCamera,
+                             &MapGuiControl::UpdateBalances}) {
+            shop->onShopClosedEvent += {this, refresh};
+        }
+        shop->onShopOpenEvent += {this, &MapGuiControl::DisableCameraForShop};
+    }
     if (_versionNumber) _versionNumber->SetText(std::string(monetization::BuildVersion::displayVersion));
 }
 
@@ -129,8 +141,16 @@ void MapGuiControl::OnDestroy() {
     for (auto handler : {&MapGuiControl::HandlerMapBackButton, &MapGuiControl::HandlerExitGameBackButton,
                          &MapGuiControl::HandlerSettingsBackButton, &MapGuiControl::HandlerGateLockedBackButton,
                          &MapGuiControl::HandlerNoInternetBackButton, &MapGuiControl::HandlerRazezRewardBackButton,
-                         &MapGuiControl::HandlerDoNothing}) {
+                         &MapGuiControl::HandlerFriendsBackButton, &MapGuiControl::HandlerDoNothing}) {
         backButtonManager->RemoveBackButtonHandler({this, handler});
+    }
+    if (auto shop = ZefoShop::instance()) {
+        for (auto refresh : {&MapGuiControl::CheckExclamation_Shop, &MapGuiControl::CheckExclamation_Me,
+                             &MapGuiControl::CheckIfVideoIsAvailable, &MapGuiControl::ReEnableCamera,
+                             &MapGuiControl::UpdateBalances}) {
+            shop->onShopClosedEvent -= {this, refresh};
+        }
+        shop->onShopOpenEvent -= {this, &MapGuiControl::DisableCameraForShop};
     }
     _interstitialDoneSignal->RemoveListener({this, &MapGuiControl::AdClosedOrFailed});
     _rewardedAdResultSignal->RemoveListener({this, &MapGuiControl::OnRewardVideoSignal});
@@ -173,6 +193,11 @@ bool MapGuiControl::HandlerRazezRewardBackButton() {
     return true;
 }
 
+bool MapGuiControl::HandlerFriendsBackButton() {
+    Show(_friendsLeaderboardPanel, false);
+    return true;
+}
+
 void MapGuiControl::Close(engine::Ref<engine::GameObject>& panel, bool (MapGuiControl::*handler)()) {
     backButtonManager->RemoveBackButtonHandler({this, handler});
     Show(panel, false);
@@ -212,12 +237,14 @@ void MapGuiControl::OpenNoInternetConnectionPanel() {
     backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerNoInternetBackButton});
 }
 
+// The back key closes the friends too, as it does every other panel.
 void MapGuiControl::buttonFriendsClicked() {
+    backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerFriendsBackButton});
     Show(_friendsLeaderboardPanel, true);
 }
 
 void MapGuiControl::buttonBackFriendsClicked() {
-    Show(_friendsLeaderboardPanel, false);
+    Close(_friendsLeaderboardPanel, &MapGuiControl::HandlerFriendsBackButton);
 }
 
 void MapGuiControl::DisablePleaseLoginPanelOnMapMove() {
@@ -229,6 +256,28 @@ void MapGuiControl::cheatButtonClicked() {
     const bool shown = !_cheatPanel->activeSelf();
     _cheatPanel->SetActive(shown);
     engine::Preferences::SetInt(kDebugOn, shown);
+}
+
+void MapGuiControl::ReEnableCamera() {
+    if (_manager->camera) _manager->camera->gameObject().SetActive(true);
+}
+
+void MapGuiControl::DisableCameraForShop() {
+    if (_manager->camera) _manager->camera->gameObject().SetActive(false);
+}
+
+void MapGuiControl::Update() {
+    const int coins = _currencyStateModel->GetCurrencyAmount(kSoft);
+    const int edgars = _currencyStateModel->GetCurrencyAmount(kHard);
+    if (coins != _shownCoins || edgars != _shownEdgars) UpdateBalances();
+}
+
+void MapGuiControl::UpdateBalances() {
+    _shownCoins = _currencyStateModel->GetCurrencyAmount(kSoft);
+    _shownEdgars = _currencyStateModel->GetCurrencyAmount(kHard);
+    if (!_currencyPanels) return;
+    _currencyPanels->UpdateCoins();
+    _currencyPanels->UpdateEdgars();
 }
 
 void MapGuiControl::SyncComplete() {
@@ -334,6 +383,7 @@ void MapGuiControl::ButtonClickedWatchVideo() {
 void MapGuiControl::OnRewardVideoSignal(bool watched, data::GameElementData reward) {
     if (watched) {
         _currencyStateModel->IncreaseCurrency(kHard, reward.value);
+        UpdateBalances();
         logger->Log(Tag(), "Rewarded  " + std::to_string(reward.value) + " edgars");
         playerState->setDayRazezVideoWatched(Today());
         deltaDNAmanager->RVWatchedEvent("On map for 2 free edgars");
@@ -394,8 +444,11 @@ void MapGuiControl::ClickedOnLockedGate(int collected, int required) {
 }
 
 void MapGuiControl::ClickedUnlockGateForEdgars() {
-    if (!_currencyStateModel->SufficientCurrency(kHard, kGatePrice)) return;
+    if (!_currencyStateModel->SufficientCurrency(kHard, kGatePrice)) {
+        return ZefoShop::OpenShopStorePanel(runner::Currency::Type::HARD);
+    }
     _currencyStateModel->DecreaseCurrency(kHard, kGatePrice);
+    UpdateBalances();
     Close(_unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
     playerState->SetGateUnlockedWithRazez(keyUnlocksGateIndex);
     _manager->setupButtonsAndGates();
@@ -482,9 +535,21 @@ data::GameElementData MapGuiControl::CollectMysteryBoxStuffFirstHardcode() {
 }
 
 void MapGuiControl::RevealMapMysteryBox(int level) {
-    constexpr int kFirstBoxLevels = 10;
-    playerState->SetMysteryBoxOpened(level);
-    level <= kFirstBoxLevels ? CollectMysteryBoxStuffFirstHardcode() : CollectMysteryBoxStuff();
+    engine::Ref<UnlockScreen> screen = UnlockScreen::Create();
+    if (!screen) return;
+    // The box counts as opened only once its reward is drawn: a reveal closed unopened leaves it on the map.
+    screen->UnlockRareMysteryBox(
+        [gui = engine::Ref<MapGuiControl>(this), level]() -> std::optional<data::GameElementData> {
+            if (!gui) return std::nullopt;
+            constexpr int kFirstBoxLevels = 10;
+            gui->playerState->SetMysteryBoxOpened(level);
+            if (LevelNumberScipt* place = gui->_manager->PlaceholderOfLevel(level)) place->destroyMysteryBox();
+            data::GameElementData reward =
+                level <= kFirstBoxLevels ? gui->CollectMysteryBoxStuffFirstHardcode() : gui->CollectMysteryBoxStuff();
+            gui->UpdateBalances();
+            if (reward.key.empty()) return std::nullopt;
+            return reward;
+        });
 }
 
 }  // namespace glitzway::screens

@@ -25,6 +25,7 @@
 
 namespace glitzway::screens {
 
+class CurrencyPanels;
 class MapManager;
 
 /// The map's interface layer: settings with sound and music, the gate and key panels, the daily free video, the
@@ -36,6 +37,8 @@ public:
     void Inject(engine::Injector& inject) override;
     void Awake() override;
     void Start() override;
+    /// Keeps the balances at the top in step with whatever pays or charges: reveals, the daily reward, videos.
+    void Update() override;
     void OnDestroy() override;
 
     // Called by the map.
@@ -89,6 +92,7 @@ private:
     bool HandlerGateLockedBackButton();
     bool HandlerNoInternetBackButton();
     bool HandlerRazezRewardBackButton();
+    bool HandlerFriendsBackButton();
     bool HandlerDoNothing() { return false; }
     void Close(engine::Ref<engine::GameObject>& panel, bool (MapGuiControl::*handler)());
 
@@ -107,6 +111,9 @@ private:
     bool CheckShopIfYouCanBuyUpgrade() const;
     void RestorePurchaseComplete(bool done);
     void SyncComplete();
+    void ReEnableCamera();
+    void DisableCameraForShop();
+    void UpdateBalances();
     void unlockGateAndStartEffects();
     int Today() const;
     std::optional<data::GameElementData> OpenPremiumBox();
@@ -119,6 +126,8 @@ private:
     engine::Ref<engine::GameObject> _soundOn, _soundOff, _musicOn, _musicOff;
     engine::Ref<engine::Text> _numberOfStarsKey, _numberOfStarsGateLocked, _versionNumber;
     engine::Ref<engine::GameObject> _gateOpenTsunamiEffect;
+    engine::Ref<CurrencyPanels> _currencyPanels;
+    int _shownCoins = -1, _shownEdgars = -1;
 
     engine::Injected<data::SettingsStateModel> _settingState;
     engine::Injected<monetization::InterstitialDoneSignal> _interstitialDoneSignal;

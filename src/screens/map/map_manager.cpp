@@ -8,6 +8,7 @@
 #include "screens/map/level_number_scipt.h"
 #include "screens/map/map_gui_control.h"
 #include "screens/map/map_levels_manager.h"
+#include "screens/shop/zefo_shop.h"
 
 namespace glitzway::screens {
 namespace {
@@ -48,6 +49,7 @@ void MapManager::Describe(engine::Fields& fields) {
     fields("effectStars", _effectStars);
     fields.Handler("onButtonLevel1Tap", this, &MapManager::onButtonLevel1Tap);
     fields.Handler("onButtonLevel2Tap", this, &MapManager::onButtonLevel2Tap);
+    fields.Handler("onShopTestTap", this, &MapManager::onShopTestTap);
 }
 
 void MapManager::Inject(engine::Injector& inject) {
@@ -164,6 +166,10 @@ void MapManager::OpenLevel(int index) {
     const std::optional<std::string> levelId = _levels->levelName(index);
     if (!levelId || !_startLevelScreen) return;
     _startLevelScreen->ShowScreen(*levelId);
+}
+
+void MapManager::onShopTestTap() {
+    ZefoShop::OpenShop();
 }
 
 void MapManager::DisplayImageForLevel(int levelNumber, std::shared_ptr<engine::Sprite> picture) {

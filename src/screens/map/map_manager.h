@@ -56,6 +56,7 @@ public:
 
     void onButtonLevel1Tap() { OpenLevel(1); }
     void onButtonLevel2Tap() { OpenLevel(2); }
+    void onShopTestTap();
 
     bool HasLevelMysteryBox(int level) const;
     /// A tap on a level, or a gate; the map's band of the screen.

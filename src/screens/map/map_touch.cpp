@@ -45,7 +45,7 @@ void MapManager::onTap(engine::Vec2 position) {
 }
 
 void MapManager::OpenMysteryBox(int level) {
-    PlaceholderOfLevel(level)->destroyMysteryBox();
+    // The box stays on its level until the reveal draws its reward.
     _gui->RevealMapMysteryBox(level);
 }
 

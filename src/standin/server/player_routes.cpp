@@ -53,6 +53,8 @@ Json Download(const Call& call) {
             answer["gameData"][row.table].push_back(engine::ParseJson(row.data));
         }
     }
+    // Friends come with every download, since no other brings them.
+    answer["listStateData"]["relationship_state"] = DemoFriendRows(call);
     return answer;
 }
 

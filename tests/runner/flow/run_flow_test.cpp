@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "runner/chasers/game_chaser_controller.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
@@ -5,6 +7,7 @@
 #include "runner/runtime/game_runtime.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
+#include "support/sound_recorder.h"
 
 namespace glitzway::runner {
 namespace {
@@ -13,10 +16,11 @@ using tests::Fetch;
 
 class RunFlowTest : public tests::GameTest {
 protected:
-    /// As a player who has already chosen a character, and so goes straight to the map.
+    /// As a player who has already chosen a character, with the levels before this one won.
     void Enter(int level) {
         ComeBackWithACharacter();
-        Play(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\nstep 5", level));
+        OpenLevel(level);
+        Play("step 5");
         CoreEventManager::Events->runStart += {GameRuntime::Runtime.get(), [this] { ++starts; }};
     }
 
@@ -50,6 +54,15 @@ TEST_F(RunFlowTest, AWinIsCreditedOnceAndSurvivesARestartOfTheGame) {
     EXPECT_EQ(Balance("SOFT"), balance);
     EXPECT_EQ(Fetch<PlayerStateModel>()->GetLevelStars("2"), 3);
     EXPECT_EQ(Fetch<data::LevelStateModel>()->GetLevel("2").score, total);
+}
+
+TEST_F(RunFlowTest, AWonLevelSoundsItsMoves) {
+    Enter(6);
+    tests::SoundRecorder sounds;
+    EXPECT_EQ(Play("autoplay"), "stars: 3\n");
+    EXPECT_THAT(sounds.names(),
+                testing::IsSupersetOf({"change_lane", "jump_start", "jump_land_normal", "character_slide", "coin",
+                                       "fan_bonus", "powerup_collected", "star_reached"}));
 }
 
 TEST_F(RunFlowTest, ThreeRevivesRiseInPriceAndARestartForgetsThem) {

@@ -19,7 +19,8 @@ class FameLevelUpServiceTest : public tests::GameTest {
 protected:
     FameLevelUpServiceTest() {
         options.engine.development = true;
-        Play("wait-scene Map");
+        // Short of the map, whose shop gives every player a balance of coins.
+        Play("wait-scene MainMenu");
     }
 
     /// Earns just enough fame to reach that level, from level 1.

@@ -71,6 +71,18 @@ TEST_F(FameScreens, ALevelGainedFillsTheBarThenNamesTheLevelThenOpensTheScreen) 
     EXPECT_FALSE(FameLevelUpScreen::screenActive);
 }
 
+TEST_F(FameScreens, AStoppedLevelUpOpensNothingAndLeavesTheBarAtRest) {
+    bar->LevelUp(2, 0.5f, 0.25f, 1, 3, "Walk-On", "", {});
+    Seconds(0.5f);
+    bar->StopLevelUp();
+    const float width = FillWidth();
+    Seconds(3);
+    EXPECT_FALSE(Screen());
+    EXPECT_EQ(FillWidth(), width);
+    EXPECT_EQ(bar->transform().Find("Badge/Number")->localScale(), engine::Vec3{1});
+    EXPECT_FALSE(bar->transform().Find("Bar/Fill/Edge")->gameObject().activeSelf());
+}
+
 TEST_F(FameScreens, TheBackKeyClosesTheScreenDuringItsEntrance) {
     FameLevelUpScreen::Create()->Show(3, "Walk-On", "", {Currency("SOFT", 100), {.itemType = data::ItemType::Item}}, 2);
     Play("step 70");

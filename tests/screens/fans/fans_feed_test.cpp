@@ -22,7 +22,8 @@ class FansFeed : public tests::GameTest {
 protected:
     void SetUp() override {
         ComeBackWithACharacter();
-        Play("wait-scene Map\nstep 60\ntap Level4\nwait-scene Game\nstep 90");
+        OpenLevel(4);
+        Play("step 90");
         canvas = TweetCanvas::instance();
         ASSERT_TRUE(canvas);
     }

@@ -4,6 +4,7 @@
 
 #include "app/contexts/wiring_root.h"
 #include "data/progress/level_state_model.h"
+#include "engine/graphics/bitmap.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/runtime/game_runtime.h"
 #include "screens/hud/level_ui.h"
@@ -21,7 +22,7 @@ using tests::Fetch;
 /// The level of these runs, whose objective banner goes by itself.
 constexpr std::string_view kLevel = "4";
 
-class FakeSocialNetwork : public engine::Object, public social::ISocialNetworkService {
+class FakeSocialNetwork : public social::NullSocialNetworkProvider {
 public:
     bool IsLoggedIn() override { return loggedIn; }
     bool loggedIn = true;
@@ -49,7 +50,8 @@ protected:
     }
 
     void Run(int frames = 90) {
-        Play(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\nstep {}", kLevel, frames));
+        OpenLevel(std::stoi(std::string(kLevel)));
+        Play(fmt::format("step {}", frames));
         indicator = engine::FindObjectOfType<NextFriendIndicator>();
         ASSERT_TRUE(indicator);
     }
@@ -122,6 +124,33 @@ TEST_F(NextFriend, WithoutFriendsScoresItTargetsTheOwnBestAndLoggedOutItStaysHid
     network.loggedIn = false;
     LevelUI::instance()->SetState(runner::HudState::RUN);
     EXPECT_FALSE(indicator->isShowing());
+}
+
+TEST_F(NextFriend, FriendsPicturesReplaceThePlaceholderUnlessTheyAreTooNarrow) {
+    // Pictures already in the image cache, so that no network is needed.
+    const auto cache = [this](std::string_view url, int width) {
+        const auto file = dataFolder / "pictures" / fmt::format("{:016x}", std::hash<std::string_view>()(url));
+        std::filesystem::create_directories(file.parent_path());
+        engine::Bitmap::Filled(width, width, engine::Color(1, 0, 0, 1)).SavePng(file);
+    };
+    cache("https://pictures.test/ann.png", 64);
+    cache("https://pictures.test/bob.png", 8);
+    Befriend({{"ann", 30}, {"bob", 10}}, 20);
+    Fetch<data::RelationshipStateModel>()->Save(
+        {.id = "ann", .name = "ann", .image = {.value = "https://pictures.test/ann.png"}});
+    Fetch<data::RelationshipStateModel>()->Save(
+        {.id = "bob", .name = "bob", .image = {.value = "https://pictures.test/bob.png"}});
+    Run();
+    const auto& targets = indicator->friendScoreData();
+    ASSERT_EQ(targets.size(), 3u);
+    const auto& placeholder = targets[1].sprite;
+    ASSERT_TRUE(placeholder);
+    ASSERT_TRUE(targets[0].sprite);
+    EXPECT_NE(targets[0].sprite, placeholder);
+    EXPECT_EQ(targets[0].sprite->texture->width(), 64);
+    EXPECT_EQ(targets[2].sprite, placeholder) << "8 pixels wide";
+    const auto image = indicator->transform().Find("Badge/Ring/Picture")->gameObject().GetComponent<engine::Image>();
+    EXPECT_EQ(image->sprite(), targets[indicator->currentIndex()].sprite);
 }
 
 TEST_F(NextFriend, ALoggedOutPlayerNeverSeesIt) {

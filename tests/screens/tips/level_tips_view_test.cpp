@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "data/economy/inventory_state_model.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/progress/player_state_model.h"
 #include "support/fetch.h"
@@ -19,11 +18,9 @@ using tests::Fetch;
 class LevelTips : public tests::GameTest {
 protected:
     void Enter(int level) {
-        // As a player who has already chosen a character, and so goes straight to the map.
-        Play("wait-scene MainMenu");
-        auto inventory = tests::Fetch<data::InventoryStateModel>();
-        if (inventory->IncreaseQuantity("char.girl", 1)) inventory->SetItemInUse("char.girl");
-        Play(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\nstep 5", level));
+        ComeBackWithACharacter();
+        OpenLevel(level);
+        Play("step 5");
         view = engine::FindObjectOfType<LevelTipsView>();
         shown = &Fetch<runner::PlayerStateModel>()->displayedTips();
         shown->clear();

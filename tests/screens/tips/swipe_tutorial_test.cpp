@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "data/economy/inventory_state_model.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "support/fetch.h"
@@ -19,11 +18,9 @@ using testing::ElementsAre;
 class SwipeTutorial : public tests::GameTest {
 protected:
     SwipeTutorial() {
-        // As a player who has already chosen a character, and so goes straight to the map.
-        Play("wait-scene MainMenu");
-        auto inventory = tests::Fetch<data::InventoryStateModel>();
-        if (inventory->IncreaseQuantity("char.girl", 1)) inventory->SetItemInUse("char.girl");
-        Play("wait-scene Map\nstep 60\ntap Level1\nwait-scene Game\nstep 5");
+        ComeBackWithACharacter();
+        OpenLevel(1);
+        Play("step 5");
         tutorial = engine::FindObjectOfType<TutorialUI>();
         GameEventManager::Events->showTip += {tutorial.get(), [this](const std::string& tip) { tips.push_back(tip); }};
         GameEventManager::Events->tutorialStart();

@@ -1,0 +1,267 @@
+#include <fmt/format.h>
+
+#include "data/economy/currency_state_model.h"
+#include "data/progress/level_state_model.h"
+#include "drive/sight.h"
+#include "drive/world_sight.h"
+#include "engine/base/time.h"
+#include "engine/graphics/frame_renderer.h"
+#include "engine/input/screen.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+#include "runner/objective/objective.h"
+#include "runner/progress/player_state_model.h"
+#include "screens/briefing/start_level_screen.h"
+#include "screens/briefing/tutorial_start_level.h"
+#include "screens/map/level_number_scipt.h"
+#include "screens/map/map_layout.h"
+#include "screens/map/map_manager.h"
+#include "screens/reveals/unlock_screen.h"
+#include "screens/shop/zefo_shop.h"
+#include "support/fetch.h"
+#include "support/game_test.h"
+
+namespace glitzway::screens {
+namespace {
+
+using runner::Objective;
+using tests::Fetch;
+
+TEST(MapLayoutTest, LevelsAndGatesAlternateInGroups) {
+    const MapLayout map{10, 109};
+    EXPECT_EQ(map.levels(), 100);
+    EXPECT_EQ(map.gates(), 9);
+    struct Place {
+        int index, level, gate;
+    };
+    for (const Place place : {Place{0, 1, -1}, {9, 10, -1}, {10, -1, 1}, {11, 11, -1}, {98, -1, 9}, {108, 100, -1}}) {
+        EXPECT_EQ(map.LevelAt(place.index), place.level) << place.index;
+        EXPECT_EQ(map.GateAt(place.index), place.gate) << place.index;
+        if (place.level > 0) {
+            EXPECT_EQ(map.IndexOfLevel(place.level), place.index);
+        } else {
+            EXPECT_EQ(map.IndexOfGate(place.gate), place.index);
+        }
+    }
+    EXPECT_EQ(map.IndexOfLevel(101), -1);
+    EXPECT_EQ(map.IndexOfGate(10), -1);
+    EXPECT_EQ(map.LevelAt(109), -1);
+    EXPECT_EQ(map.GateAfter(20), 2);
+    EXPECT_EQ(map.GateAfter(21), 0);
+
+    const MapLayout everyLevel{1, 5};
+    EXPECT_EQ(everyLevel.gates(), 2);
+    EXPECT_EQ(everyLevel.LevelAt(2), 2);
+    EXPECT_EQ(everyLevel.GateAt(3), 2);
+}
+
+/// A player who has chosen a character, with these stars on the first levels, on the map.
+class MapTest : public tests::GameTest {
+protected:
+    /// With `lastStarted`, as if that level's run had just ended.
+    void Arrive(const std::vector<int>& stars, int lastStarted = -1) {
+        ComeBackWithACharacter();
+        if (lastStarted > 0) player().setLastStartedLevel(lastStarted);
+        auto levels = Fetch<data::LevelStateModel>();
+        for (int level = 1; level <= std::ssize(stars); ++level) {
+            levels->SetLevel({.id = std::to_string(level),
+                              .status = data::MatchStatus::Won,
+                              .progress = {data::GameElementData::CreateState(Objective::ProgressType::OBJECTIVE_STARS,
+                                                                              stars[level - 1])}});
+        }
+        Play("wait-scene Map\nstep 60");
+        for (int reveals = 0; UnlockScreen::screenActive() && reveals < 10; ++reveals) Play("key back\nstep 60");
+        Play("step 120");
+    }
+
+    static MapManager& map() { return *engine::FindObjectOfType<MapManager>(); }
+    static runner::PlayerStateModel& player() { return *Fetch<runner::PlayerStateModel>(); }
+    static int Edgars() { return Fetch<data::CurrencyStateModel>()->GetCurrencyAmount("HARD"); }
+
+    /// A tap low on the gate's rope, where it stands in the band that reaches the map.
+    void TapGate(int gate) { driver().Tap(drive::PointToTap(fmt::format("Gate{}/BoxPoint", gate))); }
+
+    static bool Shown(std::string_view text) { return drive::IsTextVisible(text); }
+};
+
+TEST_F(MapTest, AHundredLevelsAndNineGatesStayWithinTheDrawingBudgetAllAlongTheCarpet) {
+    Arrive({});
+    for (int level = 1; level <= 100; ++level) ASSERT_TRUE(map().levelButtonObjects[level]) << level;
+    for (int gate = 1; gate <= 9; ++gate) ASSERT_TRUE(map().gateObjects[gate]) << gate;
+
+    engine::FrameRenderer& renderer = driver().Renderer();
+    engine::Transform& camera = map().camera->transform();
+    for (float depth = MapManager::CAMERA_START; depth <= MapManager::CAMERA_END; depth += 73) {
+        camera.SetPosition({camera.position().x, camera.position().y, depth});
+        Play("step 1");
+        renderer.Draw(renderer.hasGpu());
+        renderer.Finish();
+        EXPECT_LT(renderer.statistics().triangles, 35'000) << "at depth " << depth;
+        EXPECT_LT(renderer.statistics().drawCalls, 150) << "at depth " << depth;
+    }
+}
+
+TEST_F(MapTest, TheCameraShowsEachLevelItStopsAtWhereATapReachesIt) {
+    Arrive({});
+    engine::Transform& camera = map().camera->transform();
+    const float height = static_cast<float>(engine::Screen::height());
+    for (int level = 1; level <= 100; ++level) {
+        const float depth = map().PlaceholderOfLevel(level)->transform().position().z;
+        // Behind the level it glides to, and a little further behind one that a shut gate follows.
+        for (const float behind : {67.f, 77.f}) {
+            const float stop = std::clamp(depth - behind, MapManager::CAMERA_START, MapManager::CAMERA_END);
+            camera.SetPosition({camera.position().x, camera.position().y, stop});
+            const std::optional<engine::Vec2> at = drive::ScreenPointOf(map().PlaceholderOfLevel(level)->gameObject());
+            ASSERT_TRUE(at) << level;
+            EXPECT_TRUE(MapManager::InTapBand(*at)) << "level " << level << " at " << at->y / height;
+        }
+    }
+}
+
+TEST_F(MapTest, ADragCarriesOnAfterItsReleaseAndTheCarpetsEndsHoldTheCamera) {
+    Arrive({});
+    const auto depth = [] { return map().cameraDepth(); };
+    const float start = depth();
+    Play("drag 270 700 270 300 10");
+    const float released = depth();
+    ASSERT_GT(released, start + 1) << "a drag down the screen moves on along the carpet";
+    Play("step 20");
+    EXPECT_GT(depth(), released + 1) << "no inertia after the release";
+    Play("step 600");
+    const float settled = depth();
+    Play("step 60");
+    EXPECT_FLOAT_EQ(depth(), settled);
+
+    for (int drags = 0; drags < 30; ++drags) Play("drag 270 900 270 100 4");
+    Play("step 300");
+    EXPECT_LE(depth(), MapManager::CAMERA_END);
+    EXPECT_GT(depth(), MapManager::CAMERA_END - 50);
+    for (int drags = 0; drags < 30; ++drags) Play("drag 270 100 270 900 4");
+    Play("step 300");
+    EXPECT_GE(depth(), MapManager::CAMERA_START);
+}
+
+TEST_F(MapTest, AWinAnimatesItsStarsAndOpensTheNextLevel) {
+    ComeBackWithACharacter();
+    Play("campaign 1\nstep 200");
+    EXPECT_EQ(player().starsForGateAnimation(1), Objective::kAllStars);
+    EXPECT_EQ(map().lastFoundLevel, 2);
+    EXPECT_TRUE(map().PlaceholderOfLevel(2)->isUnlocked);
+    EXPECT_FALSE(map().PlaceholderOfLevel(3)->isUnlocked);
+
+    Play("tap Level2\nwait-text Play");
+    EXPECT_TRUE(Shown("Level 2"));
+    EXPECT_TRUE(Shown("arrow keys"));
+}
+
+TEST_F(MapTest, EnoughStarsEarnTheKeyThatOpensTheGate) {
+    Arrive(std::vector<int>(10, 3));
+    ASSERT_TRUE(Shown("Turn the key"));
+    Play("tap Turn the key\nstep 120");
+    EXPECT_TRUE(player().isGateAlreadyUnlocked(1));
+    EXPECT_TRUE(map().PlaceholderOfGate(1)->isUnlocked);
+    EXPECT_TRUE(map().PlaceholderOfLevel(11)->isUnlocked);
+    EXPECT_FALSE(Shown("Turn the key"));
+}
+
+TEST_F(MapTest, AGateShortOfStarsOpensForEdgarsOrSendsThePlayerToBuySome) {
+    Arrive(std::vector<int>(10, 1));
+    EXPECT_FALSE(map().PlaceholderOfLevel(11)->isUnlocked);
+    TapGate(1);
+    Play("step 30");
+    ASSERT_TRUE(Shown("10/20"));
+    Play("tap Open for 20\nstep 60");
+    EXPECT_TRUE(ZefoShop::screenActive()) << "without Edgars, the shop's store";
+    EXPECT_FALSE(player().IsGateUnlockedWithRazez(1));
+
+    Play("key back\nstep 60");
+    Fetch<data::CurrencyStateModel>()->IncreaseCurrency("HARD", 25);
+    const int before = Edgars();
+    Play("tap Open for 20\nstep 60");
+    EXPECT_EQ(before - Edgars(), 20);
+    EXPECT_TRUE(player().IsGateUnlockedWithRazez(1));
+    EXPECT_TRUE(map().PlaceholderOfLevel(11)->isUnlocked);
+    EXPECT_FALSE(Shown("Open for 20"));
+}
+
+TEST_F(MapTest, AMapBoxLeftUnopenedStaysOnItsLevel) {
+    Arrive(std::vector<int>(4, 3));
+    ASSERT_TRUE(map().HasLevelMysteryBox(5));
+    Play("tap Level5\nstep 60");
+    ASSERT_TRUE(UnlockScreen::screenActive());
+    Play("key back\nstep 60");
+    EXPECT_FALSE(player().IsMysteryBoxOpened(5));
+    EXPECT_TRUE(map().HasLevelMysteryBox(5));
+    EXPECT_TRUE(map().PlaceholderOfLevel(5)->holdsMysteryBox());
+
+    const int coins = Fetch<data::CurrencyStateModel>()->GetCurrencyAmount("SOFT");
+    Play("tap Level5\nstep 60\ntap 270 480\nstep 240");
+    EXPECT_TRUE(player().IsMysteryBoxOpened(5));
+    EXPECT_FALSE(map().PlaceholderOfLevel(5)->holdsMysteryBox());
+    EXPECT_GE(Fetch<data::CurrencyStateModel>()->GetCurrencyAmount("SOFT") - coins, 5000);
+}
+
+TEST_F(MapTest, TheSecondLevelsFirstBriefingExplainsItselfOnceAndLeadsToPlay) {
+    Arrive({3});
+    ASSERT_TRUE(Shown("Spend your coins in the shop!"));
+    EXPECT_TRUE(ZefoShop::instance()->tutorialMode());
+    Play("tap Level2\nwait-text Play\nstep 5");
+    TutorialStartLevel& overlay = *engine::FindObjectOfType<StartLevelScreen>()->tutorial();
+    EXPECT_TRUE(player().finishedTutorialLevelTwo()) << "stored when shown, so that it shows once";
+    Play("tap 270 480\nstep 5");
+    EXPECT_TRUE(overlay.canTap()) << "the tap that opened the level must not skip the first step";
+    Play("step 40\ntap 270 480\nstep 10");
+    EXPECT_FALSE(overlay.canTap());
+    ASSERT_TRUE(Shown("Tap Play"));
+
+    Play("key back\nstep 20");
+    EXPECT_FALSE(Shown("Tap Play")) << "the overlay stayed over the map";
+    Play("tap Level2\nwait-text Play\nstep 20");
+    EXPECT_FALSE(Shown("Tap Play")) << "a second time";
+    Play("tap Play\nwait-scene Game");
+}
+
+/// Back on the map after a first win on the fourth level, one of those that ask for a rating.
+class RatingAfterAWin : public MapTest, public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(RatingAfterAWin, EachAnswerTakesThePromptAwayAndGivesTheMapBack) {
+    Arrive({3, 3, 3, 3}, 4);
+    ASSERT_TRUE(Shown("Loving the spotlight?"));
+    Play(fmt::format("{}\nstep 60", GetParam()));
+    EXPECT_FALSE(Shown("Loving the spotlight?"));
+    EXPECT_FALSE(engine::GameObject::Find("RateUsPanel"));
+    Play("step 120\ntap Level5\nstep 60");
+    EXPECT_TRUE(UnlockScreen::screenActive()) << "the map takes no taps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RatingAfterAWin, ::testing::Values("tap Later", "tap Rate", "key back"));
+
+TEST_F(MapTest, TheBalancesFollowWhateverPaysOrCharges) {
+    Arrive({});
+    auto currencies = Fetch<data::CurrencyStateModel>();
+    currencies->IncreaseCurrency("SOFT", 1234 - currencies->GetCurrencyAmount("SOFT"));
+    currencies->IncreaseCurrency("HARD", 7 - Edgars());
+    Play("step 2");
+    EXPECT_TRUE(Shown("1,234"));
+    EXPECT_TRUE(Shown("7"));
+}
+
+TEST_F(MapTest, TheBackKeyClosesEveryPanelEvenWithTheGameFrozen) {
+    Arrive({3});
+    engine::Time::SetTimeScale(0);
+    struct Case {
+        std::string_view open, shows;
+    };
+    for (const Case& panel : {Case{"tap Top/Settings", "Privacy policy"},
+                              {"tap Bottom/Friends", "Friends"},
+                              {"tap Level2", "Play"},
+                              {"key back", "Quit the game now"}}) {
+        Play(fmt::format("{}\nstep 40", panel.open));
+        ASSERT_TRUE(Shown(panel.shows)) << panel.open;
+        Play("key back\nstep 40");
+        EXPECT_FALSE(Shown(panel.shows)) << panel.open;
+    }
+}
+
+}  // namespace
+}  // namespace glitzway::screens

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace glitzway::drive {
+
+class Driver;
+
+/// Plays on from wherever the game is until a level has been won and the map shows again. It acts as a player would:
+/// it answers what stands over the map, opens the next level from the map and its briefing, lets autoplay run it, and
+/// leaves the run's end for the map. Throws when it makes no headway.
+void Campaign(Driver& driver, int level);
+
+}  // namespace glitzway::drive
