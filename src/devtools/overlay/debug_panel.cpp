@@ -17,7 +17,7 @@
 #include "monetization/providers/sdk_signals.h"
 #include "presentation/debug/test_suite_view.h"
 #include "server/reachability/network_check.h"
-#include "server/sync/model_sync_service.h"
+#include "social/friends/social_sync.h"
 #include "social/game_services/i_social_service.h"
 
 namespace glitzway::devtools {
@@ -156,7 +156,7 @@ void DebugPanel::Describe(Fields& fields) {
 void DebugPanel::Inject(Injector& inject) {
     MainView::Inject(inject);
     inject(_serverTime, _networkCheck, _playerInfoService, _configurationService, _settingsStateModel, _socialService,
-           _modelSync, _restartAppSignal);
+           _socialSync, _restartAppSignal);
     _binder = &inject.binder();
 }
 
@@ -214,7 +214,7 @@ void DebugPanel::ToggleNoAds() {
 }
 
 void DebugPanel::OnSubmitNewPlayerId(const std::string& newPlayerId) {
-    _modelSync->SwitchUserAndRestartFlow(newPlayerId);
+    _socialSync->SwitchUser(newPlayerId);
 }
 
 void DebugPanel::OnTestLogging() {

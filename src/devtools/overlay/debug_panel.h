@@ -30,13 +30,13 @@ class SettingsStateModel;
 }  // namespace glitzway::data
 
 namespace glitzway::server {
-class ModelSyncService;
 class NetworkCheck;
 }  // namespace glitzway::server
 
 namespace glitzway::social {
 class ISocialService;
-}
+class SocialSync;
+}  // namespace glitzway::social
 
 namespace glitzway::monetization {
 struct OvraRestartAppSignal;
@@ -145,7 +145,7 @@ private:
     engine::Injected<core::ConfigurationService> _configurationService;
     engine::Injected<data::SettingsStateModel> _settingsStateModel;
     engine::Injected<social::ISocialService> _socialService;
-    engine::Injected<server::ModelSyncService> _modelSync;
+    engine::Injected<social::SocialSync> _socialSync;
     engine::Injected<monetization::OvraRestartAppSignal> _restartAppSignal;
 
     engine::Ref<engine::Text> _localTime, _serverAddress, _playerId;
