@@ -5,6 +5,10 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+
+// A configuration upload opens hundreds of connections at once. With the library's backlog of five, the kernel drops
+// the connections that find it full, and their requests wait until the game gives up on them.
+#define CPPHTTPLIB_LISTEN_BACKLOG 1024
 #include <httplib.h>
 
 #include "standin/server/game_server.h"

@@ -56,6 +56,10 @@ SQLite::Database& ServerStore::database() {
         // It holds tokens, and SQLite would make it readable by everybody.
         if (!std::filesystem::exists(_file)) engine::WriteFileAtomically(_file, "");
         auto opened = std::make_unique<SQLite::Database>(_file.string(), SQLite::OPEN_READWRITE);
+        // A burst of small writes, such as a configuration upload of hundreds of rows, would otherwise wait for the
+        // disk at every commit, and its last requests time out on a busy machine. The log takes the file's permissions.
+        opened->exec("PRAGMA journal_mode = WAL");
+        opened->exec("PRAGMA synchronous = NORMAL");
         opened->exec(kSchema);
         _database = std::move(opened);
     }
