@@ -8,10 +8,12 @@
 #include "engine/net/web.h"
 #include "server/connection/connection_config.h"
 #include "standin/server/game_server.h"
+#include "standin/social/demo_social.h"
 
 namespace glitzway::app {
 
 void ChooseGameServer(const std::string& url) {
+    standin::SetDemoPictureServer(url.empty() ? std::string(server::ConnectionConfig::kDefaultUrl) : url);
     if (!url.empty()) return server::ConnectionConfig::UseServer(url);
 
     auto standIn = std::make_shared<standin::GameServer>(engine::Application::dataFolder(), &engine::Time::utcNow);

@@ -7,6 +7,7 @@
 #include "engine/resources/resources.h"
 #include "engine/types/type_registry.h"
 #include "engine/ui/ui_system.h"
+#include "engine/video/video_player.h"
 
 namespace glitzway::engine {
 namespace {
@@ -31,6 +32,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     types.AddComponents<BoxCollider, CapsuleCollider, SphereCollider>();
     types.AddComponents<Animator, Spin, Sway, PopIn>();
+    types.AddComponents<VideoPlayer>();
     types.AddAsset<AnimatorController>();
 }
 

@@ -58,8 +58,10 @@ TEST(MapLayoutTest, LevelsAndGatesAlternateInGroups) {
 /// A player who has chosen a character, with these stars on the first levels, on the map.
 class MapTest : public tests::GameTest {
 protected:
-    void Arrive(const std::vector<int>& stars) {
+    /// With `lastStarted`, as if that level's run had just ended.
+    void Arrive(const std::vector<int>& stars, int lastStarted = -1) {
         ComeBackWithACharacter();
+        if (lastStarted > 0) player().setLastStartedLevel(lastStarted);
         auto levels = Fetch<data::LevelStateModel>();
         for (int level = 1; level <= std::ssize(stars); ++level) {
             levels->SetLevel({.id = std::to_string(level),
@@ -96,6 +98,23 @@ TEST_F(MapTest, AHundredLevelsAndNineGatesStayWithinTheDrawingBudgetAllAlongTheC
         renderer.Finish();
         EXPECT_LT(renderer.statistics().triangles, 35'000) << "at depth " << depth;
         EXPECT_LT(renderer.statistics().drawCalls, 150) << "at depth " << depth;
+    }
+}
+
+TEST_F(MapTest, TheCameraShowsEachLevelItStopsAtWhereATapReachesIt) {
+    Arrive({});
+    engine::Transform& camera = map().camera->transform();
+    const float height = static_cast<float>(engine::Screen::height());
+    for (int level = 1; level <= 100; ++level) {
+        const float depth = map().PlaceholderOfLevel(level)->transform().position().z;
+        // Behind the level it glides to, and a little further behind one that a shut gate follows.
+        for (const float behind : {67.f, 77.f}) {
+            const float stop = std::clamp(depth - behind, MapManager::CAMERA_START, MapManager::CAMERA_END);
+            camera.SetPosition({camera.position().x, camera.position().y, stop});
+            const std::optional<engine::Vec2> at = drive::ScreenPointOf(map().PlaceholderOfLevel(level)->gameObject());
+            ASSERT_TRUE(at) << level;
+            EXPECT_TRUE(MapManager::InTapBand(*at)) << "level " << level << " at " << at->y / height;
+        }
     }
 }
 
@@ -200,6 +219,31 @@ TEST_F(MapTest, TheSecondLevelsFirstBriefingExplainsItselfOnceAndLeadsToPlay) {
     Play("tap Level2\nwait-text Play\nstep 20");
     EXPECT_FALSE(Shown("Tap Play")) << "a second time";
     Play("tap Play\nwait-scene Game");
+}
+
+/// Back on the map after a first win on the fourth level, one of those that ask for a rating.
+class RatingAfterAWin : public MapTest, public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(RatingAfterAWin, EachAnswerTakesThePromptAwayAndGivesTheMapBack) {
+    Arrive({3, 3, 3, 3}, 4);
+    ASSERT_TRUE(Shown("Loving the spotlight?"));
+    Play(fmt::format("{}\nstep 60", GetParam()));
+    EXPECT_FALSE(Shown("Loving the spotlight?"));
+    EXPECT_FALSE(engine::GameObject::Find("RateUsPanel"));
+    Play("step 120\ntap Level5\nstep 60");
+    EXPECT_TRUE(UnlockScreen::screenActive()) << "the map takes no taps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RatingAfterAWin, ::testing::Values("tap Later", "tap Rate", "key back"));
+
+TEST_F(MapTest, TheBalancesFollowWhateverPaysOrCharges) {
+    Arrive({});
+    auto currencies = Fetch<data::CurrencyStateModel>();
+    currencies->IncreaseCurrency("SOFT", 1234 - currencies->GetCurrencyAmount("SOFT"));
+    currencies->IncreaseCurrency("HARD", 7 - Edgars());
+    Play("step 2");
+    EXPECT_TRUE(Shown("1,234"));
+    EXPECT_TRUE(Shown("7"));
 }
 
 TEST_F(MapTest, TheBackKeyClosesEveryPanelEvenWithTheGameFrozen) {

@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "monetization/adverts/advert_signals.h"
 #include "monetization/monetization_test.h"
+#include "monetization/rewards/reward_item_config_model.h"
 #include "runner/config/map_config_model.h"
 #include "runner/objective/objective.h"
 #include "runner/pacing/signal_blackboard_hax.h"
@@ -242,6 +243,12 @@ TEST_F(Reveals, EveryCharacterPowerUpAndCurrencyHasItsRevealObject) {
     for (const data::ItemGroupConfigData& group : Fetch<data::ItemGroupConfigModel>()->GetAllGroups()) {
         if (group.type != data::ItemGroupConfigType::Upgrades) continue;
         EXPECT_TRUE(prefab(group.id + "_Unlock")) << group.id;
+    }
+    for (const auto& prize : Fetch<monetization::RewardItemConfigModel>()->GetAllConfigs()) {
+        for (const GameElementData& element : prize.rewards) {
+            if (element.type != data::GameElementType::State) continue;
+            EXPECT_TRUE(prefab(element.key + "_Unlock")) << prize.id;
+        }
     }
     for (const std::string name : {"RazezReward_Unlock", "GoldReward_Unlock"}) EXPECT_TRUE(prefab(name)) << name;
 }

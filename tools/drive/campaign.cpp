@@ -15,6 +15,8 @@
 #include "runner/config/map_config_model.h"
 #include "runner/hud/i_run_hud.h"
 #include "runner/progress/player_state_model.h"
+#include "screens/briefing/start_level_screen.h"
+#include "screens/briefing/tutorial_start_level.h"
 #include "screens/characters/initial_character_select.h"
 #include "screens/map/map_manager.h"
 #include "screens/reveals/unlock_screen.h"
@@ -28,9 +30,10 @@ using engine::Vec2;
 constexpr int kMostMoves = 400;
 constexpr int kSettleFrames = 90;
 /// Buttons that close or accept what stands over the map or a run's end, in the order in which to try them.
-constexpr std::string_view kAnswers[] = {"Turn the key", "Collect", "Awesome!", "Just collect", "Great",
-                                         "Later",        "OK",      "Stay",     "Keep playing"};
-constexpr std::string_view kBackToMap[] = {"Continue", "Levels"};
+constexpr std::string_view kAnswers[] = {"Tap to open!", "Turn the key", "Collect", "Awesome!", "Just collect",
+                                         "Great",        "Later",        "OK",      "Stay",     "Keep playing"};
+// The fame level-up screen's own Continue stands over the run end's.
+constexpr std::string_view kBackToMap[] = {"Root/Panel/Continue", "Continue", "Levels"};
 
 template <class T>
 engine::Injected<T> Game() {
@@ -117,12 +120,24 @@ void BringIntoView(Driver& driver, int level) {
     throw std::runtime_error(name + " does not come into view");
 }
 
+bool IsBriefingShown() {
+    const auto briefing = engine::FindObjectOfType<screens::StartLevelScreen>();
+    return briefing && briefing->isShown();
+}
+
 void PlayLevel(Driver& driver, int level) {
     BringIntoView(driver, level);
     driver.Tap(PointToTap(fmt::format("Level{}", level)));
-    driver.WaitUntil([] { return IsTextVisible("Play") || !IsMapFree(); }, "the briefing");
-    if (!IsTextVisible("Play")) return;
-    driver.Step(20);
+    // A level that holds a map box opens the box first.
+    driver.WaitUntil([] { return IsBriefingShown() || !IsMapFree(); }, "the briefing");
+    if (!IsBriefingShown()) return;
+    driver.Step(40);
+    // The second level's first briefing lies under its explanation, whose first step a tap anywhere moves on.
+    if (const auto briefing = engine::FindObjectOfType<screens::StartLevelScreen>();
+        briefing->tutorial() && briefing->tutorial()->canTap()) {
+        driver.Tap(engine::Screen::size() / 2.f);
+        driver.Step(20);
+    }
     driver.Tap(PointToTap("Play"));
     driver.WaitUntil([] { return engine::Scenes::activeName() == "Game"; }, "the run");
 }
@@ -132,7 +147,11 @@ void LeaveRun(Driver& driver) {
     for (int tries = 0; engine::Scenes::activeName() == "Game"; ++tries) {
         if (tries > 20) throw std::runtime_error("the run's end does not lead back to the map");
         driver.Step(kSettleFrames);
-        if (!TapFirst(driver, kBackToMap)) TapFirst(driver, kAnswers);
+        // What the run's end opens over itself first (a fame level, a reveal), then the way back to the map.
+        if (!TapFirst(driver, kAnswers) && !TapFirst(driver, kBackToMap)) {
+            driver.Tap(engine::Screen::size() / 2.f);
+            if (tries % 4 == 3) driver.PressKey(engine::KeyCode::Escape);
+        }
         driver.Step(kSettleFrames);
     }
 }

@@ -54,6 +54,9 @@ void Serve(int port, const std::filesystem::path& dataFolder) {
 
     httplib::Server http;
     http.set_payload_max_length(kLargestRequest).Get(".*", answer).Post(".*", answer);
+    // A connection kept open holds one of the few threads, and a burst of requests, such as a configuration upload,
+    // would wait behind the idle ones until they gave up.
+    http.set_keep_alive_max_count(1);
     fmt::print("Listening at http://{}:{}/\n", kLoopback, Bind(http, port));
     std::fflush(stdout);
     http.listen_after_bind();

@@ -1,9 +1,17 @@
 #include "app/bindings/layer_bindings.h"
+#include "devtools/upload/upload_gld.h"
+#include "engine/types/type_registry.h"
 
 namespace glitzway::app {
 namespace {
 
-class DevtoolsLayer : public LayerBindings {};
+using namespace devtools;
+
+class DevtoolsLayer : public LayerBindings {
+    void RegisterTypes(engine::TypeRegistry& types) const override {
+        types.AddComponents<UploadGLD, UploadInitializer, UploadConfig>();
+    }
+};
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "app/bindings/layer_bindings.h"
 #include "app/bindings/wiring.h"
 #include "engine/types/type_registry.h"
+#include "monetization/bridge/demo_components.h"
+#include "monetization/bridge/native_campaign_video_player.h"
+#include "monetization/bridge/ovra_facade.h"
 #include "monetization/bridge/scene_components.h"
 #include "monetization/bridge/startup/app_info_service.h"
 #include "monetization/bridge/startup/core_initializer.h"
@@ -16,6 +19,9 @@ class MonetizationLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddAsset<OvraSerializedData>();
         types.AddComponents<OvraLocationComponent, OvraRewardedAdsComponent, OnSceneUnloadCrashTools>();
+        types.AddComponents<OvraNativeCampaignVideoPlayer, Ovra>();
+        types.AddComponents<NativeCampaignDemoSceneCubeRotator, OVRACrashToolDemo, RateUsDemo, AppsFlyerDemoScript,
+                            NativeCampaignDemoScene>();
         types.AddBindable<OVraCoreInitializer, IOvraCoreInitializer>();
         types.AddBindable<OVraCoreServices, IOvraCoreServices>();
         types.AddBindable<OVraCrashTools, ICrashTools>();

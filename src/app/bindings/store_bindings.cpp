@@ -14,6 +14,7 @@
 #include "monetization/analytics/kesh_analytics_provider.h"
 #include "monetization/analytics/null_analytics_provider.h"
 #include "monetization/analytics/report_segments.h"
+#include "monetization/billing/billing_demo.h"
 #include "monetization/energy/energy_counter_view.h"
 #include "monetization/energy/energy_state_model.h"
 #include "monetization/notifications/local_notifications.h"
@@ -29,9 +30,11 @@
 #include "monetization/rewards/reward_button_view.h"
 #include "monetization/rewards/reward_service.h"
 #include "monetization/store/engine_iap_provider.h"
+#include "monetization/store/example_shop.h"
 #include "monetization/store/null_billing_service.h"
 #include "monetization/store/purchase_commands.h"
 #include "monetization/store/restore_commands.h"
+#include "monetization/store/store_buttons.h"
 #include "monetization/store/store_manager.h"
 
 namespace glitzway::app {
@@ -62,6 +65,7 @@ void BindStore(Wiring& main) {
     main.ShareSignal<PurchasedIAPSignal, IAPPurchasedCommand, IAPPurchasedAnalyticsCommand>().InSequence();
     main.ShareSignal<RequestRestoreSignal, RequestRestoreCommand>();
     main.ShareSignal<PurchasesRestoredSignal, PurchasesRestoredCommand>();
+    main.ShareSignal<ExampleRequestOpenShopSignal, ExampleShopButtonCommand>();
 }
 
 void BindRewards(Wiring& main) {
@@ -82,6 +86,7 @@ class StoreLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
         types.AddComponents<RewardedAdsButtonView, MoreAppsButtonView, AdjustToBannersHeightView, RewardButtonView,
                             EnergyCounterView, RateUsView, EngineNotifications>();
+        types.AddComponents<BuyItemButtonView, RestoreButtonView, ExampleShopButtonView, BillingDemo>();
         types.AddBindable<OVraLocationManagerProvider, ILocationManager>();
         types.AddBindable<OVraRewardedAdsProvider, IRewardedAds>();
         types.AddBindable<OVraBannerAdsProvider, IBannerAds>();

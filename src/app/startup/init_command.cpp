@@ -23,7 +23,9 @@ void InitCommand::Inject(engine::Injector& inject) {
     inject(_initDoneSignal, _sceneManagerEvents, _ovraCoreServices, _crashTools);
 
     inject(_configurationService, _networkCheck, _clockRefresher, _serverTime);
-    inject(_parameters, _notificationService, _billingService);
+    inject(_parameters, _notificationService, _billingService, _socialNetwork);
+    // The games service is made and listened to, but signs in only when the player asks.
+    inject(_socialService, _socialServiceEvents);
 }
 
 void InitCommand::Execute() {
@@ -73,6 +75,8 @@ void InitCommand::InitBackButtonService() const {
 void InitCommand::InitServices() const {
     _notificationService->Initialize();
     if (_parameters->GetBool("AutoInitBilling", true)) _billingService->InitBilling();
+    // Without it no login could succeed. It asks the player nothing.
+    _socialNetwork->Init();
 }
 
 void InitCommand::EndInitSequence() const {

@@ -11,6 +11,8 @@
 #include "presentation/scenes/scene_manager_events.h"
 #include "server/reachability/network_check.h"
 #include "server/sync/clock_refresher.h"
+#include "social/game_services/social_service.h"
+#include "social/network/i_social_network_service.h"
 
 namespace glitzway::app {
 
@@ -38,6 +40,9 @@ private:
     engine::Injected<data::GeneralParameterConfigModel> _parameters;
     engine::Injected<monetization::INotificationService> _notificationService;
     engine::Injected<monetization::IBillingService> _billingService;
+    engine::Injected<social::ISocialNetworkService> _socialNetwork;
+    engine::Injected<social::ISocialService> _socialService;
+    engine::Injected<social::SocialServiceEvents> _socialServiceEvents;
 };
 
 }  // namespace glitzway::app

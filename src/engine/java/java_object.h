@@ -21,8 +21,8 @@ struct JavaError : std::runtime_error {
 
 class JavaObject;
 
-/// Null, boolean, int, long, String or any other object.
-using JavaValue = std::variant<std::monostate, bool, int, std::int64_t, std::string, JavaObject>;
+/// Null, boolean, int, long, float, String or any other object.
+using JavaValue = std::variant<std::monostate, bool, int, std::int64_t, float, std::string, JavaObject>;
 using JavaArguments = std::span<const JavaValue>;
 /// A String that may be null.
 using JavaText = std::optional<std::string>;

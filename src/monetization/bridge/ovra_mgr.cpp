@@ -161,6 +161,10 @@ Ref<IOvraShare> OVRAMgr::GetShare() {
     return GetService("OvraShareService").As<IOvraShare>();
 }
 
+Ref<IOvraSocial> OVRAMgr::GetSocial() {
+    return GetService("OvraSocialService").As<IOvraSocial>();
+}
+
 Ref<IOvraCrossDevicePersistency> OVRAMgr::GetCrossDevicePersistency() {
     return GetService("OvraCrossDevicePersistencyService").As<IOvraCrossDevicePersistency>();
 }
@@ -175,6 +179,10 @@ Ref<IOvraSplash> OVRAMgr::GetSplashService() {
 
 Ref<IOvraSingular> OVRAMgr::GetSingular() {
     return GetService("OvraSingular").As<IOvraSingular>();
+}
+
+Ref<IOvraNativeCampaign> OVRAMgr::GetNativeCampaign() {
+    return GetService("OvraNativeCampaign").As<IOvraNativeCampaign>();
 }
 
 void OVRAMgr::AppIsReady() {

@@ -12,11 +12,13 @@
 #include "monetization/bridge/services/app_life_cycle.h"
 #include "monetization/bridge/services/campaigns.h"
 #include "monetization/bridge/services/locations.h"
+#include "monetization/bridge/services/native_campaign.h"
 #include "monetization/bridge/services/optional_packages.h"
 #include "monetization/bridge/services/privacy.h"
 #include "monetization/bridge/services/rate_us.h"
 #include "monetization/bridge/services/reporting.h"
 #include "monetization/bridge/services/rewarded_ads.h"
+#include "monetization/bridge/services/social.h"
 #include "monetization/bridge/support/ovra_local_config.h"
 
 namespace glitzway::monetization {
@@ -50,10 +52,12 @@ public:
     engine::Ref<IOvraInAppPurchase> GetInAppPurchase();
     engine::Ref<IOvraBanners> GetBannersService();
     engine::Ref<IOvraShare> GetShare();
+    engine::Ref<IOvraSocial> GetSocial();
     engine::Ref<IOvraCrossDevicePersistency> GetCrossDevicePersistency();
     engine::Ref<IOvraGameLevelData> GetGameLevelDataService();
     engine::Ref<IOvraSplash> GetSplashService();
     engine::Ref<IOvraSingular> GetSingular();
+    engine::Ref<IOvraNativeCampaign> GetNativeCampaign();
 
     void AppIsReady();
     /// True when the SDK has used up the back key.

@@ -1,6 +1,7 @@
 #include "monetization/bridge/service_table.h"
 
 #include "monetization/bridge/ovra_mgr.h"
+#include "monetization/bridge/services/native_campaign.h"
 
 namespace glitzway::monetization {
 namespace {
@@ -13,7 +14,8 @@ constexpr ServiceRow kServices[] = {
     {"OvraBillingService", CreateOvraBillingService, "Billing not initialized !", "Could not initiate OvraBilling !"},
     {"OvraRateUsService", CreateOvraRateUsService, "RateUs not initialized !", "Could not initiate OvraRateUs !"},
     {"OvraShareService", nullptr, "Share not initialized !", "Could not initiate OvraShare !"},
-    {"OvraSocialService", nullptr, "Social not initialized !", "Could not initiate OvraSocialService !"},
+    {"OvraSocialService", CreateOvraSocialService, "Social not initialized !",
+     "Could not initiate OvraSocialService !"},
     {"OvraAudience", CreateOvraAudience, "OVRA Audience not initialized!", "Could not initiate OvraAudience !"},
     {"OvraInAppPurchase", CreateOvraInAppPurchase, "OVRA InAppPurchase not initialized!",
      "Could not initiate OvraInAppPurchase !"},
@@ -32,7 +34,8 @@ constexpr ServiceRow kServices[] = {
      "Please import OVRABanners.enginepackage before Banners setup !"},
     {"OvraCrashToolService", CreateOvraCrashToolService, "CrashMonitoringTool not initialized !",
      "Please import OVRACrashTool.enginepackage to use CrashMonitoringTool services !", true},
-    {"OvraNativeCampaign", nullptr, "NativeCampaign not initialized !", "Could not initiate OvraNativeCampaign !"},
+    {"OvraNativeCampaign", CreateOvraNativeCampaign, "NativeCampaign not initialized !",
+     "Could not initiate OvraNativeCampaign !"},
     {"OvraSingular", nullptr, "Singular not initialized !", "Could not initiate OvraSingular !"},
     {"OvraConsent", CreateOvraConsent, "", ""},
     {"OvraAppsFlyerService", CreateOvraAppsFlyerService, "",

@@ -266,7 +266,15 @@ void MapGuiControl::DisableCameraForShop() {
     if (_manager->camera) _manager->camera->gameObject().SetActive(false);
 }
 
+void MapGuiControl::Update() {
+    const int coins = _currencyStateModel->GetCurrencyAmount(kSoft);
+    const int edgars = _currencyStateModel->GetCurrencyAmount(kHard);
+    if (coins != _shownCoins || edgars != _shownEdgars) UpdateBalances();
+}
+
 void MapGuiControl::UpdateBalances() {
+    _shownCoins = _currencyStateModel->GetCurrencyAmount(kSoft);
+    _shownEdgars = _currencyStateModel->GetCurrencyAmount(kHard);
     if (!_currencyPanels) return;
     _currencyPanels->UpdateCoins();
     _currencyPanels->UpdateEdgars();

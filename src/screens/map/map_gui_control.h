@@ -37,6 +37,8 @@ public:
     void Inject(engine::Injector& inject) override;
     void Awake() override;
     void Start() override;
+    /// Keeps the balances at the top in step with whatever pays or charges: reveals, the daily reward, videos.
+    void Update() override;
     void OnDestroy() override;
 
     // Called by the map.
@@ -125,6 +127,7 @@ private:
     engine::Ref<engine::Text> _numberOfStarsKey, _numberOfStarsGateLocked, _versionNumber;
     engine::Ref<engine::GameObject> _gateOpenTsunamiEffect;
     engine::Ref<CurrencyPanels> _currencyPanels;
+    int _shownCoins = -1, _shownEdgars = -1;
 
     engine::Injected<data::SettingsStateModel> _settingState;
     engine::Injected<monetization::InterstitialDoneSignal> _interstitialDoneSignal;

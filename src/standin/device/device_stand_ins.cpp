@@ -6,6 +6,7 @@
 #include "standin/device/android_platform.h"
 #include "standin/sdk/house_video.h"
 #include "standin/sdk/stand_in_sdk.h"
+#include "standin/social/demo_social.h"
 #include "standin/store/test_store.h"
 
 namespace glitzway::standin {
@@ -21,6 +22,7 @@ void RegisterDeviceTypes(TypeRegistry& types) {
 void MountDeviceStandIns() {
     if (Application::platform() == Platform::Desktop) return;
     Purchasing::Mount(Static<TestStore>());
+    MountSocialStandIns();
     if (Application::platform() != Platform::Android) return;
     StandInSdk& sdk = Static<StandInSdk>();
     MountAndroidPlatform(sdk.settings().packageName);

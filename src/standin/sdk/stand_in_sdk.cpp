@@ -22,6 +22,7 @@ using Any = const JavaObject&;
 constexpr std::string_view kConsentKey = "StandIn.consent";
 constexpr int kResumeOrdinal = 1;
 constexpr int kNewSessionOrdinal = 2;
+constexpr std::string_view kCampaignLocation = "homeScreen";
 
 /// A method that takes these arguments and has nothing to do.
 template <class... Parameters>
@@ -58,6 +59,28 @@ JavaObject MakeAnalytics() {
         });
 }
 
+/// The house trailer, played by the game's own video player at the home screen's location.
+JavaObject MakeNativeCampaign() {
+    auto isHome = [](Text location) { return location == kCampaignLocation; };
+    auto note = [](std::string_view what) {
+        return [what](Text videoId) { LogInfo("Stand-in campaign: {} {}", what, videoId); };
+    };
+    return JavaObject("NativeCampaign")
+        .Define("isReady", isHome)
+        .Define("showLocation", [](Text, float, float, float, float, float) { return false; })
+        .Define("hideLocation", [](Text) { return true; })
+        .Define("getProperties",
+                [isHome](Text location) {
+                    return isHome(location)
+                               ? JavaText(R"({"videoId":"house.trailer","path":"Default.mp4","localFile":true})")
+                               : JavaText();
+                })
+        .Define("onShown",
+                [](Text videoId, Text location) { LogInfo("Stand-in campaign: shown {} at {}", videoId, location); })
+        .Define("onHidden", note("hidden"))
+        .Define("onClicked", note("clicked"));
+}
+
 /// The features that keep nothing, by their getters.
 std::vector<std::pair<string, JavaObject>> MakeSilentFeatures() {
     return {
@@ -73,6 +96,7 @@ std::vector<std::pair<string, JavaObject>> MakeSilentFeatures() {
         {"getCrashMonitoringToolService",
          JavaObject("CrashTool").Define("addBreadCrumb", &Ignore<Text>).Define("clearAllBreadCrumbs", &Ignore<>)},
         {"getExtConfiguration", JavaObject("Configuration").Define("getExperimentGroup", Answer(JavaText()))},
+        {"getNativeCampaign", MakeNativeCampaign()},
         {"getInAppPurchase", JavaObject("Campaigns")
                                  .Define("addProduct", &Ignore<Text, Text, bool>)
                                  .Define("itemPurchased", &Ignore<Text>)

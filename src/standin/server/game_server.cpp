@@ -5,6 +5,7 @@ namespace glitzway::standin {
 GameServer::GameServer(const std::filesystem::path& dataFolder, Clock clock)
     : _store(dataFolder / "stand-in-server.db"), _clock(std::move(clock)) {
     AddServiceRoutes(_routes);
+    AddSocialRoutes(_routes);
     AddPlayerRoutes(_routes);
     AddEventRoutes(_routes);
     AddTeamRoutes(_routes);

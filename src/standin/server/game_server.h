@@ -31,5 +31,9 @@ void AddPlayerRoutes(Routes& routes);
 void AddEventRoutes(Routes& routes);
 void AddTeamRoutes(Routes& routes);
 void AddPictureRoutes(Routes& routes);
+void AddSocialRoutes(Routes& routes);
+
+/// The friends that every player has, as rows of "relationship_state".
+engine::Json DemoFriendRows(const Call& call);
 
 }  // namespace glitzway::standin

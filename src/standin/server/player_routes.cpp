@@ -11,6 +11,8 @@ using engine::Json;
 /// The table of the records that a player has one of. The tables of lists all end in `kListPostfix`.
 constexpr std::string_view kStateTable = "state";
 constexpr std::string_view kListPostfix = "_state";
+/// The configuration that a developer has uploaded, which every player downloads.
+constexpr std::string_view kConfigPostfix = "_config";
 
 Json Login(const Call& call) {
     const std::int64_t id = call.Number("playerId");
@@ -46,6 +48,13 @@ Json Download(const Call& call) {
             answer["listStateData"][row.table].push_back(engine::ParseJson(row.data));
         }
     }
+    for (const StoredRow& row : call.store.RowsOf(ServerStore::kNobody)) {
+        if (row.table.ends_with(kConfigPostfix) && row.updated > call["lastConfigUpdate"]) {
+            answer["gameData"][row.table].push_back(engine::ParseJson(row.data));
+        }
+    }
+    // Friends come with every download, since no other brings them.
+    answer["listStateData"]["relationship_state"] = DemoFriendRows(call);
     return answer;
 }
 

@@ -22,7 +22,7 @@ using tests::Fetch;
 /// The level of these runs, whose objective banner goes by itself.
 constexpr std::string_view kLevel = "4";
 
-class FakeSocialNetwork : public engine::Object, public social::ISocialNetworkService {
+class FakeSocialNetwork : public social::NullSocialNetworkProvider {
 public:
     bool IsLoggedIn() override { return loggedIn; }
     bool loggedIn = true;

@@ -62,4 +62,9 @@ void AndroidPermissionsWrapper::PassOnRequestPermissionsResult(const Names& name
     OnRequestPermissionsResultEvent(names, granted);
 }
 
+void AndroidPermissionsWrapper::OnRequestPermissionsResult(const std::string& message) const {
+    const auto [names, granted] = ParseResult(message);
+    PassOnRequestPermissionsResult(names, granted);
+}
+
 }  // namespace glitzway::monetization

@@ -24,6 +24,8 @@ public:
     /// The player's answers arrive as `OnRequestPermissionsResultEvent`.
     void RequestPermissions(const Names& permissions) const;
     void PassOnRequestPermissionsResult(const Names& names, const std::vector<bool>& granted) const;
+    /// The same from the text of a native result, such as "CAMERA;true;MICROPHONE;false".
+    void OnRequestPermissionsResult(const std::string& message) const;
 
     engine::Event<Names, std::vector<bool>> OnRequestPermissionsResultEvent;
 
