@@ -87,6 +87,36 @@ TEST_F(SeedStep, NamesTheFileAndLineOfEachMistake) {
     EXPECT_THAT(Run(), ElementsAre(StartsWith("database/itme_config.yaml:1: no record type")));
 }
 
+TEST_F(SeedStep, ALevelNeedsStartsAndNormalSegmentsOfEachOfItsZonesAtEverySpeedItReaches) {
+    Put("templates/TrackTiles/Planks.yaml", "{}");
+    Put("database/scenery_set_config.yaml", "- {id: Beach, zone: PROMENADE, floor: Planks, tiles: 1, props: []}");
+    // Each a tile long, with nothing on it.
+    const auto segments = [this](std::string_view late) {
+        constexpr std::string_view kRow =
+            "- {{id: {}, type: {}, speed: {}, zone: PROMENADE, scenery: [Beach], lanes: ['...', '...', '...']}}\n";
+        Put("database/track_segment_config.yaml",
+            fmt::format(kRow, "Early", "START", "[0, 8]") + fmt::format(kRow, "Late", "START", late) +
+                fmt::format(kRow, "Plain", "NORMAL", "[0, 99]") + fmt::format(kRow, "Spike", "SPIKE", "[0, 99]"));
+    };
+    const auto level = [this](std::string_view zones) {
+        Put("database/level_config.yaml",
+            fmt::format("- {{id: 1, speedRange: {{min: 6, max: 9}}, startingZone: PROMENADE, availableZones: {}, "
+                        "objective: {{oneStarAmount: 1, twoStarAmount: 2, threeStarAmount: 3}}}}",
+                        zones));
+    };
+    segments("[7.5, 99]");
+    level("[PROMENADE]");
+    EXPECT_THAT(Run(), IsEmpty());
+
+    const std::string start = "database/level_config.yaml:1: the PROMENADE zone has no START segment";
+    segments("[8.5, 99]");
+    EXPECT_THAT(Run(), ElementsAre(StartsWith(start)));
+    segments("[7.5, 99]");
+    level("[STREET]");
+    EXPECT_THAT(Run(), ElementsAre(StartsWith("database/level_config.yaml:1: the STREET zone has no START"),
+                                   StartsWith("database/level_config.yaml:1: the STREET zone has no NORMAL")));
+}
+
 }  // namespace
 
 }  // namespace glitzway::content

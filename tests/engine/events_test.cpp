@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/events/promise.h"
@@ -82,6 +86,37 @@ TEST(Event, ChangesInNestedDispatchesNeverReachTheListsTheyAreReading) {
         heard.clear();
         event();
         EXPECT_EQ(heard, expected);
+    }
+}
+
+TEST(Event, AClosureThatLeftDuringADispatchIsLetGoByTheNextChangeEvenIfItComesBack) {
+    struct Tripwire {
+        Event<>& event;
+        Ear& ear;
+        ~Tripwire() { event += {&ear, &Ear::Shout}; }
+    };
+    for (bool whileACopyReadsTheList : {false, true}) {
+        std::string heard;
+        Ear a(heard, 'a');
+        Event<> event;
+        auto wire = std::make_shared<Tripwire>(event, a);
+        const std::weak_ptr<Tripwire> watch = wire;
+        Event<>::Handler once;
+        once = event.Add([&, wire = std::exchange(wire, nullptr)] {
+            heard += '1';
+            event -= std::exchange(once, nullptr);
+        });
+        event += {&a, &Ear::Hear};
+        event();
+        EXPECT_EQ(heard, "1a");
+
+        const Event<> parked = whileACopyReadsTheList ? event : Event<>();
+        event += {&a, &Ear::Hear};
+        EXPECT_TRUE(watch.expired()) << whileACopyReadsTheList;
+        heard.clear();
+        event();
+        std::ranges::sort(heard);
+        EXPECT_EQ(heard, "!aa") << whileACopyReadsTheList;
     }
 }
 

@@ -10,7 +10,10 @@
 #include "data/profile/relationship_state_model.h"
 #include "data/progress/progress_state_model.h"
 #include "engine/base/text.h"
+#include "engine/scene/game_object.h"
 #include "engine/storage/preferences.h"
+#include "screens/briefing/start_level_screen.h"
+#include "screens/fans/next_friend_indicator.h"
 #include "server/connection/player_identity.h"
 #include "social/friends/social_sync.h"
 #include "social/game_services/social_service.h"
@@ -143,7 +146,12 @@ TEST_F(Friends, ARefusedLoginCompletesWithFalseAndTellsTheServerNothing) {
     Play("tap Invite\nstep 30\ntap Yes\nstep 120");
     EXPECT_THAT(results, ElementsAre(false, true)) << "an invitation without a login logs in first";
     EXPECT_EQ(Fetch<ISocialNetworkService>()->UserName(), "Riley Demo");
-    EXPECT_FALSE(engine::Contains(Log(), Fetch<ISocialNetworkService>()->UserToken().value()));
+    const std::string token = Fetch<ISocialNetworkService>()->UserToken().value();
+    EXPECT_FALSE(engine::Contains(Log(), token));
+
+    Play("restart\nwait-scene Map");
+    EXPECT_TRUE(Fetch<ISocialNetworkService>()->IsLoggedIn()) << "the demo account is remembered";
+    EXPECT_EQ(Fetch<ISocialNetworkService>()->UserToken(), token);
 }
 
 TEST_F(Friends, TheFirstPressSignsInToTheGamesServiceAndTheNextOpensItsScreen) {
@@ -163,6 +171,35 @@ TEST_F(Friends, TheFirstPressSignsInToTheGamesServiceAndTheNextOpensItsScreen) {
     Fetch<ISocialService>()->ReportProgress("first_win", 100);
     Play("tap Achievements\nstep 30");
     EXPECT_TRUE(engine::Contains(Play("texts"), "first_win"));
+}
+
+}  // namespace
+}  // namespace glitzway::tests
+
+namespace glitzway::tests {
+namespace {
+
+using FriendsInARun = GameTest;
+
+TEST_F(FriendsInARun, AfterALoginTheRunAimsAtTheDemoFriendsScores) {
+    ComeBackWithACharacter();
+    Play("wait-scene Map\nstep 60");
+    Fetch<social::ISocialNetworkService>()->Login();
+    Play("wait-text Demo social network: a local account\ntap Yes");
+    driver().WaitUntil([] { return Fetch<data::RelationshipStateModel>()->GetFriendCount() == 4; }, "the friends");
+
+    // As the level's briefing would, for a level that one demo friend has reached.
+    Fetch<social::SocialSync>()->RefreshRelationsScores("4");
+    driver().WaitUntil([] { return Fetch<data::RelationshipScoreStateModel>()->GetScores("4").has_value(); },
+                       "the friends' scores of level 4");
+    // The friends' faces now cover the map's level buttons, so the briefing is opened as a tap would open it.
+    engine::FindObjectOfType<screens::StartLevelScreen>()->ShowScreen("4");
+    Play("wait-text Play\nstep 40\ntap Play\nwait-scene Game\nstep 90");
+    const auto indicator = engine::FindObjectOfType<screens::NextFriendIndicator>();
+    ASSERT_TRUE(indicator);
+    std::vector<std::string> pictures;
+    for (const auto& entry : indicator->friendScoreData()) pictures.push_back(entry.url);
+    EXPECT_THAT(pictures, ::testing::Contains(::testing::HasSubstr("friends/rosa.svg")));
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 #include "app/contexts/wiring_root.h"
 #include "bench/allocations.h"
 #include "data/economy/inventory_state_model.h"
+#include "data/match/match_state_model.h"
 #include "drive/autoplay/autoplay.h"
 #include "drive/driver.h"
 #include "drive/script.h"
 #include "engine/base/temp_folder.h"
 #include "engine/base/time.h"
 #include "engine/graphics/frame_renderer.h"
+#include "presentation/loading/level_loader.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
@@ -34,14 +36,20 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 /// Takes one step of the run, and whatever readings it wants.
 using Meter = std::function<void(Driver& driver, const Driver::GameStep& step)>;
 
-/// As a player who has already chosen a character, and so goes straight to the map.
+/// As a player who has already chosen a character, and whose map has the level open: the bench starts the run as the
+/// briefing's Play does, so that it may time any level without first winning those before it.
 void OpenLevel(Driver& driver, int level) {
-    std::istringstream opening("wait-scene MainMenu\n");
+    std::istringstream opening("wait-scene Map\nstep 60\n");
     drive::RunScript(driver, opening, "starting the game");
     engine::Injected<data::InventoryStateModel> inventory;
-    engine::Injector(app::WiringRoot::Find()->gameContext()->injectionBinder())(inventory);
+    engine::Injected<data::MatchStateModel> match;
+    engine::Injector inject(app::WiringRoot::Find()->gameContext()->injectionBinder());
+    inject(inventory);
+    inject(match);
     if (inventory->IncreaseQuantity("char.girl", 1)) inventory->SetItemInUse("char.girl");
-    std::istringstream script(fmt::format("wait-scene Map\nstep 60\ntap Level{}\nwait-scene Game\n", level));
+    match->StartMatchInLevel(std::to_string(level));
+    presentation::LevelLoader::LoadLevel();
+    std::istringstream script("wait-scene Game\n");
     drive::RunScript(driver, script, "opening the level");
 }
 

@@ -19,6 +19,10 @@ public:
     /// False when empty, or when its object has died.
     explicit operator bool() const { return _thunk && (!_owner.isSet() || _owner.alive()); }
 
+    /// The closure that it calls, if any, and how many delegates share it.
+    const void* closure() const { return _closure.get(); }
+    long closureCopies() const { return _closure.use_count(); }
+
     bool operator==(const DelegateBase& other) const {
         return _owner == other._owner && _target == other._target && _function == other._function;
     }

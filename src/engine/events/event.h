@@ -10,24 +10,38 @@ namespace glitzway::engine {
 /// The list behind an `Event`. Copies and running dispatches share it until someone changes theirs.
 class EventBase {
 public:
+    EventBase() = default;
+    /// A copy shares the list, but not the spare.
+    EventBase(const EventBase& other) : _delegates(other._delegates) {}
+    EventBase& operator=(const EventBase& other) {
+        _delegates = other._delegates;
+        return *this;
+    }
+    EventBase(EventBase&&) = default;
+    EventBase& operator=(EventBase&&) = default;
+
     /// Both count only delegates that would still be called.
     bool empty() const { return size() == 0; }
     std::size_t size() const;
-    void Clear();
+    void Clear() { _delegates.reset(); }
 
 protected:
     void Append(const DelegateBase& delegate);
     void RemoveLast(const DelegateBase& delegate);
     bool Holds(const DelegateBase& delegate) const;
 
-    std::shared_ptr<std::vector<DelegateBase>> _delegates;
+    using List = std::shared_ptr<std::vector<DelegateBase>>;
+
+    List _delegates;
 
 private:
-    std::vector<DelegateBase>& OwnList();
+    /// The list to change. A spare that holds the last copy of a closure goes to `stale`, which the caller drops after
+    /// its change, since that closure's destructor may come back to this event.
+    std::vector<DelegateBase>& OwnList(List& stale);
 
-    /// The list that the last change during a dispatch left to that dispatch. Once the dispatch is over, the next such
-    /// change writes into it, so a handler that removes itself every frame allocates nothing.
-    std::shared_ptr<std::vector<DelegateBase>> _spare;
+    /// The list that the last change during a dispatch left to that dispatch. Once nobody else reads it, the next such
+    /// change is written into it, so a handler that leaves its event every frame allocates nothing.
+    List _spare;
 };
 
 /// Calls its delegates in the order they were added. Firing works on a snapshot and allocates nothing: a handler may

@@ -1,10 +1,12 @@
 #include "runner/camera/camera_controller.h"
 
+#include "engine/resources/resources.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/objective/objective.h"
 #include "runner/player/player_controller.h"
 #include "runner/powerups/powerup_manager.h"
+#include "runner/track/segment_builder.h"
 #include "runner/world/waypoint.h"
 
 namespace glitzway::runner {
@@ -19,6 +21,16 @@ constexpr float kIntroFieldOfView = 35;
 constexpr float kRunFieldOfView = 65;
 constexpr float kLaneSeconds = 0.4f;
 constexpr float kRollSeconds = 0.5f;
+constexpr float kZoneLightSeconds = 2;
+
+std::string_view LightingOf(TrackSegmentZone zone) {
+    switch (zone) {
+        case TrackSegmentZone::PROMENADE: return "Lighting/Promenade";
+        case TrackSegmentZone::STUDIO: return "Lighting/Studios";
+        case TrackSegmentZone::MONSTER_CITY: return "Lighting/MonsterCity";
+        default: return "Lighting/City";
+    }
+}
 
 }  // namespace
 
@@ -38,6 +50,7 @@ void CameraController::Awake() {
 
 void CameraController::Start() {
     CoreEventManager::Events->runStart += {this, &CameraController::OnStartRun};
+    GameEventManager::Events->segmentChanged += {this, &CameraController::LightZoneOf};
     CoreEventManager::Events->playerStagger += {this, [this](engine::Ref<Obstacle>) { onPlayerStagger(); }};
     GameEventManager::Events->playerDeath += {this, [this](PlayerController&) { EnterFreeState(); }};
     GameEventManager::Events->objectiveStarReached += {this, [this](int star) {
@@ -88,6 +101,20 @@ void CameraController::OnStartRun() {
     gameCamera->transform().SetParent(cameraMover);
     _updater.Set({this, &CameraController::LerpFromIntro});
     _updater += {this, &CameraController::Follow};
+}
+
+void CameraController::LightZoneOf(const TrackSegmentRuntimeData& segment) {
+    const TrackSegmentZone zone = segment.sceneryData->zone;
+    if (_litZone == zone) return;
+    const bool first = !_litZone;
+    _litZone = zone;
+    std::shared_ptr<engine::Lighting> lighting = engine::Resources::Load<engine::Lighting>(LightingOf(zone));
+    if (!lighting) return;
+    if (first) {
+        gameCamera->lighting = std::move(lighting);
+    } else {
+        gameCamera->BlendLighting(std::move(lighting), kZoneLightSeconds);
+    }
 }
 
 void CameraController::onPlayerStagger() {

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/animation/tween.h"
 #include "engine/events/event.h"
 #include "engine/graphics/camera.h"
+#include "runner/config/segment_group.h"
 
 namespace glitzway::runner {
 
 class PlayerController;
+
+struct TrackSegmentRuntimeData;
 
 /// The follow camera, a rig of three. Its own object keeps behind the runner and eases to its height; the mover below
 /// that eases between a pose for each lane, and dips in a roll; the camera hangs from the mover, or from the intro.
@@ -41,6 +45,8 @@ public:
 
 private:
     void OnStartRun();
+    /// Each zone has its own light: the camera takes it when the runner enters the zone's first segment.
+    void LightZoneOf(const TrackSegmentRuntimeData& segment);
     void onPlayerStagger();
     void EnterFreeState();
     void LerpFromIntro();
@@ -68,6 +74,7 @@ private:
     engine::Tween _moveTween;
     engine::Tween _turnTween;
     engine::Tween _shake;
+    std::optional<TrackSegmentZone> _litZone;
 };
 
 }  // namespace glitzway::runner

@@ -68,7 +68,7 @@ void InitialCharacterSelect::Describe(engine::Fields& fields) {
 void InitialCharacterSelect::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
     inject(_inventory, _itemConfigModel, _matchState, _playerState, _startModelSyncSignal, _completeModalSyncSignal,
-           _currencyState, _deltaDNAManagerEvents, _backButtonManager);
+           _currencyState, _deltaDNAManagerEvents, _backButtonManager, _socialSync);
 }
 
 void InitialCharacterSelect::Start() {
@@ -188,6 +188,8 @@ void InitialCharacterSelect::CloseCharacterSelectScreen() {
     ClearStatics();
     _playerState->setLastStartedLevel(1);
     _matchState->StartMatchInLevel(kFirstLevel);
+    // The first run shows the next friend to beat, whose score is that of the first level.
+    _socialSync->RefreshRelationsScores(std::string(kFirstLevel));
     presentation::LevelLoader::LoadLevel();
 }
 

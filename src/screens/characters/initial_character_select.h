@@ -11,6 +11,7 @@
 #include "presentation/back_key/back_button_manager.h"
 #include "runner/progress/player_state_model.h"
 #include "server/sync/model_sync_signals.h"
+#include "social/friends/social_sync.h"
 
 namespace glitzway::screens {
 
@@ -67,6 +68,7 @@ private:
     engine::Injected<data::CurrencyStateModel> _currencyState;
     engine::Injected<monetization::DeltaDNAManagerEvents> _deltaDNAManagerEvents;
     engine::Injected<presentation::BackButtonManager> _backButtonManager;
+    engine::Injected<social::ISocialSync> _socialSync;
 
     engine::Ref<engine::Button> _boyBtnRect;
     engine::Ref<engine::Button> _girlBtnRect;

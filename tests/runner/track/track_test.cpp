@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/resources/resources.h"
 #include "engine/types/json.h"
 #include "presentation/loading/level_loader.h"
+#include "runner/camera/camera_controller.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
 #include "runner/powerups/powerup.h"
 #include "runner/powerups/powerup_manager.h"
 #include "runner/runtime/game_runtime.h"
+#include "runner/track/segment_builder.h"
 #include "runner/triggers/triggers.h"
 #include "runner/world/obstacle.h"
 #include "support/fetch.h"
@@ -121,7 +124,11 @@ TEST_P(AtSpeed, RampsAndBouncersPutTheRunnerOnTheRoofs) {
     const Route routes[] = {{"City_RedCarpet", "", 19, 0.8f},
                             {"City_Manhole", "", 21, 1.6f},
                             {"City_TopDeck", "swipe left", 21, 1.6f},
-                            {"City_Updraught", "swipe right", 28, 1.6f}};
+                            {"City_Updraught", "swipe right", 28, 1.6f},
+                            {"Promenade_Parking", "", 19, 0.8f},
+                            {"Promenade_Trampoline", "", 21, 1.6f},
+                            {"Promenade_TopDeck", "swipe left", 21, 1.6f},
+                            {"Promenade_SeaBreeze", "swipe left", 28, 1.6f}};
     level.speedRange = {static_cast<float>(GetParam()), static_cast<float>(GetParam())};
     UseInOrder({"City_Payday"});
     Load();
@@ -137,6 +144,21 @@ TEST_P(AtSpeed, RampsAndBouncersPutTheRunnerOnTheRoofs) {
         Play(swipe);
         RunTo(35 + along);
         EXPECT_NEAR(player().transform().position().y, roof, 0.01f) << segment;
+    }
+}
+
+TEST_F(OnTheTrack, TheCameraTakesTheLightOfEachZoneThatTheRunnerEnters) {
+    Load();
+    const engine::Camera& camera = *CameraController::Controller->gameCamera;
+    const auto light = [](std::string_view name) { return engine::Resources::Load<engine::Lighting>(name); };
+    EXPECT_EQ(camera.lighting, light("Lighting/City"));
+
+    auto promenade = std::make_shared<ScenerySetConfigData>();
+    promenade->zone = TrackSegmentZone::PROMENADE;
+    TrackSegmentRuntimeData segment{.sceneryData = promenade};
+    for (int entered : {1, 2}) {
+        GameEventManager::Events->segmentChanged(segment);
+        EXPECT_EQ(camera.lighting, light("Lighting/Promenade")) << entered;
     }
 }
 

@@ -5,11 +5,44 @@
 #include "runner/config/level_config_model.h"
 #include "runner/config/map_config_model.h"
 #include "runner/config/tuning_config_models.h"
+#include "runner/track/track_config.h"
 
 namespace glitzway::content {
 namespace {
 
 using namespace runner;
+
+/// Whether the zone's segments of a type, taken together, may be picked at every speed from `low` to `high`.
+bool CoversSpeeds(const std::vector<TrackSegmentConfigData>& segments, TrackSegmentZone zone, TrackSegmentType type,
+                  float low, float high) {
+    std::vector<std::pair<float, float>> windows;
+    for (const TrackSegmentConfigData& segment : segments) {
+        const TrackSegmentDescription& about = segment.generalParameters;
+        if (about.zone == zone && about.segmentType == type)
+            windows.emplace_back(about.minDifficulty, about.maxDifficulty);
+    }
+    std::ranges::sort(windows);
+    float reached = low;
+    for (const auto& [from, to] : windows) {
+        if (from > reached) break;
+        reached = std::max(reached, to);
+    }
+    return !windows.empty() && windows.front().first <= low && reached >= high;
+}
+
+/// A run builds its track from starts and normal segments of its zones, at every speed that it reaches.
+void CheckZones(const LevelConfigData& level, RowCheck& check) {
+    const auto segments = check.rows<TrackSegmentConfigData>();
+    std::vector<TrackSegmentZone> zones = level.availableZones;
+    zones.push_back(level.startingZone);
+    for (const TrackSegmentZone zone : zones) {
+        for (const TrackSegmentType type : {TrackSegmentType::START, TrackSegmentType::NORMAL}) {
+            check.That(CoversSpeeds(segments, zone, type, level.speedRange.min, level.speedRange.max),
+                       fmt::format("the {} zone has no {} segment for some speed from {} to {}", engine::EnumName(zone),
+                                   engine::EnumName(type), level.speedRange.min, level.speedRange.max));
+        }
+    }
+}
 
 void CheckLevel(const LevelConfigData& level, RowCheck& check) {
     check.That(engine::ParseInt(level.id).value_or(0) > 0, "a level's id is its number");
@@ -20,6 +53,7 @@ void CheckLevel(const LevelConfigData& level, RowCheck& check) {
                    objective.twoStarAmount < objective.threeStarAmount,
                "each star must ask for more than the one before");
     for (const SegmentGroup& group : level.segmentGroups) check.Ids("track_segment_config", group.segmentNames);
+    CheckZones(level, check);
 }
 
 void CheckMap(const MapConfigData& map, RowCheck& check) {
