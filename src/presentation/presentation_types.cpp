@@ -1,6 +1,8 @@
 #include "presentation/presentation_types.h"
 
 #include "presentation/assets/asset_manager.h"
+#include "presentation/debug/debug_loading_view.h"
+#include "presentation/debug/test_suite_view.h"
 #include "presentation/dialogs/engine_gui_general_dialog.h"
 #include "presentation/dialogs/general_dialog_service.h"
 #include "presentation/gestures/gesture_controller.h"
@@ -28,6 +30,7 @@ void RegisterPresentationTypes(engine::TypeRegistry& types) {
     types.AddComponents<SceneManager, SceneController, SceneWiringBridge, AssetPreloader, AssetManager>();
     types.AddComponents<SceneTransition, SceneFadeOutIn, SceneCrossfade, ShaderSceneTransition, SceneCamera>();
     types.AddComponents<SplashScreen, ObjectHider, SceneLoader, ResourcesLoader, LevelLoader, OpeningScene>();
+    types.AddComponents<TestCaseView, TestSuiteView, DebugLoadingView>();
     types.AddComponents<ModalityManager, ModalsCanvas, AppModalView, AnimatorModalView, BaseModalView, GameModalView>();
     types.AddComponents<GeneralDialogService, EngineGuiGeneralDialog, OpenSettingsButtonView, DisableBeforeLevel>();
     types.AddComponents<SoundManagerPlayer, SoundToggleButtonView, MusicToggleButtonView, VibrationToggleButtonView>();

@@ -52,6 +52,7 @@ void Ovra::Awake() {
     }
     SubscribeToOvraEvents();
     if (const auto billing = OVRAMgr::Instance().GetBilling()) billing->InitBilling();
+    if (const auto social = OVRAMgr::Instance().GetSocial()) social->Init();
     OVRAMgr::Instance().AppIsReady();
 }
 
@@ -223,26 +224,34 @@ void Ovra::ShowRateUs() {
     rateUs->Show(false);
 }
 
-// The bridge of this build has no games services, so these only say so.
 bool Ovra::IsLoggedInGameServices() {
-    return false;
+    const auto social = OVRAMgr::Instance().GetSocial();
+    return social && social->IsAuthenticated();
 }
 
 void Ovra::LoginGameServices() {
-    Missing("LoginGameServices", "game services", "Will not log in.");
+    const auto social = OVRAMgr::Instance().GetSocial();
+    if (!social) return Missing("LoginGameServices", "game services", "Will not log in.");
+    social->Authenticate();
 }
 
 void Ovra::LogoutGameServices() {
-    Missing("LogoutGameServices", "game services", "Will not log out.");
+    const auto social = OVRAMgr::Instance().GetSocial();
+    if (!social) return Missing("LogoutGameServices", "game services", "Will not log out.");
+    social->SignOut();
     OnGameServicesLogout();
 }
 
 void Ovra::ShowLeaderboard() {
-    Missing("ShowLeaderboard", "game services", "Will not show.");
+    const auto social = OVRAMgr::Instance().GetSocial();
+    if (!social) return Missing("ShowLeaderboard", "game services", "Will not show.");
+    social->ShowLeaderboard();
 }
 
-void Ovra::ReportScore(const std::string&, std::int64_t) {
-    Missing("ReportScore", "game services", "Will not report.");
+void Ovra::ReportScore(const std::string& leaderboardId, std::int64_t score) {
+    const auto social = OVRAMgr::Instance().GetSocial();
+    if (!social) return Missing("ReportScore", "game services", "Will not report.");
+    social->SetPlayerScore(leaderboardId, score);
 }
 
 void Ovra::ShareScreenshot() {

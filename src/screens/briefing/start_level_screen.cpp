@@ -71,7 +71,7 @@ void StartLevelScreen::Describe(engine::Fields& fields) {
 void StartLevelScreen::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
     inject(_levelConfigModel, _invetoryStateModel, _itemConfigModel, _matchStateModel, _levelStateModel, _playerState,
-           _backButtonManager, _dnaEvents);
+           _backButtonManager, _dnaEvents, _socialSync);
 }
 
 void StartLevelScreen::Start() {
@@ -110,6 +110,8 @@ bool StartLevelScreen::TutorialCheck() const {
 }
 
 void StartLevelScreen::ShowScreen(const std::string& levelId) {
+    // The friends' scores of this level, for the run's next-friend indicator.
+    _socialSync->RefreshRelationsScores(levelId);
     _backButtonManager->AddBackButtonHandler({this, &StartLevelScreen::HandleBackButton});
     if (_uiCanvas && _holder) _uiCanvas->transform().SetParent(_holder->transform());
     if (_holder) _holder->SetActive(true);

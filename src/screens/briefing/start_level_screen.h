@@ -18,6 +18,7 @@
 #include "presentation/back_key/back_button_manager.h"
 #include "runner/config/level_config_model.h"
 #include "runner/progress/player_state_model.h"
+#include "social/friends/social_sync.h"
 
 namespace glitzway::screens {
 
@@ -72,6 +73,7 @@ private:
     engine::Injected<runner::PlayerStateModel> _playerState;
     engine::Injected<presentation::BackButtonManager> _backButtonManager;
     engine::Injected<monetization::DeltaDNAManagerEvents> _dnaEvents;
+    engine::Injected<social::ISocialSync> _socialSync;
 
     engine::Ref<MapLevelsManager> _mapLevelsManager;
     engine::Ref<engine::GameObject> _holder, _uiCanvas, _characterHolder;

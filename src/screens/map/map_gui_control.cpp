@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/application.h"
+#include "engine/base/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
@@ -267,6 +268,12 @@ void MapGuiControl::DisableCameraForShop() {
 }
 
 void MapGuiControl::Update() {
+    // The video service may come up after the map: a hidden video button looks again now and then.
+    constexpr float kVideoCheckSeconds = 1;
+    if (_buttonFreeVideo && !_buttonFreeVideo->activeSelf() && engine::Time::unscaledTime() >= _nextVideoCheck) {
+        _nextVideoCheck = engine::Time::unscaledTime() + kVideoCheckSeconds;
+        CheckIfVideoIsAvailable();
+    }
     const int coins = _currencyStateModel->GetCurrencyAmount(kSoft);
     const int edgars = _currencyStateModel->GetCurrencyAmount(kHard);
     if (coins != _shownCoins || edgars != _shownEdgars) UpdateBalances();

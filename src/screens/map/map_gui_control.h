@@ -128,6 +128,7 @@ private:
     engine::Ref<engine::GameObject> _gateOpenTsunamiEffect;
     engine::Ref<CurrencyPanels> _currencyPanels;
     int _shownCoins = -1, _shownEdgars = -1;
+    float _nextVideoCheck = 0;
 
     engine::Injected<data::SettingsStateModel> _settingState;
     engine::Injected<monetization::InterstitialDoneSignal> _interstitialDoneSignal;

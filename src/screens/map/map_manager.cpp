@@ -84,6 +84,8 @@ void MapManager::ResetLocalVariables() {
 }
 
 void MapManager::Update() {
+    // Asked every frame, so that a tap on a panel's button that closes the panel does not reach the level under it.
+    MapActionsDisabled();
     if (!_startedDrag && std::abs(_deltaPos) > kStill) {
         moveCameraZ(_deltaPos);
         _deltaPos *= kInertiaDecay;

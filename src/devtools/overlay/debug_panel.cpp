@@ -1,0 +1,236 @@
+#include "devtools/overlay/debug_panel.h"
+
+#include "core/config/app_info.h"
+#include "core/config/configuration_service.h"
+#include "data/clock/server_time.h"
+#include "data/parameters/general_parameter_config_model.h"
+#include "data/settings/settings_state_model.h"
+#include "engine/base/application.h"
+#include "engine/resources/project_settings.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/toggle.h"
+#include "monetization/providers/sdk_signals.h"
+#include "presentation/debug/test_suite_view.h"
+#include "server/reachability/network_check.h"
+#include "social/friends/social_sync.h"
+#include "social/game_services/i_social_service.h"
+
+namespace glitzway::devtools {
+
+using namespace engine;
+
+namespace {
+
+/// Where the log scrolls to as a line comes in.
+constexpr Vec2 kLogScrollVelocity{0, 80};
+
+void Flip(const Ref<GameObject>& object) {
+    if (object) object->SetActive(!object->activeSelf());
+}
+
+}  // namespace
+
+void DebugCanvas::Describe(Fields& fields) {
+    fields("debugPanel", _debugPanel);
+    fields.Handler("ToggleDebugPanel", this, &DebugCanvas::ToggleDebugPanel);
+}
+
+void DebugCanvas::Start() {
+    MainView::Start();
+    if (_debugPanel) _debugPanel->SetActive(false);
+}
+
+void DebugCanvas::ToggleDebugPanel() {
+    Flip(_debugPanel);
+}
+
+void DebugButton::Describe(Fields& fields) {
+    fields("debugPanel", _debugPanel);
+    fields("debugDetailsView", _debugDetailsView);
+    fields.Handler("ToggleOnClick", this, &DebugButton::ToggleOnClick);
+}
+
+void DebugButton::OnRegister() {
+    GameView::OnRegister();
+    if (const Ref<GameObject> game = Resources::LoadTemplate(kGameDebugCanvas)) {
+        _gameDebugView = Instantiate(game);
+        _gameDebugView->SetPersistent(true);
+        _gameDebugView->SetActive(false);
+        Console().Log(Tag(), "Loaded game debug canvas...");
+    }
+}
+
+void DebugButton::ToggleOnClick() {
+    if (!_gameDebugView) return Flip(_debugPanel);
+    const bool gameShown = _gameDebugView->activeSelf();
+    const bool panelShown = _debugPanel && _debugPanel->activeSelf();
+    if (_debugPanel) _debugPanel->SetActive(gameShown);
+    _gameDebugView->SetActive(!gameShown && !panelShown);
+}
+
+void DebugDetailsView::Describe(Fields& fields) {
+    fields("ClearLogBttn", _clearLogBttn);
+    fields("SendEmailBttn", _sendEmailBttn);
+    fields("log", _log);
+    fields("scrollRect", _scrollRect);
+    fields("debugViewBackground", _debugViewBackground);
+    fields.Handler("ClearLog", this, &DebugDetailsView::ClearLog);
+    fields.Handler("ReportLog", this, &DebugDetailsView::ReportLog);
+    fields.Handler("TransparencyToggle", this, &DebugDetailsView::TransparencyToggle);
+}
+
+void DebugDetailsView::Inject(Injector& inject) {
+    MainView::Inject(inject);
+    inject(_generalParameterConfigModel);
+}
+
+void DebugDetailsView::OnEnable() {
+    _debugPanelLogger.emplace();
+    _debugPanelLogger->OnLogEvent() += {this, &DebugDetailsView::UpdateLogView};
+}
+
+void DebugDetailsView::OnDisable() {
+    // The capture stays in place; this view only stops listening.
+    if (_debugPanelLogger) _debugPanelLogger->OnLogEvent() -= {this, &DebugDetailsView::UpdateLogView};
+}
+
+void DebugDetailsView::UpdateLogView(LogLevel, std::string line) {
+    _debugData.Append(line);
+    _logData.Append(line);
+    if (_scrollRect) _scrollRect->SetVelocity(kLogScrollVelocity);
+}
+
+void DebugDetailsView::Update() {
+    if (_log) _log->SetText(_logData.text());
+}
+
+void DebugDetailsView::ClearLog() {
+    _debugData.Clear();
+    _logData.Clear();
+    if (!_log) return;
+    _log->SetText("");
+    Transform& label = _log->transform();
+    label.SetLocalPosition({label.localPosition().x, 0, label.localPosition().z});
+}
+
+void DebugDetailsView::ReportLog() {
+    const std::string address = _generalParameterConfigModel->GetString("KESHAdminEmail", kDefaultAdminEmail);
+    LogInfo("DebugPanel: Email sent to {} body: {}", address, _debugData.text());
+    Application::OpenUrl(DeviceLogMailUrl(address, Project().productName, _debugData.text()));
+}
+
+void DebugDetailsView::TransparencyToggle() {
+    _transparency = !_transparency;
+    if (_sendEmailBttn) _sendEmailBttn->SetInteractable(!_transparency);
+    if (_clearLogBttn) _clearLogBttn->SetInteractable(!_transparency);
+    if (_scrollRect) {
+        if (const Ref<Image> image = _scrollRect->GetComponent<Image>()) image->SetRaycastTarget(!_transparency);
+    }
+    if (_debugViewBackground)
+        _debugViewBackground->SetColor(_debugViewBackground->color().WithAlpha(_transparency ? 0 : 1));
+}
+
+void DebugPanel::Describe(Fields& fields) {
+    fields("localTime", _localTime);
+    fields("serverAddress", _serverAddress);
+    fields("playerId", _playerId);
+    fields("playerIdToSwitch", _playerIdToSwitch);
+    fields("detailsView", _detailsView);
+    fields("fakeNoNetworkToggle", _fakeNoNetworkToggle);
+    fields("noAdsToggle", _noAdsToggle);
+    fields("AdditionalDebugPanel", _additionalDebugPanel);
+    fields.Handler("OnSkipTime", this, &DebugPanel::OnSkipTime);
+    fields.Handler("ToggleFakeNoConnection", this, &DebugPanel::ToggleFakeNoConnection);
+    fields.Handler("ToggleNoAds", this, &DebugPanel::ToggleNoAds);
+    fields.Handler("OnTestLogging", this, &DebugPanel::OnTestLogging);
+    fields.Handler("ToggleAdditionalDebugPanel", this, &DebugPanel::ToggleAdditionalDebugPanel);
+    fields.Handler("ResetAchievements", this, &DebugPanel::ResetAchievements);
+    fields.Handler("RestartApp", this, &DebugPanel::RestartApp);
+}
+
+void DebugPanel::Inject(Injector& inject) {
+    MainView::Inject(inject);
+    inject(_serverTime, _networkCheck, _playerInfoService, _configurationService, _settingsStateModel, _socialService,
+           _socialSync, _restartAppSignal);
+    _binder = &inject.binder();
+}
+
+void DebugPanel::LoadModal(const std::shared_ptr<presentation::TestSuite>& suite, std::string_view modalPrefab) {
+    const Ref<GameObject> prefab = Resources::LoadTemplate(modalPrefab);
+    if (!prefab) return LogError("DebugPanel: there is no template {}", modalPrefab);
+    const Ref<GameObject> list = Instantiate(prefab, {.parent = transform().parent()});
+    list->transform().SetLocalScale(Vec3(1));
+    list->transform().SetLocalPosition({});
+    const Ref<presentation::TestSuiteView> view = list->GetComponent<presentation::TestSuiteView>();
+    if (!view) return LogError("DebugPanel: {} shows no test suite", modalPrefab);
+    view->SetData(suite);
+    view->LoadTestCaseViews();
+}
+
+void DebugPanel::OnRegister() {
+    MainView::OnRegister();
+    RefreshUI();
+    if (_playerIdToSwitch) _playerIdToSwitch->onEndEdit += {this, &DebugPanel::OnSubmitNewPlayerId};
+}
+
+void DebugPanel::RefreshUI() {
+    // Setting a toggle raises its change, which must not flip the setting back.
+    const bool wasRefreshing = std::exchange(_refreshing, true);
+    if (_serverAddress) _serverAddress->SetText("Server:" + _configurationService->GetServerUrl());
+    if (_fakeNoNetworkToggle) _fakeNoNetworkToggle->SetIsOn(_networkCheck->IsFakingNoConnection());
+    if (_noAdsToggle) _noAdsToggle->SetIsOn(!_settingsStateModel->ShowingAds());
+    _refreshing = wasRefreshing;
+}
+
+void DebugPanel::Update() {
+    if (_localTime) _localTime->SetText(data::ServerTime::ToServerString(_serverTime->GetLocalTime()));
+    if (_playerId) _playerId->SetText(_playerInfoService->PlayerId());
+}
+
+void DebugPanel::OnSkipTime(const std::string& skipTimeType) {
+    const std::optional<SkipTimeType> type = ParseEnum<SkipTimeType>(skipTimeType);
+    if (!type) return LogWarning("DebugPanel: there is no time to skip called {}", skipTimeType);
+    const TimeSpan step = *type == SkipTimeType::Day    ? TimeSpan::FromDays(1)
+                          : *type == SkipTimeType::Hour ? TimeSpan::FromHours(1)
+                                                        : TimeSpan::FromMinutes(1);
+    _serverTime->SetSkipTimeForDebug(_serverTime->SkipTimeForDebug() + step);
+}
+
+void DebugPanel::ToggleFakeNoConnection() {
+    if (_refreshing) return;
+    _networkCheck->SetFakeNoConnection(!_networkCheck->IsFakingNoConnection());
+    RefreshUI();
+}
+
+void DebugPanel::ToggleNoAds() {
+    if (_refreshing) return;
+    _settingsStateModel->SetNoAds(_settingsStateModel->ShowingAds());
+    RefreshUI();
+}
+
+void DebugPanel::OnSubmitNewPlayerId(const std::string& newPlayerId) {
+    _socialSync->SwitchUser(newPlayerId);
+}
+
+void DebugPanel::OnTestLogging() {
+    Flip(_detailsView);
+}
+
+void DebugPanel::ToggleAdditionalDebugPanel() {
+    Flip(_additionalDebugPanel);
+}
+
+void DebugPanel::ResetAchievements() {
+    _socialService->ResetAllAchievements();
+}
+
+void DebugPanel::RestartApp() {
+    _restartAppSignal->Dispatch();
+}
+
+}  // namespace glitzway::devtools

@@ -1,0 +1,88 @@
+#include "presentation/debug/test_suite_view.h"
+
+#include "engine/resources/resources.h"
+#include "engine/ui/drawing/image.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
+
+namespace glitzway::presentation {
+
+using namespace engine;
+
+namespace {
+
+Color ColorOf(TestCaseResultCode code) {
+    switch (code) {
+        case TestCaseResultCode::Success: return {0, 1, 0, 1};
+        case TestCaseResultCode::Failure: return {1, 0, 0, 1};
+        case TestCaseResultCode::CannotArrange: return {1, 0, 1, 1};
+        case TestCaseResultCode::Inconclusive: break;
+    }
+    return {1, 0.92f, 0.016f, 1};
+}
+
+}  // namespace
+
+void TestCaseView::Describe(Fields& fields) {
+    fields("ActButton", ActButton);
+    fields("resultImage", resultImage);
+    fields("details", details);
+}
+
+void TestSuiteView::Describe(Fields& fields) {
+    BaseModalView::Describe(fields);
+    fields("layout", _layout);
+    fields("closeButton", _closeButton);
+}
+
+void TestSuiteView::OnModalOpenComplete() {
+    BaseModalView::OnModalOpenComplete();
+    LoadTestCaseViews();
+}
+
+void TestSuiteView::Close() {
+    if (const Ref<AppModalView> view = GetComponent<AppModalView>()) view->Close();
+}
+
+void TestSuiteView::LoadTestCaseViews() {
+    if (_closeButton) _closeButton->onClick += {this, &TestSuiteView::Close};
+    if (!_testSuite) return;
+    const Ref<GameObject> rowTemplate = Resources::LoadTemplate(TestCaseView::kTemplate);
+    for (std::size_t i = 0; i < _testSuite->tests.size(); ++i) {
+        const Ref<GameObject> row = Instantiate(rowTemplate, {.parent = _layout});
+        Transform& placed = row->transform();
+        placed.SetLocalRotation(FromEuler(Vec3()));
+        placed.SetLocalPosition({placed.localPosition().x, placed.localPosition().y, 0});
+        placed.SetLocalScale(Vec3(1));
+        row->SetActive(true);
+
+        const Ref<TestCaseView> view = row->GetComponent<TestCaseView>();
+        const TestCase& test = _testSuite->tests[i];
+        view->ActButton->onClick += {this, [this, i, view] { OnTestClicked(i, view); }};
+        if (const Ref<Text> label = view->ActButton->gameObject().GetComponentInChildren<Text>()) {
+            label->SetText(test.Description);
+        }
+        view->details->SetText(test.Details);
+    }
+}
+
+void TestSuiteView::OnTestClicked(std::size_t test, Ref<TestCaseView> row) {
+    const TestCase& testCase = _testSuite->tests.at(test);
+    for (const TestPrecondition& precondition : testCase.preconditions) {
+        if (precondition.preCondition && !precondition.preCondition()) {
+            return HandleTestResult(
+                TestCaseResult::Create(TestCaseResultCode::CannotArrange, precondition.notMetDetails), *row);
+        }
+    }
+    // A test may answer after its row has gone.
+    testCase.Test([row](const TestCaseResult& result) {
+        if (row) HandleTestResult(result, *row);
+    });
+}
+
+void TestSuiteView::HandleTestResult(const TestCaseResult& result, TestCaseView& testView) {
+    if (testView.resultImage) testView.resultImage->SetColor(ColorOf(result.Result));
+    if (!result.Details.empty() && testView.details) testView.details->SetText(result.Details);
+}
+
+}  // namespace glitzway::presentation

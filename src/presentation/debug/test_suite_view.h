@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "presentation/debug/test_suite.h"
+#include "presentation/modals/app_modal_handle.h"
+#include "presentation/modals/base_modal_view.h"
+
+namespace glitzway::engine {
+class Button;
+class Image;
+class Text;
+}  // namespace glitzway::engine
+
+namespace glitzway::presentation {
+
+/// One test's row: a button that runs it, a light for its outcome, and a line of details.
+class TestCaseView : public core::MainView {
+public:
+    static constexpr const char* kTemplate = "Debug/TestSuites/DebugTest";
+
+    void Describe(engine::Fields& fields) override;
+
+    engine::Ref<engine::Button> ActButton;
+    engine::Ref<engine::Image> resultImage;
+    engine::Ref<engine::Text> details;
+};
+
+/// The list of a suite's tests, each run by a tap on its row.
+class TestSuiteView : public BaseModalView, public IModalDataReceiver<std::shared_ptr<TestSuite>> {
+public:
+    static constexpr const char* kTemplate = "Debug/TestSuites/DebugTestSuite";
+
+    void Describe(engine::Fields& fields) override;
+    void SetData(const std::shared_ptr<TestSuite>& data) override { _testSuite = data; }
+    /// Each call adds a row for every test.
+    void LoadTestCaseViews();
+
+    static void HandleTestResult(const TestCaseResult& result, TestCaseView& testView);
+
+protected:
+    void OnModalOpenComplete() override;
+
+private:
+    void Close();
+    void OnTestClicked(std::size_t test, engine::Ref<TestCaseView> row);
+
+    engine::Ref<engine::Transform> _layout;
+    engine::Ref<engine::Button> _closeButton;
+    std::shared_ptr<TestSuite> _testSuite;
+};
+
+}  // namespace glitzway::presentation
