@@ -126,6 +126,27 @@ TEST_F(LevelUITest, LeavingAFinishedRunKeepsItsResult) {
     }
 }
 
+TEST_F(LevelUITest, AResultLeftBeforeItsFameLevelUpCameShowsItFirst) {
+    struct Case {
+        RunResult result;
+        std::string_view leave;
+    };
+    for (auto [result, leave] : {Case{RunResult::WIN, "key back"}, Case{RunResult::LOSE, "key back"},
+                                 Case{RunResult::LOSE, "tap Try again"}}) {
+        levelEnds.clear();
+        Enter();
+        Fetch<PlayerStateModel>()->IncreaseFamePoints(1'000'000);
+        GameEventManager::Events->runEnd(result);
+        Play(fmt::format("step 30\n{}\nstep 2", leave));
+        EXPECT_TRUE(FameLevelUpScreen::screenActive) << leave;
+        EXPECT_EQ(hud().state(), RUN_OVER) << leave;
+        EXPECT_TRUE(levelEnds.empty()) << leave;
+        Play("key back\nstep 2");
+        EXPECT_FALSE(FameLevelUpScreen::screenActive) << leave;
+        Play("tap Leave\nwait-scene Map");
+    }
+}
+
 TEST_F(LevelUITest, TryingAgainShowsTheObjectiveFromItsStart) {
     Enter();
     GameEventManager::Events->objectiveProgressed(1, 0.67f, "2 / 3");

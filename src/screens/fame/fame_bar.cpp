@@ -71,6 +71,14 @@ void FameBar::Idle() {
 void FameBar::LevelUp(int levelsGained, float startValue, float endValue, int prevLevel, int newLevel,
                       std::string title, std::string flavor, std::vector<data::ItemConfigData> rewards) {
     RoutineManager::destroyRoutine(_levelUpTween);
+    _comingScreen.reset();
+    if (levelsGained >= 1)
+        _comingScreen = ComingScreen{.newLevel = newLevel,
+                                     .levelsGained = levelsGained,
+                                     .endValue = endValue,
+                                     .title = title,
+                                     .flavor = flavor,
+                                     .rewards = rewards};
     _levelUpTween = RoutineManager::Core().startRoutine(
         *this, LevelUpRoutine(levelsGained, startValue, endValue, prevLevel, newLevel, std::move(title),
                               std::move(flavor), std::move(rewards)));
@@ -97,12 +105,24 @@ void FameBar::FillBarFromScratchAnimated(float amount, float duration, bool show
 void FameBar::StopLevelUp() {
     RoutineManager::destroyRoutine(_levelUpTween);
     _levelUpTween.reset();
+    _comingScreen.reset();
     RoutineManager::destroyRoutine(_fillTween);
     _fillTween.reset();
     RoutineManager::destroyRoutine(_levelNumTween);
     _levelNumTween.reset();
     ResetLevelNumber();
     StopGlow();
+}
+
+bool FameBar::FinishLevelUp() {
+    if (!_comingScreen) return false;
+    ComingScreen screen = *std::exchange(_comingScreen, {});
+    StopLevelUp();
+    ShowLevelName(screen.newLevel);
+    SetBarValueTo(screen.endValue);
+    FameLevelUpScreen::Create()->Show(screen.newLevel, std::move(screen.title), std::move(screen.flavor),
+                                      std::move(screen.rewards), screen.levelsGained);
+    return true;
 }
 
 void FameBar::LevelNumberSlap() {
@@ -186,6 +206,7 @@ engine::Coroutine FameBar::LevelUpRoutine(int levelsGained, float startValue, fl
     }
     FillBarAnimated(endValue, kLastFillSeconds, true);
     co_yield engine::Seconds{kAfterLastFill};
+    _comingScreen.reset();
     if (levelsGained >= 1) FameLevelUpScreen::Create()->Show(newLevel, title, flavor, rewards, levelsGained);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     /// Ends a level-up that is still playing, as when its screen goes away: the bar stays where it is, and the
     /// level-up screen does not open.
     void StopLevelUp();
+    /// Brings a level-up that is still playing to its end at once: the bar shows the new level and fill, and the
+    /// level-up screen opens now. Answers false, and does nothing, when no level-up screen is still to come.
+    bool FinishLevelUp();
 
     void SetBarValueTo(float amount);
     void FillBarAnimated(float amount, float duration, bool showGlow);
@@ -73,6 +77,14 @@ private:
     engine::Vec2 _defaultBarSize{kFullWidth, 40};
     engine::Curve _fillEaseType, _colorEaseType, _levelNumEaseType;
 
+    /// What the level-up screen will show once the playing level-up has filled the bar.
+    struct ComingScreen {
+        int newLevel = 0, levelsGained = 0;
+        float endValue = 0;
+        std::string title, flavor;
+        std::vector<data::ItemConfigData> rewards;
+    };
+    std::optional<ComingScreen> _comingScreen;
     util::RoutineHandle _fillTween, _glowTween, _levelUpTween, _levelNumTween;
     /// As the scene made them, so that a glow or a slap cut short never leaves them changed.
     float _glowRestWidth = 0;

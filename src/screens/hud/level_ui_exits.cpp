@@ -78,6 +78,8 @@ void LevelUI::GoToMap(bool showAds) {
 
 void LevelUI::ButtonTryAgain() {
     engine::LogError(" = = = = = = = T R Y   A G A I N = = = = = = = = ");
+    // A fame level-up still to come would open over the next run: it comes up now, over this result.
+    if (_state == State::RUN_OVER && _runEndScreen->FinishFameLevelUp()) return Press();
     if (!_levelEnded) EndLevel(RunResult::LOSE);
     Press();
     engine::Time::SetTimeScale(1);

@@ -39,6 +39,9 @@ bool PauseScreen::OnBackButton() {
         case RUN_OVER:
             if (hud->runEndScreen().IsDoublerOfferShown()) {
                 hud->runEndScreen().HideDoublerOffer();
+            } else if (hud->runEndScreen().FinishFameLevelUp()) {
+                // Pressed while the fame bar still fills towards a new level: its screen comes up now, and the
+                // next press goes on from there, so the level-up is never left unseen.
             } else {
                 hud->ButtonContinue();
             }

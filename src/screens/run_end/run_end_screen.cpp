@@ -180,6 +180,10 @@ bool RunEndScreen::PlayFame() {
     return opensScreen;
 }
 
+bool RunEndScreen::FinishFameLevelUp() {
+    return _fameBar && _fameBar->FinishLevelUp();
+}
+
 void RunEndScreen::WaitForLevelUpScreen() {
     _levelUpWait += engine::Time::unscaledDeltaTime();
     if (FameLevelUpScreen::screenActive) _levelUpScreenSeen = true;

@@ -43,6 +43,8 @@ public:
 
     void ButtonDoubleUp();
     void ButtonBuyPermaDoubler();
+    /// Opens at once the fame level-up screen that the fame bar is still filling towards; false when none is to come.
+    bool FinishFameLevelUp();
     bool IsDoublerOfferShown() const { return _buyPermaDoublerScreen->activeSelf(); }
     void HideDoublerOffer() { _buyPermaDoublerScreen->SetActive(false); }
 
