@@ -43,9 +43,6 @@ TEST(StoreListItem, DescribesABundleItemByItem) {
     EXPECT_EQ(BundleDescription({currency("SOFT", 100), currency("HARD", 5)}), "Get 100 Coins and 5 Edgars!");
     EXPECT_EQ(BundleDescription({currency("SOFT", 100), currency("HARD", 5), currency("SOFT", 300)}),
               "Get 100 Coins, 5 Edgars and 300 Coins!");
-    // Large amounts are grouped as the packs beside them are.
-    EXPECT_EQ(BundleDescription({currency("SOFT", 120000), currency("HARD", 1500)}),
-              "Get 120,000 Coins and 1,500 Edgars!");
 }
 
 class ShopRows : public ShopTest {

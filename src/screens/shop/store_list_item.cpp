@@ -18,8 +18,7 @@ std::string BundleDescription(const std::vector<data::ItemConfigData>& contents)
     std::string text = "Get ";
     for (std::size_t i = 0; i < contents.size(); ++i) {
         if (i > 0) text += i + 1 == contents.size() ? " and " : ", ";
-        text += fmt::format("{} {}", FormatUtility::GetCommaFormatedPrice(contents[i].quantity),
-                            contents[i].itemTypeKey == "SOFT" ? "Coins" : "Edgars");
+        text += fmt::format("{} {}", contents[i].quantity, contents[i].itemTypeKey == "SOFT" ? "Coins" : "Edgars");
     }
     return text + "!";
 }
