@@ -9,6 +9,7 @@
 #include "drive/driver.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/base/time.h"
 #include "engine/input/screen.h"
 #include "engine/net/web.h"
 #include "engine/scene/scenes.h"
@@ -60,9 +61,17 @@ int RowsToUpload(const std::filesystem::path& seed) {
     return rows;
 }
 
+/// An answer is handled a frame after it arrives, and a failed request waits half a second before it tries again: the
+/// server is done with the uploads once nothing has been on the way for a whole second.
 void WaitForTheServer(drive::Driver& driver) {
-    driver.Step(5);
-    driver.WaitUntil([] { return !engine::Static<engine::Web>().hasSocketTransfers(); }, "the server");
+    constexpr int kQuietFrames = engine::Time::kStepsPerSecond;
+    int quiet = 0;
+    driver.WaitUntil(
+        [&quiet] {
+            quiet = engine::Static<engine::Web>().hasSocketTransfers() ? 0 : quiet + 1;
+            return quiet > kQuietFrames;
+        },
+        "the server");
 }
 
 /// A copy of the package whose seed has the parameter changed, as a designer would before an upload.
