@@ -9,7 +9,6 @@
 #include "drive/driver.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
-#include "engine/base/time.h"
 #include "engine/input/screen.h"
 #include "engine/net/web.h"
 #include "engine/scene/scenes.h"
@@ -61,19 +60,6 @@ int RowsToUpload(const std::filesystem::path& seed) {
     return rows;
 }
 
-/// An answer is handled a frame after it arrives, and a failed request waits half a second before it tries again: the
-/// server is done with the uploads once nothing has been on the way for a whole second.
-void WaitForTheServer(drive::Driver& driver) {
-    constexpr int kQuietFrames = engine::Time::kStepsPerSecond;
-    int quiet = 0;
-    driver.WaitUntil(
-        [&quiet] {
-            quiet = engine::Static<engine::Web>().hasSocketTransfers() ? 0 : quiet + 1;
-            return quiet > kQuietFrames;
-        },
-        "the server");
-}
-
 /// A copy of the package whose seed has the parameter changed, as a designer would before an upload.
 void CopyThePackageWith(const std::filesystem::path& copy, int value) {
     std::filesystem::copy(engine::ExecutableFolder() / "package", copy, std::filesystem::copy_options::recursive);
@@ -107,7 +93,7 @@ TEST(ConfigurationUpload, ReachesAnotherDeviceAtItsNextPlayerSwitch) {
         uploader.Step(30);
         for (int press = 0; press < 2; ++press) {
             uploader.Tap(engine::Screen::size() * 0.5f);
-            WaitForTheServer(uploader);
+            uploader.WaitForTheServer("the uploads");
         }
         uploader.Quit();
         const std::string log = engine::ReadFile(folder.path() / "glitzway.log").value_or("");

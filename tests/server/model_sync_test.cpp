@@ -33,14 +33,7 @@ protected:
         Fetch<data::CurrencyStateModel>()->IncreaseCurrency("Tickets", 7);
     }
 
-    /// Until no request has been on its way for longer than a retry waits.
-    void Settle() {
-        int quiet = 0;
-        auto isQuiet = [&] {
-            return (quiet = engine::Static<engine::Web>().hasSocketTransfers() ? 0 : quiet + 1) > 40;
-        };
-        driver().WaitUntil(isQuiet, "the requests to end");
-    }
+    void Settle() { driver().WaitForTheServer("the requests to end"); }
 
     /// A download on demand, which uploads nothing.
     void Connect(std::string_view download = "{}") {

@@ -29,7 +29,7 @@ std::string SwitchPlayer(drive::Driver& driver, const std::string& playerId) {
     const auto sync = Fetch<server::ModelSyncService>();
     sync->SwitchUserAndRestartFlow(playerId);
     driver.WaitUntil([&] { return sync->syncState() == server::SyncLoopState::Connected; }, "the download");
-    driver.WaitUntil([] { return !engine::Static<engine::Web>().hasSocketTransfers(); }, "the upload");
+    driver.WaitForTheServer("the upload");
     return server::StoredPlayerId();
 }
 

@@ -77,7 +77,7 @@ TEST_F(OverLoopback, APlayerFindsATeamJoinsItAndAddsToItsScore) {
 
     Fetch<core::IRoutineRunner>()->StartCoroutine(Fetch<TeamSyncConnectionHandler>()->SendRequest(
         TeamSyncConnectionHandler::TeamRequestType::AddTeam, nullptr, {.teamData = {.teamInfo = {.name = "Équipe"}}}));
-    driver().WaitUntil([] { return !engine::Static<engine::Web>().hasSocketTransfers(); }, "the new team");
+    driver().WaitForTheServer("the new team");
     EXPECT_EQ(Await(driver(), teams->GetTeamsByName("É")).size(), 1u);
 }
 
@@ -87,7 +87,7 @@ TEST_F(EventsAndTeams, EveryBadAnswerSettlesItsPromiseAndChangesNoRow) {
     Boot();
     const auto events = Fetch<EventSystemService>();
     const auto teams = Fetch<ITeamSyncService>();
-    driver().WaitUntil([] { return !engine::Static<engine::Web>().hasSocketTransfers(); }, "the banners");
+    driver().WaitForTheServer("the banners");
     Fetch<TeamStateModel>()->SetState({.teamInfo = {.id = "t/1"}});
     Fetch<data::EventStateModel>()->SaveEvent({.id = kEvent, .score = 70});
 

@@ -148,13 +148,7 @@ protected:
         Fetch<SocialSyncCompletedSignal>()->AddListener([this] { ++completions; });
     }
 
-    void Settle() {
-        int quiet = 0;
-        auto isQuiet = [&] {
-            return (quiet = engine::Static<engine::Web>().hasSocketTransfers() ? 0 : quiet + 1) > 40;
-        };
-        driver().WaitUntil(isQuiet, "the requests to end");
-    }
+    void Settle() { driver().WaitForTheServer("the requests to end"); }
 
     int completions = 0;
 };

@@ -97,6 +97,12 @@ void Driver::WaitUntil(const std::function<bool()>& done, std::string_view what,
     }
 }
 
+void Driver::WaitForTheServer(std::string_view what) {
+    int quiet = 0;
+    WaitUntil([&quiet] { return (quiet = Static<Web>().hasSocketTransfers() ? 0 : quiet + 1) > Time::kStepsPerSecond; },
+              what);
+}
+
 void Driver::Tap(Vec2 position) {
     Drag(position, position, 0);
     Step();

@@ -47,6 +47,9 @@ public:
     void WrapSteps(StepWrapper wrapper) { _stepWrapper = std::move(wrapper); }
     /// Steps until `done` holds. Throws "waited in vain for <what>" when that takes too long.
     void WaitUntil(const std::function<bool()>& done, std::string_view what, int mostFrames = kLongestWait);
+    /// Steps until no request has been on its way for a second: longer than a failed request waits to try again, and
+    /// than the frame in which an answer that has arrived is handled.
+    void WaitForTheServer(std::string_view what);
 
     /// A tap and a key press each take three frames: down, up, and the one that first shows what they opened.
     void Tap(engine::Vec2 position);
