@@ -1,5 +1,6 @@
 #include "content/sound_names/check_sound_names.h"
 
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -31,6 +32,15 @@ void AddTexts(const Json& node, Names& texts) {
     }
 }
 
+/// The source, or none when it is missing or faulty: the step that builds it says why.
+std::optional<Source> TryLoad(Build& build, std::string_view folder, std::string_view name) {
+    try {
+        return build.Load(folder, name);
+    } catch (const SourceError&) {
+        return std::nullopt;
+    }
+}
+
 /// Every text of the built templates, scenes and assets, and of the database's sources.
 Names TextsOfContent(Build& build) {
     Names texts;
@@ -42,7 +52,9 @@ Names TextsOfContent(Build& build) {
             AddTexts(engine::ParseJson(engine::ReadFile(entry.path()).value_or("null")), texts);
         }
     }
-    for (const Source& rows : build.Sources("database")) AddTexts(rows.json(), texts);
+    for (const fs::path& file : build.Files("database", ".yaml")) {
+        if (const auto rows = TryLoad(build, "database", build.NameOf(file, "database"))) AddTexts(rows->json(), texts);
+    }
     return texts;
 }
 
@@ -81,10 +93,10 @@ const Json* FindText(const Json& node, std::string_view text) {
 
 /// Checks the clips of the mapping, which has its defaults where the asset gives none, and answers their names.
 Names CheckMapping(Build& build) {
-    const std::vector<Source> assets = build.Sources("assets");
-    const auto source = std::ranges::find(assets, kMapping, &Source::name);
+    const bool isWritten = fs::exists(build.contentFolder() / "assets" / fmt::format("{}.yaml", kMapping));
+    const std::optional<Source> source = isWritten ? TryLoad(build, "assets", kMapping) : std::nullopt;
     presentation::SoundMapping mapping;
-    if (source != assets.end()) {
+    if (source) {
         build.Check(*source, [&] { engine::detail::ReadAssetFields(mapping, source->json(), {.strict = true}); });
     }
 
@@ -94,8 +106,8 @@ Names CheckMapping(Build& build) {
         for (const std::string& name : *list) {
             mapped.insert(name);
             if (fs::exists(build.contentFolder() / "sounds" / kMappedClips / (name + ".yaml"))) continue;
-            const Location where = source == assets.end() ? Location{(build.contentFolder() / "assets").string(), 1}
-                                                          : source->Locate(FindText(source->json(), name));
+            const Location where = source ? source->Locate(FindText(source->json(), name))
+                                          : Location{(build.contentFolder() / "assets").string(), 1};
             build.problems().Report(where, fmt::format("there is no clip '{}/{}'", kMappedClips, name));
         }
     }
