@@ -5,6 +5,9 @@
 #include "data/clock/server_time.h"
 #include "data/parameters/general_parameter_config_model.h"
 #include "data/settings/settings_state_model.h"
+#include "devtools/suites/energy_test_suite.h"
+#include "devtools/suites/publishing_test_suite.h"
+#include "devtools/suites/store_test_suite.h"
 #include "engine/base/application.h"
 #include "engine/resources/project_settings.h"
 #include "engine/resources/resources.h"
@@ -241,15 +244,15 @@ void DebugPanel::RestartApp() {
 }
 
 void DebugPanel::OnTestEnergy() {
-    LoadModalWithTestSuite<presentation::TestSuite>(presentation::TestSuiteView::kTemplate);
+    LoadModalWithTestSuite<EnergyTestSuite>(presentation::TestSuiteView::kTemplate);
 }
 
 void DebugPanel::OnTestPublishing() {
-    LoadModalWithTestSuite<presentation::TestSuite>(presentation::TestSuiteView::kTemplate);
+    LoadModalWithTestSuite<PublishingTestSuite>(presentation::TestSuiteView::kTemplate);
 }
 
 void DebugPanel::OnTestStore() {
-    LoadModalWithTestSuite<presentation::TestSuite>(presentation::TestSuiteView::kTemplate);
+    LoadModalWithTestSuite<StoreTestSuite>(presentation::TestSuiteView::kTemplate);
 }
 
 }  // namespace glitzway::devtools
