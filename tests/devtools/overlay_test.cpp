@@ -123,7 +123,7 @@ TEST_F(Overlay, SkipsTimeAndTurnsAdvertsOffFromItsPanel) {
 
     const auto settings = Fetch<data::SettingsStateModel>();
     ASSERT_TRUE(settings->ShowingAds());
-    Play("tap DebugCanvas/Toggle\nstep 30\ntap Panel/Card/NoAds\nstep 10");
+    Play("tap DebugCanvas/Toggle\nstep 30\ntap Framework panel\nstep 30\ntap Panel/Card/NoAds\nstep 10");
     EXPECT_FALSE(settings->ShowingAds());
     const engine::Ref<engine::Transform> toggle = panel->gameObject().transform().Find("Card/NoAds");
     EXPECT_TRUE(toggle->gameObject().GetComponent<engine::Toggle>()->isOn());

@@ -55,7 +55,13 @@ void DebugCanvas::ToggleDebugPanel() {
 void DebugButton::Describe(Fields& fields) {
     fields("debugPanel", _debugPanel);
     fields("debugDetailsView", _debugDetailsView);
+    fields("toggle", _toggle);
     fields.Handler("ToggleOnClick", this, &DebugButton::ToggleOnClick);
+}
+
+void DebugButton::Update() {
+    const bool shown = (_debugPanel && _debugPanel->activeSelf()) || (_gameDebugView && _gameDebugView->activeSelf());
+    if (_toggle) _toggle->SetActive(!shown);
 }
 
 void DebugButton::OnRegister() {

@@ -60,18 +60,21 @@ private:
     engine::Ref<engine::GameObject> _debugPanel;
 };
 
-/// The overlay's one button. With a game debug canvas it goes: game canvas, framework panel, closed.
+/// The overlay's one button. With a game debug canvas it goes: game canvas, framework panel, closed. It stands aside
+/// while either is shown, since each has its own way on and out.
 class DebugButton : public core::GameView {
 public:
     static constexpr const char* kGameDebugCanvas = "Debug/GameDebugCanvas";
     enum class DebugState { DebugPanelClosed, ShowingGameSpecificDebug, ShowingKeshDebug };
 
     void Describe(engine::Fields& fields) override;
+    void Update() override;
     void ToggleOnClick();
 
 private:
     void OnRegister() override;
 
+    engine::Ref<engine::GameObject> _toggle;
     engine::Ref<engine::GameObject> _debugPanel;
     engine::Ref<engine::GameObject> _debugDetailsView;
     engine::Ref<engine::GameObject> _gameDebugView;
