@@ -9,6 +9,7 @@
 #include "devtools/suites/publishing_test_suite.h"
 #include "devtools/suites/store_test_suite.h"
 #include "engine/base/application.h"
+#include "engine/base/text.h"
 #include "engine/resources/project_settings.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/drawing/image.h"
@@ -36,11 +37,45 @@ void Flip(const Ref<GameObject>& object) {
     if (object) object->SetActive(!object->activeSelf());
 }
 
+/// See-through lets the game be read and played under the log: its buttons go still and the pointer goes through.
+void SetTransparency(bool transparent, std::initializer_list<Ref<Button>> buttons, const Ref<ScrollView>& scrollRect,
+                     const Ref<Image>& background) {
+    for (const Ref<Button>& button : buttons) {
+        if (button) button->SetInteractable(!transparent);
+    }
+    if (scrollRect) {
+        if (const Ref<Image> image = scrollRect->GetComponent<Image>()) image->SetRaycastTarget(!transparent);
+    }
+    if (background) background->SetColor(background->color().WithAlpha(transparent ? 0 : 1));
+}
+
+void MailLog(const data::GeneralParameterConfigModel& parameters, const DebugLogBuffer& log) {
+    const std::string address = parameters.GetString("KESHAdminEmail", kDefaultAdminEmail);
+    LogInfo("DebugPanel: Email sent to {} body: {}", address, log.text());
+    Application::OpenUrl(DeviceLogMailUrl(address, Project().productName, log.text()));
+}
+
+void AppendToLog(std::string_view line, DebugLogBuffer& debugData, DebugLogBuffer& logData,
+                 const Ref<ScrollView>& scrollRect) {
+    debugData.Append(line);
+    logData.Append(line);
+    if (scrollRect) scrollRect->SetVelocity(kLogScrollVelocity);
+}
+
+void ClearLabel(const Ref<Text>& log) {
+    if (!log) return;
+    log->SetText("");
+    Transform& label = log->transform();
+    label.SetLocalPosition({label.localPosition().x, 0, label.localPosition().z});
+}
+
 }  // namespace
 
 void DebugCanvas::Describe(Fields& fields) {
     fields("debugPanel", _debugPanel);
+    fields("playerIdInput", _playerIdInput);
     fields.Handler("ToggleDebugPanel", this, &DebugCanvas::ToggleDebugPanel);
+    fields.Handler("SelectPlayerId", this, &DebugCanvas::SelectPlayerId);
 }
 
 void DebugCanvas::Start() {
@@ -50,6 +85,12 @@ void DebugCanvas::Start() {
 
 void DebugCanvas::ToggleDebugPanel() {
     Flip(_debugPanel);
+}
+
+void DebugCanvas::SelectPlayerId() {
+    if (!_playerIdInput) return;
+    _playerIdInput->SetText(Trim(_playerIdInput->text()));
+    LogInfo("Debug - set player ID to {}", _playerIdInput->text());
 }
 
 void DebugButton::Describe(Fields& fields) {
@@ -109,9 +150,7 @@ void DebugDetailsView::OnDisable() {
 }
 
 void DebugDetailsView::UpdateLogView(LogLevel, std::string line) {
-    _debugData.Append(line);
-    _logData.Append(line);
-    if (_scrollRect) _scrollRect->SetVelocity(kLogScrollVelocity);
+    AppendToLog(line, _debugData, _logData, _scrollRect);
 }
 
 void DebugDetailsView::Update() {
@@ -121,27 +160,16 @@ void DebugDetailsView::Update() {
 void DebugDetailsView::ClearLog() {
     _debugData.Clear();
     _logData.Clear();
-    if (!_log) return;
-    _log->SetText("");
-    Transform& label = _log->transform();
-    label.SetLocalPosition({label.localPosition().x, 0, label.localPosition().z});
+    ClearLabel(_log);
 }
 
 void DebugDetailsView::ReportLog() {
-    const std::string address = _generalParameterConfigModel->GetString("KESHAdminEmail", kDefaultAdminEmail);
-    LogInfo("DebugPanel: Email sent to {} body: {}", address, _debugData.text());
-    Application::OpenUrl(DeviceLogMailUrl(address, Project().productName, _debugData.text()));
+    MailLog(*_generalParameterConfigModel, _debugData);
 }
 
 void DebugDetailsView::TransparencyToggle() {
     _transparency = !_transparency;
-    if (_sendEmailBttn) _sendEmailBttn->SetInteractable(!_transparency);
-    if (_clearLogBttn) _clearLogBttn->SetInteractable(!_transparency);
-    if (_scrollRect) {
-        if (const Ref<Image> image = _scrollRect->GetComponent<Image>()) image->SetRaycastTarget(!_transparency);
-    }
-    if (_debugViewBackground)
-        _debugViewBackground->SetColor(_debugViewBackground->color().WithAlpha(_transparency ? 0 : 1));
+    SetTransparency(_transparency, {_sendEmailBttn, _clearLogBttn}, _scrollRect, _debugViewBackground);
 }
 
 void DebugPanel::Describe(Fields& fields) {
@@ -153,6 +181,13 @@ void DebugPanel::Describe(Fields& fields) {
     fields("fakeNoNetworkToggle", _fakeNoNetworkToggle);
     fields("noAdsToggle", _noAdsToggle);
     fields("AdditionalDebugPanel", _additionalDebugPanel);
+    fields("ClearLogBttn", _clearLogBttn);
+    fields("SendEmailBttn", _sendEmailBttn);
+    fields("scrollRect", _scrollRect);
+    fields("debugViewBackground", _debugViewBackground);
+    fields.Handler("ClearLog", this, &DebugPanel::ClearLog);
+    fields.Handler("ReportLog", this, &DebugPanel::ReportLog);
+    fields.Handler("TransparencyToggle", this, &DebugPanel::TransparencyToggle);
     fields.Handler("OnSkipTime", this, &DebugPanel::OnSkipTime);
     fields.Handler("ToggleFakeNoConnection", this, &DebugPanel::ToggleFakeNoConnection);
     fields.Handler("ToggleNoAds", this, &DebugPanel::ToggleNoAds);
@@ -172,7 +207,7 @@ void DebugPanel::Describe(Fields& fields) {
 void DebugPanel::Inject(Injector& inject) {
     MainView::Inject(inject);
     inject(_serverTime, _networkCheck, _playerInfoService, _configurationService, _settingsStateModel, _socialService,
-           _socialSync, _restartAppSignal);
+           _socialSync, _restartAppSignal, _generalParameterConfigModel);
     _binder = &inject.binder();
 }
 
@@ -192,6 +227,26 @@ void DebugPanel::OnRegister() {
     MainView::OnRegister();
     RefreshUI();
     if (_playerIdToSwitch) _playerIdToSwitch->onEndEdit += {this, &DebugPanel::OnSubmitNewPlayerId};
+    if (_detailsView) _log = _detailsView->GetComponentInChildren<Text>(Search::IncludeInactive);
+}
+
+void DebugPanel::UpdateLogView(LogLevel, std::string line) {
+    AppendToLog(line, _debugData, _logData, _scrollRect);
+}
+
+void DebugPanel::ClearLog() {
+    _debugData.Clear();
+    _logData.Clear();
+    ClearLabel(_log);
+}
+
+void DebugPanel::ReportLog() {
+    MailLog(*_generalParameterConfigModel, _debugData);
+}
+
+void DebugPanel::TransparencyToggle() {
+    _transparency = !_transparency;
+    SetTransparency(_transparency, {_sendEmailBttn, _clearLogBttn}, _scrollRect, _debugViewBackground);
 }
 
 void DebugPanel::RefreshUI() {
@@ -230,7 +285,8 @@ void DebugPanel::ToggleNoAds() {
 }
 
 void DebugPanel::OnSubmitNewPlayerId(const std::string& newPlayerId) {
-    _socialSync->SwitchUser(newPlayerId);
+    // A blank around the id, easily typed or pasted, would name another player.
+    _socialSync->SwitchUser(std::string(Trim(newPlayerId)));
 }
 
 void DebugPanel::OnTestLogging() {

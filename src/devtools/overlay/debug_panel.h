@@ -55,9 +55,12 @@ public:
     void Describe(engine::Fields& fields) override;
     void Start() override;
     void ToggleDebugPanel();
+    /// Trims the typed player id where it stands, and logs it.
+    void SelectPlayerId();
 
 private:
     engine::Ref<engine::GameObject> _debugPanel;
+    engine::Ref<engine::InputField> _playerIdInput;
 };
 
 /// The overlay's one button. With a game debug canvas it goes: game canvas, framework panel, closed. It stands aside
@@ -127,6 +130,11 @@ public:
     void ResetAchievements();
     void RestartApp();
     void RefreshUI();
+    /// The panel keeps a log of its own, which nothing writes to: these clear the label it shares with the log view,
+    /// and mail an empty log.
+    void ClearLog();
+    void ReportLog();
+    void TransparencyToggle();
 
     /// Each opens the list of one service's tests.
     void OnTestEnergy();
@@ -150,6 +158,8 @@ private:
     void LoadModal(const std::shared_ptr<presentation::TestSuite>& suite, std::string_view modalPrefab);
     void OnRegister() override;
     void Update() override;
+    /// As the log view's; nothing calls it.
+    void UpdateLogView(engine::LogLevel level, std::string line);
 
     engine::Injected<data::ServerTime> _serverTime;
     engine::Injected<server::NetworkCheck> _networkCheck;
@@ -158,12 +168,19 @@ private:
     engine::Injected<data::SettingsStateModel> _settingsStateModel;
     engine::Injected<social::ISocialService> _socialService;
     engine::Injected<social::SocialSync> _socialSync;
+    engine::Injected<data::GeneralParameterConfigModel> _generalParameterConfigModel;
     engine::Injected<monetization::OvraRestartAppSignal> _restartAppSignal;
 
     engine::Ref<engine::Text> _localTime, _serverAddress, _playerId;
     engine::Ref<engine::InputField> _playerIdToSwitch;
     engine::Ref<engine::GameObject> _detailsView, _additionalDebugPanel;
     engine::Ref<engine::Toggle> _fakeNoNetworkToggle, _noAdsToggle;
+    engine::Ref<engine::Button> _clearLogBttn, _sendEmailBttn;
+    engine::Ref<engine::ScrollView> _scrollRect;
+    engine::Ref<engine::Image> _debugViewBackground;
+    engine::Ref<engine::Text> _log;
+    DebugLogBuffer _debugData, _logData;
+    bool _transparency = false;
     bool _refreshing = false;
     engine::InjectionBinder* _binder = nullptr;
 };

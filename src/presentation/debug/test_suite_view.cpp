@@ -63,9 +63,9 @@ void TestSuiteView::LoadTestCaseViews() {
         const Ref<TestCaseView> view = row->GetComponent<TestCaseView>();
         const TestCase& test = _testSuite->tests[i];
         view->ActButton->onClick += {this, [this, i, view] { OnTestClicked(i, view); }};
-        if (const Ref<Text> label = view->ActButton->gameObject().GetComponentInChildren<Text>()) {
-            label->SetText(test.Description);
-        }
+        // A test without a description keeps the row's own label, so that its button still reads as one.
+        const Ref<Text> label = view->ActButton->gameObject().GetComponentInChildren<Text>();
+        if (label && !test.Description.empty()) label->SetText(test.Description);
         view->details->SetText(test.Details);
     }
 }
