@@ -15,6 +15,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/toggle.h"
+#include "presentation/debug/debug_loading_view.h"
 #include "presentation/debug/test_suite_view.h"
 #include "runner/objective/objective.h"
 #include "runner/powerups/powerup_manager.h"
@@ -203,6 +204,18 @@ TEST_F(Overlay, MailsItsOwnEmptyLogAndTrimsATypedPlayerId) {
     canvas->SelectPlayerId();
     EXPECT_EQ(input->text(), "42");
     EXPECT_THAT(Log(), HasSubstr("Debug - set player ID to 42"));
+}
+
+TEST_F(Overlay, BringsALoadingLogOfTheWarningsAndErrorsFromThenOn) {
+    Boot(true);
+    engine::LogInfo("an ordinary line");
+    engine::LogWarning("a line worth a look");
+    const auto console = presentation::DebugLoadingView::Instance();
+    ASSERT_TRUE(console);
+    EXPECT_THAT(console->CurrentDebugData(),
+                AllOf(HasSubstr("<color=#FFEB04>a line worth a look</color>"), Not(HasSubstr("an ordinary line"))));
+    Play("tap DebugCanvas/Toggle\nstep 20\ntap Framework panel\nstep 20\ntap Loading log\nstep 40");
+    EXPECT_THAT(Play("texts"), HasSubstr("a line worth a look"));
 }
 
 }  // namespace

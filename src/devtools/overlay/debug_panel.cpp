@@ -19,6 +19,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
 #include "monetization/providers/sdk_signals.h"
+#include "presentation/debug/debug_loading_view.h"
 #include "presentation/debug/test_suite_view.h"
 #include "server/reachability/network_check.h"
 #include "social/friends/social_sync.h"
@@ -81,6 +82,12 @@ void DebugCanvas::Describe(Fields& fields) {
 void DebugCanvas::Start() {
     MainView::Start();
     if (_debugPanel) _debugPanel->SetActive(false);
+    if (presentation::DebugLoadingView::Instance()) return;
+    if (const Ref<GameObject> console = Resources::LoadTemplate(kLoadingConsole)) Instantiate(console);
+    _loadingLogFeed.emplace();
+    _loadingLogFeed->OnLogEvent() += [](LogLevel level, const std::string& line) {
+        presentation::DebugLoadingView::Norvik_Logger_MessageLogged(line, "", level);
+    };
 }
 
 void DebugCanvas::ToggleDebugPanel() {
@@ -188,6 +195,7 @@ void DebugPanel::Describe(Fields& fields) {
     fields.Handler("ClearLog", this, &DebugPanel::ClearLog);
     fields.Handler("ReportLog", this, &DebugPanel::ReportLog);
     fields.Handler("TransparencyToggle", this, &DebugPanel::TransparencyToggle);
+    fields.Handler("ToggleLoadingLog", this, &DebugPanel::ToggleLoadingLog);
     fields.Handler("OnSkipTime", this, &DebugPanel::OnSkipTime);
     fields.Handler("ToggleFakeNoConnection", this, &DebugPanel::ToggleFakeNoConnection);
     fields.Handler("ToggleNoAds", this, &DebugPanel::ToggleNoAds);
@@ -242,6 +250,10 @@ void DebugPanel::ClearLog() {
 
 void DebugPanel::ReportLog() {
     MailLog(*_generalParameterConfigModel, _debugData);
+}
+
+void DebugPanel::ToggleLoadingLog() {
+    if (const auto console = presentation::DebugLoadingView::Instance()) console->ToggleLogPanel();
 }
 
 void DebugPanel::TransparencyToggle() {

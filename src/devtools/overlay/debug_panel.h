@@ -47,10 +47,12 @@ namespace glitzway::devtools {
 /// The support address when the parameters name none.
 inline constexpr std::string_view kDefaultAdminEmail = "support@glitzway.example.org";
 
-/// The root of the overlay. Its panel starts hidden.
+/// The root of the overlay. Its panel starts hidden. It brings the loading log with it, and feeds it the warnings and
+/// errors that the game logs from then on.
 class DebugCanvas : public core::MainView {
 public:
     static constexpr const char* kTemplate = "Debug/DebugCanvas";
+    static constexpr const char* kLoadingConsole = "Debug/LoadingConsole";
 
     void Describe(engine::Fields& fields) override;
     void Start() override;
@@ -61,6 +63,7 @@ public:
 private:
     engine::Ref<engine::GameObject> _debugPanel;
     engine::Ref<engine::InputField> _playerIdInput;
+    std::optional<DebugPanelLogger> _loadingLogFeed;
 };
 
 /// The overlay's one button. With a game debug canvas it goes: game canvas, framework panel, closed. It stands aside
@@ -94,6 +97,7 @@ public:
     void ClearLog();
     void ReportLog();
     void TransparencyToggle();
+    void ToggleLoadingLog();
     const DebugLogBuffer& debugData() const { return _debugData; }
 
 private:
@@ -135,6 +139,7 @@ public:
     void ClearLog();
     void ReportLog();
     void TransparencyToggle();
+    void ToggleLoadingLog();
 
     /// Each opens the list of one service's tests.
     void OnTestEnergy();
