@@ -154,7 +154,7 @@ TEST_F(FpsLabel, CountsFramesByTheRealClockSoThatAPausedGameReadsNought) {
     }
 }
 
-TEST_F(Overlay, OpensASuitesListUnderThePanel) {
+TEST_F(Overlay, OpensASuitesListUnderThePanelThatTheBackKeyOrItsCloseTakesAway) {
     Boot(true);
     struct OneTest : presentation::TestSuite {
         void AddTests() override {
@@ -165,8 +165,18 @@ TEST_F(Overlay, OpensASuitesListUnderThePanel) {
                 "Try me", "");
         }
     };
-    AnyPanel()->LoadModalWithTestSuite<OneTest>(presentation::TestSuiteView::kTemplate);
-    EXPECT_THAT(Play("step 30\ntexts"), HasSubstr("Try me"));
+    const auto lists = [] {
+        return engine::FindObjectsOfType<presentation::TestSuiteView>(engine::Search::IncludeInactive).size();
+    };
+    Play("tap DebugCanvas/Toggle\nstep 20\ntap Framework panel\nstep 30");
+    for (const char* leave : {"key back", "tap DebugTestSuite/Panel/Close"}) {
+        AnyPanel()->LoadModalWithTestSuite<OneTest>(presentation::TestSuiteView::kTemplate);
+        EXPECT_THAT(Play("step 30\ntexts"), HasSubstr("Try me"));
+        Play(fmt::format("{}\nstep 10", leave));
+        EXPECT_EQ(lists(), 0u) << leave;
+        // The back key went to the list alone.
+        EXPECT_TRUE(AnyPanel()->gameObject().activeInHierarchy()) << leave;
+    }
 }
 
 TEST_F(Overlay, SkipsTimeAndTurnsAdvertsOffFromItsPanel) {

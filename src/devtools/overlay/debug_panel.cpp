@@ -229,6 +229,7 @@ void DebugPanel::LoadModal(const std::shared_ptr<presentation::TestSuite>& suite
     if (!view) return LogError("DebugPanel: {} shows no test suite", modalPrefab);
     view->SetData(suite);
     view->LoadTestCaseViews();
+    view->OpenedInPlace();
 }
 
 void DebugPanel::OnRegister() {

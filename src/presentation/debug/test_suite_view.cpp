@@ -44,7 +44,22 @@ void TestSuiteView::OnModalOpenComplete() {
 }
 
 void TestSuiteView::Close() {
-    if (const Ref<AppModalView> view = GetComponent<AppModalView>()) view->Close();
+    if (!_openedInPlace) {
+        if (const Ref<AppModalView> view = GetComponent<AppModalView>()) view->Close();
+        return;
+    }
+    UnSubscribeFromBackButtonEvent();
+    Destroy(gameObject());
+}
+
+void TestSuiteView::OpenedInPlace() {
+    _openedInPlace = true;
+    SubscribeToBackButtonEvent();
+}
+
+bool TestSuiteView::HandleBackButtonPress() {
+    Close();
+    return true;
 }
 
 void TestSuiteView::LoadTestCaseViews() {

@@ -38,6 +38,10 @@ public:
     void SetData(const std::shared_ptr<TestSuite>& data) override { _testSuite = data; }
     /// Each call adds a row for every test.
     void LoadTestCaseViews();
+    /// For a list that the debug panel placed itself, with no modality manager: the back key closes it too, and a
+    /// closed list goes, taking its suite with it.
+    void OpenedInPlace();
+    bool HandleBackButtonPress() override;
 
     static void HandleTestResult(const TestCaseResult& result, TestCaseView& testView);
 
@@ -53,6 +57,7 @@ private:
     /// Shows the suite's title; may be absent.
     engine::Ref<engine::Text> _title;
     std::shared_ptr<TestSuite> _testSuite;
+    bool _openedInPlace = false;
 };
 
 }  // namespace glitzway::presentation
