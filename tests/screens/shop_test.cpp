@@ -250,7 +250,7 @@ TEST_F(Shop, ListsTheBoxsPrizesUntilTheBackKey) {
     ASSERT_TRUE(PrizeList::prizeListActive());
     const std::string texts = Play("texts");
     for (const char* text : {"50,000 COINS!", "200 Coins", "500 Coins", "800 Coins", "1 Edgar", "1,500 Coins",
-                             "3 Edgars", "5,000 Coins", "25 Edgars"}) {
+                             "3 Edgars", "5,000 Coins", "25 Edgars", "Reels for Nova"}) {
         EXPECT_THAT(texts, HasSubstr(text));
     }
     EXPECT_FALSE(Logged("PrizeList - there is no icon"));
