@@ -128,7 +128,11 @@ TEST_P(AtSpeed, RampsAndBouncersPutTheRunnerOnTheRoofs) {
                             {"Promenade_Parking", "", 19, 0.8f},
                             {"Promenade_Trampoline", "", 21, 1.6f},
                             {"Promenade_TopDeck", "swipe left", 21, 1.6f},
-                            {"Promenade_SeaBreeze", "swipe left", 28, 1.6f}};
+                            {"Promenade_SeaBreeze", "swipe left", 28, 1.6f},
+                            {"MonsterCity_TankTops", "", 19, 0.8f},
+                            {"MonsterCity_Geyser", "", 21, 1.6f},
+                            {"MonsterCity_Rooftops", "swipe left", 21, 1.6f},
+                            {"MonsterCity_Updraft", "swipe left", 28, 1.6f}};
     level.speedRange = {static_cast<float>(GetParam()), static_cast<float>(GetParam())};
     UseInOrder({"City_Payday"});
     Load();
