@@ -7,6 +7,7 @@
 #include "runner/player/player_controller.h"
 #include "runner/powerups/powerup_manager.h"
 #include "runner/track/segment_builder.h"
+#include "runner/track/track.h"
 #include "runner/world/waypoint.h"
 
 namespace glitzway::runner {
@@ -51,6 +52,11 @@ void CameraController::Awake() {
 void CameraController::Start() {
     CoreEventManager::Events->runStart += {this, &CameraController::OnStartRun};
     GameEventManager::Events->segmentChanged += {this, &CameraController::LightZoneOf};
+    // The track is laid before the camera starts, so the first segment was announced to nobody: the intro would
+    // show the City's light in every zone.
+    if (Track::instance) {
+        if (TrackSegmentRuntimeData* current = Track::instance->currentSegmentData()) LightZoneOf(*current);
+    }
     CoreEventManager::Events->playerStagger += {this, [this](engine::Ref<Obstacle>) { onPlayerStagger(); }};
     GameEventManager::Events->playerDeath += {this, [this](PlayerController&) { EnterFreeState(); }};
     GameEventManager::Events->objectiveStarReached += {this, [this](int star) {

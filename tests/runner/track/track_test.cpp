@@ -166,6 +166,14 @@ TEST_F(OnTheTrack, TheCameraTakesTheLightOfEachZoneThatTheRunnerEnters) {
     }
 }
 
+TEST_F(OnTheTrack, TheIntroIsAlreadyLitLikeTheZoneThatTheRunStartsIn) {
+    level.startingZone = TrackSegmentZone::MONSTER_CITY;
+    level.availableZones = {TrackSegmentZone::MONSTER_CITY};
+    Load();
+    EXPECT_EQ(CameraController::Controller->gameCamera->lighting,
+              engine::Resources::Load<engine::Lighting>("Lighting/MonsterCity"));
+}
+
 TEST_F(OnTheTrack, RecyclingKeepsTheChainWholeAndLeavesNothingBehind) {
     Load();
     int changes = 0;
