@@ -52,11 +52,8 @@ void CameraController::Awake() {
 void CameraController::Start() {
     CoreEventManager::Events->runStart += {this, &CameraController::OnStartRun};
     GameEventManager::Events->segmentChanged += {this, &CameraController::LightZoneOf};
-    // The track is laid before the camera starts, so the first segment was announced to nobody: the intro would
-    // show the City's light in every zone.
-    if (Track::instance) {
-        if (TrackSegmentRuntimeData* current = Track::instance->currentSegmentData()) LightZoneOf(*current);
-    }
+    // The track may have announced its first segment before this started.
+    if (Track::instance && Track::instance->currentSegmentData()) LightZoneOf(*Track::instance->currentSegmentData());
     CoreEventManager::Events->playerStagger += {this, [this](engine::Ref<Obstacle>) { onPlayerStagger(); }};
     GameEventManager::Events->playerDeath += {this, [this](PlayerController&) { EnterFreeState(); }};
     GameEventManager::Events->objectiveStarReached += {this, [this](int star) {
