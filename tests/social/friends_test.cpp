@@ -11,6 +11,7 @@
 #include "data/progress/progress_state_model.h"
 #include "engine/base/text.h"
 #include "engine/scene/game_object.h"
+#include "engine/social/social.h"
 #include "engine/storage/preferences.h"
 #include "screens/briefing/start_level_screen.h"
 #include "screens/fans/next_friend_indicator.h"
@@ -171,6 +172,19 @@ TEST_F(Friends, TheFirstPressSignsInToTheGamesServiceAndTheNextOpensItsScreen) {
     Fetch<ISocialService>()->ReportProgress("first_win", 100);
     Play("tap Achievements\nstep 30");
     EXPECT_TRUE(engine::Contains(Play("texts"), "first_win"));
+
+    // Signing out inside the service's screens, or a screen that the service refuses, turns signing in by itself off.
+    bool signedOut = false;
+    Fetch<ISocialService>()->onSignOutEvent += [&signedOut] { signedOut = true; };
+    Play("tap Sign out\nstep 30");
+    EXPECT_TRUE(signedOut);
+    EXPECT_FALSE(Fetch<ISocialService>()->IsAuthenticated());
+    EXPECT_TRUE(engine::Preferences::HasKey("gPlayAuthCancelled"));
+    engine::Preferences::DeleteKey("gPlayAuthCancelled");
+    engine::Social::GamesService()->showUiStatus(engine::ShowUiStatus::UserClosed);
+    EXPECT_FALSE(engine::Preferences::HasKey("gPlayAuthCancelled"));
+    engine::Social::GamesService()->showUiStatus(engine::ShowUiStatus::NotAuthorized);
+    EXPECT_TRUE(engine::Preferences::HasKey("gPlayAuthCancelled"));
 }
 
 }  // namespace

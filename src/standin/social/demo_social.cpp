@@ -189,7 +189,17 @@ void DemoGamesService::ReportScore(std::int64_t score, const std::string& leader
 }
 
 void DemoGamesService::Show(std::string_view heading, const std::string& list) {
-    const Ref<SystemSheet> sheet = SystemSheet::Open("StandIn/GamesSheet", {this, [](const std::string&) {}});
+    // A session that ended elsewhere cannot open the service's screens.
+    if (!IsAuthenticated()) return showUiStatus(ShowUiStatus::NotAuthorized);
+    const Ref<SystemSheet> sheet =
+        SystemSheet::Open("StandIn/GamesSheet", {this, [this](const std::string& choice) {
+                                                     if (choice != "signout") {
+                                                         return showUiStatus(ShowUiStatus::UserClosed);
+                                                     }
+                                                     SignOut();
+                                                     signedOut();
+                                                     showUiStatus(ShowUiStatus::NotAuthorized);
+                                                 }});
     sheet->SetText("Heading", std::string(heading));
     sheet->SetText("List", list);
 }
