@@ -11,6 +11,7 @@
 #include "social/game_services/i_social_service.h"
 #include "social/game_services/social_service.h"
 #include "social/network/facebook_service.h"
+#include "social/network/social_login_reward_command.h"
 #include "social/network/social_network_commands.h"
 #include "social/realtime/multiplayer_views.h"
 #include "social/realtime/realtime_service.h"
@@ -41,7 +42,7 @@ void BindFriends(Wiring& main) {
 void BindSocialNetwork(Wiring& main) {
     main.Share<SocialNetworkPhotoSignal, SocialNetworkUserNameReadySignal>();
     main.ShareSignal<SocialNetworkInitSignal, OnSocialNetworkInitCommand>();
-    main.ShareSignal<SocialNetworkLoginCompletedSignal, SocialNetworkAuthenticateCommand>();
+    main.ShareSignal<SocialNetworkLoginCompletedSignal, SocialNetworkAuthenticateCommand, SocialLoginRewardCommand>();
     main.ShareSignal<SocialNetworkUserEmailReadySignal, SocialNetworkUserEmailReadyCommand>();
     main.ShareSignal<SocialNetworkAppRequestSignal, SocialNetworkAppRequestResultCommand>();
 }
