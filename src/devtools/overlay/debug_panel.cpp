@@ -151,6 +151,13 @@ void DebugPanel::Describe(Fields& fields) {
     fields.Handler("ToggleAdditionalDebugPanel", this, &DebugPanel::ToggleAdditionalDebugPanel);
     fields.Handler("ResetAchievements", this, &DebugPanel::ResetAchievements);
     fields.Handler("RestartApp", this, &DebugPanel::RestartApp);
+    fields.Handler("OnTestEnergy", this, &DebugPanel::OnTestEnergy);
+    fields.Handler("OnTestPublishing", this, &DebugPanel::OnTestPublishing);
+    fields.Handler("OnTestStore", this, &DebugPanel::OnTestStore);
+    fields.Handler("OnTestRequests", this, &DebugPanel::OnTestRequests);
+    fields.Handler("OnTestEvents", this, &DebugPanel::OnTestEvents);
+    fields.Handler("OnTestTeams", this, &DebugPanel::OnTestTeams);
+    fields.Handler("OnTestSocial", this, &DebugPanel::OnTestSocial);
 }
 
 void DebugPanel::Inject(Injector& inject) {
@@ -231,6 +238,18 @@ void DebugPanel::ResetAchievements() {
 
 void DebugPanel::RestartApp() {
     _restartAppSignal->Dispatch();
+}
+
+void DebugPanel::OnTestEnergy() {
+    LoadModalWithTestSuite<presentation::TestSuite>(presentation::TestSuiteView::kTemplate);
+}
+
+void DebugPanel::OnTestPublishing() {
+    LoadModalWithTestSuite<presentation::TestSuite>(presentation::TestSuiteView::kTemplate);
+}
+
+void DebugPanel::OnTestStore() {
+    LoadModalWithTestSuite<presentation::TestSuite>(presentation::TestSuiteView::kTemplate);
 }
 
 }  // namespace glitzway::devtools

@@ -125,6 +125,15 @@ public:
     void RestartApp();
     void RefreshUI();
 
+    /// Each opens the list of one service's tests.
+    void OnTestEnergy();
+    void OnTestPublishing();
+    void OnTestStore();
+    void OnTestRequests();
+    void OnTestEvents();
+    void OnTestTeams();
+    void OnTestSocial();
+
     /// A new suite of that type, with its tests, in a list under the panel. A service's suite gets a button that calls
     /// this with the list's template.
     template <class Suite>

@@ -27,12 +27,14 @@ void TestCaseView::Describe(Fields& fields) {
     fields("ActButton", ActButton);
     fields("resultImage", resultImage);
     fields("details", details);
+    fields("outcome", outcome);
 }
 
 void TestSuiteView::Describe(Fields& fields) {
     BaseModalView::Describe(fields);
     fields("layout", _layout);
     fields("closeButton", _closeButton);
+    fields("title", _title);
 }
 
 void TestSuiteView::OnModalOpenComplete() {
@@ -47,6 +49,7 @@ void TestSuiteView::Close() {
 void TestSuiteView::LoadTestCaseViews() {
     if (_closeButton) _closeButton->onClick += {this, &TestSuiteView::Close};
     if (!_testSuite) return;
+    if (_title) _title->SetText(std::string(_testSuite->Title()));
     const Ref<GameObject> rowTemplate = Resources::LoadTemplate(TestCaseView::kTemplate);
     for (std::size_t i = 0; i < _testSuite->tests.size(); ++i) {
         const Ref<GameObject> row = Instantiate(rowTemplate, {.parent = _layout});
@@ -82,6 +85,7 @@ void TestSuiteView::OnTestClicked(std::size_t test, Ref<TestCaseView> row) {
 
 void TestSuiteView::HandleTestResult(const TestCaseResult& result, TestCaseView& testView) {
     if (testView.resultImage) testView.resultImage->SetColor(ColorOf(result.Result));
+    if (testView.outcome) testView.outcome->SetText(EnumName(result.Result));
     if (!result.Details.empty() && testView.details) testView.details->SetText(result.Details);
 }
 
