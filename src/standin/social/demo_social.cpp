@@ -123,7 +123,8 @@ void DemoSocialNetwork::GraphGet(const std::string& query, Delegate<const Social
             return done(Answer({{"data", {{"url", url}}}}));
         }
     }
-    done({.error = "The demo network does not know " + query});
+    // Only the path: a picture's query carries the access token.
+    done({.error = "The demo network does not know " + query.substr(0, query.find('?'))});
 }
 
 void DemoSocialNetwork::AppRequest(const std::string& message, const std::vector<std::string>& recipients,
