@@ -15,6 +15,7 @@
 #include "engine/storage/preferences.h"
 #include "screens/briefing/start_level_screen.h"
 #include "screens/fans/next_friend_indicator.h"
+#include "screens/friends/friends_standings_view.h"
 #include "server/connection/player_identity.h"
 #include "social/friends/social_sync.h"
 #include "social/game_services/social_service.h"
@@ -133,6 +134,33 @@ TEST_F(Friends, TheBadgeCountsNewRequestsAndEndedEvents) {
     Fetch<data::SyncSharedStateSignal>()->Dispatch({"request_state"});
     Play("step 5");
     EXPECT_TRUE(engine::Contains(Play("texts"), "3"));
+}
+
+/// On the map of a player who has chosen a character, so that nothing covers its buttons.
+class FriendsPanel : public Friends {
+protected:
+    void SetUp() override {
+        ComeBackWithACharacter();
+        Friends::SetUp();
+        Play("step 60");
+    }
+};
+
+TEST_F(FriendsPanel, RanksThePlayerAmongTheFriendsAndKeepsTheirLineWhenFull) {
+    Play("tap Friends\nstep 30");
+    EXPECT_TRUE(engine::Contains(Play("texts"), "once they play Glitzway too")) << "no friend yet";
+    Play("tap Back\nstep 30");
+
+    StoreFriends({{"Ava", 900}, {"Bo", 300}, {"Cy", 700}, {"Di", 500}, {"Ed", 800}, {"Flo", 600}});
+    Fetch<data::ProgressStateModel>()->ReportScore(100, false);
+    Play("tap Friends\nstep 30");
+    const std::string texts = Play("texts");
+    EXPECT_FALSE(engine::Contains(texts, "once they play Glitzway too"));
+    std::vector<std::string> lines;
+    for (const auto& row : engine::FindObjectsOfType<screens::FriendStandingRow>()) {
+        lines.push_back(fmt::format("{} {} {}", row->rank->text(), row->playerName->text(), row->score->text()));
+    }
+    EXPECT_THAT(lines, ElementsAre("1 Ava 900", "2 Ed 800", "3 Cy 700", "4 Flo 600", "7 You 100"));
 }
 
 TEST_F(Friends, ARefusedLoginCompletesWithFalseAndTellsTheServerNothing) {

@@ -3,6 +3,7 @@
 #include "core/kernel/kernel_services.h"
 #include "data/profile/relationship_state_model.h"
 #include "engine/types/type_registry.h"
+#include "screens/friends/friends_standings_view.h"
 #include "screens/friends/social_map_view.h"
 #include "social/events/event_system_service.h"
 #include "social/events/event_views.h"
@@ -68,6 +69,7 @@ class SocialLayer : public LayerBindings {
         types.AddBindable<SocialService, ISocialService>();
         types.AddBindable<ShareService, IShareService>();
         types.AddComponents<AchievementsButtonView, LeaderboardButtonView, ShareButtonView, screens::SocialMapView>();
+        types.AddComponents<screens::FriendsStandingsView, screens::FriendStandingRow>();
     }
 
     void DeclareKernelServices(core::KernelServices& services) const override {
