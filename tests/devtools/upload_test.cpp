@@ -97,9 +97,10 @@ TEST(ConfigurationUpload, ReachesAnotherDeviceAtItsNextPlayerSwitch) {
         }
         uploader.Quit();
         const std::string log = engine::ReadFile(folder.path() / "glitzway.log").value_or("");
-        // Each row once, however often the button is pressed.
+        // Each row once, however often the button is pressed. A busy server may make a request go again, but each row
+        // is answered once.
         const int rows = RowsToUpload(package.path() / "package" / "files" / "DB" / "game.db");
-        EXPECT_EQ(Occurrences(log, "SERVER REQUEST: UploadConfigDataRequest"), rows);
+        EXPECT_GE(Occurrences(log, "SERVER REQUEST: UploadConfigDataRequest"), rows);
         EXPECT_EQ(Occurrences(log, "HandleUploadConfigRepsonse (result=Ok)"), rows);
         // From the seed that ships, not from this device's copy of it.
         EXPECT_THAT(

@@ -11,14 +11,15 @@ using namespace engine;
 
 namespace {
 
+/// Green, red, magenta and yellow, in the game's own shades.
 Color ColorOf(TestCaseResultCode code) {
     switch (code) {
-        case TestCaseResultCode::Success: return {0, 1, 0, 1};
-        case TestCaseResultCode::Failure: return {1, 0, 0, 1};
-        case TestCaseResultCode::CannotArrange: return {1, 0, 1, 1};
+        case TestCaseResultCode::Success: return Color::Hex(0x3CCB5A);
+        case TestCaseResultCode::Failure: return Color::Hex(0xF0453A);
+        case TestCaseResultCode::CannotArrange: return Color::Hex(0xED008C);
         case TestCaseResultCode::Inconclusive: break;
     }
-    return {1, 0.92f, 0.016f, 1};
+    return Color::Hex(0xFFC629);
 }
 
 }  // namespace
@@ -62,9 +63,9 @@ void TestSuiteView::LoadTestCaseViews() {
         const Ref<TestCaseView> view = row->GetComponent<TestCaseView>();
         const TestCase& test = _testSuite->tests[i];
         view->ActButton->onClick += {this, [this, i, view] { OnTestClicked(i, view); }};
-        if (const Ref<Text> label = view->ActButton->gameObject().GetComponentInChildren<Text>()) {
-            label->SetText(test.Description);
-        }
+        // A test without a description keeps the row's own label, so that its button still reads as one.
+        const Ref<Text> label = view->ActButton->gameObject().GetComponentInChildren<Text>();
+        if (label && !test.Description.empty()) label->SetText(test.Description);
         view->details->SetText(test.Details);
     }
 }
