@@ -5,6 +5,7 @@
 #include "core/config/app_info.h"
 #include "data/clock/server_time.h"
 #include "data/database/i_game_db.h"
+#include "data/economy/inventory_state_model.h"
 #include "data/events/event_config_data.h"
 #include "data/events/event_state_model.h"
 #include "data/profile/relationship_state_model.h"
@@ -171,9 +172,11 @@ TEST_F(Friends, ARefusedLoginCompletesWithFalseAndTellsTheServerNothing) {
     EXPECT_THAT(results, ElementsAre(false));
     EXPECT_FALSE(Fetch<data::SocialStateModel>()->WaitingForSocialLogin());
     EXPECT_FALSE(Fetch<ISocialNetworkService>()->IsLoggedIn());
+    EXPECT_FALSE(Fetch<data::InventoryStateModel>()->HasItem("social.login")) << "a refusal earns nothing";
 
     Play("tap Invite\nstep 30\ntap Yes\nstep 120");
     EXPECT_THAT(results, ElementsAre(false, true)) << "an invitation without a login logs in first";
+    EXPECT_TRUE(Fetch<data::InventoryStateModel>()->HasItem("social.login"));
     EXPECT_EQ(Fetch<ISocialNetworkService>()->UserName(), "Riley Demo");
     const std::string token = Fetch<ISocialNetworkService>()->UserToken().value();
     EXPECT_FALSE(engine::Contains(Log(), token));

@@ -45,11 +45,16 @@ void FriendsStandingsView::OnEnable() {
 }
 
 void FriendsStandingsView::AddListeners() {
-    _relationshipsUpdateSignal->AddListener({this, &FriendsStandingsView::Refresh});
+    _relationshipsUpdateSignal->AddListener({this, &FriendsStandingsView::OnRelationshipsUpdated});
 }
 
 void FriendsStandingsView::RemoveListeners() {
-    _relationshipsUpdateSignal->RemoveListener({this, &FriendsStandingsView::Refresh});
+    _relationshipsUpdateSignal->RemoveListener({this, &FriendsStandingsView::OnRelationshipsUpdated});
+}
+
+// A hidden panel is built when it shows again, where its pictures can load.
+void FriendsStandingsView::OnRelationshipsUpdated() {
+    if (gameObject().activeInHierarchy()) Refresh();
 }
 
 std::vector<FriendsStandingsView::Standing> FriendsStandingsView::Standings() const {

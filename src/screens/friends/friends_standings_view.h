@@ -63,6 +63,7 @@ private:
     void OnEnable() override;
     void AddListeners() override;
     void RemoveListeners() override;
+    void OnRelationshipsUpdated();
     std::vector<Standing> Standings() const;
     engine::Coroutine LoadPicture(std::string url, engine::Ref<engine::Image> target);
 
