@@ -128,7 +128,11 @@ TEST_P(AtSpeed, RampsAndBouncersPutTheRunnerOnTheRoofs) {
                             {"Promenade_Parking", "", 19, 0.8f},
                             {"Promenade_Trampoline", "", 21, 1.6f},
                             {"Promenade_TopDeck", "swipe left", 21, 1.6f},
-                            {"Promenade_SeaBreeze", "swipe left", 28, 1.6f}};
+                            {"Promenade_SeaBreeze", "swipe left", 28, 1.6f},
+                            {"Studios_RoadCases", "", 19, 0.8f},
+                            {"Studios_StuntMat", "", 21, 1.6f},
+                            {"Studios_TrailerPark", "swipe left", 21, 1.6f},
+                            {"Studios_StormScene", "swipe left", 28, 1.6f}};
     level.speedRange = {static_cast<float>(GetParam()), static_cast<float>(GetParam())};
     UseInOrder({"City_Payday"});
     Load();
