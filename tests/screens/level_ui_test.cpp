@@ -132,10 +132,11 @@ TEST_F(LevelUITest, AResultLeftBeforeItsFameLevelUpCameShowsItFirst) {
         std::string_view leave;
     };
     for (auto [result, leave] : {Case{RunResult::WIN, "key back"}, Case{RunResult::LOSE, "key back"},
-                                 Case{RunResult::LOSE, "tap Try again"}}) {
+                                 Case{RunResult::LOSE, "tap Try again"}, Case{RunResult::WIN, "tap Continue"},
+                                 Case{RunResult::WIN, "tap Leave"}, Case{RunResult::LOSE, "tap Leave"}}) {
         levelEnds.clear();
         Enter();
-        Fetch<PlayerStateModel>()->IncreaseFamePoints(1'000'000);
+        Fetch<PlayerStateModel>()->IncreaseFamePoints(200'000);
         GameEventManager::Events->runEnd(result);
         Play(fmt::format("step 30\n{}\nstep 2", leave));
         EXPECT_TRUE(FameLevelUpScreen::screenActive) << leave;

@@ -142,8 +142,8 @@ void PlayLevel(Driver& driver, int level) {
     driver.WaitUntil([] { return engine::Scenes::activeName() == "Game"; }, "the run");
 }
 
-void LeaveRun(Driver& driver) {
-    Autoplay(driver);
+void LeaveRun(Driver& driver, int stars) {
+    Autoplay(driver, stars);
     for (int tries = 0; engine::Scenes::activeName() == "Game"; ++tries) {
         if (tries > 20) throw std::runtime_error("the run's end does not lead back to the map");
         driver.Step(kSettleFrames);
@@ -158,11 +158,11 @@ void LeaveRun(Driver& driver) {
 
 }  // namespace
 
-void Campaign(Driver& driver, int goal) {
+void Campaign(Driver& driver, int goal, int stars) {
     for (int move = 0; move < kMostMoves; ++move) {
         const std::string scene(engine::Scenes::activeName());
         if (scene == "Game") {
-            LeaveRun(driver);
+            LeaveRun(driver, stars);
             continue;
         }
         if (scene != "Map") {

@@ -48,13 +48,14 @@ void Swipe(Driver& driver, Arguments& arguments) {
     driver.Swipe(direction);
 }
 
-void PlayRun(Driver& driver, Arguments&) {
-    const int stars = Autoplay(driver);
+void PlayRun(Driver& driver, Arguments& arguments) {
+    const int stars = arguments.isEmpty() ? Autoplay(driver) : Autoplay(driver, arguments.Frames());
     driver.output() << fmt::format("stars: {}\n", stars);
 }
 
 void PlayCampaign(Driver& driver, Arguments& arguments) {
-    Campaign(driver, arguments.Frames());
+    const int level = arguments.Frames();
+    Campaign(driver, level, arguments.isEmpty() ? 3 : arguments.Frames());
 }
 
 void Drag(Driver& driver, Arguments& arguments) {
@@ -167,8 +168,10 @@ constexpr Command kCommands[] = {
     {"focus", "on|off", "returns to the game, or leaves it", Focus},
     {"skip", "HOURS", "leaves the game, and returns that much later", Skip},
     {"restart", "", "closes the game, which saves what it has, and starts it again on its saves", Restart},
-    {"autoplay", "", "plays the present run to its end screen, and prints its stars", PlayRun},
-    {"campaign", "LEVEL", "from wherever the game is, plays on until LEVEL is won and the map is back", PlayCampaign},
+    {"autoplay", "[STARS]", "plays the present run to its end screen, and prints its stars; stops trying at STARS",
+     PlayRun},
+    {"campaign", "LEVEL [STARS]", "from wherever the game is, plays on until LEVEL is won and the map is back",
+     PlayCampaign},
     {"monkey", "FRAMES", "random taps, drags, back keys and focus changes", Monkey},
     {"texts", "", "prints the scene's name and every visible text", Texts},
     {"shot", "FILE.png", "draws the frame", Shot},
