@@ -6,6 +6,7 @@
 #include "drive/world_sight.h"
 #include "engine/base/time.h"
 #include "engine/graphics/frame_renderer.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/input/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
@@ -82,6 +83,24 @@ protected:
     void TapGate(int gate) { driver().Tap(drive::PointToTap(fmt::format("Gate{}/BoxPoint", gate))); }
 
     static bool Shown(std::string_view text) { return drive::IsTextVisible(text); }
+
+    /// What a gate's sign reads, its digits taken from left to right.
+    static std::string GateSign(int gate) {
+        std::vector<std::pair<float, char>> glyphs;
+        for (engine::Transform* child : map().gateObjects[gate]->transform().children()) {
+            auto renderer = child->gameObject().GetComponentInChildren<engine::MeshRenderer>();
+            if (!renderer || !renderer->mesh) continue;
+            const auto digit = std::ranges::find(map().digits, renderer->mesh);
+            if (renderer->mesh != map().slash && digit == map().digits.end()) continue;
+            const char glyph =
+                renderer->mesh == map().slash ? '/' : static_cast<char>('0' + (digit - map().digits.begin()));
+            glyphs.emplace_back(child->position().x, glyph);
+        }
+        std::ranges::sort(glyphs);
+        std::string text;
+        for (const auto& [x, glyph] : glyphs) text += glyph;
+        return text;
+    }
 };
 
 TEST_F(MapTest, AHundredLevelsAndNineGatesStayWithinTheDrawingBudgetAllAlongTheCarpet) {
@@ -162,6 +181,7 @@ TEST_F(MapTest, EnoughStarsEarnTheKeyThatOpensTheGate) {
     EXPECT_TRUE(map().PlaceholderOfGate(1)->isUnlocked);
     EXPECT_TRUE(map().PlaceholderOfLevel(11)->isUnlocked);
     EXPECT_FALSE(Shown("Turn the key"));
+    EXPECT_EQ(GateSign(1), "20");
 }
 
 TEST_F(MapTest, AGateShortOfStarsOpensForEdgarsOrSendsThePlayerToBuySome) {
@@ -182,6 +202,14 @@ TEST_F(MapTest, AGateShortOfStarsOpensForEdgarsOrSendsThePlayerToBuySome) {
     EXPECT_TRUE(player().IsGateUnlockedWithRazez(1));
     EXPECT_TRUE(map().PlaceholderOfLevel(11)->isUnlocked);
     EXPECT_FALSE(Shown("Open for 20"));
+    EXPECT_EQ(GateSign(1), "20") << "an open gate shows only what it asked for";
+}
+
+TEST_F(MapTest, AGateSignCountsTheStarsTowardsItOnceItsGroupHasOne) {
+    Arrive({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2});
+    EXPECT_EQ(GateSign(1), "20") << "opened by stars";
+    EXPECT_EQ(GateSign(2), "32/40");
+    EXPECT_EQ(GateSign(3), "60") << "no star in its group yet";
 }
 
 TEST_F(MapTest, AMapBoxLeftUnopenedStaysOnItsLevel) {
