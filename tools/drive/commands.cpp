@@ -64,6 +64,12 @@ void Drag(Driver& driver, Arguments& arguments) {
     driver.Drag(from, to, arguments.Frames());
 }
 
+void Fling(Driver& driver, Arguments& arguments) {
+    const Vec2 from = arguments.Point();
+    const Vec2 to = arguments.Point();
+    driver.Fling(from, to, arguments.Frames());
+}
+
 void Key(Driver& driver, Arguments& arguments) {
     using engine::KeyCode;
     const std::string name = arguments.Text();
@@ -164,6 +170,7 @@ constexpr Command kCommands[] = {
     {"tap", "TEXT|OBJECT|X Y", "taps a text, an object by name or path, or a pixel from the bottom left", Tap},
     {"swipe", "left|right|up|down", "swipes near the middle of the screen", Swipe},
     {"drag", "X1 Y1 X2 Y2 FRAMES", "presses, moves and lets go", Drag},
+    {"fling", "X1 Y1 X2 Y2 FRAMES", "a drag let go while the finger still moves", Fling},
     {"key", "NAME", "back, left, right, up, down, space, return, backspace, or a character to type", Key},
     {"focus", "on|off", "returns to the game, or leaves it", Focus},
     {"skip", "HOURS", "leaves the game, and returns that much later", Skip},
