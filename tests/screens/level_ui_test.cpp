@@ -2,8 +2,11 @@
 
 #include "data/economy/inventory_state_model.h"
 #include "data/progress/level_state_model.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/ui/drawing/raw_image.h"
 #include "monetization/adverts/advert_signals.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
@@ -144,6 +147,28 @@ TEST_F(LevelUITest, AResultLeftBeforeItsFameLevelUpCameShowsItFirst) {
         EXPECT_TRUE(levelEnds.empty()) << leave;
         Play("key back\nstep 2");
         EXPECT_FALSE(FameLevelUpScreen::screenActive) << leave;
+        Play("tap Leave\nwait-scene Map");
+    }
+}
+
+TEST_F(LevelUITest, TheResultShowsTheStarPosingForItsOwnCameraInItsPortrait) {
+    for (const RunResult result : {RunResult::WIN, RunResult::LOSE}) {
+        Enter();
+        GameEventManager::Events->runEnd(result);
+        Play("step 30");
+        const auto camera = hud().transform().Find("RunEnd/PlayerCamera")->gameObject().GetComponent<engine::Camera>();
+        const auto portrait =
+            hud().transform().Find("RunEnd/Panel/Portrait/Picture")->gameObject().GetComponent<engine::RawImage>();
+        ASSERT_TRUE(camera->targetTexture);
+        EXPECT_EQ(portrait->texture(), camera->targetTexture) << "the panel shows what the camera sees";
+        EXPECT_TRUE(camera->isActiveAndEnabled());
+        const engine::Vec3 offset = camera->transform().position() - PlayerController::player->transform().position();
+        // A little above the star and behind her; here she runs on, so she may have drawn further away.
+        EXPECT_NEAR(offset.x, 0, 0.01f);
+        EXPECT_NEAR(offset.y, 0.34f, 0.01f);
+        EXPECT_LE(offset.z, -1.09f);
+        const float facing = PlayerController::player->animator().transform().localEulerAngles().y;
+        EXPECT_NEAR(std::abs(facing), result == RunResult::WIN ? 180 : 0, 1) << "a winner faces the camera";
         Play("tap Leave\nwait-scene Map");
     }
 }

@@ -4,7 +4,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/time.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drawing/raw_image.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "runner/objective/objective.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
@@ -46,6 +50,7 @@ void RunEndScreen::Describe(engine::Fields& fields) {
     fields("objectiveIconFrame", _objectiveIconFrame);
     fields("objectiveIcon", _objectiveIcon);
     fields("playerCamera", _playerCamera);
+    fields("playerPortrait", _playerPortrait);
     fields("newHighScore", _newHighScore);
     fields("topFilmLabel", _topFilmLabel);
     fields("scoreText", _scoreText);
@@ -209,8 +214,11 @@ void RunEndScreen::PoseCharacter() {
     engine::Transform& model = player.animator().transform();
     if (_playerCamera) {
         _playerCamera->transform().SetPosition(player.transform().position() + kCameraFromPlayer);
-        if (const engine::Ref<engine::Camera> main = engine::Camera::main())
+        if (_playerPortrait) {
+            ShowCameraOnPortrait();
+        } else if (const engine::Ref<engine::Camera> main = engine::Camera::main()) {
             _playerCamera->viewport.position.x = main->aspect() * 0.75f - 1.03f;
+        }
     }
     model.SetLocalPosition({});
     if (state != State::WIN) {
@@ -221,6 +229,25 @@ void RunEndScreen::PoseCharacter() {
     player.animator().Play("Idle");
     player.transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
     model.SetLocalEulerAngles({0, 180, 0});
+}
+
+void RunEndScreen::ShowCameraOnPortrait() {
+    // The panel covers the screen, so the camera draws into the portrait's picture, as sharp as the screen shows it.
+    const engine::Canvas* canvas = engine::Canvas::RootOf(_playerPortrait->gameObject());
+    const float scale = canvas ? canvas->scaleFactor() : 1;
+    const engine::Vec2 size = _playerPortrait->gameObject().GetComponent<engine::RectTransform>()->size() * scale;
+    const int width = std::max(1, static_cast<int>(std::lround(size.x)));
+    const int height = std::max(1, static_cast<int>(std::lround(size.y)));
+    const std::shared_ptr<engine::RenderTexture>& texture = _playerCamera->targetTexture;
+    if (!texture || texture->width() != width || texture->height() != height) {
+        _playerCamera->targetTexture = std::make_shared<engine::RenderTexture>(width, height);
+    }
+    _playerCamera->viewport = {{0, 0}, {1, 1}};
+    // The world's own light and fog, as the run had them.
+    if (const engine::Ref<engine::Camera> main = engine::Camera::main()) {
+        _playerCamera->lighting = std::make_shared<engine::Lighting>(main->presentLighting());
+    }
+    _playerPortrait->SetTexture(_playerCamera->targetTexture);
 }
 
 void RunEndScreen::ShowTutorialMask() {
