@@ -9,6 +9,7 @@
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/world_sight.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/screen.h"
 #include "engine/scene/scenes.h"
 #include "presentation/back_key/back_button_manager.h"
@@ -108,7 +109,11 @@ void BringIntoView(Driver& driver, int level) {
     for (int tries = 0; tries < 40; ++tries) {
         engine::Ref<engine::GameObject> place = engine::GameObject::Find(name);
         if (!place) throw std::runtime_error("the map has no " + name);
-        const std::optional<Vec2> at = ScreenPointOf(*place);
+        // Off the screen, the map's camera still tells on which side the level lies.
+        std::optional<Vec2> at = ScreenPointOf(*place);
+        if (const engine::Ref<engine::Camera> camera = engine::Camera::main(); !at && camera) {
+            at = Vec2(camera->WorldToScreenPoint(place->transform().position()));
+        }
         const float share = at ? at->y / height : 2;
         if (share > 0.3f && share < 0.6f) return;
         const float x = static_cast<float>(engine::Screen::width()) / 2;
