@@ -170,6 +170,12 @@ void Campaign(Driver& driver, int goal, int stars) {
             LeaveRun(driver, stars);
             continue;
         }
+        if (scene == "CharacterSelection") {
+            // The character store, or the shop over it: the back key leads back to the map.
+            driver.PressKey(engine::KeyCode::Escape);
+            driver.Step(kSettleFrames);
+            continue;
+        }
         if (scene != "Map") {
             driver.WaitUntil(
                 [] { return engine::Scenes::activeName() == "Map" || engine::Scenes::activeName() == "Game"; },
