@@ -16,6 +16,7 @@ TEST_F(SceneContent, ReportsTheFaultOfEachFileAtItsLine) {
     Put("assets/Odd.yaml", "# No such class.\ntype: Nonsense");
     Put("templates/Good.yaml", "position: [0, 1, 0]");
     Put("templates/Lamp.yaml", "children:\n  Bulb:\n    Glow: {}");
+    Put("templates/Tap.yaml", "Button: {sound: clunk}");
     Put("scenes/Town.yaml", "objects:\n  A: {extends: Good}\n  B:\n    extends: Good\n    layer: Moon");
     Build build = NewBuild();
     BuildScenes(build);
@@ -24,6 +25,7 @@ TEST_F(SceneContent, ReportsTheFaultOfEachFileAtItsLine) {
     EXPECT_THAT(Problems(build), ElementsAre(StartsWith("project.yaml:4: there is no scene"),
                                              StartsWith("assets/Odd.yaml:2: unknown asset type"),
                                              StartsWith("templates/Lamp.yaml:3: unknown component 'Glow'"),
+                                             StartsWith("templates/Tap.yaml:1: there is no sound event 'clunk'"),
                                              StartsWith("scenes/Town.yaml:5: ")));
 }
 

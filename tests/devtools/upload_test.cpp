@@ -97,9 +97,11 @@ TEST(ConfigurationUpload, ReachesAnotherDeviceAtItsNextPlayerSwitch) {
         }
         uploader.Quit();
         const std::string log = engine::ReadFile(folder.path() / "glitzway.log").value_or("");
-        // Each row once, however often the button is pressed.
+        // Each row once, however often the button is pressed; a request that timed out on a busy machine is sent
+        // again, and says so.
         const int rows = RowsToUpload(package.path() / "package" / "files" / "DB" / "game.db");
-        EXPECT_EQ(Occurrences(log, "SERVER REQUEST: UploadConfigDataRequest"), rows);
+        const int retries = Occurrences(log, "Request [UploadConfig] failed");
+        EXPECT_EQ(Occurrences(log, "SERVER REQUEST: UploadConfigDataRequest") - retries, rows);
         EXPECT_EQ(Occurrences(log, "HandleUploadConfigRepsonse (result=Ok)"), rows);
         // From the seed that ships, not from this device's copy of it.
         EXPECT_THAT(

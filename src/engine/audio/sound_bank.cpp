@@ -1,5 +1,7 @@
 #include "engine/audio/sound_bank.h"
 
+#include <algorithm>
+
 #include "engine/base/application.h"
 #include "engine/base/files.h"
 #include "engine/base/statics.h"
@@ -36,6 +38,16 @@ const SoundBank& SoundBank::Current() {
 void SoundBank::Describe(Fields& fields) {
     fields("events", events);
     fields("playlists", playlists);
+}
+
+bool HasSound(const SoundBank& bank, const SoundInCode& sound) {
+    switch (sound.kind) {
+        case SoundInCode::Kind::Event: return bank.events.contains(sound.name);
+        case SoundInCode::Kind::Playlist: return bank.playlists.contains(sound.name);
+        case SoundInCode::Kind::Clip: break;
+    }
+    return std::ranges::any_of(bank.playlists,
+                               [&](const auto& playlist) { return playlist.second.contains(sound.name); });
 }
 
 void Codec<SoundName>::Read(SoundName& name, const Json& json, const Reader& reader) {

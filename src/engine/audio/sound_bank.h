@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,25 @@ struct SoundName : std::string {
     using std::string::string;
     SoundName(std::string name) : std::string(std::move(name)) {}
 };
+
+/// A sound event, playlist clip or playlist that the code plays by name. Each layer lists those that it plays, so that
+/// the content builder can say, at the line where a name is written, that the bank lacks it.
+struct SoundInCode {
+    enum class Kind { Event, Clip, Playlist };
+
+    consteval SoundInCode(std::string_view name, Kind kind = Kind::Event,
+                          std::source_location where = std::source_location::current())
+        : name(name), kind(kind), where(where) {}
+
+    constexpr operator std::string_view() const { return name; }
+
+    std::string_view name;
+    Kind kind;
+    std::source_location where;
+};
+
+/// Whether the bank has what the code asks for.
+bool HasSound(const SoundBank& bank, const SoundInCode& sound);
 
 template <>
 struct Codec<SoundName> {

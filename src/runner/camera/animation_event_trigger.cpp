@@ -5,6 +5,7 @@
 #include "runner/camera/camera_controller.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/player/player_controller.h"
+#include "runner/sounds.h"
 
 namespace glitzway::runner {
 
@@ -21,7 +22,7 @@ void AnimationEventTrigger::Start() {
     const PlayerController& player = *PlayerController::player;
     player.animator().Play("Intro");
     engine::LogWarning(" *** PLAYING {} INTRO CLIP ***", player.isMale() ? "BOY" : "GIRL");
-    engine::AudioManager::TriggerPlaylistClip(player.isMale() ? "IntroBoy" : "IntroGirl");
+    engine::AudioManager::TriggerPlaylistClip(player.isMale() ? sounds::kIntroBoy : sounds::kIntroGirl);
     _playing = this;
     _stopIntroNode = util::RoutineManager::Core().startRoutine(*this, StartRunAfterIntro());
 }

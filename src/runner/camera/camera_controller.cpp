@@ -7,6 +7,7 @@
 #include "runner/player/player_controller.h"
 #include "runner/powerups/powerup_manager.h"
 #include "runner/track/segment_builder.h"
+#include "runner/track/track.h"
 #include "runner/world/waypoint.h"
 
 namespace glitzway::runner {
@@ -51,6 +52,8 @@ void CameraController::Awake() {
 void CameraController::Start() {
     CoreEventManager::Events->runStart += {this, &CameraController::OnStartRun};
     GameEventManager::Events->segmentChanged += {this, &CameraController::LightZoneOf};
+    // The track may have announced its first segment before this started.
+    if (Track::instance && Track::instance->currentSegmentData()) LightZoneOf(*Track::instance->currentSegmentData());
     CoreEventManager::Events->playerStagger += {this, [this](engine::Ref<Obstacle>) { onPlayerStagger(); }};
     GameEventManager::Events->playerDeath += {this, [this](PlayerController&) { EnterFreeState(); }};
     GameEventManager::Events->objectiveStarReached += {this, [this](int star) {

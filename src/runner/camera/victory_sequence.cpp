@@ -7,6 +7,7 @@
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
+#include "runner/sounds.h"
 
 namespace glitzway::runner {
 
@@ -59,7 +60,7 @@ void VictorySequence::PlayVictory() {
     Init();
     if (IRunHud::instance) IRunHud::instance->SetState(HudState::END_IDLE);
     util::RoutineManager::destroyRoutine(_victoryRoutineNode);
-    engine::AudioManager::TriggerPlaylistClip("RunEndStart");
+    engine::AudioManager::TriggerPlaylistClip(sounds::kVictory);
     _victoryRoutineNode = util::RoutineManager::Core().startRoutine(*this, PlayVictoryRoutine());
 }
 

@@ -5,6 +5,7 @@
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
+#include "runner/sounds.h"
 
 namespace glitzway::runner {
 
@@ -61,7 +62,7 @@ void GameChaserController::EnterFollowState() {
 }
 
 void GameChaserController::EnterChaseState() {
-    engine::AudioManager::PlaySound("paparazzi_popup");
+    engine::AudioManager::PlaySound(sounds::kPaparazziPopup);
     _chaseTimer = GameRuntime::Runtime->chaseDuration();
     _animator->SetTrigger("slideIn");
     SlideTo(kChasing, 0.7f, Ease::SineOut);

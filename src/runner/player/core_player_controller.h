@@ -10,6 +10,7 @@
 #include "runner/player/avoided_obstacles.h"
 #include "runner/player/player_commands.h"
 #include "runner/player/player_state.h"
+#include "runner/sounds.h"
 
 namespace glitzway::engine {
 class Animator;
@@ -154,10 +155,8 @@ protected:
     engine::Ref<engine::Collider> _ramp;
     /// Added to the default jump.
     JumpShape _jumpModifier;
-    std::string_view _jumpSound = kJumpSound;
+    std::string_view _jumpSound = sounds::kJumpStart;
     bool _isMale = true;
-
-    static constexpr std::string_view kJumpSound = "jump_start";
 
 private:
     void CacheFromPlayerControllerConfig();

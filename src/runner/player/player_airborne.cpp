@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "runner/player/core_player_controller.h"
+#include "runner/sounds.h"
 
 namespace glitzway::runner {
 namespace {
@@ -99,7 +100,7 @@ void CorePlayerController::ExitFallState() {
     _animator->SetBool("land", true);
     _animator->SetTrigger("run");
     SetMagnetArmShown(true);
-    engine::AudioManager::PlaySound("jump_land_normal");
+    engine::AudioManager::PlaySound(sounds::kLand);
 
     ProcessCommandQueue(_verticalCommandQueue);
     InteractSelf(playerHasState(ROLL) ? "PlayerGroundRoll" : "PlayerGround");

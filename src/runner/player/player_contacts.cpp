@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/player/player_controller.h"
+#include "runner/sounds.h"
 #include "runner/world/obstacle.h"
 #include "runner/world/pickup.h"
 #include "runner/world/track_layers.h"
@@ -125,7 +126,7 @@ void PlayerController::BumpBack(Obstacle& obstacle) {
 // The pursuers listen, and may catch the runner before this returns.
 void PlayerController::Stumble(Obstacle& obstacle) {
     _blackboardedPitch = 1;
-    PlaySound(_isMale ? "stumble_boy" : "stumble_girl");
+    PlaySound(_isMale ? sounds::kStumbleBoy : sounds::kStumbleGirl);
     CoreEventManager::Events->playerStagger(obstacle);
     InteractSelf("PlayerAny");
 }
@@ -136,9 +137,9 @@ void PlayerController::ResolveBouncerCollision(Bouncer& bouncer) {
     RemoveState(JUMP | BOUNCE | FALL);
     StartCommandBounce({bouncer.jumpHeight, bouncer.jumpDuration}, "jump");
     if (bouncer.id() == "Giant_Wind_Fan") {
-        PlaySound(_isMale ? "giant_vent_jump_boy" : "giant_vent_jump_girl");
+        PlaySound(_isMale ? sounds::kVentJumpBoy : sounds::kVentJumpGirl);
     } else {
-        PlaySound("manhole_jump");
+        PlaySound(sounds::kBounce);
     }
     bouncer.Trigger(body(), 0);
 }

@@ -12,6 +12,7 @@
 #include "runner/events/game_event_manager.h"
 #include "runner/powerups/powerup_manager.h"
 #include "runner/runtime/game_runtime.h"
+#include "runner/sounds.h"
 #include "runner/triggers/interaction_manager.h"
 #include "runner/world/arc.h"
 
@@ -107,7 +108,7 @@ void PlayerController::OnStarAchieved(int star) {
         _bubbleMesh->SetActive(false);
         _magnet->SetActive(false);
     }
-    engine::AudioManager::PlaySound(star == Objective::kAllStars ? "gift_reveal_small" : "star_reached");
+    engine::AudioManager::PlaySound(star == Objective::kAllStars ? sounds::kLastStarReached : sounds::kStarReached);
     SetMagnetArmShown(false);
 }
 

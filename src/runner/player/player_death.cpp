@@ -6,6 +6,7 @@
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
+#include "runner/sounds.h"
 #include "runner/world/obstacle.h"
 #include "runner/world/waypoint.h"
 
@@ -36,18 +37,18 @@ std::string_view ObstacleToSound(DeathType type, bool isMale) {
     switch (type) {
         case DeathType::NONE:
         case DeathType::CHASERS_CATCH: return {};
-        case DeathType::SLIDE: return isMale ? "death_head_boy" : "death_head_girl";
-        case DeathType::SPLAT: return isMale ? "death_hit_screen_boy" : "death_hit_screen_girl";
-        default: return isMale ? "death_body_boy" : "death_body_girl";
+        case DeathType::SLIDE: return isMale ? sounds::kDeathHeadBoy : sounds::kDeathHeadGirl;
+        case DeathType::SPLAT: return isMale ? sounds::kDeathScreenBoy : sounds::kDeathScreenGirl;
+        default: return isMale ? sounds::kDeathBodyBoy : sounds::kDeathBodyGirl;
     }
 }
 
 std::string_view DeathCry(DeathType type, bool isMale) {
     switch (type) {
-        case DeathType::NORMAL: return isMale ? "death_body_boy" : "girl_death";
-        case DeathType::SLIDE: return isMale ? "death_head_boy" : "death_body_girl";
+        case DeathType::NORMAL: return isMale ? sounds::kDeathBodyBoy : sounds::kDeathGirl;
+        case DeathType::SLIDE: return isMale ? sounds::kDeathHeadBoy : sounds::kDeathBodyGirl;
         case DeathType::SPLAT: return ObstacleToSound(type, isMale);
-        default: return isMale ? "boy_death" : "girl_death";
+        default: return isMale ? sounds::kDeathBoy : sounds::kDeathGirl;
     }
 }
 
@@ -158,7 +159,7 @@ void PlayerController::Revive() {
     _state = RUN;
     animator().SetTrigger("reset");
     transform().SetPosition(_activeWaypoint->GetGroundLevel(transform().position()));
-    engine::AudioManager::PlaySound("revive");
+    engine::AudioManager::PlaySound(sounds::kRevive);
 }
 
 }  // namespace glitzway::runner

@@ -5,6 +5,7 @@
 #include "runner/powerups/powerup.h"
 #include "runner/powerups/powerup_manager.h"
 #include "runner/runtime/game_runtime.h"
+#include "runner/sounds.h"
 #include "runner/world/arc.h"
 #include "runner/world/pickup.h"
 
@@ -15,9 +16,9 @@ constexpr float kHighestPitch = 1.5f;
 
 std::string_view VoiceOf(Buff::Avatar avatar) {
     switch (avatar) {
-        case Buff::Avatar::Hipster: return "fan_hipster_vocal";
-        case Buff::Avatar::TeenGirl: return "fan_teen_girl_vocal";
-        case Buff::Avatar::Stache: return "fan_stache_vocal";
+        case Buff::Avatar::Hipster: return sounds::kFanHipster;
+        case Buff::Avatar::TeenGirl: return sounds::kFanTeenGirl;
+        case Buff::Avatar::Stache: return sounds::kFanStache;
     }
     return {};
 }
@@ -51,7 +52,7 @@ void PlayerController::GreetFan(Buff& fan) {
     if (fan.type != Buff::Type::SCORE_MULTIPLIER) return;
     GameEventManager::Events->buffCollected(fan);
     CoreEventManager::Events->scoreMultiplierIncreased(fan.offset);
-    engine::AudioManager::PlaySound("fan_bonus");
+    engine::AudioManager::PlaySound(sounds::kFanBonus);
     engine::AudioManager::PlaySound(VoiceOf(fan.avatar));
 }
 

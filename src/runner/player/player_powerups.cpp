@@ -5,6 +5,7 @@
 #include "runner/player/player_controller.h"
 #include "runner/powerups/powerup_manager.h"
 #include "runner/runtime/game_runtime.h"
+#include "runner/sounds.h"
 #include "runner/world/arc.h"
 #include "runner/world/waypoint.h"
 
@@ -24,7 +25,7 @@ constexpr float kSkyCoinsPerUnit = 1;
 using enum PlayerState;
 
 void PlayerController::OnPowerupCollected(PowerupType type) {
-    engine::AudioManager::PlaySound("powerup_collected");
+    engine::AudioManager::PlaySound(sounds::kPowerupCollected);
     SetPowerup(type, true);
 }
 
@@ -50,7 +51,7 @@ void PlayerController::EnterBubble() {
     visual().SetLocalRotation({});
     AddState(INVULNERABLE);
     StartCommandBounce({config.bubbleBounceHeight + kBubbleExtraHeight, config.bubbleBounceDuration}, "bubble");
-    engine::AudioManager::PlaySound("bubble_gum");
+    engine::AudioManager::PlaySound(sounds::kBubblePop);
 }
 
 void PlayerController::LeaveBubble() {
@@ -75,7 +76,7 @@ void PlayerController::SetMagnet(bool on) {
 void PlayerController::SetShoes(bool on) {
     const GameConfigData& config = GameRuntime::Runtime->gameConfig();
     _jumpModifier = on ? JumpShape{config.shoesJumpHeightModifier, config.shoesJumpDurationModifier} : JumpShape{};
-    _jumpSound = on ? "boots-jump" : kJumpSound;
+    _jumpSound = on ? sounds::kBootsJump : sounds::kJumpStart;
     ShowShoes(on);
     animator().SetBool("boots", on);
     if (!on) PickRunVariation();

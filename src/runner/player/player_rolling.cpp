@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "runner/camera/camera_controller.h"
 #include "runner/player/core_player_controller.h"
+#include "runner/sounds.h"
 
 namespace glitzway::runner {
 namespace {
@@ -40,7 +41,7 @@ void CorePlayerController::EnterRollState() {
     _animator->SetInteger("slideSelector", clip);
     _animator->SetTrigger("slide");
     SetMagnetArmShown(false);
-    engine::AudioManager::PlaySound(clip == kSomersault && _isMale ? "player_roll" : "character_slide");
+    engine::AudioManager::PlaySound(clip == kSomersault && _isMale ? sounds::kSomersault : sounds::kSlide);
     camController->setCameraTargetRoll();
     if (!playerHasState(FALL)) InteractSelf("PlayerGroundRoll");
 }

@@ -6,6 +6,7 @@
 #include "runner/events/core_event_manager.h"
 #include "runner/player/core_player_controller.h"
 #include "runner/runtime/game_runtime.h"
+#include "runner/sounds.h"
 #include "runner/track/track.h"
 #include "runner/world/obstacle.h"
 #include "runner/world/track_layers.h"
@@ -118,7 +119,7 @@ void CorePlayerController::StartCommandTurn(int direction) {
         _animator->SetTrigger("turn");
     }
     direction < 0 ? camController->setCameraTargetLeft() : camController->setCameraTargetRight();
-    engine::AudioManager::PlaySound("change_lane");
+    engine::AudioManager::PlaySound(sounds::kChangeLane);
 }
 
 engine::Ref<Waypoint> CorePlayerController::Neighbour(int direction) const {

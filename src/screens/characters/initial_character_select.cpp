@@ -10,6 +10,7 @@
 #include "presentation/loading/level_loader.h"
 #include "runner/camera/camera_render_manager.h"
 #include "screens/characters/check_is_there_default_character.h"
+#include "screens/sounds.h"
 #include "util/routines/routine_manager.h"
 #include "util/scene/scene_object_extensions.h"
 
@@ -154,7 +155,7 @@ void InitialCharacterSelect::onGirlClickHandler() {
 
 void InitialCharacterSelect::Choose(const std::string& charID, const std::optional<data::ItemConfigData>& config) {
     if (_allowProgress) {
-        engine::AudioManager::PlaySound("menu_press");
+        engine::AudioManager::PlaySound(sounds::kPress);
         SetInInventoryPlayerChar(charID);
         _deltaDNAManagerEvents->InitialCharacterSelectEvent(config ? config->name : "");
     }

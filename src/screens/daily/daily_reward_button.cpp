@@ -12,6 +12,7 @@
 #include "monetization/rewards/reward_state_model.h"
 #include "screens/daily/daily_reward_panel.h"
 #include "screens/daily/reward_tickets.h"
+#include "screens/sounds.h"
 
 namespace glitzway::screens {
 
@@ -93,7 +94,7 @@ void DailyRewardButton::OnGetButtonClick() {
     MarkTodayCollected();
     SendCollected(*_eventReward, _presentReward, /*doubled=*/false);
     _rewardService->CollectReward(std::string(kDailyRewardConfigID));
-    engine::AudioManager::PlaySound("menu_press");
+    engine::AudioManager::PlaySound(sounds::kPress);
     DailyRewardPanel::CloseDailyRewardPanel();
 }
 
@@ -116,7 +117,7 @@ void DailyRewardButton::OnDoubleButtonClick() {
             *token = nullptr;  // Lets the closure go, now that the signal has.
         }});
     _requestRewardedAdsSignal->Dispatch(_presentReward);
-    engine::AudioManager::PlaySound("menu_press");
+    engine::AudioManager::PlaySound(sounds::kPress);
     DailyRewardPanel::CloseDailyRewardPanel();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "monetization/adverts/advert_signals.h"
 #include "presentation/back_key/back_button_manager.h"
+#include "screens/sounds.h"
 
 namespace glitzway::screens {
 
@@ -85,7 +86,7 @@ void DoubleRewardPanel::OnDestroy() {
 
 void DoubleRewardPanel::OnVideoWatchClickButton() {
     if (_closed) return;
-    engine::AudioManager::PlaySound("menu_press");
+    engine::AudioManager::PlaySound(sounds::kPress);
     _rewardedAdResultSignal->AddOnce({this, &DoubleRewardPanel::CollectDoubleReward});
     _requestRewardedAdsSignal->Dispatch(Offer().rewardForDouble);
     CloseDoubleRewardPanel();
@@ -98,7 +99,7 @@ bool DoubleRewardPanel::HandleBackButton() {
 
 void DoubleRewardPanel::CloseDoubleRewardPanel() {
     if (std::exchange(_closed, true)) return;
-    engine::AudioManager::PlaySound("menu_back");
+    engine::AudioManager::PlaySound(sounds::kBack);
     _backButtonManager->RemoveBackButtonHandler({this, &DoubleRewardPanel::HandleBackButton});
     engine::Destroy(std::exchange(Offer().screen, nullptr), kCloseDelay);
 }

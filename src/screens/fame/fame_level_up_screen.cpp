@@ -4,6 +4,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/resources/resources.h"
 #include "presentation/back_key/back_button_manager.h"
+#include "screens/sounds.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -100,7 +101,7 @@ void FameLevelUpScreen::Close() {
     RoutineManager::destroyRoutine(_starDoingRoutine);
     RoutineManager::destroyRoutine(_screenTween);
     engine::Destroy(engine::Ref(gameObject()));
-    engine::AudioManager::PlaySound("menu_back");
+    engine::AudioManager::PlaySound(sounds::kBack);
 }
 
 bool FameLevelUpScreen::OnButtonBackAndroid() {

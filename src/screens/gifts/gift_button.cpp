@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/button.h"
 #include "screens/gifts/gift_service.h"
 #include "screens/reveals/unlock_screen.h"
+#include "screens/sounds.h"
 #include "server/reachability/network_check.h"
 #include "util/routines/routine_manager.h"
 
@@ -98,7 +99,7 @@ void GiftButtonView::OnTimerLoopEnded(const std::string& id) {
 
 void GiftButtonView::GiveGift() {
     if (!_giftService->GiftAvailable() || UnlockScreen::screenActive()) return;
-    engine::AudioManager::PlaySound("menu_press");
+    engine::AudioManager::PlaySound(sounds::kPress);
     engine::Ref<UnlockScreen> screen = UnlockScreen::Create();
     if (!screen) return;
     screen->UnlockGift([gifts = _giftService] { return gifts->GetRandomGift(); },
@@ -167,7 +168,7 @@ void GiftButtonTutorial::ApplyLook(bool ready) {
 
 void GiftButtonTutorial::GiveGift() {
     if (_given || UnlockScreen::screenActive()) return;
-    engine::AudioManager::PlaySound("menu_press");
+    engine::AudioManager::PlaySound(sounds::kPress);
     engine::Ref<UnlockScreen> screen = UnlockScreen::Create();
     if (!screen) return;
     screen->UnlockGift([gifts = _giftService] { return gifts->GetImmediateRandomGift(); }, {this, [this] {

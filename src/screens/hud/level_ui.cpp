@@ -15,6 +15,7 @@
 #include "screens/hud/pause_screen.h"
 #include "screens/hud/revive_screen.h"
 #include "screens/run_end/run_end_screen.h"
+#include "screens/sounds.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -229,7 +230,7 @@ engine::Coroutine LevelUI::DisableTouchForSeconds(float seconds) {
 
 void LevelUI::OnRunStart() {
     if (IsTutorial()) {
-        engine::AudioManager::TriggerPlaylistClip("Game");
+        engine::AudioManager::TriggerPlaylistClip(sounds::kRunMusic);
         SubscribeTutorialSlideIns();
     }
     _levelEnded = false;
@@ -259,7 +260,7 @@ void LevelUI::OnRunEnd(RunResult result) {
 }
 
 void LevelUI::OnLevelRestart() {
-    engine::AudioManager::TriggerPlaylistClip("Game");
+    engine::AudioManager::TriggerPlaylistClip(sounds::kRunMusic);
     _objectiveProgressBar->Unsubscribe();
     _updater -= {this, &LevelUI::UpdateActivatables};
     _updater -= {this, &LevelUI::UpdatePowerupBars};
@@ -312,7 +313,7 @@ void LevelUI::CountDown() {
 }
 
 void LevelUI::RefreshCounter(int digit) {
-    engine::AudioManager::PlaySound("pause_countdown");
+    engine::AudioManager::PlaySound(sounds::kCountdown);
     for (int i = 0; i < std::ssize(_counterList); ++i) _counterList[i]->SetActive(i == digit);
     _group->SetLocalScale(engine::Vec3(uiCountDownStartScale));
 }

@@ -7,6 +7,7 @@
 #include "screens/hud/level_ui.h"
 #include "screens/hud/pause_screen.h"
 #include "screens/run_end/run_end_screen.h"
+#include "screens/sounds.h"
 
 namespace glitzway::screens {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr std::string_view kSoundBus = "Sound";
 
 void Press() {
-    engine::AudioManager::PlaySound("menu_press");
+    engine::AudioManager::PlaySound(sounds::kPress);
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ void LevelUI::ButtonContinue() {
     if (_state == State::RUN_OVER && _runEndScreen->FinishFameLevelUp()) return Press();
     EndLevel(_runEndScreen->state);
     Press();
-    engine::AudioManager::TriggerPlaylistClip("RunEndEnd");
+    engine::AudioManager::TriggerPlaylistClip(sounds::kRunEnd);
     engine::LogError(" = = = = = = = C O N T I N U E   C L I C K E D = = = = = = = = {}",
                      engine::BoolText(_interstitialChecker->ShouldDisplayInterstitial()));
     GoToMap(true);

@@ -6,6 +6,7 @@
 #include "runner/runtime/game_runtime.h"
 #include "screens/hud/level_ui.h"
 #include "screens/hud/revive_screen.h"
+#include "screens/sounds.h"
 
 namespace glitzway::screens {
 
@@ -23,7 +24,7 @@ bool Purchased(const monetization::BuyItemResult& result) {
 }  // namespace
 
 void LevelUI::ButtonRevive() {
-    engine::AudioManager::PlaySound("menu_press");
+    engine::AudioManager::PlaySound(sounds::kPress);
     _deltaDNAManagerEvents->UIInteractionEvent("Revive", "ReviveShop");
     GameRuntime& run = *GameRuntime::Runtime;
     if (run.CheckHardCurrencyRequirements(_lastDeficiency)) {
@@ -53,7 +54,7 @@ void LevelUI::OnRevivePurchaseDone(const monetization::BuyItemResult& result) {
 }
 
 void LevelUI::ButtonReviveVideoReward() {
-    engine::AudioManager::PlaySound("menu_press");
+    engine::AudioManager::PlaySound(sounds::kPress);
     engine::AudioManager::PauseEverything();
     _videoDone = false;
     _reviveScreen->videoReward->gameObject().SetActive(false);
@@ -79,7 +80,7 @@ void LevelUI::OnRewardedAdResultSignal(bool watched, data::GameElementData /*rew
 }
 
 void LevelUI::ScreenUnlockRevive() {
-    engine::AudioManager::PlaySound("menu_press");
+    engine::AudioManager::PlaySound(sounds::kPress);
     _reviveScreen->videoReward->gameObject().SetActive(false);
     GameEventManager::Events->playerRevive(*PlayerController::player);
     engine::AudioManager::ResumePlaylists();

@@ -8,6 +8,7 @@
 #include "runner/runtime/game_runtime.h"
 #include "screens/hud/level_ui.h"
 #include "screens/hud/objective_star.h"
+#include "screens/sounds.h"
 
 namespace glitzway::screens {
 
@@ -300,7 +301,7 @@ void ObjectiveProgressBar::Reanimate() {
     for (int i = 0; i <= _lastStarReached && i < std::ssize(_milestones); ++i) {
         _milestones[i]->SetTarget(1, kReplaySpeed);
         _milestones[i]->Animate(0.2f + 0.4f * static_cast<float>(i), 0.4f, 9,
-                                i == 2 ? "3_star_reached" : "star_reached");
+                                std::string(i == 2 ? sounds::kThirdStarReached : sounds::kStarReached));
     }
 }
 

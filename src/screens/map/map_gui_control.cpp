@@ -17,6 +17,7 @@
 #include "screens/reveals/unlock_screen.h"
 #include "screens/shop/currency_panels.h"
 #include "screens/shop/zefo_shop.h"
+#include "screens/sounds.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -119,7 +120,7 @@ void MapGuiControl::Start() {
     Show(_buttonRestorePurchases, false);
     UpdateView();
     if (auto hub = monetization::OvraEventSystem::Instance()) hub->onOvraReady += {this, &MapGuiControl::OnOvraReady};
-    engine::AudioManager::StartPlaylist("Music", "Menu");
+    engine::AudioManager::StartPlaylist(sounds::kMusic, sounds::kMenuMusic);
     setAndCheck();
     backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerMapBackButton});
     CheckIfVideoIsAvailable();

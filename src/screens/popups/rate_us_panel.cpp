@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_manager.h"
 #include "presentation/loading/level_loader.h"
+#include "screens/sounds.h"
 
 namespace glitzway::screens {
 
@@ -34,20 +35,20 @@ void RateUsPanel::OnRateUsClicked() {
     _eventLog->RateGameEvent("RATE");
     _rateUsService->DialogResultEvent(RateUsDialogResult::Rate, neverShow());
     StoreNeverShow();
-    engine::AudioManager::PlaySound("menu_press");
+    engine::AudioManager::PlaySound(sounds::kPress);
 }
 
 void RateUsPanel::Decline(RateUsDialogResult result) {
     _eventLog->RateGameEvent(DeclineStatus());
     _rateUsService->DialogResultEvent(result, neverShow());
     StoreNeverShow();
-    engine::AudioManager::PlaySound("menu_back");
+    engine::AudioManager::PlaySound(sounds::kBack);
 }
 
 bool RateUsPanel::HideAndRemoveRateUs() {
     if (auto close = gameObject().GetComponent<RateUsClose>()) close->Kill();
     _eventLog->RateGameEvent(DeclineStatus());
-    engine::AudioManager::PlaySound("menu_back");
+    engine::AudioManager::PlaySound(sounds::kBack);
     return true;
 }
 

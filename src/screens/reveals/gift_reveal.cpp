@@ -17,6 +17,7 @@
 #include "screens/reveals/currency_prizes.h"
 #include "screens/reveals/unlock_screen.h"
 #include "screens/shop/format_utility.h"
+#include "screens/sounds.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -77,7 +78,7 @@ engine::Coroutine UnlockScreen::AnimateGiftRoutine() {
     runner::CameraRenderManager::Deactivate();
     _screen->SetActive(true);
     _tween.Destroy();
-    engine::AudioManager::PlaySound("gift_menu_start");
+    engine::AudioManager::PlaySound(sounds::kGiftShown);
     _starBling->gameObject().SetActive(false);
     _starBurst->gameObject().SetActive(false);
     _star->gameObject().SetActive(false);
@@ -95,7 +96,7 @@ engine::Coroutine UnlockScreen::AnimateGiftRoutine() {
     co_yield Seconds{0.725f};
 
     while (true) {
-        engine::AudioManager::PlaySound("gift_menu_start");
+        engine::AudioManager::PlaySound(sounds::kGiftShown);
         co_yield Seconds{kGiftLoopSeconds};
     }
 }
@@ -155,7 +156,7 @@ void UnlockScreen::GenerateGiftContent() {
 engine::Coroutine UnlockScreen::OpenGiftRoutine() {
     _boxAnimator->SetTrigger("Open");
     _giftTapLabel->SetActive(false);
-    engine::AudioManager::PlaySound("gift_open");
+    engine::AudioManager::PlaySound(sounds::kGiftOpen);
     StartStripesLoop(kStripesOpenedScale);
     co_yield Seconds{0.2f};
 
@@ -167,7 +168,7 @@ engine::Coroutine UnlockScreen::OpenGiftRoutine() {
     Scale(_star->transform(), Uniform(1), {.duration = 0.45f, .ease = Ease::BackOut});
     co_yield Seconds{0.2f};
 
-    engine::AudioManager::PlaySound("gift_reveal_big");
+    engine::AudioManager::PlaySound(sounds::kBigReveal);
     co_yield Seconds{0.3f};
 
     if (_giftContent) {

@@ -20,6 +20,7 @@
 #include "runner/pacing/interstitial_checker.h"
 #include "screens/reveals/currency_prizes.h"
 #include "screens/shop/format_utility.h"
+#include "screens/sounds.h"
 #include "screens/unlocks/unlock_service.h"
 #include "screens/unlocks/unlock_signals.h"
 #include "screens/widgets/idle_breaker.h"
@@ -286,7 +287,7 @@ void UnlockScreen::AnimateCharacter() {
 }
 
 engine::Coroutine UnlockScreen::AnimateCharacterRoutine() {
-    engine::AudioManager::PlaySound("character_unlock_tap");
+    engine::AudioManager::PlaySound(sounds::kUnlockTap);
     if (_previewModel) {
         _previewModel->SetActive(true);
         _previewModel->transform().SetLocalScale(Uniform(0));
@@ -303,7 +304,7 @@ engine::Coroutine UnlockScreen::AnimateCharacterRoutine() {
             breaker->PlayShowoffAnimation();
         }
     }
-    engine::AudioManager::PlaySound("character_unlocked");
+    engine::AudioManager::PlaySound(sounds::kCharacterUnlocked);
     co_yield Seconds{1.4f};
 
     _state = State::CHARACTER;
@@ -319,7 +320,7 @@ void UnlockScreen::UnlockPowerup(const std::string& itemGroupConfigID) {
     SetTypeUI(State::POWERUP);
     _headline->SetText("Powerup unlocked!");
     SetName(group ? group->name : itemGroupConfigID);
-    engine::AudioManager::PlaySound("gift_reveal_small");
+    engine::AudioManager::PlaySound(sounds::kSmallReveal);
 }
 
 void UnlockScreen::AnimatePowerup() {
@@ -359,7 +360,7 @@ void UnlockScreen::OnButtonCloseUnlock() {
     runner::CameraRenderManager::Activate();
     Clear();
     engine::Destroy(engine::Ref<engine::GameObject>(gameObject()));
-    engine::AudioManager::PlaySound("menu_back");
+    engine::AudioManager::PlaySound(sounds::kBack);
     _unlockService->UnlockItems();
     _unlockScreenCompletedSignal->Dispatch();
 }

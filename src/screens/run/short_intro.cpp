@@ -4,11 +4,12 @@
 #include "engine/audio/audio_manager.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/player/player_controller.h"
+#include "screens/sounds.h"
 
 namespace glitzway::screens {
 
 void ShortIntro::Awake() {
-    engine::AudioManager::TriggerPlaylistClip("Game");
+    engine::AudioManager::TriggerPlaylistClip(sounds::kRunMusic);
 }
 
 void ShortIntro::Start() {

@@ -5,6 +5,7 @@
 #include "engine/base/text.h"
 #include "screens/shop/format_utility.h"
 #include "screens/shop/look_mapper.h"
+#include "screens/sounds.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -101,7 +102,7 @@ void UpgradeListItem::UpgradeAnimation() {
 
 engine::Coroutine UpgradeListItem::Animate(int star) {
     engine::Transform& icon = _starIconsImage[static_cast<std::size_t>(star)]->transform();
-    engine::AudioManager::PlaySound("upgrade_bought_start");
+    engine::AudioManager::PlaySound(sounds::kUpgradeStart);
     icon.gameObject().SetActive(false);
     co_yield engine::Seconds{kStarDelay};
 
@@ -112,7 +113,7 @@ engine::Coroutine UpgradeListItem::Animate(int star) {
     const engine::TweenOptions flight{.duration = kStarFlight, .ease = engine::Ease::SineIn};
     engine::Tweens::Scale(icon, scale, flight);
     engine::Tweens::LocalRotation(icon, engine::Quat(1, 0, 0, 0), flight);
-    engine::AudioManager::PlaySound("upgrade_bought_star_fly");
+    engine::AudioManager::PlaySound(sounds::kUpgradeStarFly);
     co_yield engine::Seconds{kStarFlight};
 
     engine::Tweens::Shake(transform(), engine::Vec3(kShakeReach), {.duration = kStarFlight});
@@ -122,7 +123,7 @@ engine::Coroutine UpgradeListItem::Animate(int star) {
         _yellowParticle->Clear();
         _yellowParticle->Play();
     }
-    engine::AudioManager::PlaySound("upgrade_bought_star_hit");
+    engine::AudioManager::PlaySound(sounds::kUpgradeStarHit);
 }
 
 }  // namespace glitzway::screens

@@ -11,6 +11,7 @@
 #include "screens/shop/currency_panels.h"
 #include "screens/shop/format_utility.h"
 #include "screens/shop/prize_list.h"
+#include "screens/sounds.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -234,7 +235,7 @@ void ZefoShop::Close() {
     // An answer that comes after this is not the shop's to pay.
     _rewardedAdResultSignal->RemoveListener({this, &ZefoShop::OnRewardVideoSignal});
     _videoPending = false;
-    engine::AudioManager::PlaySound("menu_back");
+    engine::AudioManager::PlaySound(sounds::kBack);
     onShopClosedEvent();
     if (_tutorialMode) {
         CompleteTutorial();

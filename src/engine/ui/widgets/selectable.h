@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/sound_bank.h"
 #include "engine/ui/pointer/pointer_handler.h"
 
 namespace glitzway::engine {
@@ -31,7 +32,7 @@ private:
     float _sink = 8;
     float _pressedScale = 0.95f;
     /// A sound event; empty is silent.
-    std::string _sound;
+    SoundName _sound;
     bool _isHeld = false;
 };
 
