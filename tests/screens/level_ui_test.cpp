@@ -6,6 +6,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/base/time.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/frame_renderer.h"
 #include "engine/ui/drawing/raw_image.h"
 #include "monetization/adverts/advert_signals.h"
 #include "runner/events/core_event_manager.h"
@@ -161,7 +162,6 @@ TEST_F(LevelUITest, TheResultShowsTheStarPosingForItsOwnCameraInItsPortrait) {
             hud().transform().Find("RunEnd/Panel/Portrait/Picture")->gameObject().GetComponent<engine::RawImage>();
         ASSERT_TRUE(camera->targetTexture);
         EXPECT_EQ(portrait->texture(), camera->targetTexture) << "the panel shows what the camera sees";
-        EXPECT_TRUE(camera->isActiveAndEnabled());
         const engine::Vec3 offset = camera->transform().position() - PlayerController::player->transform().position();
         // A little above the star and behind her; here she runs on, so she may have drawn further away.
         EXPECT_NEAR(offset.x, 0, 0.01f);
@@ -169,6 +169,12 @@ TEST_F(LevelUITest, TheResultShowsTheStarPosingForItsOwnCameraInItsPortrait) {
         EXPECT_LE(offset.z, -1.09f);
         const float facing = PlayerController::player->animator().transform().localEulerAngles().y;
         EXPECT_NEAR(std::abs(facing), result == RunResult::WIN ? 180 : 0, 1) << "a winner faces the camera";
+        // The portrait is a still: the frame draws the world once, within the budget.
+        engine::FrameRenderer& renderer = driver().Renderer();
+        renderer.Draw(renderer.hasGpu());
+        renderer.Finish();
+        EXPECT_LT(renderer.statistics().triangles, 35'000);
+        EXPECT_LT(renderer.statistics().drawCalls, 150);
         Play("tap Leave\nwait-scene Map");
     }
 }

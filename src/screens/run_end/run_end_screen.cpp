@@ -29,6 +29,11 @@ constexpr std::string_view kTutorialLevel = "1";
 /// The character stands in front of its own camera, a little below and behind it.
 constexpr engine::Vec3 kCameraFromPlayer{0, 0.34f, -1.1f};
 constexpr float kDeathPose = 4;
+/// Where the portrait's fog begins, as a share of its camera's reach.
+constexpr float kPortraitFogStarts = 0.4f;
+/// The portrait is taken once the pose has been applied, and again when a fall has ended.
+constexpr int kFirstPortraitFrame = 2;
+constexpr int kLastPortraitFrame = 75;
 constexpr float kFramesPerSecond = 60;
 /// The fame bar opens the level-up screen well within this many seconds, unless game time stands still.
 constexpr float kLongestLevelUpWait = 4;
@@ -243,11 +248,27 @@ void RunEndScreen::ShowCameraOnPortrait() {
         _playerCamera->targetTexture = std::make_shared<engine::RenderTexture>(width, height);
     }
     _playerCamera->viewport = {{0, 0}, {1, 1}};
-    // The world's own light and fog, as the run had them.
+    // The world's own light, as the run had it, with a fog that hides all by the far clip: the world behind the panel
+    // is drawn too, and the portrait need not draw it again in full.
     if (const engine::Ref<engine::Camera> main = engine::Camera::main()) {
-        _playerCamera->lighting = std::make_shared<engine::Lighting>(main->presentLighting());
+        auto lighting = std::make_shared<engine::Lighting>(main->presentLighting());
+        lighting->fogRange = {_playerCamera->farClip * kPortraitFogStarts, _playerCamera->farClip};
+        _playerCamera->lighting = std::move(lighting);
     }
     _playerPortrait->SetTexture(_playerCamera->targetTexture);
+    // A still, not a film: the world behind the panel is drawn in every frame already, and a second live picture of it
+    // would break the drawing budget. It is taken as the pose begins, and again once a fall has come to rest.
+    _playerCamera->SetEnabled(false);
+    _portraitFrames = 0;
+    _updater -= {this, &RunEndScreen::TakePortrait};
+    _updater += {this, &RunEndScreen::TakePortrait};
+}
+
+void RunEndScreen::TakePortrait() {
+    ++_portraitFrames;
+    if (_portraitFrames != kFirstPortraitFrame && _portraitFrames != kLastPortraitFrame) return;
+    if (_playerCamera) _playerCamera->Render();
+    if (_portraitFrames == kLastPortraitFrame) _updater -= {this, &RunEndScreen::TakePortrait};
 }
 
 void RunEndScreen::ShowTutorialMask() {

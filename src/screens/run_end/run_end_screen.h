@@ -78,6 +78,7 @@ private:
     std::string ObjectiveText(const runner::Objective& objective) const;
     void PoseCharacter();
     void ShowCameraOnPortrait();
+    void TakePortrait();
     /// Answers whether the level-up screen is to open.
     bool PlayFame();
     void WaitForLevelUpScreen();
@@ -118,6 +119,7 @@ private:
     std::optional<FameBarLevelUp> _pendingLevelUp;
     bool _levelUpScreenSeen = false;
     float _levelUpWait = 0;
+    int _portraitFrames = 0;
     engine::Ref<engine::Button> _doubleUpButton;
     float _countUpFameDuration = 1, _countUpCoinDuration = 1;
 
