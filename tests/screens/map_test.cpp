@@ -264,25 +264,33 @@ TEST_P(RatingAfterAWin, EachAnswerTakesThePromptAwayAndGivesTheMapBack) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, RatingAfterAWin, ::testing::Values("tap Later", "tap Rate", "key back"));
 
-TEST_F(MapTest, AButtonThatClosesAPanelDoesNotOpenTheLevelUnderIt) {
+TEST_F(MapTest, AButtonThatClosesAPanelOrAVideoDoesNotOpenTheLevelUnderIt) {
+    struct Case {
+        std::string_view open, close;
+    };
     Arrive({});
-    Play("tap Bottom/Friends\nstep 30");
-    // The camera is brought to where the first level lies just under the panel's Back button.
-    const engine::Vec2 back = drive::PointToTap("Back");
-    engine::Transform& camera = map().camera->transform();
-    float best = MapManager::CAMERA_START, nearest = 1e9f;
-    for (float depth = MapManager::CAMERA_START; depth < MapManager::CAMERA_START + 60; depth += 0.5f) {
-        camera.SetPosition({camera.position().x, camera.position().y, depth});
-        const auto at = drive::ScreenPointOf(map().PlaceholderOfLevel(1)->gameObject());
-        if (at && std::abs(at->y - back.y) < nearest)
-            std::tie(best, nearest) = std::tuple(depth, std::abs(at->y - back.y));
-    }
-    camera.SetPosition({camera.position().x, camera.position().y, best});
-    ASSERT_TRUE(MapManager::InTapBand(back));
+    // A video is on no back-key stack: the device shows it over the game.
+    for (const auto [open, close] :
+         {Case{"tap Bottom/Friends", "Back"},
+          Case{"step 120\ntap Bottom/ButtonFreeVideo\nwait-text Collect reward", "Collect reward"}}) {
+        Play(fmt::format("{}\nstep 30", open));
+        // The camera is brought to where the first level lies just under the button.
+        const engine::Vec2 button = drive::PointToTap(close);
+        engine::Transform& camera = map().camera->transform();
+        float best = MapManager::CAMERA_START, nearest = 1e9f;
+        for (float depth = MapManager::CAMERA_START; depth < MapManager::CAMERA_START + 60; depth += 0.5f) {
+            camera.SetPosition({camera.position().x, camera.position().y, depth});
+            const auto at = drive::ScreenPointOf(map().PlaceholderOfLevel(1)->gameObject());
+            if (at && std::abs(at->y - button.y) < nearest)
+                std::tie(best, nearest) = std::tuple(depth, std::abs(at->y - button.y));
+        }
+        camera.SetPosition({camera.position().x, camera.position().y, best});
+        ASSERT_TRUE(MapManager::InTapBand(button)) << close;
 
-    Play("tap Back\nstep 30");
-    EXPECT_FALSE(Shown("Your friends"));
-    EXPECT_FALSE(engine::FindObjectOfType<StartLevelScreen>()->isShown());
+        Play(fmt::format("tap {}\nstep 30", close));
+        EXPECT_FALSE(Shown(close)) << close;
+        EXPECT_FALSE(engine::FindObjectOfType<StartLevelScreen>()->isShown()) << close;
+    }
 }
 
 TEST_F(MapTest, TheBalancesFollowWhateverPaysOrCharges) {
