@@ -269,10 +269,11 @@ TEST_F(MapTest, AButtonThatClosesAPanelOrAVideoDoesNotOpenTheLevelUnderIt) {
         std::string_view open, close;
     };
     Arrive({});
-    // A video is on no back-key stack: the device shows it over the game.
+    // A video or an advert is on no back-key stack: the device shows it over the game.
     for (const auto [open, close] :
          {Case{"tap Bottom/Friends", "Back"},
-          Case{"step 120\ntap Bottom/ButtonFreeVideo\nwait-text Collect reward", "Collect reward"}}) {
+          Case{"step 120\ntap Bottom/ButtonFreeVideo\nwait-text Collect reward", "Collect reward"},
+          Case{"restart\nwait-scene Map\nwait-text Keep playing", "Keep playing"}}) {
         Play(fmt::format("{}\nstep 30", open));
         // The camera is brought to where the first level lies just under the button.
         const engine::Vec2 button = drive::PointToTap(close);

@@ -54,8 +54,7 @@ void MapManager::Describe(engine::Fields& fields) {
 
 void MapManager::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
-    inject(_backButtonManager, _requestRewardedAdsSignal, _rewardedAdResultSignal, _requestInterstitialSignal,
-           _interstitialDoneSignal);
+    inject(_backButtonManager);
 }
 
 void MapManager::Awake() {
@@ -71,10 +70,6 @@ void MapManager::Start() {
     touches.DragGestureEvent += {this, &MapManager::onDragActive};
     touches.DragGestureEndEvent += {this, &MapManager::onDragEnd};
     touches.tapGestureEvent += {this, &MapManager::onTap};
-    _requestRewardedAdsSignal->AddListener({this, &MapManager::OnRewardedVideoRequested});
-    _rewardedAdResultSignal->AddListener({this, &MapManager::OnVideoAnswered});
-    _requestInterstitialSignal->AddListener({this, &MapManager::OnAdvertRequested});
-    _interstitialDoneSignal->AddListener({this, &MapManager::OnAdvertAnswered});
     ResetLocalVariables();
     setupButtonsAndGates();
 }
@@ -155,31 +150,9 @@ void MapManager::moveCameraZ(float delta) {
     SetCameraDepth(depth);
 }
 
-void MapManager::OnDestroy() {
-    _requestRewardedAdsSignal->RemoveListener({this, &MapManager::OnRewardedVideoRequested});
-    _rewardedAdResultSignal->RemoveListener({this, &MapManager::OnVideoAnswered});
-    _requestInterstitialSignal->RemoveListener({this, &MapManager::OnAdvertRequested});
-    _interstitialDoneSignal->RemoveListener({this, &MapManager::OnAdvertAnswered});
-    GameView::OnDestroy();
-}
-
-void MapManager::OnVideoAnswered(bool /*watched*/, data::GameElementData /*reward*/) {
-    AdvertGone();
-}
-
-void MapManager::OnAdvertAnswered(monetization::LocationResult /*result*/) {
-    AdvertGone();
-}
-
-void MapManager::AdvertGone() {
-    _advertsOnScreen = std::max(0, _advertsOnScreen - 1);
-    // The tap that closed it must not reach the level under its button.
-    _clickTimestamp = engine::Time::unscaledTime();
-}
-
 bool MapManager::MapActionsDisabled() {
     const float now = engine::Time::unscaledTime();
-    if (_advertsOnScreen > 0 || _backButtonManager->numberOfHandlers() > kHandlersOfTheBareMap) {
+    if (_backButtonManager->numberOfHandlers() > kHandlersOfTheBareMap) {
         _clickTimestamp = now;
         return true;
     }

@@ -10,7 +10,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/sprite.h"
-#include "monetization/adverts/advert_signals.h"
 #include "presentation/back_key/back_button_manager.h"
 #include "screens/map/map_layout.h"
 
@@ -41,7 +40,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
 
     void ResetLocalVariables();
@@ -108,19 +106,7 @@ private:
     LevelNumberScipt* PlaceholderHit(engine::Vec2 position, std::vector<LevelNumberScipt*>& hits) const;
     int IndexOf(const LevelNumberScipt& placeholder) const;
 
-    /// A video or an advert covers the map from its request to its answer, and takes the taps meant for it.
-    void OnAdvertRequested() { ++_advertsOnScreen; }
-    void OnRewardedVideoRequested(data::GameElementData /*reward*/) { OnAdvertRequested(); }
-    void OnVideoAnswered(bool watched, data::GameElementData reward);
-    void OnAdvertAnswered(monetization::LocationResult result);
-    void AdvertGone();
-
     engine::Injected<presentation::BackButtonManager> _backButtonManager;
-    engine::Injected<monetization::RequestRewardedAdsSignal> _requestRewardedAdsSignal;
-    engine::Injected<monetization::RewardedAdResultSignal> _rewardedAdResultSignal;
-    engine::Injected<monetization::RequestInterstitialSignal> _requestInterstitialSignal;
-    engine::Injected<monetization::InterstitialDoneSignal> _interstitialDoneSignal;
-    int _advertsOnScreen = 0;
     engine::Ref<MapGuiControl> _gui;
     engine::Ref<MapLevelsManager> _levels;
     engine::Ref<StartLevelScreen> _startLevelScreen;
