@@ -2,14 +2,24 @@
 
 #include "data/clock/server_time.h"
 #include "data/settings/settings_state_model.h"
+#include "devtools/game/debug_level_stats.h"
+#include "devtools/game/fame_test.h"
+#include "devtools/game/game_debug_page.h"
+#include "devtools/game/map_cheats.h"
 #include "devtools/overlay/debug_log.h"
 #include "devtools/overlay/debug_panel.h"
 #include "devtools/overlay/developer_tools.h"
+#include "engine/base/application.h"
 #include "engine/base/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/toggle.h"
+#include "presentation/debug/debug_loading_view.h"
 #include "presentation/debug/test_suite_view.h"
+#include "runner/objective/objective.h"
+#include "runner/powerups/powerup_manager.h"
+#include "runner/runtime/game_runtime.h"
 #include "support/engine_test.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
@@ -69,6 +79,25 @@ protected:
         return panels.empty() ? nullptr : panels.front();
     }
 
+    /// Presses the run's power-up and star keys, the fame keys and the console's during a run of the second level, and
+    /// answers how many power-ups and stars came of it.
+    int PressEveryCheatKey() {
+        // The level's tip holds the run until it is read.
+        Play("wait-text Got it!\ntap Got it!\nstep 300");
+        for (const char* key : {"1", "2", "3", "4", "5", "6", "keypad 1", "keypad 3", "u", "c", "q", "t"}) {
+            Play(fmt::format("key {}", key));
+        }
+        Play("step 5");
+        const auto powerups = engine::FindObjectOfType<runner::PowerupManager>();
+        int effects = runner::GameRuntime::Runtime->currentObjective().stars();
+        for (const runner::PowerupType type :
+             {runner::PowerupType::BUBBLE, runner::PowerupType::FAME_BOOST, runner::PowerupType::SUPER_COSTUME,
+              runner::PowerupType::DOUBLE_STARS, runner::PowerupType::MAGNET, runner::PowerupType::SHOES}) {
+            effects += powerups->IsActive(type);
+        }
+        return effects;
+    }
+
     void Boot(bool development) {
         options.engine.development = development;
         ComeBackWithACharacter();
@@ -76,10 +105,40 @@ protected:
     }
 };
 
-TEST_F(Overlay, IsThereOnlyInADevelopmentBuild) {
-    Boot(false);
-    EXPECT_FALSE(engine::FindObjectOfType<devtools::DebugCanvas>());
-    EXPECT_FALSE(AnyPanel());
+/// Whatever a development build adds, anywhere, hidden or not.
+std::vector<std::string> DeveloperToolsAround() {
+    std::vector<std::string> found;
+    const auto look = [&]<class T>(std::string_view name) {
+        if (!engine::FindObjectsOfType<T>(engine::Search::IncludeInactive).empty()) found.emplace_back(name);
+    };
+    look.operator()<devtools::DebugCanvas>("DebugCanvas");
+    look.operator()<devtools::DebugPanel>("DebugPanel");
+    look.operator()<devtools::GameDebugPage>("GameDebugPage");
+    look.operator()<devtools::MapCheatManager>("MapCheatManager");
+    look.operator()<devtools::FameTest>("FameTest");
+    look.operator()<devtools::DebugLevelStats>("DebugLevelStats");
+    look.operator()<devtools::ConsoleZefo>("ConsoleZefo");
+    look.operator()<presentation::TestSuiteView>("TestSuiteView");
+    return found;
+}
+
+TEST_F(Overlay, NeitherItNorACheatKeyReachesAPlayerOfTheShippedGame) {
+    options.engine.development = false;
+    ComeBackWithACharacter();
+    OpenLevel(2);
+    EXPECT_EQ(PressEveryCheatKey(), 0);
+    EXPECT_THAT(DeveloperToolsAround(), ElementsAre());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(Overlay, ADevelopmentBuildHasItOverEveryScene) {
+    options.engine.development = true;
+    ComeBackWithACharacter();
+    OpenLevel(2);
+    EXPECT_GT(PressEveryCheatKey(), 0);
+    Play("tap DebugCanvas/Toggle\nwait-text Current Speed:");
+    EXPECT_THAT(DeveloperToolsAround(), ElementsAre("DebugCanvas", "DebugPanel", "GameDebugPage", "MapCheatManager",
+                                                    "FameTest", "DebugLevelStats", "ConsoleZefo"));
 }
 
 using FpsLabel = EngineTest;
@@ -95,7 +154,7 @@ TEST_F(FpsLabel, CountsFramesByTheRealClockSoThatAPausedGameReadsNought) {
     }
 }
 
-TEST_F(Overlay, OpensASuitesListUnderThePanel) {
+TEST_F(Overlay, OpensASuitesListUnderThePanelThatTheBackKeyOrItsCloseTakesAway) {
     Boot(true);
     struct OneTest : presentation::TestSuite {
         void AddTests() override {
@@ -106,8 +165,18 @@ TEST_F(Overlay, OpensASuitesListUnderThePanel) {
                 "Try me", "");
         }
     };
-    AnyPanel()->LoadModalWithTestSuite<OneTest>(presentation::TestSuiteView::kTemplate);
-    EXPECT_THAT(Play("step 30\ntexts"), HasSubstr("Try me"));
+    const auto lists = [] {
+        return engine::FindObjectsOfType<presentation::TestSuiteView>(engine::Search::IncludeInactive).size();
+    };
+    Play("tap DebugCanvas/Toggle\nstep 20\ntap Framework panel\nstep 30");
+    for (const char* leave : {"key back", "tap DebugTestSuite/Panel/Close"}) {
+        AnyPanel()->LoadModalWithTestSuite<OneTest>(presentation::TestSuiteView::kTemplate);
+        EXPECT_THAT(Play("step 30\ntexts"), HasSubstr("Try me"));
+        Play(fmt::format("{}\nstep 10", leave));
+        EXPECT_EQ(lists(), 0u) << leave;
+        // The back key went to the list alone.
+        EXPECT_TRUE(AnyPanel()->gameObject().activeInHierarchy()) << leave;
+    }
 }
 
 TEST_F(Overlay, SkipsTimeAndTurnsAdvertsOffFromItsPanel) {
@@ -123,10 +192,40 @@ TEST_F(Overlay, SkipsTimeAndTurnsAdvertsOffFromItsPanel) {
 
     const auto settings = Fetch<data::SettingsStateModel>();
     ASSERT_TRUE(settings->ShowingAds());
-    Play("tap DebugCanvas/Toggle\nstep 30\ntap Panel/Card/NoAds\nstep 10");
+    Play("tap DebugCanvas/Toggle\nstep 30\ntap Framework panel\nstep 30\ntap Panel/Card/NoAds\nstep 10");
     EXPECT_FALSE(settings->ShowingAds());
     const engine::Ref<engine::Transform> toggle = panel->gameObject().transform().Find("Card/NoAds");
     EXPECT_TRUE(toggle->gameObject().GetComponent<engine::Toggle>()->isOn());
+}
+
+TEST_F(Overlay, MailsItsOwnEmptyLogAndTrimsATypedPlayerId) {
+    Boot(true);
+    std::vector<std::string> opened;
+    engine::Application::events().urlOpened += [&](const std::string& url) { opened.push_back(url); };
+    engine::LogInfo("a line that only the log view keeps");
+    AnyPanel()->ReportLog();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_THAT(opened[0], HasSubstr("Device%20log%3A%20%0A%0A------------------%0A%0A------------------"));
+
+    const auto canvas = engine::FindObjectOfType<devtools::DebugCanvas>();
+    const auto input =
+        canvas->gameObject().transform().Find("Panel/Card/SwitchTo")->gameObject().GetComponent<engine::InputField>();
+    input->SetText("  42 ");
+    canvas->SelectPlayerId();
+    EXPECT_EQ(input->text(), "42");
+    EXPECT_THAT(Log(), HasSubstr("Debug - set player ID to 42"));
+}
+
+TEST_F(Overlay, BringsALoadingLogOfTheWarningsAndErrorsFromThenOn) {
+    Boot(true);
+    engine::LogInfo("an ordinary line");
+    engine::LogWarning("a line worth a look");
+    const auto console = presentation::DebugLoadingView::Instance();
+    ASSERT_TRUE(console);
+    EXPECT_THAT(console->CurrentDebugData(),
+                AllOf(HasSubstr("<color=#FFEB04>a line worth a look</color>"), Not(HasSubstr("an ordinary line"))));
+    Play("tap DebugCanvas/Toggle\nstep 20\ntap Framework panel\nstep 20\ntap Loading log\nstep 40");
+    EXPECT_THAT(Play("texts"), HasSubstr("a line worth a look"));
 }
 
 }  // namespace

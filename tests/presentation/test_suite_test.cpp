@@ -69,9 +69,10 @@ protected:
         throw std::runtime_error("no row " + std::string(description));
     }
 
-    static std::pair<engine::Color, std::string> Shown(std::string_view description) {
+    /// The light's colour, the word below it and the details.
+    static std::tuple<engine::Color, std::string, std::string> Shown(std::string_view description) {
         const TestCaseView& row = Row(description);
-        return {row.resultImage->color(), row.details->text()};
+        return {row.resultImage->color(), row.outcome->text(), row.details->text()};
     }
 };
 
@@ -79,27 +80,28 @@ TEST_F(TestSuites, EachRowRunsItsTestAndShowsHowItWent) {
     const auto suite = std::make_shared<SampleSuite>();
     suite->PostConstruct();
     Open(suite);
-    const engine::Color untried = Shown("Passes").first;
+    const engine::Color untried = std::get<0>(Shown("Passes"));
     struct Case {
         const char* row;
         engine::Color color;
+        const char* outcome;
         const char* details;
     };
-    for (const Case& c : {Case{"Passes", {0, 1, 0, 1}, "all good"},
-                          {"Fails", {1, 0, 0, 1}, "it broke"},
-                          {"Blocked", {1, 0, 1, 1}, "No friend to ask"},
-                          {"Blocked", {1, 0, 1, 1}, "No friend to ask"}}) {
+    for (const Case& c : {Case{"Passes", engine::Color::Hex(0x3CCB5A), "Success", "all good"},
+                          {"Fails", engine::Color::Hex(0xF0453A), "Failure", "it broke"},
+                          {"Blocked", engine::Color::Hex(0xED008C), "CannotArrange", "No friend to ask"},
+                          {"Blocked", engine::Color::Hex(0xED008C), "CannotArrange", "No friend to ask"}}) {
         Play(fmt::format("tap {}\nstep 5", c.row));
-        EXPECT_EQ(Shown(c.row), std::pair(c.color, std::string(c.details))) << c.row;
+        EXPECT_EQ(Shown(c.row), std::tuple(c.color, std::string(c.outcome), std::string(c.details))) << c.row;
     }
     EXPECT_THAT(suite->ran, ElementsAre("pass", "fail"));
 
     // A late answer with nothing to say only colours its row.
     Play("tap Answers later\nstep 5");
-    EXPECT_EQ(Shown("Answers later"), std::pair(untried, std::string("Waits for the server")));
+    EXPECT_EQ(Shown("Answers later"), std::tuple(untried, std::string(), std::string("Waits for the server")));
     suite->later(TestCaseResult::Create(TestCaseResultCode::Inconclusive, ""));
-    EXPECT_EQ(Shown("Answers later"),
-              std::pair(engine::Color{1, 0.92f, 0.016f, 1}, std::string("Waits for the server")));
+    EXPECT_EQ(Shown("Answers later"), std::tuple(engine::Color::Hex(0xFFC629), std::string("Inconclusive"),
+                                                 std::string("Waits for the server")));
 }
 
 TEST(TestCaseResults, FollowTheirConditionWhateverTheOtherText) {

@@ -140,12 +140,15 @@ TEST_F(Shop, BuysUpgradesUpToTheTopAndSendsThePlayerToTheStoreWhenShort) {
 
     Give("SOFT", 1'000'000);
     Play("tap Upgrades\nstep 30");
+    int prices = 0;
     for (int level = 1; level <= 5; ++level) {
+        const std::string id = "upgrade.magnet." + std::to_string(level);
+        prices += Fetch<data::ItemConfigModel>()->GetItem(id)->costs.at(0).value;
         Play("tap " + magnet.gameObject().name() + "/Buy\nstep 60");
         EXPECT_EQ(magnet.level, level);
-        EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("upgrade.magnet." + std::to_string(level)));
+        EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse(id));
     }
-    EXPECT_EQ(Balance("SOFT"), 1'000'000 + coins - (500 + 1500 + 3000 + 6000 + 12000));
+    EXPECT_EQ(Balance("SOFT"), 1'000'000 + coins - prices);
     EXPECT_TRUE(magnet.maxBadge()->activeSelf());
     EXPECT_FALSE(magnet.buyControl()->gameObject().activeSelf());
     EXPECT_TRUE(Logged("\"currentSkillLevel\":4"));
@@ -250,7 +253,7 @@ TEST_F(Shop, ListsTheBoxsPrizesUntilTheBackKey) {
     ASSERT_TRUE(PrizeList::prizeListActive());
     const std::string texts = Play("texts");
     for (const char* text : {"50,000 COINS!", "200 Coins", "500 Coins", "800 Coins", "1 Edgar", "1,500 Coins",
-                             "3 Edgars", "5,000 Coins", "25 Edgars"}) {
+                             "3 Edgars", "5,000 Coins", "25 Edgars", "Reels for Nova"}) {
         EXPECT_THAT(texts, HasSubstr(text));
     }
     EXPECT_FALSE(Logged("PrizeList - there is no icon"));

@@ -1,4 +1,8 @@
 #include "app/bindings/layer_bindings.h"
+#include "devtools/game/debug_level_stats.h"
+#include "devtools/game/fame_test.h"
+#include "devtools/game/game_debug_page.h"
+#include "devtools/game/map_cheats.h"
 #include "devtools/overlay/debug_panel.h"
 #include "devtools/overlay/developer_tools.h"
 #include "devtools/upload/upload_gld.h"
@@ -14,6 +18,7 @@ class DevtoolsLayer : public LayerBindings {
         types.AddComponents<UploadGLD, UploadInitializer, UploadConfig>();
         types.AddComponents<DebugCanvas, DebugButton, DebugDetailsView, DebugPanel>();
         types.AddComponents<ConsoleZefo, FpsCounterTxt, KeshDemo>();
+        types.AddComponents<GameDebugPage, MapCheatManager, FameTest, DebugLevelStats>();
     }
 };
 

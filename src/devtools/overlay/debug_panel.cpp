@@ -5,7 +5,11 @@
 #include "data/clock/server_time.h"
 #include "data/parameters/general_parameter_config_model.h"
 #include "data/settings/settings_state_model.h"
+#include "devtools/suites/energy_test_suite.h"
+#include "devtools/suites/publishing_test_suite.h"
+#include "devtools/suites/store_test_suite.h"
 #include "engine/base/application.h"
+#include "engine/base/text.h"
 #include "engine/resources/project_settings.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/drawing/image.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
 #include "monetization/providers/sdk_signals.h"
+#include "presentation/debug/debug_loading_view.h"
 #include "presentation/debug/test_suite_view.h"
 #include "server/reachability/network_check.h"
 #include "social/friends/social_sync.h"
@@ -33,26 +38,78 @@ void Flip(const Ref<GameObject>& object) {
     if (object) object->SetActive(!object->activeSelf());
 }
 
+/// See-through lets the game be read and played under the log: its buttons go still and the pointer goes through.
+void SetTransparency(bool transparent, std::initializer_list<Ref<Button>> buttons, const Ref<ScrollView>& scrollRect,
+                     const Ref<Image>& background) {
+    for (const Ref<Button>& button : buttons) {
+        if (button) button->SetInteractable(!transparent);
+    }
+    if (scrollRect) {
+        if (const Ref<Image> image = scrollRect->GetComponent<Image>()) image->SetRaycastTarget(!transparent);
+    }
+    if (background) background->SetColor(background->color().WithAlpha(transparent ? 0 : 1));
+}
+
+void MailLog(const data::GeneralParameterConfigModel& parameters, const DebugLogBuffer& log) {
+    const std::string address = parameters.GetString("KESHAdminEmail", kDefaultAdminEmail);
+    LogInfo("DebugPanel: Email sent to {} body: {}", address, log.text());
+    Application::OpenUrl(DeviceLogMailUrl(address, Project().productName, log.text()));
+}
+
+void AppendToLog(std::string_view line, DebugLogBuffer& debugData, DebugLogBuffer& logData,
+                 const Ref<ScrollView>& scrollRect) {
+    debugData.Append(line);
+    logData.Append(line);
+    if (scrollRect) scrollRect->SetVelocity(kLogScrollVelocity);
+}
+
+void ClearLabel(const Ref<Text>& log) {
+    if (!log) return;
+    log->SetText("");
+    Transform& label = log->transform();
+    label.SetLocalPosition({label.localPosition().x, 0, label.localPosition().z});
+}
+
 }  // namespace
 
 void DebugCanvas::Describe(Fields& fields) {
     fields("debugPanel", _debugPanel);
+    fields("playerIdInput", _playerIdInput);
     fields.Handler("ToggleDebugPanel", this, &DebugCanvas::ToggleDebugPanel);
+    fields.Handler("SelectPlayerId", this, &DebugCanvas::SelectPlayerId);
 }
 
 void DebugCanvas::Start() {
     MainView::Start();
     if (_debugPanel) _debugPanel->SetActive(false);
+    if (presentation::DebugLoadingView::Instance()) return;
+    if (const Ref<GameObject> console = Resources::LoadTemplate(kLoadingConsole)) Instantiate(console);
+    _loadingLogFeed.emplace();
+    _loadingLogFeed->OnLogEvent() += [](LogLevel level, const std::string& line) {
+        presentation::DebugLoadingView::Norvik_Logger_MessageLogged(line, "", level);
+    };
 }
 
 void DebugCanvas::ToggleDebugPanel() {
     Flip(_debugPanel);
 }
 
+void DebugCanvas::SelectPlayerId() {
+    if (!_playerIdInput) return;
+    _playerIdInput->SetText(Trim(_playerIdInput->text()));
+    LogInfo("Debug - set player ID to {}", _playerIdInput->text());
+}
+
 void DebugButton::Describe(Fields& fields) {
     fields("debugPanel", _debugPanel);
     fields("debugDetailsView", _debugDetailsView);
+    fields("toggle", _toggle);
     fields.Handler("ToggleOnClick", this, &DebugButton::ToggleOnClick);
+}
+
+void DebugButton::Update() {
+    const bool shown = (_debugPanel && _debugPanel->activeSelf()) || (_gameDebugView && _gameDebugView->activeSelf());
+    if (_toggle) _toggle->SetActive(!shown);
 }
 
 void DebugButton::OnRegister() {
@@ -100,9 +157,7 @@ void DebugDetailsView::OnDisable() {
 }
 
 void DebugDetailsView::UpdateLogView(LogLevel, std::string line) {
-    _debugData.Append(line);
-    _logData.Append(line);
-    if (_scrollRect) _scrollRect->SetVelocity(kLogScrollVelocity);
+    AppendToLog(line, _debugData, _logData, _scrollRect);
 }
 
 void DebugDetailsView::Update() {
@@ -112,27 +167,16 @@ void DebugDetailsView::Update() {
 void DebugDetailsView::ClearLog() {
     _debugData.Clear();
     _logData.Clear();
-    if (!_log) return;
-    _log->SetText("");
-    Transform& label = _log->transform();
-    label.SetLocalPosition({label.localPosition().x, 0, label.localPosition().z});
+    ClearLabel(_log);
 }
 
 void DebugDetailsView::ReportLog() {
-    const std::string address = _generalParameterConfigModel->GetString("KESHAdminEmail", kDefaultAdminEmail);
-    LogInfo("DebugPanel: Email sent to {} body: {}", address, _debugData.text());
-    Application::OpenUrl(DeviceLogMailUrl(address, Project().productName, _debugData.text()));
+    MailLog(*_generalParameterConfigModel, _debugData);
 }
 
 void DebugDetailsView::TransparencyToggle() {
     _transparency = !_transparency;
-    if (_sendEmailBttn) _sendEmailBttn->SetInteractable(!_transparency);
-    if (_clearLogBttn) _clearLogBttn->SetInteractable(!_transparency);
-    if (_scrollRect) {
-        if (const Ref<Image> image = _scrollRect->GetComponent<Image>()) image->SetRaycastTarget(!_transparency);
-    }
-    if (_debugViewBackground)
-        _debugViewBackground->SetColor(_debugViewBackground->color().WithAlpha(_transparency ? 0 : 1));
+    SetTransparency(_transparency, {_sendEmailBttn, _clearLogBttn}, _scrollRect, _debugViewBackground);
 }
 
 void DebugPanel::Describe(Fields& fields) {
@@ -144,6 +188,14 @@ void DebugPanel::Describe(Fields& fields) {
     fields("fakeNoNetworkToggle", _fakeNoNetworkToggle);
     fields("noAdsToggle", _noAdsToggle);
     fields("AdditionalDebugPanel", _additionalDebugPanel);
+    fields("ClearLogBttn", _clearLogBttn);
+    fields("SendEmailBttn", _sendEmailBttn);
+    fields("scrollRect", _scrollRect);
+    fields("debugViewBackground", _debugViewBackground);
+    fields.Handler("ClearLog", this, &DebugPanel::ClearLog);
+    fields.Handler("ReportLog", this, &DebugPanel::ReportLog);
+    fields.Handler("TransparencyToggle", this, &DebugPanel::TransparencyToggle);
+    fields.Handler("ToggleLoadingLog", this, &DebugPanel::ToggleLoadingLog);
     fields.Handler("OnSkipTime", this, &DebugPanel::OnSkipTime);
     fields.Handler("ToggleFakeNoConnection", this, &DebugPanel::ToggleFakeNoConnection);
     fields.Handler("ToggleNoAds", this, &DebugPanel::ToggleNoAds);
@@ -151,12 +203,19 @@ void DebugPanel::Describe(Fields& fields) {
     fields.Handler("ToggleAdditionalDebugPanel", this, &DebugPanel::ToggleAdditionalDebugPanel);
     fields.Handler("ResetAchievements", this, &DebugPanel::ResetAchievements);
     fields.Handler("RestartApp", this, &DebugPanel::RestartApp);
+    fields.Handler("OnTestEnergy", this, &DebugPanel::OnTestEnergy);
+    fields.Handler("OnTestPublishing", this, &DebugPanel::OnTestPublishing);
+    fields.Handler("OnTestStore", this, &DebugPanel::OnTestStore);
+    fields.Handler("OnTestRequests", this, &DebugPanel::OnTestRequests);
+    fields.Handler("OnTestEvents", this, &DebugPanel::OnTestEvents);
+    fields.Handler("OnTestTeams", this, &DebugPanel::OnTestTeams);
+    fields.Handler("OnTestSocial", this, &DebugPanel::OnTestSocial);
 }
 
 void DebugPanel::Inject(Injector& inject) {
     MainView::Inject(inject);
     inject(_serverTime, _networkCheck, _playerInfoService, _configurationService, _settingsStateModel, _socialService,
-           _socialSync, _restartAppSignal);
+           _socialSync, _restartAppSignal, _generalParameterConfigModel);
     _binder = &inject.binder();
 }
 
@@ -170,12 +229,37 @@ void DebugPanel::LoadModal(const std::shared_ptr<presentation::TestSuite>& suite
     if (!view) return LogError("DebugPanel: {} shows no test suite", modalPrefab);
     view->SetData(suite);
     view->LoadTestCaseViews();
+    view->OpenedInPlace();
 }
 
 void DebugPanel::OnRegister() {
     MainView::OnRegister();
     RefreshUI();
     if (_playerIdToSwitch) _playerIdToSwitch->onEndEdit += {this, &DebugPanel::OnSubmitNewPlayerId};
+    if (_detailsView) _log = _detailsView->GetComponentInChildren<Text>(Search::IncludeInactive);
+}
+
+void DebugPanel::UpdateLogView(LogLevel, std::string line) {
+    AppendToLog(line, _debugData, _logData, _scrollRect);
+}
+
+void DebugPanel::ClearLog() {
+    _debugData.Clear();
+    _logData.Clear();
+    ClearLabel(_log);
+}
+
+void DebugPanel::ReportLog() {
+    MailLog(*_generalParameterConfigModel, _debugData);
+}
+
+void DebugPanel::ToggleLoadingLog() {
+    if (const auto console = presentation::DebugLoadingView::Instance()) console->ToggleLogPanel();
+}
+
+void DebugPanel::TransparencyToggle() {
+    _transparency = !_transparency;
+    SetTransparency(_transparency, {_sendEmailBttn, _clearLogBttn}, _scrollRect, _debugViewBackground);
 }
 
 void DebugPanel::RefreshUI() {
@@ -214,7 +298,8 @@ void DebugPanel::ToggleNoAds() {
 }
 
 void DebugPanel::OnSubmitNewPlayerId(const std::string& newPlayerId) {
-    _socialSync->SwitchUser(newPlayerId);
+    // A blank around the id, easily typed or pasted, would name another player.
+    _socialSync->SwitchUser(std::string(Trim(newPlayerId)));
 }
 
 void DebugPanel::OnTestLogging() {
@@ -231,6 +316,18 @@ void DebugPanel::ResetAchievements() {
 
 void DebugPanel::RestartApp() {
     _restartAppSignal->Dispatch();
+}
+
+void DebugPanel::OnTestEnergy() {
+    LoadModalWithTestSuite<EnergyTestSuite>(presentation::TestSuiteView::kTemplate);
+}
+
+void DebugPanel::OnTestPublishing() {
+    LoadModalWithTestSuite<PublishingTestSuite>(presentation::TestSuiteView::kTemplate);
+}
+
+void DebugPanel::OnTestStore() {
+    LoadModalWithTestSuite<StoreTestSuite>(presentation::TestSuiteView::kTemplate);
 }
 
 }  // namespace glitzway::devtools

@@ -56,11 +56,20 @@ struct TestCase {
 };
 
 /// The tests of one service that a developer runs by hand from the debug overlay. A suite adds its tests when it is
-/// injected.
+/// injected: a service's suite injects what it exercises and overrides `AddTests`.
+///
+///     class EnergyTestSuite : public presentation::TestSuite {
+///         void Inject(engine::Injector& inject) override { TestSuite::Inject(inject); inject(_energy); }
+///         std::string_view Title() const override { return "Energy"; }
+///         void AddTests() override { AddTest([this](TestResultCallback done) { ... done(result); }, "Charge", "",
+///         true, ""); }
+///     };
 class TestSuite : public engine::Injectable {
 public:
     void Inject(engine::Injector& inject) override { inject(logger); }
     void PostConstruct() override { AddTests(); }
+    /// The heading of its list.
+    virtual std::string_view Title() const { return "Tests"; }
 
     /// With one precondition that holds or not; a test that needs nothing passes true and no text.
     void AddTest(TestAction test, std::string description, std::string details, bool isPreconditionMet,

@@ -11,14 +11,15 @@ using namespace engine;
 
 namespace {
 
+/// Green, red, magenta and yellow, in the game's own shades.
 Color ColorOf(TestCaseResultCode code) {
     switch (code) {
-        case TestCaseResultCode::Success: return {0, 1, 0, 1};
-        case TestCaseResultCode::Failure: return {1, 0, 0, 1};
-        case TestCaseResultCode::CannotArrange: return {1, 0, 1, 1};
+        case TestCaseResultCode::Success: return Color::Hex(0x3CCB5A);
+        case TestCaseResultCode::Failure: return Color::Hex(0xF0453A);
+        case TestCaseResultCode::CannotArrange: return Color::Hex(0xED008C);
         case TestCaseResultCode::Inconclusive: break;
     }
-    return {1, 0.92f, 0.016f, 1};
+    return Color::Hex(0xFFC629);
 }
 
 }  // namespace
@@ -27,12 +28,14 @@ void TestCaseView::Describe(Fields& fields) {
     fields("ActButton", ActButton);
     fields("resultImage", resultImage);
     fields("details", details);
+    fields("outcome", outcome);
 }
 
 void TestSuiteView::Describe(Fields& fields) {
     BaseModalView::Describe(fields);
     fields("layout", _layout);
     fields("closeButton", _closeButton);
+    fields("title", _title);
 }
 
 void TestSuiteView::OnModalOpenComplete() {
@@ -41,12 +44,28 @@ void TestSuiteView::OnModalOpenComplete() {
 }
 
 void TestSuiteView::Close() {
-    if (const Ref<AppModalView> view = GetComponent<AppModalView>()) view->Close();
+    if (!_openedInPlace) {
+        if (const Ref<AppModalView> view = GetComponent<AppModalView>()) view->Close();
+        return;
+    }
+    UnSubscribeFromBackButtonEvent();
+    Destroy(gameObject());
+}
+
+void TestSuiteView::OpenedInPlace() {
+    _openedInPlace = true;
+    SubscribeToBackButtonEvent();
+}
+
+bool TestSuiteView::HandleBackButtonPress() {
+    Close();
+    return true;
 }
 
 void TestSuiteView::LoadTestCaseViews() {
     if (_closeButton) _closeButton->onClick += {this, &TestSuiteView::Close};
     if (!_testSuite) return;
+    if (_title) _title->SetText(std::string(_testSuite->Title()));
     const Ref<GameObject> rowTemplate = Resources::LoadTemplate(TestCaseView::kTemplate);
     for (std::size_t i = 0; i < _testSuite->tests.size(); ++i) {
         const Ref<GameObject> row = Instantiate(rowTemplate, {.parent = _layout});
@@ -59,9 +78,9 @@ void TestSuiteView::LoadTestCaseViews() {
         const Ref<TestCaseView> view = row->GetComponent<TestCaseView>();
         const TestCase& test = _testSuite->tests[i];
         view->ActButton->onClick += {this, [this, i, view] { OnTestClicked(i, view); }};
-        if (const Ref<Text> label = view->ActButton->gameObject().GetComponentInChildren<Text>()) {
-            label->SetText(test.Description);
-        }
+        // A test without a description keeps the row's own label, so that its button still reads as one.
+        const Ref<Text> label = view->ActButton->gameObject().GetComponentInChildren<Text>();
+        if (label && !test.Description.empty()) label->SetText(test.Description);
         view->details->SetText(test.Details);
     }
 }
@@ -82,6 +101,7 @@ void TestSuiteView::OnTestClicked(std::size_t test, Ref<TestCaseView> row) {
 
 void TestSuiteView::HandleTestResult(const TestCaseResult& result, TestCaseView& testView) {
     if (testView.resultImage) testView.resultImage->SetColor(ColorOf(result.Result));
+    if (testView.outcome) testView.outcome->SetText(EnumName(result.Result));
     if (!result.Details.empty() && testView.details) testView.details->SetText(result.Details);
 }
 

@@ -41,6 +41,8 @@ public:
 
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Injector& inject) override;
+    /// Of the pickup sounds, for the developer's run statistics.
+    float coinPitch() const { return _blackboardedPitch; }
     void Awake() override;
     void Start() override;
 
