@@ -265,6 +265,11 @@ TEST_F(Reveals, EveryStarWhomACollectionEarnsCanBeCollected) {
     for (const data::ItemConfigData& item : Fetch<data::ItemConfigModel>()->GetAllItems()) {
         if (item.category != "char" || item.restrictions.empty()) continue;
         for (const GameElementData& restriction : item.restrictions) {
+            // The star sold through the social network asks for the pass that a login grants.
+            if (restriction.type == data::GameElementType::Item) {
+                EXPECT_EQ(restriction.key, "social.login") << item.id;
+                continue;
+            }
             ASSERT_EQ(restriction.type, data::GameElementType::State) << item.id;
             // The runs count their stars; anything else must come out of a box.
             if (restriction.key != "OBJECTIVE_STARS") {
