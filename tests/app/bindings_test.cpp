@@ -427,6 +427,8 @@ class ALevelPlays : public GameTest, public ::testing::WithParamInterface<Settin
 
 TEST_P(ALevelPlays, ToItsEndAndBackToTheMap) {
     options.engine.platform = GetParam().platform;
+    // The full log, to count the Null providers.
+    options.engine.development = GetParam().noRuntimeBindings;
     if (GetParam().noRuntimeBindings) {
         Play("wait-scene MainMenu");
         ASSERT_TRUE(
@@ -435,6 +437,13 @@ TEST_P(ALevelPlays, ToItsEndAndBackToTheMap) {
     }
     ComeBackWithACharacter();
     EXPECT_EQ(Fetch<data::KESHConfigModel>()->GetBindings().empty(), GetParam().noRuntimeBindings);
+    if (GetParam().noRuntimeBindings) {
+        // Every optional service but the two that the game context binds itself.
+        std::string log = Log();
+        int nullProviders = 0;
+        for (size_t at = 0; (at = log.find("no provider for", at)) != std::string::npos; ++at) ++nullProviders;
+        EXPECT_EQ(nullProviders, 13);
+    }
     OpenLevel(2);
     EXPECT_THAT(Play("autoplay"), ::testing::StartsWith("stars: "));
     Play("step 60\ntap Continue\nwait-scene Map");
