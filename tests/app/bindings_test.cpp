@@ -248,6 +248,7 @@ const Row kMainContext[] = {
     Row::Of<monetization::LocationClosedSignal>(Singleton, Both),
     Row::Of<core::AppLauncherService>(Singleton, Both),
     Row::Of<monetization::IAudience>(New, MainOnly),
+    Row::Of<monetization::IPopupHandle>(New, MainOnly),
     Row::Of<presentation::RequestOpenSettingsSignal>(Singleton, Both),
     Row::Of<monetization::RequestPurchaseInAppItemSignal>(Singleton, Both),
     Row::Of<monetization::RewardItemBoughtSignal>(Singleton, Both),
