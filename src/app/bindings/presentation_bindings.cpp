@@ -3,6 +3,7 @@
 #include "core/kernel/game_application.h"
 #include "presentation/assets/engine_asset_manager.h"
 #include "presentation/back_key/back_button_manager.h"
+#include "presentation/debug/test_suite.h"
 #include "presentation/dialogs/general_dialog_service.h"
 #include "presentation/modals/open_settings.h"
 #include "presentation/presentation_types.h"
@@ -38,6 +39,7 @@ class PresentationLayer : public LayerBindings {
         main.Share<ModalOpenedSignal, ModalClosedSignal, InnerPopUpHideHudElementsSignal>();
         main.ShareSignal<PauseGameMusicSignal, PauseGameMusicCommand>();
         main.ShareSignal<RequestOpenSettingsSignal, OpenSettingCommand>();
+        main.ShareTransient<TestSuite>();
     }
 
     void BindGameContext(Wiring& game) const override {

@@ -1,6 +1,7 @@
 #include "app/bindings/layer_bindings.h"
 #include "runner/achievements/achievement_manager.h"
 #include "runner/achievements/achievement_state_model.h"
+#include "runner/achievements/achievement_tracker.h"
 #include "runner/config/level_config_model.h"
 #include "runner/config/tuning_config_models.h"
 #include "runner/pacing/interstitial_checker.h"
@@ -23,6 +24,7 @@ class RunnerLayer : public LayerBindings {
         game.Share<TrackSegmentConfigModel, ScenerySetConfigModel, InteractionConfigModel, InteractionManager>();
         game.ShareAs<PlayerStateModel, PlayerStateModel, monetization::IPlayerLevel>();
         game.Share<AchievementStateModel, AchievementManager, InterstitialChecker, SignalBlackboardHax>();
+        game.ShareTransient<AchievementTracker>();
     }
 };
 

@@ -26,6 +26,9 @@ class ServerLayer : public LayerBindings {
 
         main.ShareAs<ModelSyncService, ModelSyncService, ISyncService, data::IModelSync>();
         main.Share<ModelSyncStartSignal, ModelSyncCompletedSignal, ConnectionDisconnectedSignal>();
+        main.Share<ServerResponseSignal, ConnectionAllowUserToSwitchUserSignal>();
+        // The main context's own: only the social sync, made in this context, is given it.
+        main.binder.Bind<ConnectionAllowUserToStartNewGameSignal>().ToSingleton();
     }
 
     void BindGameContext(Wiring& game) const override {

@@ -44,7 +44,8 @@ void BindSocialNetwork(Wiring& main) {
     main.Share<SocialNetworkPhotoSignal, SocialNetworkUserNameReadySignal>();
     main.ShareSignal<SocialNetworkInitSignal, OnSocialNetworkInitCommand>();
     main.ShareSignal<SocialNetworkLoginCompletedSignal, SocialNetworkAuthenticateCommand, SocialLoginRewardCommand>();
-    main.ShareSignal<SocialNetworkUserEmailReadySignal, SocialNetworkUserEmailReadyCommand>();
+    // The main context's own, like the commands that it runs.
+    main.Run<SocialNetworkUserEmailReadySignal, SocialNetworkUserEmailReadyCommand>();
     main.ShareSignal<SocialNetworkAppRequestSignal, SocialNetworkAppRequestResultCommand>();
 }
 

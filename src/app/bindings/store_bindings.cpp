@@ -8,6 +8,7 @@
 #include "monetization/adverts/ovra_location_manager_provider.h"
 #include "monetization/adverts/ovra_rewarded_ads_provider.h"
 #include "monetization/adverts/placement_commands.h"
+#include "monetization/adverts/popup_handle.h"
 #include "monetization/adverts/rewarded_commands.h"
 #include "monetization/analytics/analytics_service.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
@@ -106,6 +107,7 @@ class StoreLayer : public LayerBindings {
         BindAnalytics(main);
         main.Share<RateUsStateModel, NotificationClickedSignal, NotificationsReceivedSignal>();
         main.binder.Bind<IAudience>().To<OvraAudienceProvider>();
+        main.binder.Bind<IPopupHandle>().To<PopupHandle>();
     }
 
     void BindGameContext(Wiring& game) const override {

@@ -26,6 +26,8 @@ void InitCommand::Inject(engine::Injector& inject) {
     inject(_parameters, _notificationService, _billingService, _socialNetwork);
     // The games service is made and listened to, but signs in only when the player asks.
     inject(_socialService, _socialServiceEvents);
+    // Made here, in the main context, so that the social sync is given what only this context knows. Neither syncs yet.
+    inject(_gameDB, _modelSync, _socialSync);
 }
 
 void InitCommand::Execute() {

@@ -4,6 +4,7 @@
 #include "core/lifecycle/lifecycle_signals.h"
 #include "core/views/game_command.h"
 #include "data/clock/server_time.h"
+#include "data/database/i_game_db.h"
 #include "data/parameters/general_parameter_config_model.h"
 #include "monetization/bridge/startup/core_services.h"
 #include "monetization/notifications/i_notification_service.h"
@@ -11,6 +12,8 @@
 #include "presentation/scenes/scene_manager_events.h"
 #include "server/reachability/network_check.h"
 #include "server/sync/clock_refresher.h"
+#include "server/sync/model_sync_service.h"
+#include "social/friends/social_sync.h"
 #include "social/game_services/social_service.h"
 #include "social/network/i_social_network_service.h"
 
@@ -43,6 +46,9 @@ private:
     engine::Injected<social::ISocialNetworkService> _socialNetwork;
     engine::Injected<social::ISocialService> _socialService;
     engine::Injected<social::SocialServiceEvents> _socialServiceEvents;
+    engine::Injected<data::IGameDB> _gameDB;
+    engine::Injected<server::ModelSyncService> _modelSync;
+    engine::Injected<social::SocialSync> _socialSync;
 };
 
 }  // namespace glitzway::app

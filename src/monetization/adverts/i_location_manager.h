@@ -16,6 +16,7 @@ public:
 
     virtual engine::Signal<LocationResult>& Closed() = 0;
     virtual const data::ApplicationLocation& Location() const = 0;
+    virtual void SetLocation(const data::ApplicationLocation& location) = 0;
     virtual std::string_view Name() const = 0;
     virtual bool IsReady() = 0;
 

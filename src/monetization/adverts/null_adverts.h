@@ -14,6 +14,7 @@ class NullPopupHandle : public IPopupHandle {
 public:
     engine::Signal<LocationResult>& Closed() override { return _closed; }
     const data::ApplicationLocation& Location() const override { return _location; }
+    void SetLocation(const data::ApplicationLocation& location) override { _location = location; }
     std::string_view Name() const override { return "Null Popup"; }
     bool IsReady() override { return false; }
 

@@ -54,8 +54,8 @@ bool OVraLocationManagerProvider::IsViewVisible() {
 }
 
 std::shared_ptr<IPopupHandle> OVraLocationManagerProvider::Get(const ApplicationLocation& location) {
-    auto handle = std::make_shared<PopupHandle>(location);
-    _binder->Inject(*handle);
+    auto handle = std::dynamic_pointer_cast<IPopupHandle>(_binder->GetInstance(typeid(IPopupHandle)).owner);
+    handle->SetLocation(location);
     return handle;
 }
 

@@ -13,12 +13,15 @@ namespace glitzway::monetization {
 /// Shows a location now, or as soon as it has loaded. A handle that had to wait reports the load, not the show.
 class PopupHandle : public engine::Injectable, public IPopupHandle, public std::enable_shared_from_this<PopupHandle> {
 public:
+    /// As the injector makes it: its location is set before it is opened.
+    PopupHandle() = default;
     explicit PopupHandle(data::ApplicationLocation location) : _location(std::move(location)) {}
     void Inject(engine::Injector& inject) override;
 
     engine::Signal<LocationResult>& Result() { return _popupResult; }
     engine::Signal<LocationResult>& Closed() override { return _popupClosed; }
     const data::ApplicationLocation& Location() const override { return _location; }
+    void SetLocation(const data::ApplicationLocation& location) override { _location = location; }
     std::string_view Name() const override { return "OVRAPopup"; }
     bool IsReady() override { return _locationManager->IsReady(_location); }
 

@@ -1,53 +1,59 @@
 #include "runner/achievements/achievement_manager.h"
 
-#include "data/records/game_element_data.h"
+#include "engine/injection/injector.h"
 
 namespace glitzway::runner {
 
 namespace {
 
 constexpr std::string_view kTrackedStore = "google";
-constexpr double kReached = 100;
 
 }  // namespace
 
 void AchievementManager::Inject(engine::Injector& inject) {
     inject(_achievementsConfigModel, _achievementsStateModel, _socialService, _matchEndSignal);
+    _binder = &inject.binder();
 }
 
 void AchievementManager::PostConstruct() {
-    for (const data::AchievementsConfigData& row : _achievementsConfigModel->GetAllConfigs()) {
-        if (row.store == kTrackedStore && !_achievementsStateModel->GetAchievementTrackerData(row.name).isDone)
-            _trackers[row.name] = row;
+    if (_trackers.empty()) {
+        for (const data::AchievementsConfigData& row : _achievementsConfigModel->GetAllConfigs()) {
+            if (row.store != kTrackedStore || _achievementsStateModel->GetAchievementTrackerData(row.name).isDone)
+                continue;
+            engine::Injected<AchievementTracker> tracker;
+            engine::Injector inject(*_binder);
+            inject(tracker);
+            tracker->config = row;
+            _trackers[row.name] = tracker;
+        }
     }
     engine::LogWarning("Tracking achievements count: {}", _trackers.size());
     _matchEndSignal->AddListener({this, &AchievementManager::OnMatchEnd});
 }
 
+engine::Injected<AchievementTracker> AchievementManager::Tracker(const std::string& key) {
+    auto tracker = _trackers.find(key);
+    if (tracker != _trackers.end()) return tracker->second;
+    engine::LogWarning("{}: Key not found.", key);
+    return {};
+}
+
 bool AchievementManager::IncreaseProgress(const std::string& key, int progress) {
-    return SetProgress(key, data::SaturatingSum(_achievementsStateModel->GetAchievementProgress(key), progress));
+    engine::Injected<AchievementTracker> tracker = Tracker(key);
+    if (tracker) tracker->IncreaseProgress(*_socialService, progress);
+    return bool(tracker);
 }
 
 bool AchievementManager::SetProgress(const std::string& key, int progress) {
-    auto tracker = _trackers.find(key);
-    if (tracker == _trackers.end()) {
-        engine::LogWarning("{}: Key not found.", key);
-        return false;
-    }
-    AchievementTrackerData& record = _achievementsStateModel->GetAchievementTrackerData(key);
-    record.progress = progress;
-    if (progress < tracker->second.progress) return true;
-
-    record.isDone = true;
-    std::string achievementId = tracker->second.achievementId;
-    _trackers.erase(tracker);
-    engine::LogWarning("Achievement Reached: {}", record.id);
-    _socialService->ReportProgress(achievementId, kReached);
-    return true;
+    engine::Injected<AchievementTracker> tracker = Tracker(key);
+    if (tracker) tracker->SetProgress(*_socialService, progress);
+    return bool(tracker);
 }
 
 bool AchievementManager::Complete(const std::string& key) {
-    return SetProgress(key, _trackers.contains(key) ? _trackers[key].progress : 0);
+    engine::Injected<AchievementTracker> tracker = Tracker(key);
+    if (tracker) tracker->Complete(*_socialService);
+    return bool(tracker);
 }
 
 }  // namespace glitzway::runner

@@ -20,4 +20,12 @@ struct SocialConnectData {
     bool initiatedByUser = false;
 };
 
+/// A social login that belongs to another player of the server than the local one: the choice the player would be
+/// offered between starting anew and switching to that player.
+struct NewSocialPlayerData {
+    SocialConnectData connectData;
+    /// The server's player of that login.
+    std::string playerId;
+};
+
 }  // namespace glitzway::server

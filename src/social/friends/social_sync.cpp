@@ -63,6 +63,7 @@ void SocialSync::Inject(engine::Injector& inject) {
     inject(_socialStateModel, _relationshipScoreStateModel, _gameDB, _modelSyncService, _parameters, _routineRunner);
     inject(_syncStatesSignal, _syncSharedStateSignal, _socialSyncStartedSignal, _socialSyncCompletedSignal);
     inject(_verificationCompleteSignal, _relationshipsScoresUpdateSignal);
+    inject(_allowUserToStartNewGameSignal, _allowUserToSwitchUserSignal);
 }
 
 void SocialSync::Init() {

@@ -8,6 +8,7 @@
 #include "data/profile/social_state_model.h"
 #include "engine/injection/injector.h"
 #include "server/connection/connection_handler.h"
+#include "server/sync/model_sync_signals.h"
 
 namespace glitzway::core {
 class IRoutineRunner;
@@ -74,6 +75,9 @@ private:
     engine::Injected<SocialSyncCompletedSignal> _socialSyncCompletedSignal;
     engine::Injected<SocialNetworkServerVerificationCompleteSignal> _verificationCompleteSignal;
     engine::Injected<data::RelationshipsScoresUpdateSignal> _relationshipsScoresUpdateSignal;
+    /// The choices offered when a login belongs to another player. Nothing in this build raises them.
+    engine::Injected<server::ConnectionAllowUserToStartNewGameSignal> _allowUserToStartNewGameSignal;
+    engine::Injected<server::ConnectionAllowUserToSwitchUserSignal> _allowUserToSwitchUserSignal;
 
     server::ConnectionHandler _connectionHandler;
     std::string _facebookOverride = "0";

@@ -43,6 +43,7 @@ protected:
         Boot();
         games = Spawn<RecordingGamesService>();
         binder().Bind<social::ISocialService>().ToValue(*games);
+        binder().Bind<AchievementTracker>().To();
         Get<data::AchievementsConfigModel>();
         Get<AchievementStateModel>();
         manager = Get<AchievementManager>();
