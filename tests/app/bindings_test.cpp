@@ -447,7 +447,8 @@ TEST_P(ALevelPlays, ToItsEndAndBackToTheMap) {
     }
     OpenLevel(2);
     EXPECT_THAT(Play("autoplay"), ::testing::StartsWith("stars: "));
-    Play("step 60\ntap Continue\nwait-scene Map");
+    // The win lifts the star a fame level, whose screen closes by its own Continue first.
+    Play("wait-text Fame level up!\nstep 240\ntap Continue\nstep 30\ntap Continue\nwait-scene Map");
     EXPECT_THAT(Log(), ::testing::Not(::testing::HasSubstr("did not load binding")));
 }
 
