@@ -47,27 +47,33 @@ class SocialOverLoopback : public GameTest {
 protected:
     SocialOverLoopback() { options.server = process.url; }
 
+    /// Plays `play` on a second device, with its own data folder and the same server, from its map until it quits.
+    template <class Play>
+    void OnAnotherDevice(const std::filesystem::path& dataFolder, Play play) {
+        app::Options other = options;
+        other.engine.dataFolder = dataFolder;
+        std::ostringstream output;
+        drive::Driver device(other, output);
+        device.WaitUntil([] { return engine::Scenes::activeName() == "Map"; }, "the map");
+        play(device);
+        device.Quit();
+    }
+
     TempFolder serverFolder;
     ServerProcess process{serverFolder.path()};
 };
 
 TEST_F(SocialOverLoopback, ASecondDeviceWithTheSameLoginBecomesTheSamePlayer) {
     TempFolder firstFolder;
-    app::Options first = options;
-    first.engine.dataFolder = firstFolder.path();
     std::string firstPlayer;
-    {
-        std::ostringstream output;
-        drive::Driver device(first, output);
-        device.WaitUntil([] { return engine::Scenes::activeName() == "Map"; }, "the map");
+    OnAnotherDevice(firstFolder.path(), [&](drive::Driver& device) {
         Fetch<data::CurrencyStateModel>()->IncreaseCurrency("SOFT", 4321 - Coins());
         Fetch<SocialSync>()->ConnectToNetwork(kLogin);
         device.WaitUntil(Switched, "the switch to a new player");
         firstPlayer = server::StoredPlayerId();
         EXPECT_EQ(Fetch<data::SocialStateModel>()->GetFacebookId(), "demo-riley");
         EXPECT_EQ(Fetch<data::RelationshipStateModel>()->GetFriendCount(), 4);
-        device.Quit();
-    }
+    });
     EXPECT_THAT(engine::ReadFile(firstFolder.path() / "glitzway.log").value_or(""), Not(HasSubstr("access-secret")));
 
     Play("wait-scene Map");
@@ -90,13 +96,8 @@ TEST_F(SocialOverLoopback, ASecondDeviceWithTheSameLoginBecomesTheSamePlayer) {
 
 TEST_F(SocialOverLoopback, ARequestReachesItsReceiverWithItsNextDownload) {
     TempFolder senderFolder;
-    app::Options sender = options;
-    sender.engine.dataFolder = senderFolder.path();
     std::string requestId;
-    {
-        std::ostringstream output;
-        drive::Driver device(sender, output);
-        device.WaitUntil([] { return engine::Scenes::activeName() == "Map"; }, "the map");
+    OnAnotherDevice(senderFolder.path(), [&](drive::Driver& device) {
         Fetch<server::ModelSyncService>()->SwitchUserAndRestartFlow("0");
         device.WaitUntil(Switched, "the first player's login");
         ASSERT_EQ(server::StoredPlayerId(), "1");
@@ -107,8 +108,7 @@ TEST_F(SocialOverLoopback, ARequestReachesItsReceiverWithItsNextDownload) {
         Fetch<server::ModelSyncService>()->SwitchUserAndRestartFlow("1");
         device.WaitUntil(Switched, "the upload");
         device.WaitForTheServer("the upload");
-        device.Quit();
-    }
+    });
 
     std::vector<std::string> announced;
     Play("wait-scene Map");

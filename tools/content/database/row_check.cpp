@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/frame/build.h"
+#include "content/source/source.h"
 #include "data/catalog/item_config_data.h"
 #include "engine/base/text.h"
 
@@ -12,15 +13,6 @@ namespace glitzway::content {
 namespace {
 
 using engine::Json;
-
-const Json* FindText(const Json& node, std::string_view text) {
-    if (node.is_string()) return node.get_ref<const std::string&>() == text ? &node : nullptr;
-    if (!node.is_structured()) return nullptr;
-    for (const Json& child : node) {
-        if (const Json* found = FindText(child, text)) return found;
-    }
-    return nullptr;
-}
 
 bool FitsItsType(const data::GenericPropertyData& property) {
     switch (property.type) {

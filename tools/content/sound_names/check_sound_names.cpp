@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/frame/build.h"
+#include "content/source/source.h"
 #include "engine/base/files.h"
 #include "engine/types/json.h"
 #include "engine/types/json_text.h"
@@ -80,15 +81,6 @@ void CheckCode(Build& build, const SoundBank& bank, const std::vector<SoundInCod
         build.problems().Report({CodeFile(sound), static_cast<int>(sound.where.line())},
                                 fmt::format("there is no {} '{}'", KindOf(sound), sound.name));
     }
-}
-
-const Json* FindText(const Json& node, std::string_view text) {
-    if (node.is_string()) return node.get_ref<const std::string&>() == text ? &node : nullptr;
-    if (!node.is_structured()) return nullptr;
-    for (const Json& child : node) {
-        if (const Json* found = FindText(child, text)) return found;
-    }
-    return nullptr;
 }
 
 /// Checks the clips of the mapping, which has its defaults where the asset gives none, and answers their names.

@@ -68,4 +68,13 @@ Location Source::Locate(const Json* node) const {
     return origin ? origin->where : _data->root.where;
 }
 
+const Json* FindText(const Json& node, std::string_view text) {
+    if (node.is_string()) return node.get_ref<const std::string&>() == text ? &node : nullptr;
+    if (!node.is_structured()) return nullptr;
+    for (const Json& child : node) {
+        if (const Json* found = FindText(child, text)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace glitzway::content

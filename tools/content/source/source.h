@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "content/source/problems.h"
 #include "engine/types/json.h"
@@ -37,5 +38,9 @@ private:
     struct Data;
     std::shared_ptr<const Data> _data;
 };
+
+/// The first string under `node` that is exactly `text`, depth first: where a name was written, for a problem about
+/// it. Null when there is none.
+const engine::Json* FindText(const engine::Json& node, std::string_view text);
 
 }  // namespace glitzway::content

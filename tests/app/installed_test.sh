@@ -1,0 +1,34 @@
+#!/bin/bash
+# An installed game starts from any folder through its command, finds its content, and comes with a desktop entry
+# that names that command and an icon.
+set -eu
+build=$1
+if [[ ${2:-} != inside ]]; then
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1100x24' bash "$0" "$build" inside
+fi
+
+prefix=$(mktemp -d)
+export XDG_DATA_HOME=$(mktemp -d) ALSOFT_DRIVERS=none
+trap 'kill -KILL ${game:-0} 2>/dev/null || true; rm -rf "$prefix" "$XDG_DATA_HOME"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+entry=$prefix/share/applications/glitzway.desktop
+grep -Fx "Exec=\"$prefix/bin/glitzway\"" "$entry"
+grep -Fx 'Icon=glitzway' "$entry"
+test -s "$prefix/share/icons/hicolor/scalable/apps/glitzway.svg"
+
+cd /
+"$prefix/bin/glitzway" &
+game=$!
+log=$XDG_DATA_HOME/glitzway/glitzway.log
+# The map's first view is the proof that the content was found and read. A game that ends before it fails at once.
+for _ in $(seq 300); do
+    grep -qF MapPlayerView "$log" 2>/dev/null && break
+    kill -0 $game
+    sleep 0.2
+done
+grep -qF MapPlayerView "$log"
+xdotool search --onlyvisible --name '^Glitzway$' >/dev/null
+kill -TERM $game
+wait $game
+if grep -F '[exception]' "$log"; then exit 1; fi
