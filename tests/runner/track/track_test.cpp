@@ -132,7 +132,11 @@ TEST_P(AtSpeed, RampsAndBouncersPutTheRunnerOnTheRoofs) {
                             {"MonsterCity_TankTops", "", 19, 0.8f},
                             {"MonsterCity_Geyser", "", 21, 1.6f},
                             {"MonsterCity_Rooftops", "swipe left", 21, 1.6f},
-                            {"MonsterCity_Updraft", "swipe left", 28, 1.6f}};
+                            {"MonsterCity_Updraft", "swipe left", 28, 1.6f},
+                            {"Studios_RoadCases", "", 19, 0.8f},
+                            {"Studios_StuntMat", "", 21, 1.6f},
+                            {"Studios_TrailerPark", "swipe left", 21, 1.6f},
+                            {"Studios_StormScene", "swipe left", 28, 1.6f}};
     level.speedRange = {static_cast<float>(GetParam()), static_cast<float>(GetParam())};
     UseInOrder({"City_Payday"});
     Load();
