@@ -142,6 +142,8 @@ void PlayLevel(Driver& driver, int level) {
     driver.WaitUntil([] { return engine::Scenes::activeName() == "Game"; }, "the run");
 }
 
+}  // namespace
+
 void LeaveRun(Driver& driver) {
     Autoplay(driver);
     for (int tries = 0; engine::Scenes::activeName() == "Game"; ++tries) {
@@ -155,8 +157,6 @@ void LeaveRun(Driver& driver) {
         driver.Step(kSettleFrames);
     }
 }
-
-}  // namespace
 
 void Campaign(Driver& driver, int goal) {
     for (int move = 0; move < kMostMoves; ++move) {

@@ -9,4 +9,7 @@ class Driver;
 /// leaves the run's end for the map. Throws when it makes no headway.
 void Campaign(Driver& driver, int level);
 
+/// Lets autoplay run the present run, then answers what its end shows until the map is back. Throws when it is not.
+void LeaveRun(Driver& driver);
+
 }  // namespace glitzway::drive
