@@ -81,10 +81,27 @@ public:
                 std::this_thread::sleep_for(std::chrono::duration<double>(_pacer.nextStep() - Now()));
                 continue;
             }
+            const double stepping = Now();
             for (int step = 0; step < steps; ++step) _game.engine().Step();
+            const double drawing = Now();
             _window->ShowFrame();
             _window->renderer().Finish();
+            Trace(stepping, drawing, steps);
             if (done()) return Now();
+        }
+    }
+
+    /// On the standard error, for whoever looks for where the time goes: each change of scene, and each advance that
+    /// kept the game from its next frame.
+    void Trace(double stepping, double drawing, int steps) {
+        const double now = Now();
+        if (Scenes::activeName() != _scene) {
+            _scene = Scenes::activeName();
+            fmt::print(stderr, "{:.0f} ms: scene {}\n", (stepping - _started) * 1000, _scene);
+        }
+        if (now - stepping > FramePacer::kStep) {
+            fmt::print(stderr, "{:.0f} ms: {} steps in {:.0f} ms, drawn in {:.0f} ms\n", (stepping - _started) * 1000,
+                       steps, (drawing - stepping) * 1000, (now - drawing) * 1000);
         }
     }
 
@@ -126,10 +143,13 @@ public:
     void Quit() { _game.engine().Quit(); }
 
 private:
+    /// Traced times count from here, before the game is made.
+    double _started = Now();
     app::Game _game;
     std::unique_ptr<Window> _window;
     FramePacer _pacer{0};
     std::size_t _frames = 0;
+    std::string _scene;
 };
 
 std::string LevelId(int level) {
