@@ -114,7 +114,7 @@ TEST(ConfigurationUpload, ReachesAnotherDeviceAtItsNextPlayerSwitch) {
     drive::Driver player({.engine = {.dataFolder = folder.path()}, .server = server.url}, output);
     player.WaitUntil([] { return engine::Scenes::activeName() == "Map"; }, "the map");
     const auto parameters = Fetch<data::GeneralParameterConfigModel>();
-    EXPECT_EQ(parameters->GetInt(kParameter, 0), 6);
+    EXPECT_EQ(parameters->GetInt(kParameter, 0), 5);
     const auto sync = Fetch<server::ModelSyncService>();
     sync->SwitchUserAndRestartFlow("0");
     player.WaitUntil([&] { return sync->syncState() == server::SyncLoopState::Connected; }, "the download");

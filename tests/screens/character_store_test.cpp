@@ -84,6 +84,17 @@ TEST_F(CharacterStoreTest, ASyncWhileBrowsingAnUnownedCharacterLeavesTheOneInUse
     EXPECT_TRUE(Shows("2,500"));
 }
 
+TEST_F(CharacterStoreTest, ASwipeOverTheStageBrowsesAsOneOverTheCastDoes) {
+    Enter("char.girl");
+    Play("swipe left\nstep 90");
+    EXPECT_TRUE(Shows("Rex"));
+    Play("swipe right\nstep 90");
+    EXPECT_TRUE(Shows("Stella"));
+    EXPECT_TRUE(Shows("Selected")) << "the button above the stage still takes its taps";
+    Play("tap Selected\nstep 10");
+    EXPECT_TRUE(Shows("Stella"));
+}
+
 TEST_F(CharacterStoreTest, WithNoCharacterInUseItOpensOnTheFirstByOrder) {
     Enter("");
     EXPECT_TRUE(Shows("Stella"));

@@ -50,6 +50,11 @@ TEST_F(Gifts, TheDoubledGiftIsPaidTwiceAndTheButtonWaitsForTheNextOne) {
     EXPECT_TRUE(Ready()) << "the end of the countdown did not light the button";
 }
 
+TEST_F(Gifts, TheWordUnderTheGiftOpensItToo) {
+    Play("tap Free!\nstep 40");
+    EXPECT_TRUE(UnlockScreen::screenActive());
+}
+
 TEST_F(Gifts, AGiftClosedUnopenedStaysDue) {
     Play("tap GiftButton/Gift/Button\nstep 40\nkey back\nstep 10");
     EXPECT_FALSE(UnlockScreen::screenActive());

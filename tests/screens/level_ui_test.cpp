@@ -2,8 +2,12 @@
 
 #include "data/economy/inventory_state_model.h"
 #include "data/progress/level_state_model.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/frame_renderer.h"
+#include "engine/ui/drawing/raw_image.h"
 #include "monetization/adverts/advert_signals.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
@@ -132,10 +136,11 @@ TEST_F(LevelUITest, AResultLeftBeforeItsFameLevelUpCameShowsItFirst) {
         std::string_view leave;
     };
     for (auto [result, leave] : {Case{RunResult::WIN, "key back"}, Case{RunResult::LOSE, "key back"},
-                                 Case{RunResult::LOSE, "tap Try again"}}) {
+                                 Case{RunResult::LOSE, "tap Try again"}, Case{RunResult::WIN, "tap Continue"},
+                                 Case{RunResult::WIN, "tap Leave"}, Case{RunResult::LOSE, "tap Leave"}}) {
         levelEnds.clear();
         Enter();
-        Fetch<PlayerStateModel>()->IncreaseFamePoints(1'000'000);
+        Fetch<PlayerStateModel>()->IncreaseFamePoints(200'000);
         GameEventManager::Events->runEnd(result);
         Play(fmt::format("step 30\n{}\nstep 2", leave));
         EXPECT_TRUE(FameLevelUpScreen::screenActive) << leave;
@@ -143,6 +148,33 @@ TEST_F(LevelUITest, AResultLeftBeforeItsFameLevelUpCameShowsItFirst) {
         EXPECT_TRUE(levelEnds.empty()) << leave;
         Play("key back\nstep 2");
         EXPECT_FALSE(FameLevelUpScreen::screenActive) << leave;
+        Play("tap Leave\nwait-scene Map");
+    }
+}
+
+TEST_F(LevelUITest, TheResultShowsTheStarPosingForItsOwnCameraInItsPortrait) {
+    for (const RunResult result : {RunResult::WIN, RunResult::LOSE}) {
+        Enter();
+        GameEventManager::Events->runEnd(result);
+        Play("step 30");
+        const auto camera = hud().transform().Find("RunEnd/PlayerCamera")->gameObject().GetComponent<engine::Camera>();
+        const auto portrait =
+            hud().transform().Find("RunEnd/Panel/Portrait/Picture")->gameObject().GetComponent<engine::RawImage>();
+        ASSERT_TRUE(camera->targetTexture);
+        EXPECT_EQ(portrait->texture(), camera->targetTexture) << "the panel shows what the camera sees";
+        const engine::Vec3 offset = camera->transform().position() - PlayerController::player->transform().position();
+        // A little above the star and behind her; here she runs on, so she may have drawn further away.
+        EXPECT_NEAR(offset.x, 0, 0.01f);
+        EXPECT_NEAR(offset.y, 0.34f, 0.01f);
+        EXPECT_LE(offset.z, -1.09f);
+        const float facing = PlayerController::player->animator().transform().localEulerAngles().y;
+        EXPECT_NEAR(std::abs(facing), result == RunResult::WIN ? 180 : 0, 1) << "a winner faces the camera";
+        // The portrait is a still: the frame draws the world once, within the budget.
+        engine::FrameRenderer& renderer = driver().Renderer();
+        renderer.Draw(renderer.hasGpu());
+        renderer.Finish();
+        EXPECT_LT(renderer.statistics().triangles, 35'000);
+        EXPECT_LT(renderer.statistics().drawCalls, 150);
         Play("tap Leave\nwait-scene Map");
     }
 }

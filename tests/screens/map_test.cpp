@@ -6,6 +6,7 @@
 #include "drive/world_sight.h"
 #include "engine/base/time.h"
 #include "engine/graphics/frame_renderer.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/input/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
@@ -82,6 +83,24 @@ protected:
     void TapGate(int gate) { driver().Tap(drive::PointToTap(fmt::format("Gate{}/BoxPoint", gate))); }
 
     static bool Shown(std::string_view text) { return drive::IsTextVisible(text); }
+
+    /// What a gate's sign reads, its digits taken from left to right.
+    static std::string GateSign(int gate) {
+        std::vector<std::pair<float, char>> glyphs;
+        for (engine::Transform* child : map().gateObjects[gate]->transform().children()) {
+            auto renderer = child->gameObject().GetComponentInChildren<engine::MeshRenderer>();
+            if (!renderer || !renderer->mesh) continue;
+            const auto digit = std::ranges::find(map().digits, renderer->mesh);
+            if (renderer->mesh != map().slash && digit == map().digits.end()) continue;
+            const char glyph =
+                renderer->mesh == map().slash ? '/' : static_cast<char>('0' + (digit - map().digits.begin()));
+            glyphs.emplace_back(child->position().x, glyph);
+        }
+        std::ranges::sort(glyphs);
+        std::string text;
+        for (const auto& [x, glyph] : glyphs) text += glyph;
+        return text;
+    }
 };
 
 TEST_F(MapTest, AHundredLevelsAndNineGatesStayWithinTheDrawingBudgetAllAlongTheCarpet) {
@@ -162,6 +181,7 @@ TEST_F(MapTest, EnoughStarsEarnTheKeyThatOpensTheGate) {
     EXPECT_TRUE(map().PlaceholderOfGate(1)->isUnlocked);
     EXPECT_TRUE(map().PlaceholderOfLevel(11)->isUnlocked);
     EXPECT_FALSE(Shown("Turn the key"));
+    EXPECT_EQ(GateSign(1), "20");
 }
 
 TEST_F(MapTest, AGateShortOfStarsOpensForEdgarsOrSendsThePlayerToBuySome) {
@@ -182,6 +202,14 @@ TEST_F(MapTest, AGateShortOfStarsOpensForEdgarsOrSendsThePlayerToBuySome) {
     EXPECT_TRUE(player().IsGateUnlockedWithRazez(1));
     EXPECT_TRUE(map().PlaceholderOfLevel(11)->isUnlocked);
     EXPECT_FALSE(Shown("Open for 20"));
+    EXPECT_EQ(GateSign(1), "20") << "an open gate shows only what it asked for";
+}
+
+TEST_F(MapTest, AGateSignCountsTheStarsTowardsItOnceItsGroupHasOne) {
+    Arrive({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2});
+    EXPECT_EQ(GateSign(1), "20") << "opened by stars";
+    EXPECT_EQ(GateSign(2), "32/40");
+    EXPECT_EQ(GateSign(3), "60") << "no star in its group yet";
 }
 
 TEST_F(MapTest, AMapBoxLeftUnopenedStaysOnItsLevel) {
@@ -236,25 +264,34 @@ TEST_P(RatingAfterAWin, EachAnswerTakesThePromptAwayAndGivesTheMapBack) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, RatingAfterAWin, ::testing::Values("tap Later", "tap Rate", "key back"));
 
-TEST_F(MapTest, AButtonThatClosesAPanelDoesNotOpenTheLevelUnderIt) {
+TEST_F(MapTest, AButtonThatClosesAPanelOrAVideoDoesNotOpenTheLevelUnderIt) {
+    struct Case {
+        std::string_view open, close;
+    };
     Arrive({});
-    Play("tap Bottom/Friends\nstep 30");
-    // The camera is brought to where the first level lies just under the panel's Back button.
-    const engine::Vec2 back = drive::PointToTap("Back");
-    engine::Transform& camera = map().camera->transform();
-    float best = MapManager::CAMERA_START, nearest = 1e9f;
-    for (float depth = MapManager::CAMERA_START; depth < MapManager::CAMERA_START + 60; depth += 0.5f) {
-        camera.SetPosition({camera.position().x, camera.position().y, depth});
-        const auto at = drive::ScreenPointOf(map().PlaceholderOfLevel(1)->gameObject());
-        if (at && std::abs(at->y - back.y) < nearest)
-            std::tie(best, nearest) = std::tuple(depth, std::abs(at->y - back.y));
-    }
-    camera.SetPosition({camera.position().x, camera.position().y, best});
-    ASSERT_TRUE(MapManager::InTapBand(back));
+    // A video or an advert is on no back-key stack: the device shows it over the game.
+    for (const auto [open, close] :
+         {Case{"tap Bottom/Friends", "Back"},
+          Case{"step 120\ntap Bottom/ButtonFreeVideo\nwait-text Collect reward", "Collect reward"},
+          Case{"restart\nwait-scene Map\nwait-text Keep playing", "Keep playing"}}) {
+        Play(fmt::format("{}\nstep 30", open));
+        // The camera is brought to where the first level lies just under the button.
+        const engine::Vec2 button = drive::PointToTap(close);
+        engine::Transform& camera = map().camera->transform();
+        float best = MapManager::CAMERA_START, nearest = 1e9f;
+        for (float depth = MapManager::CAMERA_START; depth < MapManager::CAMERA_START + 60; depth += 0.5f) {
+            camera.SetPosition({camera.position().x, camera.position().y, depth});
+            const auto at = drive::ScreenPointOf(map().PlaceholderOfLevel(1)->gameObject());
+            if (at && std::abs(at->y - button.y) < nearest)
+                std::tie(best, nearest) = std::tuple(depth, std::abs(at->y - button.y));
+        }
+        camera.SetPosition({camera.position().x, camera.position().y, best});
+        ASSERT_TRUE(MapManager::InTapBand(button)) << close;
 
-    Play("tap Back\nstep 30");
-    EXPECT_FALSE(Shown("Your friends"));
-    EXPECT_FALSE(engine::FindObjectOfType<StartLevelScreen>()->isShown());
+        Play(fmt::format("tap {}\nstep 30", close));
+        EXPECT_FALSE(Shown(close)) << close;
+        EXPECT_FALSE(engine::FindObjectOfType<StartLevelScreen>()->isShown()) << close;
+    }
 }
 
 TEST_F(MapTest, TheBalancesFollowWhateverPaysOrCharges) {

@@ -253,6 +253,34 @@ TEST_F(Reveals, EveryCharacterPowerUpAndCurrencyHasItsRevealObject) {
     for (const std::string name : {"RazezReward_Unlock", "GoldReward_Unlock"}) EXPECT_TRUE(prefab(name)) << name;
 }
 
+TEST_F(Reveals, EveryStarWhomACollectionEarnsCanBeCollected) {
+    const auto boxes = Fetch<monetization::RewardItemConfigModel>()->GetAllConfigs();
+    const auto inABox = [&](const std::string& key) {
+        return std::ranges::any_of(boxes, [&](const monetization::RewardItemConfigData& prize) {
+            return prize.rewardConfigId.ends_with("MysteryBox") &&
+                   std::ranges::any_of(prize.rewards, [&](const GameElementData& e) { return e.key == key; });
+        });
+    };
+    int collected = 0;
+    for (const data::ItemConfigData& item : Fetch<data::ItemConfigModel>()->GetAllItems()) {
+        if (item.category != "char" || item.restrictions.empty()) continue;
+        for (const GameElementData& restriction : item.restrictions) {
+            // The star sold through the social network asks for the pass that a login grants.
+            if (restriction.type == data::GameElementType::Item) {
+                EXPECT_EQ(restriction.key, "social.login") << item.id;
+                continue;
+            }
+            ASSERT_EQ(restriction.type, data::GameElementType::State) << item.id;
+            // The runs count their stars; anything else must come out of a box.
+            if (restriction.key != "OBJECTIVE_STARS") {
+                EXPECT_TRUE(inABox(restriction.key)) << item.id;
+            }
+            ++collected;
+        }
+    }
+    EXPECT_GE(collected, 2);
+}
+
 TEST_F(Reveals, ACharacterIsGrantedAndRevealedOnceItsConditionsHoldAndTheOthersWait) {
     struct Pending {
         std::string id;

@@ -140,12 +140,15 @@ TEST_F(Shop, BuysUpgradesUpToTheTopAndSendsThePlayerToTheStoreWhenShort) {
 
     Give("SOFT", 1'000'000);
     Play("tap Upgrades\nstep 30");
+    int prices = 0;
     for (int level = 1; level <= 5; ++level) {
+        const std::string id = "upgrade.magnet." + std::to_string(level);
+        prices += Fetch<data::ItemConfigModel>()->GetItem(id)->costs.at(0).value;
         Play("tap " + magnet.gameObject().name() + "/Buy\nstep 60");
         EXPECT_EQ(magnet.level, level);
-        EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("upgrade.magnet." + std::to_string(level)));
+        EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse(id));
     }
-    EXPECT_EQ(Balance("SOFT"), 1'000'000 + coins - (500 + 1500 + 3000 + 6000 + 12000));
+    EXPECT_EQ(Balance("SOFT"), 1'000'000 + coins - prices);
     EXPECT_TRUE(magnet.maxBadge()->activeSelf());
     EXPECT_FALSE(magnet.buyControl()->gameObject().activeSelf());
     EXPECT_TRUE(Logged("\"currentSkillLevel\":4"));
@@ -250,7 +253,7 @@ TEST_F(Shop, ListsTheBoxsPrizesUntilTheBackKey) {
     ASSERT_TRUE(PrizeList::prizeListActive());
     const std::string texts = Play("texts");
     for (const char* text : {"50,000 COINS!", "200 Coins", "500 Coins", "800 Coins", "1 Edgar", "1,500 Coins",
-                             "3 Edgars", "5,000 Coins", "25 Edgars"}) {
+                             "3 Edgars", "5,000 Coins", "25 Edgars", "Reels for Nova"}) {
         EXPECT_THAT(texts, HasSubstr(text));
     }
     EXPECT_FALSE(Logged("PrizeList - there is no icon"));
@@ -348,6 +351,41 @@ TEST_F(Shop, ABoxThatDoesNotOpenRevealsNothingAndLeavesNoListenerForTheNext) {
     Fetch<monetization::MysteryBoxOpenedSignal>()->Dispatch({});
     EXPECT_EQ(Balance("SOFT"), coins) << "a stale listener would have paid the first box's coins";
 }
+
+/// The shop on a window this many times the size of a 540x960 phone screen.
+class ShopFling : public ShopTest, public ::testing::WithParamInterface<int> {
+protected:
+    ShopFling() { options.size = engine::PixelSize(540, 960) * GetParam(); }
+
+    /// A command with its pixels given for the phone screen, scaled to the window.
+    static std::string Scaled(std::string_view command, int x1, int y1, int x2, int y2, int frames) {
+        return fmt::format("{} {} {} {} {} {}", command, x1 * GetParam(), y1 * GetParam(), x2 * GetParam(),
+                           y2 * GetParam(), frames);
+    }
+    static float Height(const ListView& view) { return view.rootPanel->localPosition().y; }
+};
+
+TEST_P(ShopFling, AFlickThrowsAListAsFarOnAnyWindowAndItSettlesInsideItsBounds) {
+    Start();
+    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    const ListView& store = shop().listView(ZefoShop::kStore);
+    Play("step 60");
+    const float start = Height(store);
+    // 192 pixels in 8 frames: a drag of 384 units, let go at 24 pixels a frame.
+    Play(Scaled("fling", 270, 300, 270, 492, 8) + "\nstep 120");
+    const float thrown = Height(store) - start;
+    EXPECT_GT(thrown, 384 + 600) << "the list goes on after the finger";
+    EXPECT_NEAR(thrown, 384 + 2 * 24 * 24, 150);
+
+    // Hard flicks towards either end stop at it.
+    Play(Scaled("fling", 270, 100, 270, 800, 10) + "\nstep 120\n" + Scaled("fling", 270, 100, 270, 800, 10) +
+         "\nstep 120");
+    EXPECT_NEAR(Height(store), store.listSizeY - store.botBorder, 1);
+    for (int flick = 0; flick < 3; ++flick) Play(Scaled("fling", 270, 800, 270, 100, 10) + "\nstep 120");
+    EXPECT_NEAR(Height(store), store.topBorder, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShopFling, ::testing::Values(1, 2));
 
 }  // namespace
 }  // namespace glitzway::screens

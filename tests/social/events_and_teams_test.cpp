@@ -1,13 +1,18 @@
 
+#include "app/contexts/wiring_root.h"
 #include "core/kernel/game_application.h"
 #include "data/clock/server_time.h"
 #include "data/profile/social_state_model.h"
 #include "server/server_test.h"
 #include "social/events/event_system_service.h"
+#include "social/events/events_test_suite.h"
+#include "social/game_services/social_test_suite.h"
 #include "social/realtime/match_messages.h"
 #include "social/realtime/realtime_service.h"
+#include "social/requests/requests_test_suite.h"
 #include "social/teams/team_state_model.h"
 #include "social/teams/team_sync_service.h"
+#include "social/teams/teams_test_suite.h"
 #include "support/server_process.h"
 
 namespace glitzway::tests {
@@ -79,6 +84,76 @@ TEST_F(OverLoopback, APlayerFindsATeamJoinsItAndAddsToItsScore) {
         TeamSyncConnectionHandler::TeamRequestType::AddTeam, nullptr, {.teamData = {.teamInfo = {.name = "Équipe"}}}));
     driver().WaitForTheServer("the new team");
     EXPECT_EQ(Await(driver(), teams->GetTeamsByName("É")).size(), 1u);
+}
+
+/// A suite as the developer panel makes it.
+template <class Suite>
+std::shared_ptr<Suite> MakeSuite() {
+    auto suite = std::make_shared<Suite>();
+    app::WiringRoot::Find()->gameContext()->injectionBinder().Inject(*suite);
+    return suite;
+}
+
+std::vector<std::string> Descriptions(const presentation::TestSuite& suite) {
+    std::vector<std::string> descriptions;
+    for (const presentation::TestCase& test : suite.tests) descriptions.push_back(test.Description);
+    return descriptions;
+}
+
+/// "Outcome: details" once the test has reported, or "none" when it has not after the server went quiet.
+std::string RunTest(drive::Driver& driver, const presentation::TestSuite& suite, std::size_t index) {
+    std::string outcome = "none";
+    suite.tests.at(index).Test([&outcome](const presentation::TestCaseResult& result) {
+        outcome = fmt::format("{}: {}", result.Result, result.Details);
+    });
+    driver.WaitForTheServer("the test's answer");
+    return outcome;
+}
+
+bool Arranged(const presentation::TestCase& test) {
+    return std::ranges::all_of(test.preconditions,
+                               [](const auto& precondition) { return precondition.preCondition(); });
+}
+
+TEST_F(OverLoopback, TheDevelopersSuitesSayWhatTheServerAnswered) {
+    const auto events = MakeSuite<EventsTestSuite>();
+    EXPECT_THAT(Descriptions(*events), ElementsAre("Set Player Name", "Register to Event", "Get top leaderboard",
+                                                   "Get neighbors leaderboard", "Update Event Score"));
+    EXPECT_FALSE(Arranged(events->tests[2])) << "no current event before the registration";
+    EXPECT_THAT(RunTest(driver(), *events, 1), ::testing::StartsWith("Success: "));
+    ASSERT_TRUE(Arranged(events->tests[2]));
+    // The rows' format doubles the colons after its own labels.
+    EXPECT_THAT(
+        RunTest(driver(), *events, 2),
+        ::testing::StartsWith("Success: Got Top leaderboard:\nPlayer Rank::6\nLeaderboard data::[[Leaderboard"));
+    EXPECT_THAT(RunTest(driver(), *events, 3),
+                ::testing::StartsWith("Success: Got Neighbors leaderboard:\nPlayer Rank::6\nLeaderboard data::["));
+    EXPECT_EQ(RunTest(driver(), *events, 4), "none");
+    EXPECT_EQ(Fetch<data::EventStateModel>()->GetEventScore(kEvent), 10);
+    const std::string named = RunTest(driver(), *events, 0);
+    EXPECT_THAT(named, ::testing::MatchesRegex("Success: Set player name: TestUser[1-9][0-9][0-9]"));
+    EXPECT_EQ("Success: Set player name: " + Fetch<data::SocialStateModel>()->GetPlayerName(), named);
+
+    Fetch<data::SocialStateModel>()->SetPlayerName("");
+    const auto nameless = MakeSuite<EventsTestSuite>();
+    EXPECT_EQ(nameless->tests.at(0).Description, "Register to Event");
+    EXPECT_FALSE(Arranged(nameless->tests[0]));
+    EXPECT_EQ(nameless->tests[0].preconditions.back().notMetDetails,
+              "Cannot register to an event without a defined player name");
+
+    const auto teams = MakeSuite<TeamsTestSuite>();
+    EXPECT_THAT(Descriptions(*teams), ElementsAre("Get Country", "Get Teams by name"));
+    EXPECT_THAT(RunTest(driver(), *teams, 0), ::testing::StartsWith("Success: Country name:"));
+    EXPECT_EQ(RunTest(driver(), *teams, 1), "none") << "the teams found go to the log only";
+
+    const auto games = MakeSuite<SocialTestSuite>();
+    EXPECT_THAT(Descriptions(*games), ElementsAre("Connect to GooglePlay", "Show Leaderboard", "Show Achievements"));
+    EXPECT_EQ(RunTest(driver(), *games, 1), "Inconclusive: Expecting user to see native UI popup");
+
+    const auto requests = MakeSuite<RequestsTestSuite>();
+    EXPECT_THAT(Descriptions(*requests), ElementsAre("", ""));
+    EXPECT_EQ(RunTest(driver(), *requests, 0), "Success: Success!");
+    EXPECT_EQ(RunTest(driver(), *requests, 1), "Failure: Failed");
 }
 
 using EventsAndTeams = ScriptedServerTest;

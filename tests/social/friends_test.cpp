@@ -5,15 +5,18 @@
 #include "core/config/app_info.h"
 #include "data/clock/server_time.h"
 #include "data/database/i_game_db.h"
+#include "data/economy/inventory_state_model.h"
 #include "data/events/event_config_data.h"
 #include "data/events/event_state_model.h"
 #include "data/profile/relationship_state_model.h"
 #include "data/progress/progress_state_model.h"
 #include "engine/base/text.h"
 #include "engine/scene/game_object.h"
+#include "engine/social/social.h"
 #include "engine/storage/preferences.h"
 #include "screens/briefing/start_level_screen.h"
 #include "screens/fans/next_friend_indicator.h"
+#include "screens/friends/friends_standings_view.h"
 #include "server/connection/player_identity.h"
 #include "social/friends/social_sync.h"
 #include "social/game_services/social_service.h"
@@ -134,6 +137,33 @@ TEST_F(Friends, TheBadgeCountsNewRequestsAndEndedEvents) {
     EXPECT_TRUE(engine::Contains(Play("texts"), "3"));
 }
 
+/// On the map of a player who has chosen a character, so that nothing covers its buttons.
+class FriendsPanel : public Friends {
+protected:
+    void SetUp() override {
+        ComeBackWithACharacter();
+        Friends::SetUp();
+        Play("step 60");
+    }
+};
+
+TEST_F(FriendsPanel, RanksThePlayerAmongTheFriendsAndKeepsTheirLineWhenFull) {
+    Play("tap Friends\nstep 30");
+    EXPECT_TRUE(engine::Contains(Play("texts"), "once they play Glitzway too")) << "no friend yet";
+    Play("tap Back\nstep 30");
+
+    StoreFriends({{"Ava", 900}, {"Bo", 300}, {"Cy", 700}, {"Di", 500}, {"Ed", 800}, {"Flo", 600}});
+    Fetch<data::ProgressStateModel>()->ReportScore(100, false);
+    Play("tap Friends\nstep 30");
+    const std::string texts = Play("texts");
+    EXPECT_FALSE(engine::Contains(texts, "once they play Glitzway too"));
+    std::vector<std::string> lines;
+    for (const auto& row : engine::FindObjectsOfType<screens::FriendStandingRow>()) {
+        lines.push_back(fmt::format("{} {} {}", row->rank->text(), row->playerName->text(), row->score->text()));
+    }
+    EXPECT_THAT(lines, ElementsAre("1 Ava 900", "2 Ed 800", "3 Cy 700", "4 Flo 600", "7 You 100"));
+}
+
 TEST_F(Friends, ARefusedLoginCompletesWithFalseAndTellsTheServerNothing) {
     std::vector<bool> results;
     Fetch<SocialNetworkLoginCompletedSignal>()->AddListener(
@@ -142,9 +172,11 @@ TEST_F(Friends, ARefusedLoginCompletesWithFalseAndTellsTheServerNothing) {
     EXPECT_THAT(results, ElementsAre(false));
     EXPECT_FALSE(Fetch<data::SocialStateModel>()->WaitingForSocialLogin());
     EXPECT_FALSE(Fetch<ISocialNetworkService>()->IsLoggedIn());
+    EXPECT_FALSE(Fetch<data::InventoryStateModel>()->HasItem("social.login")) << "a refusal earns nothing";
 
     Play("tap Invite\nstep 30\ntap Yes\nstep 120");
     EXPECT_THAT(results, ElementsAre(false, true)) << "an invitation without a login logs in first";
+    EXPECT_TRUE(Fetch<data::InventoryStateModel>()->HasItem("social.login"));
     EXPECT_EQ(Fetch<ISocialNetworkService>()->UserName(), "Riley Demo");
     const std::string token = Fetch<ISocialNetworkService>()->UserToken().value();
     EXPECT_FALSE(engine::Contains(Log(), token));
@@ -171,6 +203,19 @@ TEST_F(Friends, TheFirstPressSignsInToTheGamesServiceAndTheNextOpensItsScreen) {
     Fetch<ISocialService>()->ReportProgress("first_win", 100);
     Play("tap Achievements\nstep 30");
     EXPECT_TRUE(engine::Contains(Play("texts"), "first_win"));
+
+    // Signing out inside the service's screens, or a screen that the service refuses, turns signing in by itself off.
+    bool signedOut = false;
+    Fetch<ISocialService>()->onSignOutEvent += [&signedOut] { signedOut = true; };
+    Play("tap Sign out\nstep 30");
+    EXPECT_TRUE(signedOut);
+    EXPECT_FALSE(Fetch<ISocialService>()->IsAuthenticated());
+    EXPECT_TRUE(engine::Preferences::HasKey("gPlayAuthCancelled"));
+    engine::Preferences::DeleteKey("gPlayAuthCancelled");
+    engine::Social::GamesService()->showUiStatus(engine::ShowUiStatus::UserClosed);
+    EXPECT_FALSE(engine::Preferences::HasKey("gPlayAuthCancelled"));
+    engine::Social::GamesService()->showUiStatus(engine::ShowUiStatus::NotAuthorized);
+    EXPECT_TRUE(engine::Preferences::HasKey("gPlayAuthCancelled"));
 }
 
 }  // namespace

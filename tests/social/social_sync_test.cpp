@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "server/server_test.h"
+#include "social/requests/requests_manager.h"
 #include "standin/server/game_server.h"
 #include "support/server_process.h"
 
@@ -85,6 +86,41 @@ TEST_F(SocialOverLoopback, ASecondDeviceWithTheSameLoginBecomesTheSamePlayer) {
     Play("step 2");
     EXPECT_THAT(switches, ElementsAre("completed"));
     EXPECT_FALSE(engine::Contains(Log(), "access-secret"));
+}
+
+TEST_F(SocialOverLoopback, ARequestReachesItsReceiverWithItsNextDownload) {
+    TempFolder senderFolder;
+    app::Options sender = options;
+    sender.engine.dataFolder = senderFolder.path();
+    std::string requestId;
+    {
+        std::ostringstream output;
+        drive::Driver device(sender, output);
+        device.WaitUntil([] { return engine::Scenes::activeName() == "Map"; }, "the map");
+        Fetch<server::ModelSyncService>()->SwitchUserAndRestartFlow("0");
+        device.WaitUntil(Switched, "the first player's login");
+        ASSERT_EQ(server::StoredPlayerId(), "1");
+        // The server's next player is the receiver.
+        EXPECT_EQ(Fetch<RequestsManager>()->SendRequest({"2"}, RequestType::gift), 1);
+        requestId = Fetch<RequestStateModel>()->GetAllSharedState().at(0).id;
+        // The device uploads at a player switch only, even one to itself.
+        Fetch<server::ModelSyncService>()->SwitchUserAndRestartFlow("1");
+        device.WaitUntil(Switched, "the upload");
+        device.WaitForTheServer("the upload");
+        device.Quit();
+    }
+
+    std::vector<std::string> announced;
+    Play("wait-scene Map");
+    Fetch<server::ModelSyncService>()->SwitchUserAndRestartFlow("0");
+    Fetch<RequestReceivedSignal>()->AddListener([&](const std::vector<RequestStateData>& requests) {
+        for (const auto& request : requests) announced.push_back(request.sender + " " + request.id);
+    });
+    driver().WaitUntil([] { return Fetch<RequestStateModel>()->NewRequestsCount() == 1; }, "the gift");
+    EXPECT_EQ(server::StoredPlayerId(), "2");
+    EXPECT_EQ(Fetch<RequestStateModel>()->GetSender(requestId), "1");
+    EXPECT_THAT(announced, ::testing::Contains("1 " + requestId));
+    EXPECT_EQ(Fetch<RequestStateModel>()->GetAllSharedState().size(), 1u) << "once, whatever the downloads";
 }
 
 TEST_F(SocialOverLoopback, FriendsScoresComeOncePerIntervalForEachLevel) {

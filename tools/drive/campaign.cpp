@@ -9,6 +9,7 @@
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/world_sight.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/screen.h"
 #include "engine/scene/scenes.h"
 #include "presentation/back_key/back_button_manager.h"
@@ -108,7 +109,11 @@ void BringIntoView(Driver& driver, int level) {
     for (int tries = 0; tries < 40; ++tries) {
         engine::Ref<engine::GameObject> place = engine::GameObject::Find(name);
         if (!place) throw std::runtime_error("the map has no " + name);
-        const std::optional<Vec2> at = ScreenPointOf(*place);
+        // Off the screen, the map's camera still tells on which side the level lies.
+        std::optional<Vec2> at = ScreenPointOf(*place);
+        if (const engine::Ref<engine::Camera> camera = engine::Camera::main(); !at && camera) {
+            at = Vec2(camera->WorldToScreenPoint(place->transform().position()));
+        }
         const float share = at ? at->y / height : 2;
         if (share > 0.3f && share < 0.6f) return;
         const float x = static_cast<float>(engine::Screen::width()) / 2;
@@ -144,8 +149,8 @@ void PlayLevel(Driver& driver, int level) {
 
 }  // namespace
 
-void LeaveRun(Driver& driver) {
-    Autoplay(driver);
+void LeaveRun(Driver& driver, int stars) {
+    Autoplay(driver, stars);
     for (int tries = 0; engine::Scenes::activeName() == "Game"; ++tries) {
         if (tries > 20) throw std::runtime_error("the run's end does not lead back to the map");
         driver.Step(kSettleFrames);
@@ -158,11 +163,17 @@ void LeaveRun(Driver& driver) {
     }
 }
 
-void Campaign(Driver& driver, int goal) {
+void Campaign(Driver& driver, int goal, int stars) {
     for (int move = 0; move < kMostMoves; ++move) {
         const std::string scene(engine::Scenes::activeName());
         if (scene == "Game") {
-            LeaveRun(driver);
+            LeaveRun(driver, stars);
+            continue;
+        }
+        if (scene == "CharacterSelection") {
+            // The character store, or the shop over it: the back key leads back to the map.
+            driver.PressKey(engine::KeyCode::Escape);
+            driver.Step(kSettleFrames);
             continue;
         }
         if (scene != "Map") {

@@ -48,19 +48,26 @@ void Swipe(Driver& driver, Arguments& arguments) {
     driver.Swipe(direction);
 }
 
-void PlayRun(Driver& driver, Arguments&) {
-    const int stars = Autoplay(driver);
+void PlayRun(Driver& driver, Arguments& arguments) {
+    const int stars = arguments.isEmpty() ? Autoplay(driver) : Autoplay(driver, arguments.Frames());
     driver.output() << fmt::format("stars: {}\n", stars);
 }
 
 void PlayCampaign(Driver& driver, Arguments& arguments) {
-    Campaign(driver, arguments.Frames());
+    const int level = arguments.Frames();
+    Campaign(driver, level, arguments.isEmpty() ? 3 : arguments.Frames());
 }
 
 void Drag(Driver& driver, Arguments& arguments) {
     const Vec2 from = arguments.Point();
     const Vec2 to = arguments.Point();
     driver.Drag(from, to, arguments.Frames());
+}
+
+void Fling(Driver& driver, Arguments& arguments) {
+    const Vec2 from = arguments.Point();
+    const Vec2 to = arguments.Point();
+    driver.Fling(from, to, arguments.Frames());
 }
 
 void Key(Driver& driver, Arguments& arguments) {
@@ -163,12 +170,15 @@ constexpr Command kCommands[] = {
     {"tap", "TEXT|OBJECT|X Y", "taps a text, an object by name or path, or a pixel from the bottom left", Tap},
     {"swipe", "left|right|up|down", "swipes near the middle of the screen", Swipe},
     {"drag", "X1 Y1 X2 Y2 FRAMES", "presses, moves and lets go", Drag},
+    {"fling", "X1 Y1 X2 Y2 FRAMES", "a drag let go while the finger still moves", Fling},
     {"key", "NAME", "back, left, right, up, down, space, return, backspace, or a character to type", Key},
     {"focus", "on|off", "returns to the game, or leaves it", Focus},
     {"skip", "HOURS", "leaves the game, and returns that much later", Skip},
     {"restart", "", "closes the game, which saves what it has, and starts it again on its saves", Restart},
-    {"autoplay", "", "plays the present run to its end screen, and prints its stars", PlayRun},
-    {"campaign", "LEVEL", "from wherever the game is, plays on until LEVEL is won and the map is back", PlayCampaign},
+    {"autoplay", "[STARS]", "plays the present run to its end screen, and prints its stars; stops trying at STARS",
+     PlayRun},
+    {"campaign", "LEVEL [STARS]", "from wherever the game is, plays on until LEVEL is won and the map is back",
+     PlayCampaign},
     {"monkey", "FRAMES", "random taps, drags, back keys and focus changes", Monkey},
     {"texts", "", "prints the scene's name and every visible text", Texts},
     {"shot", "FILE.png", "draws the frame", Shot},

@@ -120,6 +120,18 @@ void Driver::Drag(Vec2 from, Vec2 to, int frames) {
     if (Input::pointerHeld()) Step();
 }
 
+void Driver::Fling(Vec2 from, Vec2 to, int frames) {
+    Queue().Press(from);
+    Step();
+    for (int frame = 1; frame <= frames; ++frame) {
+        Queue().Move(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        Step();
+    }
+    Queue().Release(to + (to - from) / static_cast<float>(frames));
+    Step();
+    if (Input::pointerHeld()) Step();
+}
+
 void Driver::Swipe(Vec2 direction) {
     const Vec2 from = Screen::size() * kSwipeStart;
     Drag(from, from + direction * Screen::size().x * kSwipeLength, kSwipeFrames);

@@ -55,6 +55,8 @@ public:
     void Tap(engine::Vec2 position);
     /// Presses, moves for so many frames, and lets go.
     void Drag(engine::Vec2 from, engine::Vec2 to, int frames);
+    /// Like a drag, but the finger leaves the screen while it still moves, one frame's way past `to`.
+    void Fling(engine::Vec2 from, engine::Vec2 to, int frames);
     /// A short, quick drag near the middle of the screen, in the direction of a unit vector.
     void Swipe(engine::Vec2 direction);
     /// Presses and releases a key, and types the text that goes with it.

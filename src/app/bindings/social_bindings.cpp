@@ -3,6 +3,7 @@
 #include "core/kernel/kernel_services.h"
 #include "data/profile/relationship_state_model.h"
 #include "engine/types/type_registry.h"
+#include "screens/friends/friends_standings_view.h"
 #include "screens/friends/social_map_view.h"
 #include "social/events/event_system_service.h"
 #include "social/events/event_views.h"
@@ -11,6 +12,7 @@
 #include "social/game_services/i_social_service.h"
 #include "social/game_services/social_service.h"
 #include "social/network/facebook_service.h"
+#include "social/network/social_login_reward_command.h"
 #include "social/network/social_network_commands.h"
 #include "social/realtime/multiplayer_views.h"
 #include "social/realtime/realtime_service.h"
@@ -41,7 +43,7 @@ void BindFriends(Wiring& main) {
 void BindSocialNetwork(Wiring& main) {
     main.Share<SocialNetworkPhotoSignal, SocialNetworkUserNameReadySignal>();
     main.ShareSignal<SocialNetworkInitSignal, OnSocialNetworkInitCommand>();
-    main.ShareSignal<SocialNetworkLoginCompletedSignal, SocialNetworkAuthenticateCommand>();
+    main.ShareSignal<SocialNetworkLoginCompletedSignal, SocialNetworkAuthenticateCommand, SocialLoginRewardCommand>();
     main.ShareSignal<SocialNetworkUserEmailReadySignal, SocialNetworkUserEmailReadyCommand>();
     main.ShareSignal<SocialNetworkAppRequestSignal, SocialNetworkAppRequestResultCommand>();
 }
@@ -67,6 +69,7 @@ class SocialLayer : public LayerBindings {
         types.AddBindable<SocialService, ISocialService>();
         types.AddBindable<ShareService, IShareService>();
         types.AddComponents<AchievementsButtonView, LeaderboardButtonView, ShareButtonView, screens::SocialMapView>();
+        types.AddComponents<screens::FriendsStandingsView, screens::FriendStandingRow>();
     }
 
     void DeclareKernelServices(core::KernelServices& services) const override {

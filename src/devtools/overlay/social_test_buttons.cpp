@@ -1,5 +1,9 @@
 #include "devtools/overlay/debug_panel.h"
 #include "presentation/debug/test_suite_view.h"
+#include "social/events/events_test_suite.h"
+#include "social/game_services/social_test_suite.h"
+#include "social/requests/requests_test_suite.h"
+#include "social/teams/teams_test_suite.h"
 
 // The panel's buttons for the suites of the social side: requests to friends, live events, teams and the games
 // services.
@@ -7,19 +11,19 @@
 namespace glitzway::devtools {
 
 void DebugPanel::OnTestRequests() {
-    LoadModalWithTestSuite<presentation::TestSuite>(presentation::TestSuiteView::kTemplate);
+    LoadModalWithTestSuite<social::RequestsTestSuite>(presentation::TestSuiteView::kTemplate);
 }
 
 void DebugPanel::OnTestEvents() {
-    LoadModalWithTestSuite<presentation::TestSuite>(presentation::TestSuiteView::kTemplate);
+    LoadModalWithTestSuite<social::EventsTestSuite>(presentation::TestSuiteView::kTemplate);
 }
 
 void DebugPanel::OnTestTeams() {
-    LoadModalWithTestSuite<presentation::TestSuite>(presentation::TestSuiteView::kTemplate);
+    LoadModalWithTestSuite<social::TeamsTestSuite>(presentation::TestSuiteView::kTemplate);
 }
 
 void DebugPanel::OnTestSocial() {
-    LoadModalWithTestSuite<presentation::TestSuite>(presentation::TestSuiteView::kTemplate);
+    LoadModalWithTestSuite<social::SocialTestSuite>(presentation::TestSuiteView::kTemplate);
 }
 
 }  // namespace glitzway::devtools

@@ -12,6 +12,14 @@ struct DeviceSocial {
 
 }  // namespace
 
+void DescribeEnum(EnumNames<ShowUiStatus>& names) {
+    names("Valid", ShowUiStatus::Valid);
+    names("InternalError", ShowUiStatus::InternalError);
+    names("NotAuthorized", ShowUiStatus::NotAuthorized);
+    names("Timeout", ShowUiStatus::Timeout);
+    names("UserClosed", ShowUiStatus::UserClosed);
+}
+
 void Social::Mount(Ref<ISocialNetworkSdk> network, Ref<IGamesService> gamesService) {
     Static<DeviceSocial>() = {network, gamesService};
 }

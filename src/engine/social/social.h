@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/events/event.h"
+#include "engine/types/enum_names.h"
 
 namespace glitzway::engine {
 
@@ -56,6 +57,11 @@ public:
                            Delegate<const SocialResult&> done) = 0;
 };
 
+/// How an opening of the games service's own screens ended. A session that the service no longer accepts answers
+/// `NotAuthorized`: the player has to sign in again.
+enum class ShowUiStatus { Valid = 1, InternalError = -2, NotAuthorized = -3, Timeout = -5, UserClosed = -6 };
+void DescribeEnum(EnumNames<ShowUiStatus>& names);
+
 /// The platform's games service: one signed-in user, achievements and leaderboards with their own screens.
 class IGamesService {
 public:
@@ -75,6 +81,8 @@ public:
 
     /// The player signed out inside the service's own screens.
     Event<> signedOut;
+    /// Each opening of the service's screens, once it has ended or failed.
+    Event<ShowUiStatus> showUiStatus;
 };
 
 namespace Social {

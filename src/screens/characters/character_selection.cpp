@@ -62,6 +62,7 @@ void CharacterSelection::Describe(engine::Fields& fields) {
     fields.Handler("onButtonBackTap", this, &CharacterSelection::onButtonBackTap);
     fields.Handler("onButtonOpenShopEdgars", this, &CharacterSelection::onButtonOpenShopEdgars);
     fields.Handler("onButtonOpenShopCoins", this, &CharacterSelection::onButtonOpenShopCoins);
+    fields.Handler("onButtonShareTap", this, &CharacterSelection::onButtonShareTap);
 }
 
 void CharacterSelection::Inject(engine::Injector& inject) {
@@ -70,6 +71,7 @@ void CharacterSelection::Inject(engine::Injector& inject) {
            _iapConfigModel, _backButtonManager, _networkCheck, _networkConnectionChangedSignal,
            _completeModalSyncSignal, _unlockScreenCompletedSignal, _deltaDNAManagerEvents, _storeManager,
            _billingService);
+    inject(_socialNetworkLoginCompletedSignal, _socialNetwork);
 }
 
 void CharacterSelection::Start() {
@@ -125,13 +127,21 @@ void CharacterSelection::OnDestroy() {
     GameView::OnDestroy();
 }
 
+// The sync and the login have a handler each under one name.
+using SyncHandler = void (CharacterSelection::*)();
+using LoginHandler = void (CharacterSelection::*)(bool, const std::string&);
+
 void CharacterSelection::AddListeners() {
-    _completeModalSyncSignal->AddListener({this, &CharacterSelection::OnSyncCompleted});
+    _completeModalSyncSignal->AddListener({this, static_cast<SyncHandler>(&CharacterSelection::OnSyncCompleted)});
+    _socialNetworkLoginCompletedSignal->AddListener(
+        {this, static_cast<LoginHandler>(&CharacterSelection::OnSyncCompleted)});
     _unlockScreenCompletedSignal->AddListener({this, &CharacterSelection::OnUnlockDone});
 }
 
 void CharacterSelection::RemoveListeners() {
-    _completeModalSyncSignal->RemoveListener({this, &CharacterSelection::OnSyncCompleted});
+    _completeModalSyncSignal->RemoveListener({this, static_cast<SyncHandler>(&CharacterSelection::OnSyncCompleted)});
+    _socialNetworkLoginCompletedSignal->RemoveListener(
+        {this, static_cast<LoginHandler>(&CharacterSelection::OnSyncCompleted)});
     _unlockScreenCompletedSignal->RemoveListener({this, &CharacterSelection::OnUnlockDone});
 }
 
@@ -414,6 +424,25 @@ void CharacterSelection::OnSyncCompleted() {
     Show(_charSelectionUI->btnShare, false);
     UpdateCharacterInfo(*_currentCharacter);
     onButtonSelectTap();
+}
+
+// Either outcome: a refused login changes nothing, and the store shows it as it was.
+void CharacterSelection::OnSyncCompleted(bool success, const std::string& /*text*/) {
+    OnSyncCompleted();
+    if (success) StartCoroutine(UnlockSoldThroughLogin());
+}
+
+engine::Coroutine CharacterSelection::UnlockSoldThroughLogin() {
+    // What a login earns is handed over by the login's commands, which run after the screens have heard of it.
+    co_yield engine::NextFrame{};
+    if (!_currentCharacter || _currentCharacter->type != Type::FACEBOOK || IsOwned(*_currentCharacter)) co_return;
+    // Bought for nothing once its restriction holds; otherwise the store manager refuses, and nothing changes.
+    OnUnlockCharacter();
+}
+
+void CharacterSelection::onButtonShareTap() {
+    if (ZefoShop::screenActive() || UnlockScreen::screenActive()) return;
+    _socialNetwork->Login();
 }
 
 void CharacterSelection::onButtonBackTap() {

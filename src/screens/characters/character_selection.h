@@ -19,6 +19,7 @@
 #include "screens/unlocks/unlock_signals.h"
 #include "server/reachability/network_check.h"
 #include "server/sync/model_sync_signals.h"
+#include "social/network/i_social_network_service.h"
 
 namespace glitzway::screens {
 
@@ -50,6 +51,8 @@ public:
     bool OnButtonBackAndroid();
     void onButtonOpenShopEdgars();
     void onButtonOpenShopCoins();
+    /// A character sold through the social network asks the player to log in. The store hears when that has ended.
+    void onButtonShareTap();
     void onTap(engine::Vec2 inputPos);
 
     const std::vector<engine::Ref<CharacterData>>& characters() const { return _characters; }
@@ -65,6 +68,9 @@ private:
     void UnlockSequence(const std::string& boughtId);
     void SendTransaction(const monetization::BuyItemResult& result, const data::ItemConfigData& item);
     void OnSyncCompleted();
+    void OnSyncCompleted(bool success, const std::string& text);
+    /// The star whom the login was for, once the login has been paid for.
+    engine::Coroutine UnlockSoldThroughLogin();
     void OnUnlockDone();
     void onShopClosedUpdateCurrencyPanels();
     void UpdateUIOnShopClosed();
@@ -86,6 +92,8 @@ private:
     engine::Injected<server::NetworkCheck> _networkCheck;
     engine::Injected<server::NetworkConnectionChangedSignal> _networkConnectionChangedSignal;
     engine::Injected<server::ModelSyncCompletedSignal> _completeModalSyncSignal;
+    engine::Injected<social::SocialNetworkLoginCompletedSignal> _socialNetworkLoginCompletedSignal;
+    engine::Injected<social::ISocialNetworkService> _socialNetwork;
     engine::Injected<UnlockScreenCompletedSignal> _unlockScreenCompletedSignal;
     engine::Injected<monetization::DeltaDNAManagerEvents> _deltaDNAManagerEvents;
     engine::Injected<monetization::IStoreManager> _storeManager;

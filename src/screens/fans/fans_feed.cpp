@@ -149,6 +149,12 @@ void TweetRecord::Describe(engine::Fields& fields) {
     fields("text", text);
     fields("avatar", avatar);
     fields.Handler("PickRandomAvatarAndTweet", this, &TweetRecord::PickRandomAvatarAndTweet);
+    // Any row can pass a scene's call on to every row.
+    fields.Handler("UpdateTweets", this, &TweetRecord::UpdateAllTweets);
+}
+
+void TweetRecord::UpdateAllTweets() {
+    UpdateTweets();
 }
 
 void TweetRecord::Awake() {

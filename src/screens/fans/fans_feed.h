@@ -90,6 +90,7 @@ public:
     void Start() override;
 
     void PickRandomAvatarAndTweet();
+    void UpdateAllTweets();
 
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Text> text;

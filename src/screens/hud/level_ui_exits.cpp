@@ -43,6 +43,8 @@ void LevelUI::ButtonBackToMenu() {
     Press();
     // A finished run has its result already: leaving a won one is going on, and a lost one stays lost.
     if (_state == State::RUN_OVER) {
+        // A fame level-up still to come would be lost with the scene: it comes up now, over this result.
+        if (_runEndScreen->FinishFameLevelUp()) return;
         if (_runEndScreen->state == RunResult::WIN) return ButtonContinue();
         EndLevel(RunResult::LOSE);
         return GoToMap(true);
@@ -55,6 +57,7 @@ void LevelUI::ButtonBackToMenu() {
 void LevelUI::ButtonContinue() {
     engine::LogError(" = = = = = = = C O N T I N U E = = = = = = = = ");
     if (_levelEnded) return;
+    if (_state == State::RUN_OVER && _runEndScreen->FinishFameLevelUp()) return Press();
     EndLevel(_runEndScreen->state);
     Press();
     engine::AudioManager::TriggerPlaylistClip(sounds::kRunEnd);

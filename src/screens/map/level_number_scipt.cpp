@@ -47,7 +47,13 @@ void LevelNumberScipt::setGateNumbers(engine::GameObject& parent, int collected,
     stars = collected;
     totalStars = required;
     clearNumberObjects();
-    if (doNotShowNumbers) return;
+    // An open gate has nothing left to count, and a far one nothing yet: both show only the stars they ask for,
+    // in the middle of the sign.
+    if (doNotShowNumbers || isUnlocked) {
+        if (required < 0 || required > 999) return;
+        const float width = kGateDigitStep * static_cast<float>(std::to_string(required).size() - 1);
+        return DrawDigits(parent, required, kSlashAt - width / 2, kGateDigitStep, false, digits);
+    }
     instantiateNumber(parent, kSlash, kSlashAt, TEXT_Y_GATE, TEXT_SIZE_GATE, digits,
                       engine::FromEuler({TEXT_ROTATION_GATE, 0, 0}));
     DrawDigits(parent, collected, kCollectedUnitsAt, -kGateDigitStep, true, digits);

@@ -178,7 +178,14 @@ void MapManager::SetButtonStateOrPrepareAnimation(int levelNumber, int lastLevel
 
 void MapManager::OpenGate(int gate) {
     if (auto animator = AnimatorOf(gateObjects[gate])) animator->SetTrigger("GateMap_OpenedTrigger");
-    PlaceholderOfGate(gate)->isUnlocked = true;
+    ShowGateOpened(gate);
+}
+
+void MapManager::ShowGateOpened(int gate) {
+    LevelNumberScipt& placeholder = *PlaceholderOfGate(gate);
+    placeholder.isUnlocked = true;
+    if (gateObjects[gate])
+        placeholder.setGateNumbers(*gateObjects[gate], placeholder.stars, placeholder.totalStars, *this);
 }
 
 void MapManager::CheckAndSetIfGateReachedFirstTimeButLocked(int gate) {

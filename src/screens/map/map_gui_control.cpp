@@ -493,7 +493,7 @@ void MapGuiControl::unlockGateAndStartEffects() {
         if (auto animator = object->GetComponentInChildren<engine::Animator>())
             animator->SetTrigger("GateMap_CutTrigger");
     }
-    if (LevelNumberScipt* placeholder = _manager->PlaceholderOfGate(gate)) placeholder->isUnlocked = true;
+    if (_manager->PlaceholderOfGate(gate)) _manager->ShowGateOpened(gate);
     if (!_gateOpenTsunamiEffect) return;
     const engine::Ref<engine::GameObject>& object = _manager->gateObjects[gate];
     engine::Ref<engine::GameObject> effect = engine::Instantiate(

@@ -79,6 +79,9 @@ public:
     engine::Ref<engine::Camera> camera;
     int lastFoundLevel = -1;
 
+    /// Marks the gate open and turns its sign to the stars it asked for.
+    void ShowGateOpened(int gate);
+
     // The pieces that the map is built from, which the placeholders use too.
     engine::Ref<engine::GameObject> numberPrefab, mysteryBoxPrefab;
     std::vector<std::shared_ptr<engine::Mesh>> digits;

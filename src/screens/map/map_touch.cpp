@@ -1,6 +1,7 @@
 // The map's answers to the pointer: drags scroll it, and a tap or a short press on a level opens it.
 #include "engine/input/screen.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/ui_query.h"
 #include "screens/map/level_number_scipt.h"
 #include "screens/map/map_gui_control.h"
 #include "screens/map/map_manager.h"
@@ -24,7 +25,8 @@ LevelNumberScipt* MapManager::PlaceholderHit(engine::Vec2 position, std::vector<
 }
 
 void MapManager::onTap(engine::Vec2 position) {
-    if (MapActionsDisabled()) return;
+    // What covers the map takes its own taps: a button, a panel, or a video or advert that the device shows.
+    if (MapActionsDisabled() || engine::IsPointerOverUi()) return;
     std::vector<LevelNumberScipt*> hits;
     PlaceholderHit(position, hits);
     for (LevelNumberScipt* placeholder : hits) {
@@ -50,7 +52,7 @@ void MapManager::OpenMysteryBox(int level) {
 }
 
 void MapManager::onDragStart(engine::Vec2 position) {
-    if (MapActionsDisabled() || _startedDrag) return;
+    if (MapActionsDisabled() || _startedDrag || engine::IsPointerOverUi()) return;
     _startedDrag = true;
     _gui->DisablePleaseLoginPanelOnMapMove();
     std::vector<LevelNumberScipt*> hits;

@@ -7,6 +7,7 @@
 #include "data/economy/inventory_state_model.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/drawing/image.h"
+#include "engine/ui/drawing/raw_image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
@@ -76,6 +77,8 @@ private:
     void ShowDoubledUp();
     std::string ObjectiveText(const runner::Objective& objective) const;
     void PoseCharacter();
+    void ShowCameraOnPortrait();
+    void TakePortrait();
     /// Answers whether the level-up screen is to open.
     bool PlayFame();
     void WaitForLevelUpScreen();
@@ -105,6 +108,8 @@ private:
     engine::Ref<engine::Text> _permaDoublerMessage, _permaDoublerPrice;
     engine::Ref<engine::Image> _objectiveIconFrame, _objectiveIcon, _tick;
     engine::Ref<engine::Camera> _playerCamera;
+    /// Where the panel shows what the player's camera sees. Without one, the camera draws on the screen.
+    engine::Ref<engine::RawImage> _playerPortrait;
     engine::Ref<engine::GameObject> _newHighScore, _continueButton, _tryAgainButton, _backToMapButton;
     engine::Ref<engine::GameObject> _buyPermaDoublerScreen, _tutorialMask, _giftButton;
     /// Rays and confetti, for a won run only.
@@ -114,6 +119,7 @@ private:
     std::optional<FameBarLevelUp> _pendingLevelUp;
     bool _levelUpScreenSeen = false;
     float _levelUpWait = 0;
+    int _portraitFrames = 0;
     engine::Ref<engine::Button> _doubleUpButton;
     float _countUpFameDuration = 1, _countUpCoinDuration = 1;
 

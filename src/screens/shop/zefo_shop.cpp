@@ -22,6 +22,8 @@ using runner::Currency;
 
 constexpr float kSlideSecondsPerPanel = 0.17f;
 constexpr float kShortestFling = 0.15f;
+/// A flick is measured in points of a phone screen this high, whatever the window.
+constexpr float kFlingScreenPoints = 960;
 constexpr float kEdgeSettleSeconds = 0.2f;
 constexpr float kJumpSeconds = 0.5f;
 
@@ -339,8 +341,11 @@ void ZefoShop::OnDragEnd(engine::Vec2 current, engine::Vec2 previous, float /*du
         if (view->Settled(y) != y && !_bounceTween.isRunning()) settle(view->Settled(y), kEdgeSettleSeconds);
         return;
     }
-    const float step = presentation::ZefoTouchKit::instance().GetAverageY();
-    const float target = view->Settled((current.y - previous.y) * step * 2 + y);
+    // The throw is reckoned in points of a screen 960 high, not in pixels, so that the same flick throws a list as
+    // far on any window.
+    const float points = kFlingScreenPoints / static_cast<float>(engine::Screen::height());
+    const float step = presentation::ZefoTouchKit::instance().GetAverageY() * points;
+    const float target = view->Settled((current.y - previous.y) * points * step * 2 + y);
     settle(target, std::clamp(step / 30, 0.2f, 1.f));
 }
 

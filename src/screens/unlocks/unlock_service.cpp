@@ -118,6 +118,9 @@ void UnlockService::UnlockNextItem() {
         return UnlockUpgrade(group);
     }
 
+    // A character handed over since the list was built (the store gives one for a login) is not given twice.
+    std::erase_if(_unlockedItems,
+                  [this](const data::ItemConfigData& item) { return _inventoryStateModel->HasItem(item.id); });
     for (auto entry = _unlockedItems.rbegin(); entry != _unlockedItems.rend(); ++entry) {
         if (!_restrictionVerifier->VerifyRestrictions(entry->restrictions)) continue;
         const std::string id = entry->id;

@@ -30,4 +30,7 @@ public:
     bool IsMaster() override { return true; }
 };
 
+/// Kept for the turn-based matches that the framework reserves beside the realtime ones. It holds nothing yet.
+class TurnedBasedMatchManager {};
+
 }  // namespace glitzway::social

@@ -35,5 +35,8 @@ void AddSocialRoutes(Routes& routes);
 
 /// The friends that every player has, as rows of "relationship_state".
 engine::Json DemoFriendRows(const Call& call);
+/// The requests that other players have sent to this one since `since`, as rows of "request_state". A request that
+/// the player holds a row of already (its answer) is left out.
+engine::Json RequestsTo(const Call& call, std::int64_t player, const std::string& since);
 
 }  // namespace glitzway::standin

@@ -55,6 +55,9 @@ Json Download(const Call& call) {
     }
     // Friends come with every download, since no other brings them.
     answer["listStateData"]["relationship_state"] = DemoFriendRows(call);
+    for (const Json& request : RequestsTo(call, player, call["lastSharedUpdate"])) {
+        answer["listStateData"]["request_state"].push_back(request);
+    }
     return answer;
 }
 

@@ -118,6 +118,20 @@ Json DemoFriendRows(const Call& call) {
     return rows;
 }
 
+Json RequestsTo(const Call& call, std::int64_t player, const std::string& since) {
+    constexpr const char* kTable = "request_state";
+    const std::string receiver = std::to_string(player);
+    Json rows = Json::array();
+    for (const StoredRow& row : call.store.RowsIn(kTable)) {
+        if (row.player == player || row.updated <= since) continue;
+        const Json request = engine::ParseJson(row.data);
+        const bool toPlayer = request.contains("receiver") && request["receiver"] == receiver;
+        if (!toPlayer || call.store.Find(player, kTable, row.id)) continue;
+        rows.push_back(request);
+    }
+    return rows;
+}
+
 void AddSocialRoutes(Routes& routes) {
     routes.Get("players/{player}/socialstate", Connect);
     routes.Post("players/{player}/socialstate", Connect);

@@ -123,7 +123,8 @@ void DemoSocialNetwork::GraphGet(const std::string& query, Delegate<const Social
             return done(Answer({{"data", {{"url", url}}}}));
         }
     }
-    done({.error = "The demo network does not know " + query});
+    // Only the path: a picture's query carries the access token.
+    done({.error = "The demo network does not know " + query.substr(0, query.find('?'))});
 }
 
 void DemoSocialNetwork::AppRequest(const std::string& message, const std::vector<std::string>& recipients,
@@ -189,7 +190,17 @@ void DemoGamesService::ReportScore(std::int64_t score, const std::string& leader
 }
 
 void DemoGamesService::Show(std::string_view heading, const std::string& list) {
-    const Ref<SystemSheet> sheet = SystemSheet::Open("StandIn/GamesSheet", {this, [](const std::string&) {}});
+    // A session that ended elsewhere cannot open the service's screens.
+    if (!IsAuthenticated()) return showUiStatus(ShowUiStatus::NotAuthorized);
+    const Ref<SystemSheet> sheet =
+        SystemSheet::Open("StandIn/GamesSheet", {this, [this](const std::string& choice) {
+                                                     if (choice != "signout") {
+                                                         return showUiStatus(ShowUiStatus::UserClosed);
+                                                     }
+                                                     SignOut();
+                                                     signedOut();
+                                                     showUiStatus(ShowUiStatus::NotAuthorized);
+                                                 }});
     sheet->SetText("Heading", std::string(heading));
     sheet->SetText("List", list);
 }

@@ -5,6 +5,7 @@
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
+#include "screens/fame/fame_level_up_screen.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
 #include "support/sound_recorder.h"
@@ -47,7 +48,10 @@ TEST_F(RunFlowTest, AWinIsCreditedOnceAndSurvivesARestartOfTheGame) {
     EXPECT_GE(balance, coinsBefore + coins);
     GameRuntime::Runtime->WriteProgress();
     EXPECT_EQ(Balance("SOFT"), balance);
-    Play("step 60\ntap Continue\nwait-scene Map");
+    // Continue tapped while the fame bar still fills brings up the level-up first.
+    Play("step 60\ntap Continue\nstep 5");
+    if (screens::FameLevelUpScreen::screenActive) Play("step 200\ntap Continue\nstep 30\ntap Continue");
+    Play("wait-scene Map");
 
     driver().Restart();
     Play("wait-scene Map");

@@ -128,7 +128,15 @@ TEST_P(AtSpeed, RampsAndBouncersPutTheRunnerOnTheRoofs) {
                             {"Promenade_Parking", "", 19, 0.8f},
                             {"Promenade_Trampoline", "", 21, 1.6f},
                             {"Promenade_TopDeck", "swipe left", 21, 1.6f},
-                            {"Promenade_SeaBreeze", "swipe left", 28, 1.6f}};
+                            {"Promenade_SeaBreeze", "swipe left", 28, 1.6f},
+                            {"MonsterCity_TankTops", "", 19, 0.8f},
+                            {"MonsterCity_Geyser", "", 21, 1.6f},
+                            {"MonsterCity_Rooftops", "swipe left", 21, 1.6f},
+                            {"MonsterCity_Updraft", "swipe left", 28, 1.6f},
+                            {"Studios_RoadCases", "", 19, 0.8f},
+                            {"Studios_StuntMat", "", 21, 1.6f},
+                            {"Studios_TrailerPark", "swipe left", 21, 1.6f},
+                            {"Studios_StormScene", "swipe left", 28, 1.6f}};
     level.speedRange = {static_cast<float>(GetParam()), static_cast<float>(GetParam())};
     UseInOrder({"City_Payday"});
     Load();
@@ -160,6 +168,14 @@ TEST_F(OnTheTrack, TheCameraTakesTheLightOfEachZoneThatTheRunnerEnters) {
         GameEventManager::Events->segmentChanged(segment);
         EXPECT_EQ(camera.lighting, light("Lighting/Promenade")) << entered;
     }
+}
+
+TEST_F(OnTheTrack, TheIntroIsAlreadyLitLikeTheZoneThatTheRunStartsIn) {
+    level.startingZone = TrackSegmentZone::MONSTER_CITY;
+    level.availableZones = {TrackSegmentZone::MONSTER_CITY};
+    Load();
+    EXPECT_EQ(CameraController::Controller->gameCamera->lighting,
+              engine::Resources::Load<engine::Lighting>("Lighting/MonsterCity"));
 }
 
 TEST_F(OnTheTrack, RecyclingKeepsTheChainWholeAndLeavesNothingBehind) {

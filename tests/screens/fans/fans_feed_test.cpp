@@ -91,16 +91,19 @@ TEST_F(FansFeed, TheThirdStarClearsBothCards) {
     EXPECT_FALSE(IsShown(canvas->rightTwitterPanel()));
 }
 
-TEST_F(FansFeed, MessageRowsTweetUntilTheRunIsLeft) {
-    engine::Ref<engine::GameObject> row = engine::GameObject::Create("Row");
-    engine::Ref<TweetRecord> record = row->AddComponent<TweetRecord>();
-    record->icon = engine::GameObject::Create("Icon")->AddComponent<engine::Image>();
-    record->text = engine::GameObject::Create("Text")->AddComponent<engine::Text>();
-    Play("step 1");
-    ASSERT_EQ(TweetRecord::Records().size(), 1u);
-    TweetRecord::UpdateTweets();
-    EXPECT_THAT(MessagesOf(engine::EnumName(record->avatar)), Contains(std::string(record->text->text())));
-    EXPECT_EQ(record->icon->sprite(), TweetCanvas::PickAvatar(record->avatar));
+TEST_F(FansFeed, ThePausesFanRowTweetsAtThePauseButtonAndAtATapUntilTheRunIsLeft) {
+    Play("tap PauseButton\nstep 30");
+    ASSERT_EQ(TweetRecord::Records().size(), 1u) << "the pause screen's row, awake once it has shown";
+    const engine::Ref<TweetRecord> record = TweetRecord::Records().front();
+    const auto says = [&] {
+        const std::vector<std::string> messages = MessagesOf(engine::EnumName(record->avatar));
+        return std::ranges::count(messages, record->text->text()) == 1 &&
+               record->icon->sprite() == TweetCanvas::PickAvatar(record->avatar);
+    };
+    EXPECT_TRUE(says());
+    record->text->SetText("");
+    Play("tap Fan\nstep 5");
+    EXPECT_TRUE(says()) << "a tap on the card";
 
     runner::CoreEventManager::Events->levelUnload();
     EXPECT_TRUE(TweetRecord::Records().empty());

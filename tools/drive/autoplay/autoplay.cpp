@@ -56,7 +56,7 @@ void Wait(Driver& driver, const PlayerController& player) {
 
 }  // namespace
 
-int Autoplay(Driver& driver) {
+int Autoplay(Driver& driver, int enough) {
     driver.WaitUntil([] { return PlayerController::player && IRunHud::instance; }, "a run");
     const int deadline = driver.steps() + kLongestRun;
     const Plan still(kReactionBeats, NONE);
@@ -64,7 +64,11 @@ int Autoplay(Driver& driver) {
     while (IRunHud::instance->state() != HudState::RUN_OVER) {
         if (driver.steps() > deadline) throw std::runtime_error("the run does not end");
         const PlayerController& player = *PlayerController::player;
-        if (IsSteerable(player) && !player.tutorialFilter() && engine::Time::timeScale() == 1) {
+        const bool careless = GameRuntime::Runtime->currentObjective().stars() >= enough;
+        if (careless && IsSteerable(player) && engine::Time::timeScale() == 1) {
+            settled = still;
+            PlayBeat(driver, NONE);
+        } else if (IsSteerable(player) && !player.tutorialFilter() && engine::Time::timeScale() == 1) {
             settled = Steer(driver, settled);
         } else {
             settled = still;

@@ -6,7 +6,8 @@ class Driver;
 
 /// Plays the present run until its end screen shows, and answers the stars that it earned. It only looks and swipes,
 /// a human's reaction time after what it saw, and goes after whatever the level's objective counts. It declines a
-/// revive. Throws when no run begins, or when the run does not end.
-int Autoplay(Driver& driver);
+/// revive. Once the run has `enough` stars it stops steering and runs into whatever comes, as a careless player would.
+/// Throws when no run begins, or when the run does not end.
+int Autoplay(Driver& driver, int enough = 3);
 
 }  // namespace glitzway::drive

@@ -35,14 +35,13 @@ void ShowUnAuthenticatedError() {
 
 class OvraSocialService : public IOvraSocial {
 public:
-    OvraSocialService() = default;
+    // The game never initialises the service, which would sign in unasked; a sign-out in the service's screens must
+    // still stop signing in by itself, so the handlers are set from the start.
+    OvraSocialService() { SetHandlers(); }
 
     void Init() override {
         LogInfo("SocialService::Init");
-        if (!_signOutToken && GamesService()) {
-            _signOutToken = true;
-            GamesService()->signedOut += {this, &OvraSocialService::OnGoogleSignOut};
-        }
+        SetHandlers();
         SignIn(false);
     }
 
@@ -135,6 +134,19 @@ private:
         if (const engine::Ref<OvraEventSystem> hub = OvraEventSystem::Instance()) hub->CallSocialSignOutEvent();
     }
 
+    /// Once, however often the service is initialised.
+    void SetHandlers() {
+        if (_handlersSet || !GamesService()) return;
+        _handlersSet = true;
+        GamesService()->signedOut += {this, &OvraSocialService::OnGoogleSignOut};
+        GamesService()->showUiStatus += {this, &OvraSocialService::ShowUIDelegateHandle};
+    }
+
+    void ShowUIDelegateHandle(engine::ShowUiStatus status) {
+        LogInfo("ShowUIDelegateHandle - {}", status);
+        if (status == engine::ShowUiStatus::NotAuthorized) DisableAutoSignIn();
+    }
+
     static void DisableAutoSignIn() {
         if (engine::Application::isDebugBuild()) LogInfo("disabling auto sign in to google play games");
         engine::Preferences::SetInt(GooglePlayAuthWasCancelled, 1);
@@ -144,7 +156,7 @@ private:
     bool _shouldShowLeaderboards = false;
     bool _shouldShowAchivements = false;
     bool _hasNetworkConnection = true;
-    bool _signOutToken = false;
+    bool _handlersSet = false;
 };
 
 }  // namespace
