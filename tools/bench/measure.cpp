@@ -1,6 +1,7 @@
 #include "bench/measure.h"
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -8,12 +9,14 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "app/contexts/wiring_root.h"
 #include "bench/allocations.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/match/match_state_model.h"
 #include "drive/autoplay/autoplay.h"
+#include "drive/campaign.h"
 #include "drive/driver.h"
 #include "drive/script.h"
 #include "engine/base/temp_folder.h"
@@ -38,23 +41,29 @@ using Meter = std::function<void(Driver& driver, const Driver::GameStep& step)>;
 
 /// As a player who has already chosen a character, and whose map has the level open: the bench starts the run as the
 /// briefing's Play does, so that it may time any level without first winning those before it.
-void OpenLevel(Driver& driver, int level) {
-    std::istringstream opening("wait-scene Map\nstep 60\n");
-    drive::RunScript(driver, opening, "starting the game");
-    engine::Injected<data::InventoryStateModel> inventory;
+void StartLevel(Driver& driver, int level) {
     engine::Injected<data::MatchStateModel> match;
     engine::Injector inject(app::WiringRoot::Find()->gameContext()->injectionBinder());
-    inject(inventory);
     inject(match);
-    if (inventory->IncreaseQuantity("char.girl", 1)) inventory->SetItemInUse("char.girl");
     match->StartMatchInLevel(std::to_string(level));
     presentation::LevelLoader::LoadLevel();
     std::istringstream script("wait-scene Game\n");
     drive::RunScript(driver, script, "opening the level");
 }
 
+void OpenLevel(Driver& driver, int level) {
+    std::istringstream opening("wait-scene Map\nstep 60\n");
+    drive::RunScript(driver, opening, "starting the game");
+    engine::Injected<data::InventoryStateModel> inventory;
+    engine::Injector inject(app::WiringRoot::Find()->gameContext()->injectionBinder());
+    inject(inventory);
+    if (inventory->IncreaseQuantity("char.girl", 1)) inventory->SetItemInUse("char.girl");
+    StartLevel(driver, level);
+}
+
 bool IsRunning() {
-    return PlayerController::CanControl() && engine::Time::timeScale() == 1;
+    // The control flag outlives the run, and is still up on the map.
+    return GameRuntime::Runtime && PlayerController::CanControl() && engine::Time::timeScale() == 1;
 }
 
 /// Calls for the level's next speed-up as soon as the last is over, instead of after its cooldown.
@@ -72,22 +81,61 @@ private:
     float _lastSpeed = 0;
 };
 
+/// Hurries each run of the level to its top speed, and hands the meter the steps taken at that speed.
+void MeterTopSpeed(Driver& driver, const Meter& meter) {
+    driver.WrapSteps([&driver, meter, throttle = Throttle()](const Driver::GameStep& step) mutable {
+        if (!IsRunning() || !throttle.Open()) return step();
+        meter(driver, step);
+    });
+}
+
+/// Draws one step in every `interval`, and waits for its last pixel.
+void Draw(Driver& driver, const Driver::GameStep& step, int interval) {
+    step();
+    if (driver.steps() % interval != 0) return;
+    engine::FrameRenderer& renderer = driver.Renderer();
+    renderer.Draw(renderer.hasGpu());
+    renderer.Finish();
+}
+
+/// What the process holds in memory now, as the system counts it.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 void Play(app::Options options, int level, const Meter& meter) {
     const engine::TempFolder saves;
     options.engine.dataFolder = saves.path();
     Driver driver(options, std::cerr);
     OpenLevel(driver, level);
-    Throttle throttle;
-    driver.WrapSteps([&](const Driver::GameStep& step) {
-        if (!IsRunning() || !throttle.Open()) return step();
-        meter(driver, step);
-    });
+    MeterTopSpeed(driver, meter);
     const int stars = drive::Autoplay(driver);
     if (stars < Objective::kAllStars) throw std::runtime_error(fmt::format("the run ended with {} stars", stars));
     driver.Quit();
 }
 
 }  // namespace
+
+double MeasureGrowth(app::Options options, int level, int runs, int warmRuns, int interval) {
+    const engine::TempFolder saves;
+    options.engine.dataFolder = saves.path();
+    Driver driver(options, std::cerr);
+    OpenLevel(driver, level);
+    MeterTopSpeed(driver, [interval](Driver& driver, const Driver::GameStep& step) { Draw(driver, step, interval); });
+    double warm = 0;
+    for (int run = 1; run <= runs; ++run) {
+        if (run > 1) StartLevel(driver, level);
+        drive::LeaveRun(driver);
+        driver.output() << fmt::format("run {}: {:.1f} MB resident\n", run, ResidentMegabytes());
+        if (run == warmRuns) warm = ResidentMegabytes();
+    }
+    const double growth = ResidentMegabytes() - warm;
+    driver.Quit();
+    return growth;
+}
 
 StepFigures MeasureSteps(const app::Options& options, int level) {
     StepFigures figures;

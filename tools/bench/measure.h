@@ -23,5 +23,8 @@ struct FrameFigures {
 StepFigures MeasureSteps(const app::Options& options, int level);
 /// Draws one step in every `interval`.
 FrameFigures MeasureFrames(const app::Options& options, int level, int interval);
+/// Plays the level `runs` times in one game, each from the map, drawing one step in every `interval`, and answers by
+/// how many megabytes the resident memory grew from the end of run `warmRuns` to the end of the last.
+double MeasureGrowth(app::Options options, int level, int runs, int warmRuns, int interval);
 
 }  // namespace glitzway::bench

@@ -147,6 +147,8 @@ void PlayLevel(Driver& driver, int level) {
     driver.WaitUntil([] { return engine::Scenes::activeName() == "Game"; }, "the run");
 }
 
+}  // namespace
+
 void LeaveRun(Driver& driver, int stars) {
     Autoplay(driver, stars);
     for (int tries = 0; engine::Scenes::activeName() == "Game"; ++tries) {
@@ -160,8 +162,6 @@ void LeaveRun(Driver& driver, int stars) {
         driver.Step(kSettleFrames);
     }
 }
-
-}  // namespace
 
 void Campaign(Driver& driver, int goal, int stars) {
     for (int move = 0; move < kMostMoves; ++move) {

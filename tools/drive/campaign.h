@@ -9,4 +9,8 @@ class Driver;
 /// leaves the run's end for the map. It wins each level with at most `stars` stars. Throws when it makes no headway.
 void Campaign(Driver& driver, int level, int stars = 3);
 
+/// Lets autoplay run the present run, with at most `stars` stars, then answers what its end shows until the map is
+/// back. Throws when it is not.
+void LeaveRun(Driver& driver, int stars = 3);
+
 }  // namespace glitzway::drive

@@ -11,6 +11,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/graphics/world_bend.h"
 #include "engine/particles/particle_system.h"
+#include "engine/resources/resources.h"
 #include "engine/types/type_registry.h"
 
 namespace glitzway::engine {
@@ -20,7 +21,13 @@ void RegisterGraphicsTypes(TypeRegistry& types) {
     types.AddAsset<Lighting>();
     types.AddAsset<Material>();
     types.AddAsset<Sprite>();
-    types.AddAssetFile<Texture>("textures", ".png", Texture::Decode);
+    // The package's pictures are read again if the GPU ever needs them again, and meanwhile cost no memory of ours.
+    types.AddAssetSource<Texture>([](std::string_view name) {
+        return Texture::Load([name = std::string(name)]() -> std::optional<Bitmap> {
+            const std::optional<std::string> bytes = Resources::ReadPackageFile("textures", name, ".png");
+            return bytes ? Bitmap::Decode(*bytes) : std::nullopt;
+        });
+    });
     types.AddAssetFile<Mesh>("models", ".mesh",
                              [](const std::string& bytes) { return std::make_shared<Mesh>(MeshData::Decode(bytes)); });
 }

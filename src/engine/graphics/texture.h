@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/graphics/bitmap.h"
@@ -9,26 +11,37 @@
 
 namespace glitzway::engine {
 
-/// A picture that can be drawn. Its pixels stay in memory, and changes reach the GPU when it is next drawn.
+/// A picture that can be drawn. Its pixels stay in memory, and changes reach the GPU when it is next drawn. The pixels
+/// of one that can read them again, as a picture of the package can, leave memory once the GPU has them.
 class Texture : public Asset {
 public:
+    /// Gives the same pixels each time, or nothing when it no longer can.
+    using PixelSource = std::function<std::optional<Bitmap>()>;
+
     /// Starts white.
     Texture(int width, int height) : Texture(Bitmap::Filled(width, height, kWhite)) {}
     explicit Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
 
     /// From the bytes of a PNG or JPEG file; nothing when they are no picture.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
+    /// One whose pixels come from `source`, now and whenever they are wanted again; nothing when it gives none.
+    static std::shared_ptr<Texture> Load(PixelSource source);
 
-    virtual int width() const { return _bitmap.width; }
-    virtual int height() const { return _bitmap.height; }
+    virtual int width() const { return _source ? _width : _bitmap.width; }
+    virtual int height() const { return _source ? _height : _bitmap.height; }
     Vec2 size() const { return {width(), height()}; }
 
     /// A position outside reads the nearest edge.
     Color GetPixel(int x, int y) const;
     /// A position outside is ignored.
     void SetPixel(int x, int y, Color color);
-    const Bitmap& bitmap() const { return _bitmap; }
+    /// Reads the pixels again when they have left memory.
+    const Bitmap& bitmap() const;
+    /// From now on the pixels stay in memory.
     Bitmap& EditBitmap();
+    /// The pixels for the GPU: handed over when they can be read again, else a copy.
+    Bitmap TakePixels() const;
+    bool holdsPixels() const { return !_bitmap.pixels.empty(); }
 
     const GpuKey& gpuKey() const { return _gpuKey; }
 
@@ -36,7 +49,12 @@ public:
     bool mipmaps = true;
 
 private:
-    Bitmap _bitmap;
+    /// Only a picture with a source lets go of them, and it reads them again when asked.
+    mutable Bitmap _bitmap;
+    PixelSource _source;
+    /// The size of a picture with a source, whether or not its pixels are in memory.
+    int _width = _bitmap.width;
+    int _height = _bitmap.height;
     GpuKey _gpuKey;
 };
 

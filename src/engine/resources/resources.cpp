@@ -3,6 +3,7 @@
 #include <map>
 #include <typeindex>
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/application.h"
@@ -118,6 +119,8 @@ void UnloadUnusedAssets() {
         std::erase_if(shelf,
                       [](const auto& entry) { return entry.second.reloadable && entry.second.asset.use_count() == 1; });
     }
+    // What the scenes before freed would otherwise stay with the process for the next one to reuse, or not.
+    malloc_trim(0);
 }
 
 }  // namespace Resources

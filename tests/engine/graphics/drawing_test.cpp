@@ -191,5 +191,34 @@ TEST_F(Drawing, ADecodedPictureIsUprightAndFollowsItsEdits) {
     EXPECT_FALSE(Texture::Decode("<html>404</html>"));
 }
 
+TEST_F(Drawing, ALoadedPictureLeavesMemoryOnceDrawnAndIsReadAgainWhenWanted) {
+    int reads = 0;
+    std::shared_ptr<Texture> texture = Texture::Load([&reads]() -> std::optional<Bitmap> {
+        ++reads;
+        Bitmap picture = Bitmap::Filled(kSide, kSide, kRed);
+        picture.Paste(Bitmap::Filled(kSide, kSide, kBlue), 0, kSide / 2);
+        return picture;
+    });
+    Overlay overlay([&](QuadBatch& batch) { batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, kWhite, {texture.get()}); });
+    Draw();
+    Draw();
+    EXPECT_TRUE(Shows(5, 5, kRed));
+    EXPECT_TRUE(Shows(5, 35, kBlue));
+    EXPECT_FALSE(texture->holdsPixels());
+    EXPECT_EQ(reads, 1) << "drawn again from the GPU's copy";
+    EXPECT_EQ(texture->width(), kSide);
+
+    EXPECT_EQ(texture->GetPixel(5, 35), kBlue);
+    EXPECT_EQ(reads, 2);
+    texture->SetPixel(5, 5, kGreen);
+    Draw();
+    EXPECT_TRUE(Shows(5, 5, kGreen));
+    EXPECT_TRUE(Shows(5, 35, kBlue));
+    EXPECT_TRUE(texture->holdsPixels()) << "an edited picture can no longer be read again";
+    EXPECT_EQ(reads, 2);
+
+    EXPECT_FALSE(Texture::Load([] { return std::optional<Bitmap>(); }));
+}
+
 }  // namespace
 }  // namespace glitzway::engine

@@ -3,7 +3,7 @@
 namespace glitzway::engine::gl {
 
 TextureStore::Picture::Picture(const Texture& texture) {
-    Bitmap bitmap = texture.bitmap();
+    Bitmap bitmap = texture.TakePixels();
     for (Pixel& pixel : bitmap.pixels) {
         auto scaled = [&](int part) { return std::uint8_t((part * pixel.a + 127) / 255); };
         if (pixel.a < 255) pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
