@@ -15,6 +15,7 @@
 #include "runner/config/map_config_model.h"
 #include "runner/hud/i_run_hud.h"
 #include "runner/progress/player_state_model.h"
+#include "runner/runtime/game_runtime.h"
 #include "screens/briefing/start_level_screen.h"
 #include "screens/briefing/tutorial_start_level.h"
 #include "screens/characters/initial_character_select.h"
@@ -142,8 +143,16 @@ void PlayLevel(Driver& driver, int level) {
     driver.WaitUntil([] { return engine::Scenes::activeName() == "Game"; }, "the run");
 }
 
+/// Plays the run, says how it went, and answers whatever stands between its end and the map.
 void LeaveRun(Driver& driver) {
-    Autoplay(driver);
+    const PlayedRun played = AutoplayTimed(driver);
+    std::string line =
+        fmt::format("level {}: {} stars", runner::GameRuntime::Runtime->currentLevelConfig().id, played.stars);
+    for (const char* separator = " at "; float seconds : played.starSeconds) {
+        line += fmt::format("{}{:.0f} s", separator, seconds);
+        separator = ", ";
+    }
+    driver.output() << line << "\n";
     for (int tries = 0; engine::Scenes::activeName() == "Game"; ++tries) {
         if (tries > 20) throw std::runtime_error("the run's end does not lead back to the map");
         driver.Step(kSettleFrames);

@@ -57,11 +57,19 @@ void Wait(Driver& driver, const PlayerController& player) {
 }  // namespace
 
 int Autoplay(Driver& driver) {
+    return AutoplayTimed(driver).stars;
+}
+
+PlayedRun AutoplayTimed(Driver& driver) {
     driver.WaitUntil([] { return PlayerController::player && IRunHud::instance; }, "a run");
     const int deadline = driver.steps() + kLongestRun;
     const Plan still(kReactionBeats, NONE);
     Plan settled = still;
+    PlayedRun played;
     while (IRunHud::instance->state() != HudState::RUN_OVER) {
+        const Objective& objective = GameRuntime::Runtime->currentObjective();
+        if (objective.stars() > static_cast<int>(played.starSeconds.size()))
+            played.starSeconds.push_back(GameRuntime::Runtime->runDuration());
         if (driver.steps() > deadline) throw std::runtime_error("the run does not end");
         const PlayerController& player = *PlayerController::player;
         if (IsSteerable(player) && !player.tutorialFilter() && engine::Time::timeScale() == 1) {
@@ -71,7 +79,8 @@ int Autoplay(Driver& driver) {
             Wait(driver, player);
         }
     }
-    return GameRuntime::Runtime->currentObjective().stars();
+    played.stars = GameRuntime::Runtime->currentObjective().stars();
+    return played;
 }
 
 }  // namespace glitzway::drive

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace glitzway::drive {
 
 class Driver;
@@ -8,5 +10,12 @@ class Driver;
 /// a human's reaction time after what it saw, and goes after whatever the level's objective counts. It declines a
 /// revive. Throws when no run begins, or when the run does not end.
 int Autoplay(Driver& driver);
+
+/// The same, and the seconds of running after which each star came: what an author tunes a level's amounts by.
+struct PlayedRun {
+    int stars = 0;
+    std::vector<float> starSeconds;
+};
+PlayedRun AutoplayTimed(Driver& driver);
 
 }  // namespace glitzway::drive
