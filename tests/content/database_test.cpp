@@ -9,6 +9,7 @@ namespace glitzway::content {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -115,6 +116,48 @@ TEST_F(SeedStep, ALevelNeedsStartsAndNormalSegmentsOfEachOfItsZonesAtEverySpeedI
     level("[STREET]");
     EXPECT_THAT(Run(), ElementsAre(StartsWith("database/level_config.yaml:1: the STREET zone has no START"),
                                    StartsWith("database/level_config.yaml:1: the STREET zone has no NORMAL")));
+}
+
+TEST_F(SeedStep, ALevelNeitherPlacesNorAsksForAPowerUpBeforeTheLevelThatUnlocksIt) {
+    Put("templates/TrackTiles/Planks.yaml", "{}");
+    Put("database/scenery_set_config.yaml", "- {id: Street, floor: Planks, tiles: 1, props: []}");
+    Put("database/track_segment_config.yaml",
+        "- {id: Start, type: START, speed: [0, 99], scenery: [Street], lanes: ['...', '...', '...']}\n"
+        "- {id: Plain, type: NORMAL, speed: [0, 99], scenery: [Street], lanes: ['...', '...', '...']}");
+    Put("database/item_config.yaml", "- {id: shoes.0, category: BOUNCY_SHOES}");
+    // The shoes are unlocked by a star on the third level.
+    Put("database/item_group_config.yaml",
+        "- {id: shoes, type: Upgrades, category: BOUNCY_SHOES, items: [shoes.0], "
+        "properties: [{id: requirement, type: Int, value: '3'}]}");
+    const auto level = [this](int id, std::string_view chances, std::string_view powerup) {
+        Put("database/level_config.yaml",
+            fmt::format(
+                "- {{id: {}, speedRange: {{min: 6, max: 9}}, powerupChances: {}, objective: {{type: USE_POWERUP, "
+                "powerupType: {}, oneStarAmount: 1, twoStarAmount: 2, threeStarAmount: 3}}}}",
+                id, chances, powerup));
+    };
+    const std::string_view placed =
+        "database/level_config.yaml:1: the track may place POW_Shoes only after map level 3";
+    const std::string_view named =
+        "database/level_config.yaml:1: the objective may name the SHOES only after map level 3";
+    struct Case {
+        int id;
+        std::string_view chances, powerup;
+        std::vector<std::string_view> problems;
+    };
+    const Case cases[] = {
+        {3, "[{name: POW_Shoes, weight: 100}]", "MAGNET", {placed}},
+        {3, "[{name: POW_Shoes, weight: 0}, {name: POW_Candy}]", "SHOES", {named}},
+        // No chances at all let every power-up onto the track.
+        {2, "[]", "BUBBLE", {placed}},
+        {4, "[{name: POW_Shoes, weight: 400}]", "SHOES", {}},
+    };
+    for (const auto& [id, chances, powerup, problems] : cases) {
+        level(id, chances, powerup);
+        std::vector<testing::Matcher<const std::string&>> expected;
+        for (std::string_view problem : problems) expected.push_back(StartsWith(std::string(problem)));
+        EXPECT_THAT(Run(), ElementsAreArray(expected)) << id << " " << chances;
+    }
 }
 
 }  // namespace

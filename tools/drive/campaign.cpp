@@ -16,6 +16,7 @@
 #include "runner/config/map_config_model.h"
 #include "runner/hud/i_run_hud.h"
 #include "runner/progress/player_state_model.h"
+#include "runner/runtime/game_runtime.h"
 #include "screens/briefing/start_level_screen.h"
 #include "screens/briefing/tutorial_start_level.h"
 #include "screens/characters/initial_character_select.h"
@@ -150,7 +151,14 @@ void PlayLevel(Driver& driver, int level) {
 }  // namespace
 
 void LeaveRun(Driver& driver, int stars) {
-    Autoplay(driver, stars);
+    const PlayedRun played = AutoplayTimed(driver, stars);
+    std::string line =
+        fmt::format("level {}: {} stars", runner::GameRuntime::Runtime->currentLevelConfig().id, played.stars);
+    for (const char* separator = " at "; float seconds : played.starSeconds) {
+        line += fmt::format("{}{:.0f} s", separator, seconds);
+        separator = ", ";
+    }
+    driver.output() << line << "\n";
     for (int tries = 0; engine::Scenes::activeName() == "Game"; ++tries) {
         if (tries > 20) throw std::runtime_error("the run's end does not lead back to the map");
         driver.Step(kSettleFrames);

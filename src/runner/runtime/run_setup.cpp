@@ -2,6 +2,7 @@
 #include "engine/resources/resources.h"
 #include "runner/camera/victory_sequence.h"
 #include "runner/player/player_controller.h"
+#include "runner/powerups/upgrade_categories.h"
 #include "runner/runtime/game_runtime.h"
 #include "runner/track/track.h"
 
@@ -11,19 +12,6 @@ namespace {
 
 constexpr int kAllowedRevives = 3;
 constexpr std::string_view kCharacterAsset = "gameModelPrefabPath";
-
-/// An item of that category, while in use, lets the pickup appear and says how long its power-up lasts.
-struct Upgrade {
-    std::string_view category;
-    std::string_view pickup;
-    PowerupType type;
-};
-
-constexpr Upgrade kUpgrades[] = {
-    {"DOUBLE_COINS", "POW_Double", PowerupType::DOUBLE_STARS}, {"MAGNET", "POW_Magnet", PowerupType::MAGNET},
-    {"VEZEDIROD", "POW_Super", PowerupType::SUPER_COSTUME},    {"BOUNCY_SHOES", "POW_Shoes", PowerupType::SHOES},
-    {"FAME_BOOSTER", "POW_Fame", PowerupType::FAME_BOOST},
-};
 
 std::optional<std::string> PropertyOf(const data::Properties& properties, std::string_view id) {
     auto found = std::ranges::find(properties, id, &data::GenericPropertyData::id);
@@ -76,8 +64,8 @@ void GameRuntime::CacheFromInventoryState() {
     enable("POW_Candy");
     _permanentCoinDoubler = _inventory->HasItem("double.coins") ? 2 : 1;
     for (const data::ItemData& item : _inventory->GetItemsInUse()) {
-        const auto* upgrade = std::ranges::find(kUpgrades, item.category, &Upgrade::category);
-        if (upgrade != std::end(kUpgrades)) {
+        const auto* upgrade = std::ranges::find(kUpgradeCategories, item.category, &UpgradeCategory::category);
+        if (upgrade != std::end(kUpgradeCategories)) {
             enable(upgrade->pickup);
             const auto duration = PropertyOf(_itemConfig->GetProperties(item.itemConfigId), "duration");
             _powerupDurations[upgrade->type] = engine::ParseFloat(duration.value_or("")).value_or(0);

@@ -29,6 +29,8 @@ protected:
     OnTheTrack() {
         Play("wait-scene Map\nstep 60");
         level = Fetch<LevelConfigModel>()->GetConfig("6");
+        // The pace of a late level, whatever the campaign makes of the sixth.
+        level.speedRange = {8, 12};
         level.segmentGroups.clear();
         level.availableZones.clear();
         level.startingZone = TrackSegmentZone::STREET;

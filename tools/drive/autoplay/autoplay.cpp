@@ -57,11 +57,19 @@ void Wait(Driver& driver, const PlayerController& player) {
 }  // namespace
 
 int Autoplay(Driver& driver, int enough) {
+    return AutoplayTimed(driver, enough).stars;
+}
+
+PlayedRun AutoplayTimed(Driver& driver, int enough) {
     driver.WaitUntil([] { return PlayerController::player && IRunHud::instance; }, "a run");
     const int deadline = driver.steps() + kLongestRun;
     const Plan still(kReactionBeats, NONE);
     Plan settled = still;
+    PlayedRun played;
     while (IRunHud::instance->state() != HudState::RUN_OVER) {
+        const Objective& objective = GameRuntime::Runtime->currentObjective();
+        if (objective.stars() > static_cast<int>(played.starSeconds.size()))
+            played.starSeconds.push_back(GameRuntime::Runtime->runDuration());
         if (driver.steps() > deadline) throw std::runtime_error("the run does not end");
         const PlayerController& player = *PlayerController::player;
         const bool careless = GameRuntime::Runtime->currentObjective().stars() >= enough;
@@ -75,7 +83,8 @@ int Autoplay(Driver& driver, int enough) {
             Wait(driver, player);
         }
     }
-    return GameRuntime::Runtime->currentObjective().stars();
+    played.stars = GameRuntime::Runtime->currentObjective().stars();
+    return played;
 }
 
 }  // namespace glitzway::drive

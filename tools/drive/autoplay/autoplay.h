@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace glitzway::drive {
 
 class Driver;
@@ -9,5 +11,12 @@ class Driver;
 /// revive. Once the run has `enough` stars it stops steering and runs into whatever comes, as a careless player would.
 /// Throws when no run begins, or when the run does not end.
 int Autoplay(Driver& driver, int enough = 3);
+
+/// The same, and the seconds of running after which each star came: what an author tunes a level's amounts by.
+struct PlayedRun {
+    int stars = 0;
+    std::vector<float> starSeconds;
+};
+PlayedRun AutoplayTimed(Driver& driver, int enough = 3);
 
 }  // namespace glitzway::drive

@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "content/database/tables/all_tables.h"
+#include "data/catalog/item_group_config_model.h"
 #include "engine/base/text.h"
 #include "runner/config/level_config_model.h"
 #include "runner/config/map_config_model.h"
 #include "runner/config/tuning_config_models.h"
+#include "runner/powerups/upgrade_categories.h"
 #include "runner/track/track_config.h"
 
 namespace glitzway::content {
@@ -44,6 +46,37 @@ void CheckZones(const LevelConfigData& level, RowCheck& check) {
     }
 }
 
+/// The map place of a level, or its number when the map does not list it.
+int PlaceOf(const LevelConfigData& level, const RowCheck& check) {
+    for (const MapConfigData& map : check.rows<MapConfigData>()) {
+        for (const MapConfigData::LevelName& name : map.levelStringNames)
+            if (name.Second == level.id) return name.First;
+    }
+    return engine::ParseInt(level.id).value_or(0);
+}
+
+/// A chain's power-up reaches a player only once the level that its "requirement" names has a star: before that the
+/// level neither asks for it nor places it, since an unowned power-up lasts no time at all.
+void CheckUnlocks(const LevelConfigData& level, RowCheck& check) {
+    const int place = PlaceOf(level, check);
+    for (const data::ItemGroupConfigData& group : check.rows<data::ItemGroupConfigData>()) {
+        if (group.type != data::ItemGroupConfigType::Upgrades) continue;
+        const auto* upgrade = std::ranges::find(kUpgradeCategories, group.category, &UpgradeCategory::category);
+        const auto requirement = std::ranges::find(group.properties, "requirement", &data::GenericPropertyData::id);
+        if (upgrade == std::end(kUpgradeCategories) || requirement == group.properties.end()) continue;
+        const int unlockedBy = engine::ParseInt(requirement->value).value_or(0);
+        if (place > unlockedBy) continue;
+        const bool placed =
+            level.powerupChances.empty() || std::ranges::any_of(level.powerupChances, [&](const WeightedItem& chance) {
+                return chance.name == upgrade->pickup && chance.weight > 0;
+            });
+        const std::string unlocked = fmt::format("only after map level {}, which unlocks it", unlockedBy);
+        check.That(!placed, fmt::format("the track may place {} {}", upgrade->pickup, unlocked));
+        check.That(level.objective.powerupType != upgrade->type,
+                   fmt::format("the objective may name the {} {}", engine::EnumName(upgrade->type), unlocked));
+    }
+}
+
 void CheckLevel(const LevelConfigData& level, RowCheck& check) {
     check.That(engine::ParseInt(level.id).value_or(0) > 0, "a level's id is its number");
     check.That(level.speedRange.min > 0 && level.speedRange.min <= level.speedRange.max,
@@ -54,6 +87,7 @@ void CheckLevel(const LevelConfigData& level, RowCheck& check) {
                "each star must ask for more than the one before");
     for (const SegmentGroup& group : level.segmentGroups) check.Ids("track_segment_config", group.segmentNames);
     CheckZones(level, check);
+    CheckUnlocks(level, check);
 }
 
 void CheckMap(const MapConfigData& map, RowCheck& check) {
