@@ -82,11 +82,10 @@ void Answer(Driver& driver) {
     if (screens::InitialCharacterSelect::instance && screens::InitialCharacterSelect::girlName) {
         try {
             driver.Tap(PointToTap(screens::InitialCharacterSelect::girlName->text()));
+            return driver.Step(kSettleFrames);
         } catch (const std::runtime_error&) {
-            // An advert may stand over the choice; the back key closes it.
-            driver.PressKey(engine::KeyCode::Escape);
+            // A reveal or an advert stands over the choice, and is answered first.
         }
-        return driver.Step(kSettleFrames);
     }
     if (TapFirst(driver, kAnswers)) return driver.Step(kSettleFrames);
     // A reveal often waits for a tap anywhere, and a panel without a button of its own for the back key.

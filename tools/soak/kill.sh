@@ -19,9 +19,10 @@ fail() {
     status=1
 }
 
+# A kill may leave a journal that rolls back at the next open, which needs a connection that may write.
 # The saves' figures that may only grow, one "name=value" a line.
 figures() {
-    sqlite3 -readonly "$db" "
+    sqlite3 "$db" "
         SELECT 'stars=' || ifnull((SELECT json_extract(value, '\$.value') FROM state, json_each(state_data, '\$.progress')
             WHERE state_id = 'progressState' AND json_extract(value, '\$.key') = 'OBJECTIVE_STARS'), 0);
         SELECT 'maxLevel=' || ifnull((SELECT json_extract(state_data, '\$.maxLevel') FROM state
@@ -33,7 +34,7 @@ figures() {
 }
 
 balances() {
-    sqlite3 -readonly "$db" "SELECT json_extract(value, '\$.key') || '=' || json_extract(value, '\$.value')
+    sqlite3 "$db" "SELECT json_extract(value, '\$.key') || '=' || json_extract(value, '\$.value')
         FROM state, json_each(state_data, '\$.currencies') WHERE state_id = 'currencyState' ORDER BY 1"
 }
 
@@ -82,7 +83,7 @@ PLAY
         finished=$((finished + 1))
     fi
 
-    whole=$(sqlite3 -readonly "$db" 'PRAGMA integrity_check' 2>&1)
+    whole=$(sqlite3 "$db" 'PRAGMA integrity_check' 2>&1)
     [[ $whole == ok ]] || fail "the database is not whole: $whole"
     left=$(figures)
     left_balances=$(balances)
