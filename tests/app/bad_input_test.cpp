@@ -9,6 +9,7 @@
 #include "drive/script.h"
 #include "engine/base/files.h"
 #include "engine/scene/scenes.h"
+#include "monetization/bridge/hub/hub_handlers.h"
 #include "support/game_test.h"
 #include "support/spoilings.h"
 
@@ -178,6 +179,34 @@ TEST_F(BadInput, ASpoiltLevelLosesNothingSaved) {
         SpoilRow("level_config", "9", spoiling);
         ExpectThePlayerCarriesOn({}, false);
     }
+}
+
+// The publishing SDK calls back with a handler's name and one text, which may come in any shape.
+TEST_F(BadInput, SpoiltCallbacksOfThePublishingKitRaiseNothing) {
+    const std::string messages[] = {
+        R"({"location":"interstitial","attributes":5,"keysChanged":"a;b","productId":"coins.small","result":true,)"
+        R"("error":"declined","currency":"SOFT","amount":100,"consent":1})",
+        "a;true;b;False;c;maybe", "12", ""};
+    Play("campaign 0");
+    auto& hub = *monetization::OvraEventSystem::Instance();
+    int sent = 0;
+    for (const auto& [name, handler] : monetization::HubHandlers::All()) {
+        // Those that close or leave the game are the engine's own doing, not the game's.
+        const bool leaves = std::ranges::any_of(
+            std::initializer_list<std::string_view>{"Stop", "Pause", "Background", "Destroy", "BlockTouches"},
+            [&](std::string_view word) { return name.find(word) != std::string_view::npos; });
+        if (leaves && !name.starts_with("Unblock")) continue;
+        for (const std::string& message : messages) {
+            for (const Spoiling& spoiling : Spoilings()) {
+                SCOPED_TRACE(fmt::format("{} {} {}", name, spoiling.name, message));
+                EXPECT_NO_THROW(hub.Receive(name, spoiling.spoil(message)));
+                ++sent;
+            }
+        }
+        EXPECT_NO_THROW(Play("step 10"));
+    }
+    EXPECT_GT(sent, 100);
+    ExpectThePlayerCarriesOn();
 }
 
 }  // namespace
