@@ -95,7 +95,8 @@ protected:
             Query(dataFolder.path(),
                   "SELECT json_extract(state_data, '$.maxLevel') FROM state WHERE state_id = 'progressState' AND "
                   "json_valid(state_data)");
-        const int next = std::min(100, (reached.empty() ? 0 : std::atoi(reached[0].c_str())) + 1);
+        const long long highest = reached.empty() ? 0 : std::atoll(reached[0].c_str());
+        const int next = static_cast<int>(std::clamp(highest, 0LL, 99LL)) + 1;
         if (intoARun) Play(fmt::format("campaign {}", std::max(next, 4)));
         driver().Quit();
         for (int query = 0; query < std::ssize(kGoodSave); ++query) {
