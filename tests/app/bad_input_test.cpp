@@ -79,7 +79,7 @@ protected:
     }
 
     /// `spared` names the queries of kGoodSave whose answers the spoilt input itself held.
-    void ExpectThePlayerCarriesOn(std::initializer_list<int> spared = {}, bool intoARun = true) {
+    void ExpectThePlayerCarriesOn(const std::vector<int>& spared = {}, bool intoARun = true) {
         try {
             CarryOn(spared, intoARun);
         } catch (const std::exception& failure) {
@@ -87,7 +87,7 @@ protected:
         }
     }
 
-    void CarryOn(std::initializer_list<int> spared, bool intoARun) {
+    void CarryOn(const std::vector<int>& spared, bool intoARun) {
         Play("campaign 0\nstep 60");
         EXPECT_EQ(engine::Scenes::activeName(), "Map");
         // A spoilt row of progress may still stand, unread, until the game saves its own.
@@ -142,22 +142,32 @@ TEST_F(BadInput, SpoiltPreferencesLeaveTheSavesAsTheyWere) {
     }
 }
 
-TEST_F(BadInput, ASpoiltRowOfTheSavesLosesNoOtherRow) {
-    struct Row {
-        std::string_view id;
-        std::initializer_list<int> held;
-    };
-    const Row rows[] = {{"currencyState", {0}}, {"progressState", {1, 2}}, {"inventoryState", {3}},
-                        {"playerState", {}},    {"rewardState", {}},       {"matchState", {}}};
-    for (const Row& row : rows) {
-        for (const Spoiling& spoiling : Spoilings()) {
-            SCOPED_TRACE(fmt::format("{} {}", row.id, spoiling.name));
-            Renew();
-            SpoilRow("state", row.id, spoiling);
-            ExpectThePlayerCarriesOn(row.held);
-        }
+/// A saved row, and the queries of kGoodSave whose answers it holds itself.
+struct SavedRow {
+    std::string_view id;
+    std::vector<int> held;
+};
+
+void PrintTo(const SavedRow& row, std::ostream* out) {
+    *out << row.id;
+}
+
+class BadRow : public BadInput, public ::testing::WithParamInterface<SavedRow> {};
+
+TEST_P(BadRow, LosesNoOtherRow) {
+    for (const Spoiling& spoiling : Spoilings()) {
+        SCOPED_TRACE(spoiling.name);
+        Renew();
+        SpoilRow("state", GetParam().id, spoiling);
+        ExpectThePlayerCarriesOn(GetParam().held);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, BadRow,
+                         ::testing::Values(SavedRow{"currencyState", {0}}, SavedRow{"progressState", {1, 2}},
+                                           SavedRow{"inventoryState", {3}}, SavedRow{"playerState", {}},
+                                           SavedRow{"rewardState", {}}, SavedRow{"matchState", {}}),
+                         [](const auto& info) { return std::string(info.param.id); });
 
 // The game's parameters and levels come from the server as rows of the same database.
 TEST_F(BadInput, SpoiltParametersStillPlay) {
