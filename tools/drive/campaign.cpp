@@ -31,6 +31,7 @@ using engine::Vec2;
 /// Runs and answers that a campaign may take before it gives up.
 constexpr int kMostMoves = 400;
 constexpr int kSettleFrames = 90;
+constexpr int kSceneWaitFrames = 20 * 60;
 /// Buttons that close or accept what stands over the map or a run's end, in the order in which to try them.
 constexpr std::string_view kAnswers[] = {"Tap to open!", "Turn the key", "Collect", "Awesome!", "Just collect",
                                          "Great",        "Later",        "OK",      "Stay",     "Keep playing"};
@@ -81,8 +82,12 @@ bool TapFirst(Driver& driver, std::span<const std::string_view> texts) {
 void Answer(Driver& driver) {
     // A first launch chooses its star, whose name is on her button.
     if (screens::InitialCharacterSelect::instance && screens::InitialCharacterSelect::girlName) {
-        driver.Tap(PointToTap(screens::InitialCharacterSelect::girlName->text()));
-        return driver.Step(kSettleFrames);
+        try {
+            driver.Tap(PointToTap(screens::InitialCharacterSelect::girlName->text()));
+            return driver.Step(kSettleFrames);
+        } catch (const std::runtime_error&) {
+            // A reveal or an advert stands over the choice, and is answered first.
+        }
     }
     if (TapFirst(driver, kAnswers)) return driver.Step(kSettleFrames);
     // A reveal often waits for a tap anywhere, and a panel without a button of its own for the back key.
@@ -171,6 +176,19 @@ void LeaveRun(Driver& driver, int stars) {
     }
 }
 
+namespace {
+
+/// Lets a loading scene go on to the map or a run, for so long.
+bool SettlesOnMapOrRun(Driver& driver) {
+    for (int frame = 0; frame < kSceneWaitFrames; frame += kSettleFrames) {
+        driver.Step(kSettleFrames);
+        if (engine::Scenes::activeName() == "Map" || engine::Scenes::activeName() == "Game") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Campaign(Driver& driver, int goal, int stars) {
     for (int move = 0; move < kMostMoves; ++move) {
         const std::string scene(engine::Scenes::activeName());
@@ -185,10 +203,8 @@ void Campaign(Driver& driver, int goal, int stars) {
             continue;
         }
         if (scene != "Map") {
-            driver.WaitUntil(
-                [] { return engine::Scenes::activeName() == "Map" || engine::Scenes::activeName() == "Game"; },
-                "the map");
-            driver.Step(kSettleFrames);
+            // A scene that leads nowhere by itself, such as the character store, goes back to the map by its back key.
+            if (!SettlesOnMapOrRun(driver)) driver.PressKey(engine::KeyCode::Escape);
             continue;
         }
         driver.Step(kSettleFrames);

@@ -1,0 +1,224 @@
+#include <functional>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "data/database/connection.h"
+#include "data/database/schema.h"
+#include "drive/script.h"
+#include "engine/base/files.h"
+#include "engine/scene/scenes.h"
+#include "monetization/bridge/hub/hub_handlers.h"
+#include "support/game_test.h"
+#include "support/spoilings.h"
+
+namespace glitzway::tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPreferences = "preferences.json";
+
+/// What a player must never lose: the balances, the stars, the highest level and the characters owned.
+constexpr std::string_view kGoodSave[] = {
+    "SELECT json_extract(value, '$.key') || '=' || json_extract(value, '$.value') FROM state, "
+    "json_each(state_data, '$.currencies') WHERE state_id = 'currencyState'",
+    "SELECT json_extract(value, '$.value') FROM state, json_each(state_data, '$.progress') WHERE state_id = "
+    "'progressState' AND json_extract(value, '$.key') = 'OBJECTIVE_STARS'",
+    "SELECT json_extract(state_data, '$.maxLevel') FROM state WHERE state_id = 'progressState'",
+    "SELECT json_extract(value, '$.itemConfigId') FROM state, json_each(state_data, '$.items') WHERE state_id = "
+    "'inventoryState' AND json_extract(value, '$.itemConfigId') LIKE 'char.%'",
+};
+
+std::vector<std::string> Query(const fs::path& data, std::string_view statement) {
+    data::Connection saves(data / data::schema::kDatabaseFile, data::Connection::Access::Read);
+    return saves.QueryColumn(std::string(statement));
+}
+
+/// A player who has won the first three levels, played once for all the cases and copied for each.
+const fs::path& GoodSaves() {
+    static TempFolder folder;
+    static const bool played = [] {
+        std::ostringstream output;
+        app::Options options;
+        options.engine.dataFolder = folder.path();
+        drive::Driver driver(options, output);
+        std::istringstream script("campaign 3\nstep 60\n");
+        drive::RunScript(driver, script, "good saves");
+        driver.Quit();
+        return true;
+    }();
+    (void)played;
+    return folder.path();
+}
+
+/// Boots the game on the good saves with one thing spoilt, takes it to the map and into a run, and checks that what
+/// was saved is still there, apart from what the spoilt thing itself held.
+class BadInput : public GameTest {
+protected:
+    BadInput() {
+        fs::copy(GoodSaves(), dataFolder.path(), fs::copy_options::recursive);
+        for (std::string_view query : kGoodSave) good.push_back(Query(dataFolder.path(), query));
+    }
+
+    void SpoilRow(std::string_view table, std::string_view id, const Spoiling& spoiling) {
+        const std::string idColumn = table == "state" ? "state_id" : fmt::format("{}_id", table);
+        const std::string dataColumn = table == "state" ? "state_data" : fmt::format("{}_data", table);
+        data::Connection saves(dataFolder.path() / data::schema::kDatabaseFile, data::Connection::Access::Write);
+        const std::vector<std::string> rows =
+            saves.QueryColumn(fmt::format("SELECT {} FROM {} WHERE {} = ?", dataColumn, table, idColumn), {id});
+        ASSERT_EQ(rows.size(), 1u) << table << " " << id;
+        saves.Execute(fmt::format("UPDATE {} SET {} = ? WHERE {} = ?", table, dataColumn, idColumn),
+                      {spoiling.spoil(rows[0]), id});
+    }
+
+    void SpoilPreferences(const Spoiling& spoiling) {
+        const fs::path file = dataFolder.path() / kPreferences;
+        engine::WriteFileAtomically(file, spoiling.spoil(engine::ReadFile(file).value()));
+    }
+
+    /// `spared` names the queries of kGoodSave whose answers the spoilt input itself held.
+    void ExpectThePlayerCarriesOn(const std::vector<int>& spared = {}, bool intoARun = true) {
+        try {
+            CarryOn(spared, intoARun);
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+    }
+
+    void CarryOn(const std::vector<int>& spared, bool intoARun) {
+        Play("campaign 0\nstep 60");
+        EXPECT_EQ(engine::Scenes::activeName(), "Map");
+        // A spoilt row of progress may still stand, unread, until the game saves its own.
+        const std::vector<std::string> reached =
+            Query(dataFolder.path(),
+                  "SELECT json_extract(state_data, '$.maxLevel') FROM state WHERE state_id = 'progressState' AND "
+                  "json_valid(state_data)");
+        const long long highest = reached.empty() ? 0 : std::atoll(reached[0].c_str());
+        const int next = static_cast<int>(std::clamp(highest, 0LL, 99LL)) + 1;
+        if (intoARun) Play(fmt::format("campaign {}", std::max(next, 4)));
+        driver().Quit();
+        for (int query = 0; query < std::ssize(kGoodSave); ++query) {
+            if (std::ranges::find(spared, query) != spared.end()) continue;
+            const std::vector<std::string> now = Query(dataFolder.path(), kGoodSave[query]);
+            if (query == 0 || query == 3) {
+                // Balances and characters may grow by the run: each good entry is still there, with no less.
+                for (const std::string& entry : good[query]) {
+                    const std::string key = entry.substr(0, entry.find('='));
+                    const auto found = std::ranges::find_if(
+                        now, [&](const std::string& n) { return n.substr(0, n.find('=')) == key; });
+                    ASSERT_NE(found, now.end()) << entry;
+                    if (query == 0) {
+                        EXPECT_GE(std::stoll(found->substr(key.size() + 1)), std::stoll(entry.substr(key.size() + 1)));
+                    }
+                }
+            } else {
+                ASSERT_EQ(now.size(), 1u) << kGoodSave[query];
+                EXPECT_GE(std::stoll(now[0]), std::stoll(good[query].at(0))) << kGoodSave[query];
+            }
+        }
+        if (std::ranges::find(spared, 0) != spared.end()) return;
+        for (const std::string& balance : Query(dataFolder.path(), kGoodSave[0])) {
+            EXPECT_GE(std::stoll(balance.substr(balance.find('=') + 1)), 0) << balance;
+        }
+    }
+
+    void Renew() {
+        TearDown();
+        fs::remove_all(dataFolder.path());
+        fs::copy(GoodSaves(), dataFolder.path(), fs::copy_options::recursive);
+    }
+
+    std::vector<std::vector<std::string>> good;
+};
+
+TEST_F(BadInput, SpoiltPreferencesLeaveTheSavesAsTheyWere) {
+    for (const Spoiling& spoiling : Spoilings()) {
+        SCOPED_TRACE(spoiling.name);
+        Renew();
+        SpoilPreferences(spoiling);
+        ExpectThePlayerCarriesOn();
+    }
+}
+
+/// A saved row, and the queries of kGoodSave whose answers it holds itself.
+struct SavedRow {
+    std::string_view id;
+    std::vector<int> held;
+};
+
+void PrintTo(const SavedRow& row, std::ostream* out) {
+    *out << row.id;
+}
+
+class BadRow : public BadInput, public ::testing::WithParamInterface<SavedRow> {};
+
+TEST_P(BadRow, LosesNoOtherRow) {
+    for (const Spoiling& spoiling : Spoilings()) {
+        SCOPED_TRACE(spoiling.name);
+        Renew();
+        SpoilRow("state", GetParam().id, spoiling);
+        ExpectThePlayerCarriesOn(GetParam().held);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, BadRow,
+                         ::testing::Values(SavedRow{"currencyState", {0}}, SavedRow{"progressState", {1, 2}},
+                                           SavedRow{"inventoryState", {3}}, SavedRow{"playerState", {}},
+                                           SavedRow{"rewardState", {}}, SavedRow{"matchState", {}}),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+// The game's parameters and levels come from the server as rows of the same database.
+TEST_F(BadInput, SpoiltParametersStillPlay) {
+    const std::vector<std::string> parameters =
+        Query(dataFolder.path(), "SELECT general_parameter_config_id FROM general_parameter_config");
+    ASSERT_FALSE(parameters.empty());
+    for (const Spoiling& spoiling : Spoilings()) {
+        SCOPED_TRACE(spoiling.name);
+        Renew();
+        for (const std::string& id : parameters) SpoilRow("general_parameter_config", id, spoiling);
+        ExpectThePlayerCarriesOn();
+    }
+}
+
+// One unreadable level leaves the game with no levels to run, but with its map and all that was saved.
+TEST_F(BadInput, ASpoiltLevelLosesNothingSaved) {
+    for (const Spoiling& spoiling : Spoilings()) {
+        SCOPED_TRACE(spoiling.name);
+        Renew();
+        SpoilRow("level_config", "9", spoiling);
+        ExpectThePlayerCarriesOn({}, false);
+    }
+}
+
+// The publishing SDK calls back with a handler's name and one text, which may come in any shape.
+TEST_F(BadInput, SpoiltCallbacksOfThePublishingKitRaiseNothing) {
+    const std::string messages[] = {
+        R"({"location":"interstitial","attributes":5,"keysChanged":"a;b","productId":"coins.small","result":true,)"
+        R"("error":"declined","currency":"SOFT","amount":100,"consent":1})",
+        "a;true;b;False;c;maybe", "12", ""};
+    Play("campaign 0");
+    auto& hub = *monetization::OvraEventSystem::Instance();
+    int sent = 0;
+    for (const auto& [name, handler] : monetization::HubHandlers::All()) {
+        // Those that close or leave the game are the engine's own doing, not the game's.
+        const bool leaves = std::ranges::any_of(
+            std::initializer_list<std::string_view>{"Stop", "Pause", "Background", "Destroy", "BlockTouches"},
+            [&](std::string_view word) { return name.find(word) != std::string_view::npos; });
+        if (leaves && !name.starts_with("Unblock")) continue;
+        for (const std::string& message : messages) {
+            for (const Spoiling& spoiling : Spoilings()) {
+                SCOPED_TRACE(fmt::format("{} {} {}", name, spoiling.name, message));
+                EXPECT_NO_THROW(hub.Receive(name, spoiling.spoil(message)));
+                ++sent;
+            }
+        }
+        EXPECT_NO_THROW(Play("step 10"));
+    }
+    EXPECT_GT(sent, 100);
+    ExpectThePlayerCarriesOn();
+}
+
+}  // namespace
+}  // namespace glitzway::tests

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace glitzway::tests {
+
+/// One way to spoil a text, as a reader of the text might meet it: cut short, with bytes flipped, emptied, with the
+/// JSON's kinds swapped, with huge or negative numbers, with empty texts, or as something other than an object.
+struct Spoiling {
+    std::string_view name;
+    std::function<std::string(const std::string&)> spoil;
+};
+
+/// Every way, in that order. Those that rewrite JSON leave a text that is not JSON as it was.
+std::span<const Spoiling> Spoilings();
+
+}  // namespace glitzway::tests
