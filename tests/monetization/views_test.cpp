@@ -2,8 +2,12 @@
 
 #include "data/parameters/general_parameter_config_model.h"
 #include "engine/base/statics.h"
+#include "engine/input/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas_group.h"
+#include "monetization/adverts/advert_signals.h"
+#include "monetization/adverts/i_banner_ads.h"
+#include "monetization/bridge/hub/ovra_event_system.h"
 #include "monetization/energy/energy_system_service.h"
 #include "monetization/monetization_test.h"
 #include "standin/sdk/stand_in_sdk.h"
@@ -12,6 +16,7 @@ namespace glitzway::monetization {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class Views : public MonetizationTest {
 protected:
@@ -54,6 +59,39 @@ TEST_F(Views, TheEnergyCounterCountsDownAndCharges) {
     Fetch<EnergySystemService>()->ConsumeEnergy(1);
     Play("wait-text 0:02\nwait-text Full");
     EXPECT_EQ(Balance("energy"), 5);
+}
+
+TEST_F(Views, ABannerLiftsItsElementOnlyWhileTheSdkSaysOneShows) {
+    const auto banners = Fetch<IBannerAds>();
+    const auto lifted = Show("Lifted", R"({"Rect": {}, "AdjustToBannersHeightView": {}})");
+    Play("step 2");
+    const float y = lifted->transform().position().y;
+
+    // The bridge has no banner service, so a request shows nothing and asks for none.
+    EXPECT_FALSE(banners->IsActive());
+    Fetch<RequestBannersSignal>()->Dispatch();
+    EXPECT_THAT(Log(), Not(HasSubstr("showing banner ads")));
+    int shown = 0;
+    int hidden = 0;
+    banners->Show().Then([&] { ++shown; });
+    banners->Hide().Then([&] { ++hidden; });
+    Play("step 10");
+    EXPECT_EQ(shown + hidden, 0);
+
+    OvraEventSystem::Instance()->onBannerShownEvent();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(banners->IsShowing());
+    const float height = 0.01f * engine::Screen::dpi() / 160;
+    EXPECT_FLOAT_EQ(banners->GetAdHeightInPercentage() * static_cast<float>(engine::Screen::height()), height);
+    EXPECT_FLOAT_EQ(lifted->transform().position().y, y + height);
+
+    OvraEventSystem::Instance()->onBannerHiddenEvent();
+    OvraEventSystem::Instance()->onBannerShownEvent();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(shown, 1) << "a new show waits for its own event";
+    OvraEventSystem::Instance()->onBannerHiddenEvent();
+    EXPECT_FALSE(banners->IsShowing());
+    EXPECT_FLOAT_EQ(lifted->transform().position().y, y);
 }
 
 }  // namespace
