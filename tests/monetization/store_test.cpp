@@ -171,6 +171,20 @@ TEST_F(Store, OnIosRestoresWhatWasBoughtOnRequestWithoutReportingItAsSoldAgain) 
     EXPECT_EQ(skipped, 2) << "one for each restore";
 }
 
+TEST_F(Store, OnIosEveryEndOfAPurchaseClosesItsWaitingPopup) {
+    options.engine.platform = engine::Platform::IOS;
+    Start();
+    const int edgars = Balance("HARD");
+    for (const char* answer : {"tap Cancel", "tap Decline", "tap Buy"}) {
+        Buy("edgars.1");
+        EXPECT_THAT(Play("step 30\ntexts"), HasSubstr("Contacting the store")) << answer;
+        EXPECT_THAT(Play(fmt::format("{}\nstep 60\ntexts", answer)), Not(HasSubstr("Contacting the store"))) << answer;
+    }
+    EXPECT_THAT(results, ElementsAre(InAppPurchaseFailed, InAppPurchaseFailed, Success));
+    Restart();
+    EXPECT_EQ(Balance("HARD"), edgars + Fetch<data::ItemConfigModel>()->GetQuantity("edgars.1"));
+}
+
 TEST_F(Store, FailsARealMoneyPurchaseAtOnceWhereThereIsNoStore) {
     options.engine.platform = engine::Platform::Desktop;
     Start();
