@@ -110,7 +110,8 @@ TEST_F(StoreButtons, TheShopModalSellsTheLastingOffersAndCloses) {
     const std::string seen = Play("wait-text Every coin counts twice\nstep 30\ntexts");
     EXPECT_THAT(seen, HasSubstr("$2.99"));
     EXPECT_THAT(seen, HasSubstr("$4.99"));
-    EXPECT_THAT(seen, HasSubstr("Restore purchases"));
+    // Android restores by itself.
+    EXPECT_THAT(seen, Not(HasSubstr("Restore purchases")));
 
     Buy("Doubler/Buy");
     EXPECT_EQ(Fetch<data::InventoryStateModel>()->GetQuantity("double.coins"), 1);
