@@ -142,7 +142,7 @@ TEST_F(Adverts, NothingIsLeftWaitingWithoutAnSdkOrWithoutProviders) {
 
 using Publisher = MonetizationTest;
 
-TEST_F(Publisher, ReceivesEveryEventOfTheCatalogue) {
+TEST_F(Publisher, ReceivesEveryEventOfTheCatalogueWithAllItsParameters) {
     Start();
     EXPECT_THAT(Log(), HasSubstr("Stand-in analytics: loadingTime {"));
     DeltaDNAManagerEvents& e = *Fetch<DeltaDNAManagerEvents>();
@@ -150,45 +150,57 @@ TEST_F(Publisher, ReceivesEveryEventOfTheCatalogue) {
         std::function<void()> send;
         std::string name;
         std::string parameter;
+        std::size_t keys;
     };
     const MissionData run{.missionID = "12"};
     const RealMoneyData paid{199, "USD", "secret", "secret"};
     const Case cases[] = {
-        {[&] { e.MissionStartedEvent(run); }, "missionStarted", R"("missionID":"12")"},
-        {[&] { e.MissionCompletedEvent(run); }, "missionCompleted", R"("deathSegment":null)"},
-        {[&] { e.MissionFailedEvent(run); }, "missionFailed", R"("rvRevive":"False")"},
-        {[&] { e.MissionAbandonedEvent(run); }, "missionAbandoned", R"("userScore":1)"},
-        {[&] { e.LevelUpEvent(run); }, "levelUp", R"("levelUpName":"12")"},
-        {[&] { e.FameLevelUp("Boy", "2", {}, {}, 5); }, "fameLevelUp", R"("rewardName":"Fame Reward")"},
-        {[&] { e.TutorialStepStartEvent("a"); }, "tutorialStepStarted", R"("tutorialStep":"a")"},
-        {[&] { e.TutorialStepCompleteEvent("b"); }, "tutorialStepCompleted", R"("tutorialStep":"b")"},
-        {[&] { e.TransactionEvent("c", {}, {}, "x"); }, "transaction", R"("productID":"c")"},
-        {[&] { e.RealMoneyItemTransactionEvenet("d", {}, paid, "x"); }, "transaction", R"("productID":"d")"},
-        {[&] { e.RealMoneyTransactionEvent("e", {}, paid, "x"); }, "transaction", R"("productID":"e")"},
-        {[&] { e.RealMoneyCurrencyPackTransactionEvent("f", {}, {}, paid, "x"); }, "transaction", R"("productID":"f")"},
-        {[&] { e.RewardCollectedEvent("g", {}, {}, true); }, "rewardCollected", R"("rvDoubleReward":true)"},
-        {[&] { e.RVWatchedEvent("h"); }, "rvWatched", R"("rvOrigin":"h")"},
-        {[&] { e.ShopEnteredEvent("1", "i", "Item", "Map"); }, "shopEntered", R"("shopName":"i")"},
-        {[&] { e.UIInteractionEvent("j", "k"); }, "uiInteraction", R"("UILocation":"k","UIName":"j")"},
-        {[&] { e.SkillUpgradedEvent(1, 2, "l", "m"); }, "skillUpgraded", R"("newSkillLevel":2)"},
-        {[&] { e.RateGameImpressionEvent(); }, "rateGameImpression", R"("clientVersion":"1.2.42")"},
-        {[&] { e.RateGameEvent("RATE"); }, "rateGame", R"("rateStatus":"RATE")"},
-        {[&] { e.GateReachedButLockedEvent(3); }, "gateLocked", R"("gateID":3)"},
-        {[&] { e.GateUnlocekdEvent(4); }, "gateUnlocked", R"("gateID":4)"},
-        {[&] { e.InitialCharacterSelectEvent("n"); }, "initialCharacterSelect", R"("characterChosen":"n")"},
-        {[&] { e.GameStartedEvent(); }, "gameStarted", R"("platform":1985)"},
-        {[&] { e.NewPlayeEvent(); }, "newPlayer", R"("birthYear":2000)"},
-        {[&] { e.ClientDeviceEvent(); }, "clientDevice", R"("browserVersion":2000)"},
-        {[&] { e.GameEndedEvent(); }, "gameEnded", R"("userXP":0)"},
-        {[&] { e.ItemActionedEvent("o", "p", "q", "r"); }, "itemActioned", R"("itemID":"p")"},
-        {[&] { e.AppsFlyerAttributionEvent(); }, "appsFlyerAttribution", R"("afAttrSub5":"testValue")"},
-        {[&] { e.FacebookLoginEvent(true); }, "facebook", R"("facebookStatus":"True")"},
+        {[&] { e.MissionStartedEvent(run); }, "missionStarted", R"("missionID":"12")", 17},
+        {[&] { e.MissionCompletedEvent(run); }, "missionCompleted", R"("deathSegment":null)", 25},
+        {[&] { e.MissionFailedEvent(run); }, "missionFailed", R"("rvRevive":"False")", 25},
+        {[&] { e.MissionAbandonedEvent(run); }, "missionAbandoned", R"("userScore":1)", 23},
+        {[&] { e.LevelUpEvent(run); }, "levelUp", R"("levelUpName":"12")", 17},
+        {[&] { e.FameLevelUp("Boy", "2", {}, {}, 5); }, "fameLevelUp", R"("rewardName":"Fame Reward")", 10},
+        {[&] { e.TutorialStepStartEvent("a"); }, "tutorialStepStarted", R"("tutorialStep":"a")", 7},
+        {[&] { e.TutorialStepCompleteEvent("b"); }, "tutorialStepCompleted", R"("tutorialStep":"b")", 7},
+        {[&] { e.TransactionEvent("c", {}, {}, "x"); }, "transaction", R"("productID":"c")", 11},
+        {[&] { e.RealMoneyItemTransactionEvenet("d", {}, paid, "x"); }, "transaction", R"("productID":"d")", 14},
+        {[&] { e.RealMoneyTransactionEvent("e", {}, paid, "x"); }, "transaction", R"("productID":"e")", 14},
+        {[&] { e.RealMoneyCurrencyPackTransactionEvent("f", {}, {}, paid, "x"); }, "transaction", R"("productID":"f")",
+         11},
+        {[&] { e.RewardCollectedEvent("g", {}, {}, true); }, "rewardCollected", R"("rvDoubleReward":true)", 8},
+        {[&] { e.RVWatchedEvent("h"); }, "rvWatched", R"("rvOrigin":"h")", 7},
+        {[&] { e.ShopEnteredEvent("1", "i", "Item", "Map"); }, "shopEntered", R"("shopName":"i")", 10},
+        {[&] { e.UIInteractionEvent("j", "k"); }, "uiInteraction", R"("UILocation":"k","UIName":"j")", 8},
+        {[&] { e.SkillUpgradedEvent(1, 2, "l", "m"); }, "skillUpgraded", R"("newSkillLevel":2)", 10},
+        {[&] { e.RateGameImpressionEvent(); }, "rateGameImpression", R"("clientVersion":"1.2.42")", 6},
+        {[&] { e.RateGameEvent("RATE"); }, "rateGame", R"("rateStatus":"RATE")", 7},
+        {[&] { e.GateReachedButLockedEvent(3); }, "gateLocked", R"("gateID":3)", 7},
+        {[&] { e.GateUnlocekdEvent(4); }, "gateUnlocked", R"("gateID":4)", 7},
+        {[&] { e.InitialCharacterSelectEvent("n"); }, "initialCharacterSelect", R"("characterChosen":"n")", 6},
+        {[&] { e.GameStartedEvent(); }, "gameStarted", R"("platform":1985)", 12},
+        {[&] { e.NewPlayeEvent(); }, "newPlayer", R"("birthYear":2000)", 16},
+        {[&] { e.ClientDeviceEvent(); }, "clientDevice", R"("browserVersion":2000)", 16},
+        {[&] { e.GameEndedEvent(); }, "gameEnded", R"("userXP":0)", 6},
+        {[&] { e.ItemActionedEvent("o", "p", "q", "r"); }, "itemActioned", R"("itemID":"p")", 10},
+        {[&] { e.AppsFlyerAttributionEvent(); }, "appsFlyerAttribution", R"("afAttrSub5":"testValue")", 22},
+        {[&] { e.FacebookLoginEvent(true); }, "facebook", R"("facebookStatus":"True")", 7},
     };
-    for (const auto& [send, name, parameter] : cases) {
+    Fetch<data::CurrencyStateModel>()->IncreaseCurrency("HARD", 7);
+    for (const auto& [send, name, parameter, keys] : cases) {
         send();
         const std::string log = Log();
-        const std::size_t line = log.rfind("Stand-in analytics: " + name + " {");
+        const std::string heading = "Stand-in analytics: " + name + " ";
+        const std::size_t line = log.rfind(heading + "{");
         ASSERT_NE(line, std::string::npos) << name;
+        const std::size_t start = line + heading.size();
+        const engine::Json received = engine::ParseJson(log.substr(start, log.find('\n', start) - start));
+        EXPECT_EQ(received.size(), keys) << name;
+        // The balances every event carries are read as it is built.
+        if (received.contains("statueBalance")) {
+            EXPECT_EQ(received["coinBalance"], Balance("SOFT")) << name;
+            EXPECT_EQ(received["statueBalance"], Balance("HARD")) << name;
+        }
         EXPECT_THAT(log.substr(line), HasSubstr(parameter));
     }
     EXPECT_EQ(Log().find("secret"), std::string::npos);

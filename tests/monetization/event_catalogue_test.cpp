@@ -108,5 +108,14 @@ TEST_F(EventCatalogue, AReceiptIsSentUnderThePlatformsKeysAndNeverLogged) {
     }
 }
 
+TEST_F(EventCatalogue, OnlyTheGamesStartIsTimedAndEveryEventGoesToTheOneTarget) {
+    Start();
+    events->GameStartedEvent();
+    EXPECT_THAT(Sent(), ::testing::StartsWith("gameStarted to 4 timed {"));
+    events->GameEndedEvent();
+    EXPECT_THAT(Sent(), ::testing::StartsWith("gameEnded to 4 {"));
+    EXPECT_FALSE(sdk.parameters.contains("androidRegistrationID")) << "a key of the event before";
+}
+
 }  // namespace
 }  // namespace glitzway::monetization

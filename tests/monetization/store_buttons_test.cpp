@@ -1,10 +1,13 @@
 #include <nlohmann/json.hpp>
 
+#include "app/contexts/wiring_root.h"
+#include "data/economy/inventory_state_model.h"
 #include "data/settings/settings_state_model.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/widgets/button.h"
 #include "monetization/monetization_test.h"
+#include "monetization/store/purchase_commands.h"
 #include "monetization/store/restore_commands.h"
 #include "server/reachability/network_check.h"
 
@@ -98,6 +101,22 @@ TEST_F(StoreButtons, TheSampleShopButtonOpensAShopWithTheStoresButtons) {
     const std::string seen = Play("step 2\ntap Sample\nwait-text Play on without adverts.\nstep 30\ntexts");
     EXPECT_THAT(seen, HasSubstr("$2.99"));
     EXPECT_THAT(seen, HasSubstr("Restore purchases"));
+}
+
+TEST_F(StoreButtons, TheShopModalSellsTheLastingOffersAndCloses) {
+    OpenShopCommand command;
+    app::WiringRoot::Find()->mainContext()->injectionBinder().Inject(command);
+    command.Execute();
+    const std::string seen = Play("wait-text Every coin counts twice\nstep 30\ntexts");
+    EXPECT_THAT(seen, HasSubstr("$2.99"));
+    EXPECT_THAT(seen, HasSubstr("$4.99"));
+    // Android restores by itself.
+    EXPECT_THAT(seen, Not(HasSubstr("Restore purchases")));
+
+    Buy("Doubler/Buy");
+    EXPECT_EQ(Fetch<data::InventoryStateModel>()->GetQuantity("double.coins"), 1);
+    Play("tap Close\nstep 60");
+    EXPECT_THAT(Play("texts"), Not(HasSubstr("Every coin counts twice")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/catalog/item_config_model.h"
+#include "engine/base/application.h"
 #include "engine/ui/text/text.h"
 #include "monetization/store/i_store_manager.h"
 #include "presentation/back_key/back_button_manager.h"
@@ -10,12 +11,14 @@
 #include "runner/powerups/powerup_type.h"
 #include "runner/runtime/game_runtime.h"
 #include "screens/reveals/unlock_screen.h"
+#include "screens/shop/free_list_item.h"
 #include "screens/shop/prize_list.h"
 #include "server/reachability/network_check.h"
 
 namespace glitzway::screens {
 namespace {
 
+using data::PropertyType;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -204,6 +207,57 @@ TEST_F(Shop, BuysNothingOffline) {
     Play("tap OK\nstep 5");
     EXPECT_FALSE(Shown("NoInternet"));
     EXPECT_EQ(Balance("SOFT"), coins);
+}
+
+TEST_F(Shop, AWebLinkOfferPaysItsAmountsCoinsFirstOnlyOnlineAndOpensItsLink) {
+    AddRow(data::ItemConfigData{.id = "follow.us", .name = "Follow us", .category = "FREE", .index = 301});
+    ZefoShop::OpenShop();
+    std::vector<std::string> opened;
+    engine::Application::events().urlOpened += [&](const std::string& url) { opened.push_back(url); };
+    const auto offer = [](PropertyType type, std::string value) {
+        const auto row =
+            engine::Instantiate(engine::Resources::LoadTemplate("Shop/FreeRow"))->GetComponent<FreeListItem>();
+        row->itemConfigData = {.id = "follow.us",
+                               .properties = {{.id = "amount", .type = type, .value = std::move(value)}}};
+        row->link = "https://glitzway.invalid/follow";
+        return row;
+    };
+    struct Case {
+        PropertyType type;
+        std::string value;
+        int coins, edgars;
+    };
+    for (const auto& [type, value, coins, edgars] : {Case{PropertyType::Image, "200,5", 200, 5},
+                                                     {PropertyType::Bool, "70", 70, 0},
+                                                     {PropertyType::Float, "3", 0, 3},
+                                                     {PropertyType::Image, "40", 40, 0},
+                                                     {PropertyType::Int, "900", 0, 0}}) {
+        const int soft = Balance("SOFT");
+        const int hard = Balance("HARD");
+        const std::size_t logged = Log().size();
+        const auto row = offer(type, value);
+        shop().OnBTNLinkRewardTap(row);
+        EXPECT_EQ(Balance("SOFT") - soft, coins) << value;
+        EXPECT_EQ(Balance("HARD") - hard, edgars) << value;
+        EXPECT_FALSE(row->isEnabled());
+        const std::string events = Log().substr(logged);
+        const std::size_t coinEvent = events.find(R"("virtualCurrencyName":"COIN")");
+        const std::size_t edgarEvent = events.find(R"("virtualCurrencyName":"RAZEZ")");
+        EXPECT_EQ(coinEvent != std::string::npos, coins > 0) << value;
+        EXPECT_EQ(edgarEvent != std::string::npos, edgars > 0) << value;
+        if (coins > 0 && edgars > 0) {
+            EXPECT_LT(coinEvent, edgarEvent);
+        }
+    }
+    EXPECT_EQ(opened.size(), 5);
+    EXPECT_EQ(Owned("follow.us"), 5);
+
+    Fetch<server::NetworkCheck>()->SetFakeNoConnection(true);
+    const int soft = Balance("SOFT");
+    shop().OnBTNLinkRewardTap(offer(PropertyType::Bool, "70"));
+    EXPECT_EQ(Balance("SOFT"), soft);
+    EXPECT_EQ(opened.size(), 5);
+    EXPECT_TRUE(Shown("NoInternet"));
 }
 
 TEST_F(Shop, WithoutAStoreAPurchaseEndsAndGrantsNothing) {
