@@ -60,6 +60,22 @@ TEST_F(SceneHooks, ThePlainManagerLoadsAfterItsPreloadActionsAndNeverReportsTheL
     }
 }
 
+TEST_F(SceneHooks, ThePlainManagersAdditiveLoadShowsTheSceneOnlyOnceItsTaskStarts) {
+    EngineSceneManager scenes;
+    core::TaskPtr loader = scenes.GetAdditiveLoader("Green", nullptr, {});
+    EXPECT_EQ(loader->Name(), "load scene Green");
+    Settle();
+    EXPECT_FALSE(engine::GameObject::Find("Green"));
+
+    std::optional<core::TaskEnding> ending;
+    loader->Start([&](core::TaskEnding end) { ending = end; }, 10);
+    driver().WaitUntil([&] { return ending.has_value(); }, "the additive load");
+    EXPECT_EQ(*ending, core::TaskEnding::Done);
+    Step(2);
+    EXPECT_TRUE(engine::GameObject::Find("Green"));
+    EXPECT_TRUE(engine::GameObject::Find("Red"));
+}
+
 TEST_F(SceneHooks, AnAdditiveLoadReplacesTheGivenObjectsBehindTheTransition) {
     auto scenes = Fetch<ISceneManager>().As<SceneManager>();
     auto fade = engine::Resources::LoadTemplate("Transitions/Fade")->GetComponent<SceneTransition>();
