@@ -94,6 +94,27 @@ TEST_F(SceneHooks, AnAdditiveLoadReplacesTheGivenObjectsBehindTheTransition) {
     EXPECT_FALSE(engine::FindObjectOfType<SceneTransition>());
 }
 
+TEST_F(SceneHooks, OneSwitchTellsItsStagesInOrderAndEndsAnOutStageOfNoLengthInTheCall) {
+    auto scenes = Fetch<ISceneManager>().As<SceneManager>();
+    scenes->defaultSceneTransition =
+        engine::Resources::LoadTemplate("Transitions/Crossfade")->GetComponent<SceneTransition>();
+    std::string events;
+    auto note = [&](std::string what) {
+        return [&events, what](const std::string& name) { events += what + " " + name + ", "; };
+    };
+    scenes->SceneRequested += note("requested");
+    scenes->TransitionOutStarted += note("out");
+    scenes->TransitionOutEnded += note("out ended");
+    scenes->TransitionInStarted += note("in");
+    scenes->SceneLoaded += note("loaded");
+    scenes->TransitionInEnded += note("in ended");
+
+    scenes->SwitchScene("Green");
+    EXPECT_EQ(events, "requested Green, out Red, out ended Red, ");
+    AwaitScene("Green");
+    EXPECT_EQ(events, "requested Green, out Red, out ended Red, in Green, loaded Green, in ended Green, ");
+}
+
 TEST_F(SceneHooks, APreloaderHoldsItsSceneUntilItHasItsResourcesAndThenServesThem) {
     DefineScene("Stocked", R"({"Stocked": {"SceneController": {},
         "children": {"Stock": {"AssetPreloader": {"resourceNames": ["Transitions/Fade", "Nowhere/Missing"]}}}}})");
