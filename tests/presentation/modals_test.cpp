@@ -1,3 +1,4 @@
+#include "core/pool/object_pool.h"
 #include "engine/ui/text/text.h"
 #include "presentation/dialogs/general_dialog_service.h"
 #include "presentation/modals/app_modal_handle.h"
@@ -111,6 +112,24 @@ TEST_F(Modals, OnlyThoseThatAllowItCloseAtATapOutside) {
     Play("tap 20 20\nkey back");
     EXPECT_EQ(Showing(), "#A");
     Play("tap Panel/Close");
+    EXPECT_EQ(Showing(), "");
+}
+
+TEST_F(Modals, APooledViewGoesBackToThePoolAndComesOutAgainWithTheNewData) {
+    core::GameApplication::Existing()->GetComponent<core::ObjectPool>()->AddToPool("GamePopups/GenericDialog", 1);
+    auto first = std::dynamic_pointer_cast<AppModalHandle>(Ask("A", Queue));
+    EXPECT_EQ(Showing(), "#A");
+    const engine::Ref<AppModalView> view = first->view();
+    Play("tap Yes A");
+    EXPECT_EQ(Showing(), "");
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->gameObject().activeInHierarchy());
+
+    auto second = std::dynamic_pointer_cast<AppModalHandle>(Ask("B", Queue));
+    EXPECT_EQ(Showing(), "#B");
+    EXPECT_EQ(second->view(), view);
+    EXPECT_THAT(Play("texts"), ::testing::Not(HasSubstr("Yes A")));
+    Play("tap Yes B");
     EXPECT_EQ(Showing(), "");
 }
 
