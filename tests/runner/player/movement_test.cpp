@@ -166,7 +166,7 @@ TEST_F(Movement, RampsLeadOverRoofsAndOffThemWithoutAStumbleAtEverySpeed) {
     }
 }
 
-TEST_F(Movement, TheCameraKeepsTheRunnerInViewOnARoofAndInFlight) {
+TEST_F(Movement, TheCameraKeepsTheRunnerInViewOnARoofInFlightAndInTheShoes) {
     const engine::Camera& camera = *CameraController::Controller->gameCamera;
     const auto inView = [&](const char* where) {
         for (float height : {player().standingBody().height / 2, player().standingBody().height}) {
@@ -198,6 +198,13 @@ TEST_F(Movement, TheCameraKeepsTheRunnerInViewOnARoofAndInFlight) {
         return !Is(State::FLY) && position().y == 0;
     });
     EXPECT_GT(frames, 60) << "it flew";
+
+    Activate(PowerupType::SHOES, 2);
+    Command(JUMP);
+    StepUntil([&] {
+        inView("in a jump in the shoes");
+        return !Is(State::JUMP) && !Is(State::FALL);
+    });
     ASSERT_EQ(stumbles, 0);
 }
 
