@@ -30,6 +30,24 @@ public:
     /// With the seconds since it became a long press.
     engine::Event<Position, float> LongpressGestureEndEvent;
 
+    // Fire a gesture as though the pointer had made it, for a screen that wants to play one back.
+    void TapGestureTrigger(Position at) { tapGestureEvent(at); }
+    void SwipeGestureTrigger(Position at, float power, SwipeDirection direction) {
+        swipeGestureEvent(at, power, direction);
+    }
+    void DragGestureStartTrigger(Position at) { DragGestureStartEvent(at); }
+    void DragGestureTrigger(Position at, Position before) { DragGestureEvent(at, before); }
+    void DragGestureEndTrigger(Position at, Position before, float seconds) {
+        DragGestureEndEvent(at, before, seconds);
+    }
+    void LongpressGestureStartTrigger(Position at) { LongpressGestureStartEvent(at); }
+    void LongpressGestureTrigger(Position at) { LongpressGestureEvent(at); }
+    void LongpressGestureEndTrigger(Position at, float seconds) { LongpressGestureEndEvent(at, seconds); }
+    /// Whether `u` lies within `range` of `v`.
+    static bool ApproximateVector(Position v, Position u, float range) {
+        return glm::dot(u - v, u - v) <= range * range;
+    }
+
     void Awake() override;
     void Update() override;
 

@@ -20,7 +20,6 @@ constexpr Vec3 kChasing{0, -0.7f, 1.15f};
 constexpr Vec3 kGloating{0, -0.6f, 0.75f};
 constexpr Vec3 kUpright{338, 0, 0};
 // The same for a catch, but along the world's axes.
-constexpr Vec3 kInTheLens{-0.015f, -0.23f, 0.15f};
 constexpr Vec3 kLeaningIn{347, 0, 0};
 
 }  // namespace
@@ -28,6 +27,7 @@ constexpr Vec3 kLeaningIn{347, 0, 0};
 void GameChaserController::Describe(engine::Fields& fields) {
     fields("camMover", _camMover);
     fields("animator", _animator);
+    fields("catchOffset", _catchOffset);
 }
 
 void GameChaserController::Start() {
@@ -119,7 +119,7 @@ engine::Coroutine GameChaserController::ChasersStickInRoutine() {
     transform().SetParent(nullptr);
     co_yield engine::Seconds{1.03f};
     _animator->SetTrigger("catchIn");
-    engine::Tweens::Position(transform(), _camMover->position() + kInTheLens, {.duration = 0.2f});
+    engine::Tweens::Position(transform(), _camMover->position() + _catchOffset, {.duration = 0.2f});
     engine::Tweens::Rotation(transform(), engine::FromEuler(kLeaningIn), {.duration = 0.2f});
 }
 

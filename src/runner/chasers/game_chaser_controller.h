@@ -33,6 +33,8 @@ private:
 
     engine::Ref<engine::Transform> _camMover;
     engine::Ref<engine::Animator> _animator;
+    /// Where a catch puts them, from the camera along the world's axes: in front of the lens, over the runner.
+    engine::Vec3 _catchOffset{-0.015f, -0.23f, 0.15f};
     util::RoutineHandle _routineNode;
     float _chaseTimer = 0;
 };

@@ -16,6 +16,8 @@ public:
     static GameTouchKit& instance();
 
     engine::Event<Direction> SwipeGestureEvent;
+    /// Fires a swipe as though the finger had made it.
+    void SwipeGestureTrigger(Direction direction) { SwipeGestureEvent(direction); }
 
 private:
     void Update() override;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/collider.h"
+#include "runner/camera/camera_controller.h"
+#include "runner/chasers/game_chaser_controller.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/hud/i_run_hud.h"
@@ -14,6 +16,8 @@ namespace {
 using namespace runner;
 using enum PlayerCommands;
 using State = PlayerState;
+
+constexpr float kPaparazzoFaceHeight = 1.1f;
 
 struct Encounter {
     std::string name;
@@ -86,6 +90,16 @@ TEST_F(Contacts, ASecondStumbleDuringTheChaseIsACatch) {
     RunPast(PlaceObstacle("City_Cones", 0, 12));
     Step();
     EXPECT_EQ(death, DeathType::CHASERS_CATCH);
+
+    Step(90);
+    const engine::Camera& camera = *CameraController::Controller->gameCamera;
+    auto& chasers = engine::FindObjectOfType<GameChaserController>()->transform();
+    for (const char* paparazzo : {"Pair/Tall", "Pair/Stout"}) {
+        const engine::Vec3 face = chasers.Find(paparazzo)->position() + engine::Vec3{0, kPaparazzoFaceHeight, 0};
+        const engine::Vec3 seen = camera.WorldToViewportPoint(face);
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+            << paparazzo << " crowds round the runner, in the picture: " << seen.x << ", " << seen.y;
+    }
 }
 
 TEST_F(Contacts, ABouncerThrowsTheRunnerHigherThanAJump) {

@@ -3,6 +3,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/resources/resources.h"
+#include "runner/camera/camera_controller.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/player/empty_road_test.h"
@@ -163,6 +164,48 @@ TEST_F(Movement, RampsLeadOverRoofsAndOffThemWithoutAStumbleAtEverySpeed) {
             ASSERT_EQ(stumbles, 0);
         }
     }
+}
+
+TEST_F(Movement, TheCameraKeepsTheRunnerInViewOnARoofInFlightAndInTheShoes) {
+    const engine::Camera& camera = *CameraController::Controller->gameCamera;
+    const auto inView = [&](const char* where) {
+        for (float height : {player().standingBody().height / 2, player().standingBody().height}) {
+            const engine::Vec3 seen = camera.WorldToViewportPoint(position() + engine::Vec3{0, height, 0});
+            EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+                << where << " at " << position().z << ", height " << height << ": " << seen.x << ", " << seen.y;
+        }
+    };
+    SetSpeed(kSpeeds[std::size(kSpeeds) - 1]);
+    Command(TURN_RIGHT);
+    float ahead = 2;
+    for (const char* id : {"HighRamp", "City_Bus", "City_Bus"}) {
+        ahead += PlaceObstacle(id, 1, ahead).selfCollider().bounds().size().z;
+    }
+    const float end = position().z + ahead;
+    StepUntil([&] {
+        inView("up the ramp");
+        return position().y > 1.5f;
+    });
+    Command(JUMP);
+    StepUntil([&] {
+        inView("jumping off the roof");
+        return position().z > end + 1;
+    });
+    Land();
+    Activate(PowerupType::SUPER_COSTUME, 2);
+    const int frames = StepUntil([&] {
+        inView("in flight");
+        return !Is(State::FLY) && position().y == 0;
+    });
+    EXPECT_GT(frames, 60) << "it flew";
+
+    Activate(PowerupType::SHOES, 2);
+    Command(JUMP);
+    StepUntil([&] {
+        inView("in a jump in the shoes");
+        return !Is(State::JUMP) && !Is(State::FALL);
+    });
+    ASSERT_EQ(stumbles, 0);
 }
 
 TEST_F(Movement, AJumpThatComesDownAnywhereOnARampLandsOnIt) {

@@ -1,7 +1,10 @@
 #include "runner/track/track.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
 #include "engine/resources/resources.h"
 #include "engine/types/json.h"
 #include "presentation/loading/level_loader.h"
@@ -112,6 +115,38 @@ TEST_F(OnTheTrack, EverySegmentCanBeRunAtTopSpeedBySwipesAlone) {
     CoreEventManager::Events->playerStagger += {&player(), [&stumbles](engine::Ref<Obstacle>) { ++stumbles; }};
     EXPECT_EQ(Play("autoplay"), "stars: 3\n") << "died on " << Track::instance->deathSegmentName();
     EXPECT_EQ(stumbles, 0);
+}
+
+TEST_F(OnTheTrack, EveryObstacleIsOnTheRoadLongBeforeTheRunnerMeetsIt) {
+    const float speed = 12;
+    level.speedRange = {speed, speed};
+    Load();
+    std::set<const Obstacle*> onTheRoad;
+    float nearest = 1000;
+    std::string where;
+    const auto look = [&] {
+        std::set<const Obstacle*> now;
+        for (const engine::Ref<Obstacle>& obstacle : engine::FindObjectsOfType<Obstacle>()) {
+            now.insert(obstacle.get());
+            const float ahead = obstacle->selfCollider().bounds().min().z - z();
+            if (onTheRoad.contains(obstacle.get()) || ahead < 0 || ahead >= nearest) continue;
+            nearest = ahead;
+            where = obstacle->gameObject().name();
+        }
+        onTheRoad = std::move(now);
+        return player().playerHasState(PlayerState::DEAD) || z() > 600;
+    };
+    while (z() < 600) {
+        driver().WaitUntil(look, "a death or the end of the road");
+        if (!player().playerHasState(PlayerState::DEAD)) break;
+        driver().Step(120);
+        GameEventManager::Events->playerRevive(player());
+        onTheRoad.clear();
+        driver().Step(1);
+        for (const engine::Ref<Obstacle>& obstacle : engine::FindObjectsOfType<Obstacle>())
+            onTheRoad.insert(obstacle.get());
+    }
+    EXPECT_GE(nearest, 2 * speed) << where;
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheTrack, AtSpeed, testing::Values(6, 12));
