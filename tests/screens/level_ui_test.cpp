@@ -1,5 +1,8 @@
 #include "screens/hud/level_ui.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/economy/inventory_state_model.h"
 #include "data/progress/level_state_model.h"
 #include "engine/animation/animator.h"
@@ -7,6 +10,7 @@
 #include "engine/base/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/frame_renderer.h"
+#include "engine/ui/drawing/image.h"
 #include "engine/ui/drawing/raw_image.h"
 #include "monetization/adverts/advert_signals.h"
 #include "runner/events/core_event_manager.h"
@@ -219,6 +223,57 @@ TEST_F(LevelUITest, ATimedBannerEndsTheRunsStopOnlyWhenTheRunIsGoing) {
         EXPECT_FALSE(Shown("Banner"));
         Play("key back\nstep 5\nkey back\nwait-scene Map");
     }
+}
+
+TEST_F(LevelUITest, EachKindOfPowerupHasOneBarThatARepeatRefillsAndTheOthersCloseUpBehindIt) {
+    Enter();
+    const PowerupIcons& icons = hud().powerupIcons();
+    const engine::Sprite* magnet = icons.magnet.get();
+    // The bubble has no picture among the run's own; the runner may pick up other power-ups on the way.
+    const auto isBubble = [&icons](const engine::Sprite* icon) {
+        return std::ranges::none_of(std::array{icons.magnet, icons.doubler, icons.shoes, icons.costume, icons.fame},
+                                    [icon](const auto& known) { return known.get() == icon; });
+    };
+    struct Bar {
+        float y;
+        const engine::Sprite* icon;
+    };
+    const auto running = [] {
+        std::vector<Bar> bars;
+        for (engine::Transform* bar : hud().transform().Find("Powerups")->children()) {
+            if (!bar->gameObject().activeSelf()) continue;
+            bars.push_back({engine::RectTransform::Of(bar->gameObject()).anchoredPosition().y,
+                            bar->Find("Icon")->gameObject().GetComponent<engine::Image>()->sprite().get()});
+        }
+        std::ranges::sort(bars, std::ranges::greater{}, &Bar::y);
+        return bars;
+    };
+    const auto count = [](const std::vector<Bar>& bars, auto test) {
+        return std::ranges::count_if(bars, [&test](const Bar& bar) { return test(bar.icon); });
+    };
+    ASSERT_GT(GameRuntime::Runtime->GetPowerupDuration(PowerupType::MAGNET), 3.f);
+    ASSERT_EQ(GameRuntime::Runtime->GetPowerupDuration(PowerupType::BUBBLE), 2.f);
+    CoreEventManager& core = *CoreEventManager::Events;
+    core.powerupCollected(PowerupType::BUBBLE);
+    Play("step 30");
+    core.powerupCollected(PowerupType::MAGNET);
+    Play("step 30");
+    // A second bubble fills the bubble's bar again, beside the magnet's, and lasts two seconds from now.
+    core.powerupCollected(PowerupType::BUBBLE);
+    Play("step 90");
+    std::vector<Bar> bars = running();
+    ASSERT_FALSE(bars.empty());
+    EXPECT_TRUE(isBubble(bars[0].icon)) << "the bubble's bar comes first, with a picture of its own";
+    EXPECT_EQ(count(bars, isBubble), 1);
+    EXPECT_EQ(count(bars, [magnet](const engine::Sprite* icon) { return icon == magnet; }), 1);
+
+    Play("step 48");
+    bars = running();
+    EXPECT_EQ(count(bars, isBubble), 0);
+    ASSERT_FALSE(bars.empty());
+    EXPECT_EQ(bars[0].icon, magnet) << "the magnet's bar moves up into the bubble's place";
+    for (std::size_t slot = 0; slot < bars.size(); ++slot)
+        EXPECT_EQ(bars[slot].y, -108.f * static_cast<float>(slot)) << "the bars close up, slot " << slot;
 }
 
 TEST_F(LevelUITest, TheResultsFameBarStartsWhereThePlayerStoodAndStaysWhereTheRunLeftThemAfterTheReveals) {

@@ -230,7 +230,10 @@ TEST_F(MapTest, AMapBoxLeftUnopenedStaysOnItsLevel) {
 }
 
 TEST_F(MapTest, TheSecondLevelsFirstBriefingExplainsItselfOnceAndLeadsToPlay) {
+    options.engine.development = true;  // for the briefing's developer key, which tells whether it would
     Arrive({3});
+    Play("key c\nstep 1");
+    EXPECT_THAT(Log(), testing::HasSubstr("Tutorial should play"));
     ASSERT_TRUE(Shown("Spend your coins in the shop!"));
     EXPECT_TRUE(ZefoShop::instance()->tutorialMode());
     Play("tap Level2\nwait-text Play\nstep 5");
@@ -241,6 +244,9 @@ TEST_F(MapTest, TheSecondLevelsFirstBriefingExplainsItselfOnceAndLeadsToPlay) {
     Play("step 40\ntap 270 480\nstep 10");
     EXPECT_FALSE(overlay.canTap());
     ASSERT_TRUE(Shown("Tap Play"));
+    EXPECT_THAT(Log(), testing::Not(testing::HasSubstr("no need for tutorial")));
+    Play("key c\nstep 1");
+    EXPECT_THAT(Log(), testing::HasSubstr("no need for tutorial"));
 
     Play("key back\nstep 20");
     EXPECT_FALSE(Shown("Tap Play")) << "the overlay stayed over the map";

@@ -95,6 +95,11 @@ void StartLevelScreen::Start() {
     _tutorialScript->CopyObjectivePanel(_objectiveDescriptionLabel, _objectiveIcon, _objectiveStarAmount, _stars);
 }
 
+void StartLevelScreen::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::C))
+        logger->LogError(Tag(), TutorialCheck() ? "Tutorial should play" : "no need for tutorial");
+}
+
 void StartLevelScreen::OnDestroy() {
     _backButtonManager->RemoveBackButtonHandler({this, &StartLevelScreen::HandleBackButton});
     GameView::OnDestroy();

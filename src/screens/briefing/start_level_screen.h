@@ -44,6 +44,8 @@ public:
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Injector& inject) override;
     void Start() override;
+    /// A developer key: C writes to the log whether the second level's first briefing would explain itself now.
+    void Update() override;
     void OnDestroy() override;
 
     void ShowScreen(const std::string& levelId);

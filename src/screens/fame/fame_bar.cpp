@@ -4,6 +4,7 @@
 #include "runner/progress/player_state_model.h"
 #include "screens/config/title_config_model.h"
 #include "screens/fame/fame_level_up_screen.h"
+#include "screens/fame/fame_level_up_service.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -42,7 +43,7 @@ void FameBar::Describe(engine::Fields& fields) {
 
 void FameBar::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
-    inject(_playerStateModel, _titleConfigModel);
+    inject(_playerStateModel, _titleConfigModel, _fameLevelUpService);
 }
 
 void FameBar::Awake() {
@@ -120,8 +121,8 @@ bool FameBar::FinishLevelUp() {
     StopLevelUp();
     ShowLevelName(screen.newLevel);
     SetBarValueTo(screen.endValue);
-    FameLevelUpScreen::Create()->Show(screen.newLevel, std::move(screen.title), std::move(screen.flavor),
-                                      std::move(screen.rewards), screen.levelsGained);
+    OpenLevelUpScreen(screen.newLevel, std::move(screen.title), std::move(screen.flavor), std::move(screen.rewards),
+                      screen.levelsGained);
     return true;
 }
 
@@ -152,6 +153,13 @@ void FameBar::StopGlow() {
     _glowRoot->gameObject().SetActive(false);
     engine::RectTransform& glow = engine::RectTransform::Of(_glowImage->gameObject());
     glow.SetSize({_glowRestWidth, glow.size().y});
+}
+
+void FameBar::OpenLevelUpScreen(int newLevel, std::string title, std::string flavor,
+                                std::vector<data::ItemConfigData> rewards, int levelsGained) {
+    if (std::optional<std::vector<data::ItemConfigData>> granted = _fameLevelUpService->CollectLevelUp())
+        rewards = std::move(*granted);
+    FameLevelUpScreen::Create()->Show(newLevel, std::move(title), std::move(flavor), std::move(rewards), levelsGained);
 }
 
 void FameBar::ResetLevelNumber() {
@@ -207,7 +215,8 @@ engine::Coroutine FameBar::LevelUpRoutine(int levelsGained, float startValue, fl
     FillBarAnimated(endValue, kLastFillSeconds, true);
     co_yield engine::Seconds{kAfterLastFill};
     _comingScreen.reset();
-    if (levelsGained >= 1) FameLevelUpScreen::Create()->Show(newLevel, title, flavor, rewards, levelsGained);
+    if (levelsGained >= 1)
+        OpenLevelUpScreen(newLevel, std::move(title), std::move(flavor), std::move(rewards), levelsGained);
 }
 
 engine::Coroutine FameBar::LevelNumberSlapRoutine() {

@@ -31,20 +31,29 @@ void FameLevelUpService::Inject(engine::Injector& inject) {
 void FameLevelUpService::LevelUp() {
     FameGain gain{.startXpValue = _playerStateModel->GetNormalizedPrevFamePoints(),
                   .endXPValue = _playerStateModel->GetNormalizedFamePoints()};
-    gain.levelsGained = _playerStateModel->CheckIfLeveledUp();
+    for (int level = _playerStateModel->prevFameLevel() + 1; level <= _playerStateModel->fameLevel(); ++level) {
+        gain.levelsGained.push_back(level);
+        for (ItemConfigData& item : Contents(level)) gain.rewards.push_back(std::move(item));
+    }
+    _fameLeveledUpSignal->Dispatch(std::move(gain));
+}
 
-    for (int level : gain.levelsGained) {
+std::optional<std::vector<ItemConfigData>> FameLevelUpService::CollectLevelUp() {
+    const std::vector<int> levels = _playerStateModel->CheckIfLeveledUp();
+    if (levels.empty()) return std::nullopt;
+    std::vector<ItemConfigData> rewards;
+    for (int level : levels) {
         std::optional<ItemConfigData> soft, other;
         for (ItemConfigData& item : Grant(level)) {
             if (item.itemType == ItemType::Currency) (item.itemTypeKey == "SOFT" ? soft : other) = item;
-            gain.rewards.push_back(std::move(item));
+            rewards.push_back(std::move(item));
         }
         const runner::GameRuntime* run = runner::GameRuntime::Runtime.get();
         const runner::PlayerController* player = runner::PlayerController::player.get();
         _deltaDNAManagerEvents->FameLevelUp(player ? player->gameObject().name() : "", std::to_string(level),
                                             Reported(soft), Reported(other), run ? run->Score() : 0);
     }
-    _fameLeveledUpSignal->Dispatch(std::move(gain));
+    return rewards;
 }
 
 std::optional<data::ItemGroupConfigData> FameLevelUpService::GetRewardConfigData(int whichLevel) const {
@@ -53,6 +62,17 @@ std::optional<data::ItemGroupConfigData> FameLevelUpService::GetRewardConfigData
         if (groups[i].index == whichLevel && groups[i].category == kFameCategory) return groups[i];
     }
     return std::nullopt;
+}
+
+std::vector<ItemConfigData> FameLevelUpService::Contents(int level) const {
+    const std::optional<data::ItemGroupConfigData> group = GetRewardConfigData(level);
+    if (!group) return {};
+    std::vector<ItemConfigData> items;
+    for (const std::string& id : group->items) {
+        std::optional<ItemConfigData> item = _itemConfigModel->GetItem(id);
+        if (item && item->itemType != ItemType::PackCost) items.push_back(std::move(*item));
+    }
+    return items;
 }
 
 std::vector<ItemConfigData> FameLevelUpService::Grant(int level) {
@@ -70,12 +90,7 @@ std::vector<ItemConfigData> FameLevelUpService::Grant(int level) {
                          level);
         return {};
     }
-    std::vector<ItemConfigData> items;
-    for (const std::string& id : group->items) {
-        std::optional<ItemConfigData> item = _itemConfigModel->GetItem(id);
-        if (item && item->itemType != ItemType::PackCost) items.push_back(std::move(*item));
-    }
-    return items;
+    return Contents(level);
 }
 
 }  // namespace glitzway::screens

@@ -43,19 +43,20 @@ TEST_F(RunFlowTest, AWinIsCreditedOnceAndSurvivesARestartOfTheGame) {
     const int coins = GameRuntime::Runtime->softCurrencyCollected();
     const int total = GameRuntime::Runtime->totalScore();
     EXPECT_EQ(total, GameRuntime::Runtime->Score() + 250 + 500 + 1000);
-    // The fame that the run brings may reach a level, whose gift holds coins too.
     const int balance = Balance("SOFT");
-    EXPECT_GE(balance, coinsBefore + coins);
+    EXPECT_EQ(balance, coinsBefore + coins);
     GameRuntime::Runtime->WriteProgress();
     EXPECT_EQ(Balance("SOFT"), balance);
-    // Continue tapped while the fame bar still fills brings up the level-up first.
+    // Continue tapped while the fame bar still fills brings up the level-up first, which pays the level's gift.
     Play("step 60\ntap Continue\nstep 5");
     if (screens::FameLevelUpScreen::screenActive) Play("step 200\ntap Continue\nstep 30\ntap Continue");
     Play("wait-scene Map");
+    const int credited = Balance("SOFT");
+    EXPECT_GE(credited, balance);
 
     driver().Restart();
     Play("wait-scene Map");
-    EXPECT_EQ(Balance("SOFT"), balance);
+    EXPECT_EQ(Balance("SOFT"), credited);
     EXPECT_EQ(Fetch<PlayerStateModel>()->GetLevelStars("2"), 3);
     EXPECT_EQ(Fetch<data::LevelStateModel>()->GetLevel("2").score, total);
 }

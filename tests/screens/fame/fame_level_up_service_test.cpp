@@ -51,26 +51,37 @@ protected:
     static int Balance(std::string_view key) { return Fetch<data::CurrencyStateModel>()->GetCurrencyAmount(key); }
 };
 
-TEST_F(FameLevelUpServiceTest, EachLevelGainedGivesItsPackOnceAndIsReportedWithTheBar) {
+TEST_F(FameLevelUpServiceTest, LevelsAreReportedUntilCollectedAndPaidOnceWhenCollected) {
     Fetch<data::CurrencyStateModel>()->IncreaseCurrency("SOFT", 0);
     ReachLevel(5);
-    const std::vector<FameGain> reports = LevelUp();
-    ASSERT_EQ(reports.size(), 1);
-    const FameGain& gain = reports.front();
-    EXPECT_THAT(gain.levelsGained, ElementsAre(2, 3, 4, 5));
-    EXPECT_THAT(
-        gain.rewards,
+    const auto ids =
         ElementsAre(Field(&data::ItemConfigData::id, "fame.2.coins"), Field(&data::ItemConfigData::id, "fame.3.coins"),
                     Field(&data::ItemConfigData::id, "fame.4.coins"), Field(&data::ItemConfigData::id, "fame.5.coins"),
-                    Field(&data::ItemConfigData::id, "fame.5.edgars")));
+                    Field(&data::ItemConfigData::id, "fame.5.edgars"));
+    // A result whose level-up screen never came up, as when the game is closed under it, pays nothing...
+    for (int report = 0; report < 2; ++report) {
+        const std::vector<FameGain> reports = LevelUp();
+        ASSERT_EQ(reports.size(), 1);
+        const FameGain& gain = reports.front();
+        EXPECT_THAT(gain.levelsGained, ElementsAre(2, 3, 4, 5));
+        EXPECT_THAT(gain.rewards, ids);
+        EXPECT_EQ(gain.startXpValue, 0);
+        EXPECT_FLOAT_EQ(gain.endXPValue, 0.25f);
+        EXPECT_EQ(Balance("SOFT"), 0);
+        EXPECT_EQ(Logged("Stand-in analytics: fameLevelUp {"), 0);
+    }
+
+    // ...and the screen that opens at the next result pays each level once.
+    const std::optional<std::vector<data::ItemConfigData>> granted = Fetch<FameLevelUpService>()->CollectLevelUp();
+    ASSERT_TRUE(granted);
+    EXPECT_THAT(*granted, ids);
     int coins = 0;
-    for (const data::ItemConfigData& item : gain.rewards) coins += item.itemTypeKey == "SOFT" ? item.quantity : 0;
+    for (const data::ItemConfigData& item : *granted) coins += item.itemTypeKey == "SOFT" ? item.quantity : 0;
     EXPECT_EQ(Balance("SOFT"), coins);
     EXPECT_EQ(Balance("HARD"), 1);
-    EXPECT_EQ(gain.startXpValue, 0);
-    EXPECT_FLOAT_EQ(gain.endXPValue, 0.25f);
     EXPECT_EQ(Logged("Stand-in analytics: fameLevelUp {"), 4);
 
+    EXPECT_FALSE(Fetch<FameLevelUpService>()->CollectLevelUp());
     const std::vector<FameGain> again = LevelUp();
     ASSERT_EQ(again.size(), 1);
     EXPECT_TRUE(again.front().levelsGained.empty());
@@ -78,7 +89,7 @@ TEST_F(FameLevelUpServiceTest, EachLevelGainedGivesItsPackOnceAndIsReportedWithT
     EXPECT_EQ(Balance("SOFT"), coins);
 }
 
-TEST_F(FameLevelUpServiceTest, APackThatTheStoreRefusesIsReportedWithoutItsItems) {
+TEST_F(FameLevelUpServiceTest, APackThatTheStoreRefusesIsCollectedWithoutItsItems) {
     // A player who has never held a coin cannot pay even a price of nothing. A new game starts with both balances,
     // but an installed one keeps the rows that it had.
     Fetch<data::IGameDB>()->UpdateState("currencyState", R"({"currencies":[]})");
@@ -87,7 +98,9 @@ TEST_F(FameLevelUpServiceTest, APackThatTheStoreRefusesIsReportedWithoutItsItems
     const std::vector<FameGain> reports = LevelUp();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_THAT(reports.front().levelsGained, ElementsAre(2));
-    EXPECT_TRUE(reports.front().rewards.empty());
+    const std::optional<std::vector<data::ItemConfigData>> granted = Fetch<FameLevelUpService>()->CollectLevelUp();
+    ASSERT_TRUE(granted);
+    EXPECT_TRUE(granted->empty());
     EXPECT_EQ(Balance("SOFT"), 0);
     EXPECT_EQ(Logged("the store refused the reward group fame.2"), 1);
 }
