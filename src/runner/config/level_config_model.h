@@ -26,6 +26,9 @@ struct LevelConfigData {
     const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const { return "LevelConfigData: id:" + id; }
+    /// A row that reads but gives a run that cannot end is refused: one whose runner would stand still, or whose
+    /// objective counts nothing. The keys' defaults give both, so a row that lacks them is one of these.
+    void CheckUsable() const;
 
     std::string id;
     std::string displayName;
