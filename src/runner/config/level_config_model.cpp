@@ -46,7 +46,10 @@ void LevelConfigData::CheckUsable() const {
     };
     if (id.empty()) refuse("has no id");
     if (!(speedRange.min > 0)) refuse("has no speed to run at");
-    if (objective.type == ObjectiveDescription::Type::NONE) refuse("has no objective");
+    using enum ObjectiveDescription::Type;
+    if (objective.type == NONE) refuse("has no objective");
+    const bool namesAPowerup = objective.type == USE_POWERUP || objective.type == COLLECT_COINS_USING_POWERUP;
+    if (namesAPowerup && objective.powerupType == PowerupType::NONE) refuse("counts a power-up that it does not name");
 }
 
 }  // namespace glitzway::runner

@@ -8,7 +8,8 @@ namespace glitzway::runner {
 namespace {
 
 // A level row reads with defaults for every key it lacks, and those defaults give a runner that stands still under an
-// objective that counts nothing: a run that never ends. Such a row is refused, by the server's download and at load.
+// objective that counts nothing, or a power-up objective that names none: a run that never ends. Such a row is
+// refused, by the server's download and at load.
 TEST(LevelRows, ARowThatCannotGiveARunThatEndsIsRefused) {
     constexpr std::string_view kObjective = R"("objective":{"type":1,"oneStarAmount":10,"twoStarAmount":20,)"
                                             R"("threeStarAmount":30})";
@@ -23,15 +24,16 @@ TEST(LevelRows, ARowThatCannotGiveARunThatEndsIsRefused) {
         {R"({"id":"4","speedRange":{"min":6,"max":9}})", true},
         {R"({"id":"4","speedRange":{"min":6,"max":9},"objective":{"type":0,"oneStarAmount":5}})", true},
         {fmt::format(R"({{"speedRange":{{"min":6,"max":9}},{}}})", kObjective), true},
+        {R"({"id":"4","speedRange":{"min":6,"max":9},"objective":{"type":3,"oneStarAmount":1}})", true},
+        {R"({"id":"4","speedRange":{"min":6,"max":9},"objective":{"type":6,"oneStarAmount":1}})", true},
+        {R"({"id":"4","speedRange":{"min":6,"max":9},"objective":{"type":3,"powerupType":5}})", false},
         {fmt::format(R"({{"id":"4","speedRange":{{"min":6,"max":9}},{}}})", kObjective), false},
     };
     for (const auto& [row, refused] : cases) {
         if (refused) {
             EXPECT_THROW(data::ReadRow<LevelConfigData>(row), engine::JsonError) << row;
         } else {
-            const LevelConfigData level = data::ReadRow<LevelConfigData>(row);
-            EXPECT_EQ(level.objective.threeStarAmount, 30) << row;
-            EXPECT_EQ(level.cooldownAddition, 5) << row;
+            EXPECT_EQ(data::ReadRow<LevelConfigData>(row).cooldownAddition, 5) << row;
         }
     }
 }
