@@ -182,13 +182,13 @@ TEST_F(BadInput, SpoiltParametersStillPlay) {
     }
 }
 
-// One unreadable level leaves the game with no levels to run, but with its map and all that was saved.
+// One unreadable level costs that level alone: the map, the saves and the other levels' runs stay.
 TEST_F(BadInput, ASpoiltLevelLosesNothingSaved) {
     for (const Spoiling& spoiling : Spoilings()) {
         SCOPED_TRACE(spoiling.name);
         Renew();
         SpoilRow("level_config", "9", spoiling);
-        ExpectThePlayerCarriesOn({}, false);
+        ExpectThePlayerCarriesOn();
     }
 }
 

@@ -173,12 +173,17 @@ TEST_F(GameDatabase, TheServerCanWriteOnlyToTablesOfTheRightKind) {
     EXPECT_EQ(database->LoadConfig<ItemConfigData>()->front().name, "Top hat");
 }
 
-TEST_F(GameDatabase, ABadRowEmptiesAConfigurationTableButIsOnlySkippedInASharedOne) {
+TEST_F(GameDatabase, ABadRowIsSkippedAndLoggedAndTheRowsAroundItStay) {
     database->SaveConfig("item_config", "bad", "{oops");
+    database->SaveConfig("item_config", "cane", R"({"id":"cane"})");
     database->SaveSharedState("level_state", "1", "{oops");
     database->SaveSharedState("level_state", "2", R"({"id":"2","progress":null})");
 
-    EXPECT_THAT(*database->LoadConfig<ItemConfigData>(), IsEmpty());
+    const std::vector<ItemConfigData> items = database->LoadConfig<ItemConfigData>().value();
+    std::vector<std::string> loaded;
+    for (const ItemConfigData& item : items) loaded.push_back(item.id);
+    EXPECT_THAT(loaded, ElementsAre("hat", "cane"));
+    EXPECT_EQ(Logged("Skipped item: {oops"), 1);
     EXPECT_EQ(database->LoadSharedState<LevelStateData>()->size(), 1u);
     EXPECT_EQ(Logged("An unreadable row has been kept"), 1);
 }

@@ -117,6 +117,8 @@ TEST_F(ModelSync, ABadDownloadWritesNothingAndEndsTheSwitchOnHold) {
         emptied + R"("listStateData":{"level_state":[{"no":"id"}]}})",
         emptied + R"("gameData":{"general_parameter_config":[{"id":"x","value":{}}]}})",
         emptied + R"("gameData":{"track_segment_config":[{"id":"x","lastLuid":"many"}]}})",
+        // A level that lacks its speeds and objective would give a run that never ends.
+        emptied + R"("gameData":{"level_config":[{"id":"4","data":")" + engine::ToBase64(R"({"id":"4"})") + R"("}]}})",
         R"({"playerData":{"currencyState":{"currencies":"none"}}})",
     };
     for (const std::string& answer : answers) {

@@ -46,7 +46,7 @@ public:
 
 protected:
     bool ReadState(std::string_view stateId, const RowReader& read) override;
-    bool ReadConfig(std::string_view table, std::string_view recordType, const RowReader& readAll) override;
+    bool ReadConfig(std::string_view table, std::string_view recordType, const RowReader& readOne) override;
     bool ReadSharedState(std::string_view table, const RowReader& readOne) override;
     bool WriteSharedRow(std::string_view table, std::string_view id, std::string_view data, SyncStatus status) override;
     bool DeleteRow(std::string_view table, std::string_view id) override;

@@ -40,19 +40,21 @@ bool GameDB::ReadState(std::string_view stateId, const RowReader& read) {
     return safeToWrite;
 }
 
-bool GameDB::ReadConfig(std::string_view table, std::string_view recordType, const RowReader& readAll) {
+bool GameDB::ReadConfig(std::string_view table, std::string_view recordType, const RowReader& readOne) {
     const std::string query = SelectAllData(table);
     const std::optional<Rows> rows = Select(query);
     if (!rows) return false;
     if (_options.debugQueries) LogInfo("GameDB LoadConfig (got {} records): {}", rows->size(), query);
 
-    std::vector<std::string_view> texts;
-    for (const Connection::Row& row : *rows) texts.push_back(RecordText(row));
-    try {
-        readAll(fmt::format("[{}]", fmt::join(texts, ",")));
-    } catch (const engine::JsonError& failure) {
-        LogError("{}:GameDB Loading config item failed by model exception:\nException message: {}", recordType,
-                 failure.what());
+    // Row by row: one that cannot be read costs that row, not the whole table (a campaign of levels for one).
+    for (const Connection::Row& row : *rows) {
+        try {
+            readOne(RecordText(row));
+        } catch (const engine::JsonError& failure) {
+            LogError(
+                "{}:GameDB Loading config item failed by model exception:\nException message: {}\nSkipped item: {}",
+                recordType, failure.what(), row.front());
+        }
     }
     return true;
 }

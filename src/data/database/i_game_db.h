@@ -62,12 +62,13 @@ public:
     virtual bool UpdateState(std::string_view stateId, std::string_view data) = 0;
     virtual bool SyncState(std::string_view stateId, std::string_view data) = 0;
 
-    /// In table order. Empty when any row is malformed; none when the database failed.
+    /// In table order, without the rows that are malformed or that their record refuses, each of which is logged.
+    /// None when the database failed.
     template <IConfigData T>
     std::optional<std::vector<T>> LoadConfig() {
         KnowRecord<T>();
         std::vector<T> records;
-        auto read = [&](std::string_view rows) { records = engine::FromJsonText<std::vector<T>>(rows); };
+        auto read = [&](std::string_view row) { records.push_back(ReadRow<T>(row)); };
         if (!ReadConfig(T::GetTableName(), engine::ShortTypeName(typeid(T)), read)) return std::nullopt;
         return records;
     }
@@ -122,7 +123,7 @@ protected:
 
     /// These three answer false when the database failed.
     virtual bool ReadState(std::string_view stateId, const RowReader& read) = 0;
-    virtual bool ReadConfig(std::string_view table, std::string_view recordType, const RowReader& readAll) = 0;
+    virtual bool ReadConfig(std::string_view table, std::string_view recordType, const RowReader& readOne) = 0;
     virtual bool ReadSharedState(std::string_view table, const RowReader& readOne) = 0;
     virtual bool WriteSharedRow(std::string_view table, std::string_view id, std::string_view data,
                                 SyncStatus status) = 0;

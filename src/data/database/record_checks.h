@@ -19,11 +19,11 @@ class RecordChecks {
 public:
     template <class T>
     void Know(std::string_view tableOrState) {
-        _checks.insert_or_assign(std::string(tableOrState), [](std::string_view row) { engine::FromJsonText<T>(row); });
+        _checks.insert_or_assign(std::string(tableOrState), [](std::string_view row) { ReadRow<T>(row); });
     }
 
-    /// Throws `engine::JsonError` when the row could not be loaded as its record. A row of a table or state that no
-    /// record is known for passes: nothing reads it.
+    /// Throws `engine::JsonError` when the row could not be loaded as its record, or the record refuses it. A row of a
+    /// table or state that no record is known for passes: nothing reads it.
     void Check(std::string_view tableOrState, std::string_view row) const {
         if (auto check = _checks.find(tableOrState); check != _checks.end()) check->second(row);
     }

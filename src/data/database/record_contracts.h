@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/types/fields.h"
+#include "engine/types/json.h"
 
 namespace glitzway::data {
 
@@ -34,5 +35,20 @@ concept ISharedData = Record<T> && requires(const T& record) {
     { T::GetTableName() } -> std::convertible_to<std::string_view>;
     { record.GetId() } -> std::convertible_to<std::string>;
 };
+
+/// A record that can tell, once read, that a row is of no use to the game although every field in it could be read:
+/// `CheckUsable` throws `engine::JsonError` with the reason.
+template <class T>
+concept SelfCheckingRecord = requires(const T& record) {
+    record.CheckUsable();
+};
+
+/// Reads a row as its record, and refuses it when the record says it is of no use. Throws `engine::JsonError`.
+template <class T>
+T ReadRow(std::string_view text) {
+    T record = engine::FromJsonText<T>(text);
+    if constexpr (SelfCheckingRecord<T>) record.CheckUsable();
+    return record;
+}
 
 }  // namespace glitzway::data

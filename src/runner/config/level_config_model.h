@@ -26,6 +26,10 @@ struct LevelConfigData {
     const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const { return "LevelConfigData: id:" + id; }
+    /// A row that reads but gives a run that cannot end is refused: one whose runner would stand still, or whose
+    /// objective counts nothing or a power-up that it does not name. The keys' defaults give all three, so a row that
+    /// lacks those keys is one of these.
+    void CheckUsable() const;
 
     std::string id;
     std::string displayName;

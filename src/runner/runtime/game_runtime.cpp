@@ -1,6 +1,7 @@
 #include "runner/runtime/game_runtime.h"
 
 #include "engine/base/statics.h"
+#include "presentation/loading/level_loader.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
@@ -42,15 +43,22 @@ void GameRuntime::Awake() {
 void GameRuntime::Start() {
     CoreRuntime::Start();
     _levelId = _matchState->GetLevel();
-    if (!_levelConfig->GetLevelConfigById(_levelId))
-        return engine::LogError("there is no level \"{}\" to run", _levelId);
+    if (!_levelConfig->GetLevelConfigById(_levelId)) {
+        engine::LogError("there is no level \"{}\" to run", _levelId);
+        return LeaveUnplayable();
+    }
     CacheFromConfigs();
     Subscribe();
-    if (!PlayerController::player && !InstantiatePlayerController()) return;
+    if (!PlayerController::player && !InstantiatePlayerController()) return LeaveUnplayable();
     for (std::string_view key : {kHard, kSoft}) {
         if (!_currencyState->GetCurrency(key)) _currencyState->IncreaseCurrency(key, 0);
     }
     CoreEventManager::Events->gameInitialized();
+}
+
+void GameRuntime::LeaveUnplayable() {
+    // Nothing would ever start the run, and the screen would stay empty with no way out.
+    presentation::LevelLoader::LoadMap();
 }
 
 void GameRuntime::OnApplicationFocus(bool focused) {

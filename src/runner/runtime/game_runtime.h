@@ -65,6 +65,8 @@ private:
     void CacheFromInventoryState();
     bool InstantiatePlayerController();
     std::string CharacterTemplatePath() const;
+    /// Back to the map, from a run that lacks its level or its runner.
+    void LeaveUnplayable();
     void RestartTimers();
 
     void OnRunStart() override;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/database/i_game_db.h"
+#include "data/models/sync_signals.h"
 #include "runner/chasers/game_chaser_controller.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
@@ -97,6 +99,17 @@ TEST_F(RunFlowTest, TheTutorialStartsOnceAnAttemptAlthoughItsIntroWasSkipped) {
     Play("tap TryAgain\nstep 90");
     EXPECT_EQ(starts, 2);
     EXPECT_GT(GameRuntime::Runtime->distanceRan(), 5);
+}
+
+// A level whose row was refused has nothing to run: the player is taken back to the map, not left on an empty road.
+TEST_F(RunFlowTest, ALevelWithNoRowToRunGoesBackToTheMap) {
+    ComeBackWithACharacter();
+    Fetch<data::IGameDB>()->SaveConfig("level_config", "4", R"({"id":"4"})");
+    Fetch<data::SyncConfigsSignal>()->Dispatch(data::Names{"level_config"});
+    OpenLevel(4);
+    Play("wait-scene Map");
+    EXPECT_FALSE(GameRuntime::Runtime);
+    EXPECT_THAT(Log(), testing::HasSubstr("there is no level \"4\" to run"));
 }
 
 TEST_F(RunFlowTest, ComingBackToTheWindowFindsTheRunPaused) {
