@@ -213,6 +213,24 @@ TEST_F(Handshake, LetsTheGameStepOnAtFullSpeedWhileTheServerIsSlow) {
     EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
 }
 
+// A server that takes the handshake and never answers holds start-up, at full speed, until each attempt has timed
+// out and the dialog lets the player go on.
+TEST_F(Handshake, LetsTheGameStepOnAtFullSpeedWhileTheServerIsSilent) {
+    using namespace std::chrono_literals;
+    for (int attempt = 0; attempt < 3; ++attempt) peer.StaySilent();
+    Launch();
+    TimeStepsOnTheNetwork();
+    for (std::size_t attempt = 1; attempt <= 3; ++attempt) {
+        driver().WaitUntil([&] { return peer.requests().size() == attempt; }, "the attempt");
+        Play("step 60");
+        engine::Time::Skip(engine::TimeSpan::FromSeconds(20));
+    }
+    Play("wait-text Server under maintenance");
+    EXPECT_GT(networkSteps, 150) << "steps in the three seconds on the network, at 60 a second";
+    EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
+    Play("tap Continue without handshake\nwait-scene Map");
+}
+
 TEST_F(Handshake, LetsThePlayerGoOnWhenTheServerIsDown) {
     options.server = fmt::format("http://127.0.0.1:{}", ClosedPort());
     Play("wait-text Connection Error\nstep 30\ntap Continue without handshake\nwait-scene Map");
