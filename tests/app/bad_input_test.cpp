@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -36,10 +39,15 @@ std::vector<std::string> Query(const fs::path& data, std::string_view statement)
     return saves.QueryColumn(std::string(statement));
 }
 
-/// A player who has won the first three levels, played once for all the cases and copied for each.
+/// A player who has won the first three levels. The test run plays it once, into the folder that
+/// GLITZWAY_GOOD_SAVES names, for all the tests that copy and spoil it; without one, each program plays its own.
 const fs::path& GoodSaves() {
     static TempFolder folder;
-    static const bool played = [] {
+    static const fs::path saves = [] {
+        if (const char* shared = std::getenv("GLITZWAY_GOOD_SAVES");
+            shared && fs::exists(fs::path(shared) / data::schema::kDatabaseFile)) {
+            return fs::path(shared);
+        }
         std::ostringstream output;
         app::Options options;
         options.engine.dataFolder = folder.path();
@@ -47,10 +55,9 @@ const fs::path& GoodSaves() {
         std::istringstream script("campaign 3\nstep 60\n");
         drive::RunScript(driver, script, "good saves");
         driver.Quit();
-        return true;
+        return folder.path();
     }();
-    (void)played;
-    return folder.path();
+    return saves;
 }
 
 /// Boots the game on the good saves with one thing spoilt, takes it to the map and into a run, and checks that what
@@ -124,23 +131,35 @@ protected:
         }
     }
 
-    void Renew() {
-        TearDown();
-        fs::remove_all(dataFolder.path());
-        fs::copy(GoodSaves(), dataFolder.path(), fs::copy_options::recursive);
-    }
-
     std::vector<std::vector<std::string>> good;
 };
 
-TEST_F(BadInput, SpoiltPreferencesLeaveTheSavesAsTheyWere) {
-    for (const Spoiling& spoiling : Spoilings()) {
-        SCOPED_TRACE(spoiling.name);
-        Renew();
-        SpoilPreferences(spoiling);
-        ExpectThePlayerCarriesOn();
-    }
+/// Each way of spoiling is a test of its own, so that the cases, each of which boots the game and plays a level,
+/// run side by side.
+class Spoilt : public BadInput, public ::testing::WithParamInterface<std::size_t> {
+protected:
+    const Spoiling& spoiling() const { return Spoilings()[GetParam()]; }
+};
+
+std::string SpoilingName(std::size_t index) {
+    std::string name(Spoilings()[index].name);
+    std::ranges::replace(name, ' ', '_');
+    return name;
 }
+
+auto EverySpoiling() {
+    return ::testing::Range<std::size_t>(0, Spoilings().size());
+}
+
+using SpoiltPreferences = Spoilt;
+
+TEST_P(SpoiltPreferences, LeaveTheSavesAsTheyWere) {
+    SpoilPreferences(spoiling());
+    ExpectThePlayerCarriesOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SpoiltPreferences, EverySpoiling(),
+                         [](const auto& info) { return SpoilingName(info.param); });
 
 /// A saved row, and the queries of kGoodSave whose answers it holds itself.
 struct SavedRow {
@@ -152,45 +171,48 @@ void PrintTo(const SavedRow& row, std::ostream* out) {
     *out << row.id;
 }
 
-class BadRow : public BadInput, public ::testing::WithParamInterface<SavedRow> {};
+class BadRow : public BadInput, public ::testing::WithParamInterface<std::tuple<SavedRow, std::size_t>> {};
 
 TEST_P(BadRow, LosesNoOtherRow) {
-    for (const Spoiling& spoiling : Spoilings()) {
-        SCOPED_TRACE(spoiling.name);
-        Renew();
-        SpoilRow("state", GetParam().id, spoiling);
-        ExpectThePlayerCarriesOn(GetParam().held);
-    }
+    const auto& [row, spoiling] = GetParam();
+    SpoilRow("state", row.id, Spoilings()[spoiling]);
+    ExpectThePlayerCarriesOn(row.held);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, BadRow,
-                         ::testing::Values(SavedRow{"currencyState", {0}}, SavedRow{"progressState", {1, 2}},
-                                           SavedRow{"inventoryState", {3}}, SavedRow{"playerState", {}},
-                                           SavedRow{"rewardState", {}}, SavedRow{"matchState", {}}),
-                         [](const auto& info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(
+    Saves, BadRow,
+    ::testing::Combine(::testing::Values(SavedRow{"currencyState", {0}}, SavedRow{"progressState", {1, 2}},
+                                         SavedRow{"inventoryState", {3}}, SavedRow{"playerState", {}},
+                                         SavedRow{"rewardState", {}}, SavedRow{"matchState", {}}),
+                       EverySpoiling()),
+    [](const auto& info) {
+        return fmt::format("{}_{}", std::get<0>(info.param).id, SpoilingName(std::get<1>(info.param)));
+    });
 
 // The game's parameters and levels come from the server as rows of the same database.
-TEST_F(BadInput, SpoiltParametersStillPlay) {
+using SpoiltParameters = Spoilt;
+
+TEST_P(SpoiltParameters, StillPlay) {
     const std::vector<std::string> parameters =
         Query(dataFolder.path(), "SELECT general_parameter_config_id FROM general_parameter_config");
     ASSERT_FALSE(parameters.empty());
-    for (const Spoiling& spoiling : Spoilings()) {
-        SCOPED_TRACE(spoiling.name);
-        Renew();
-        for (const std::string& id : parameters) SpoilRow("general_parameter_config", id, spoiling);
-        ExpectThePlayerCarriesOn();
-    }
+    for (const std::string& id : parameters) SpoilRow("general_parameter_config", id, spoiling());
+    ExpectThePlayerCarriesOn();
 }
 
+INSTANTIATE_TEST_SUITE_P(Each, SpoiltParameters, EverySpoiling(),
+                         [](const auto& info) { return SpoilingName(info.param); });
+
 // One unreadable level costs that level alone: the map, the saves and the other levels' runs stay.
-TEST_F(BadInput, ASpoiltLevelLosesNothingSaved) {
-    for (const Spoiling& spoiling : Spoilings()) {
-        SCOPED_TRACE(spoiling.name);
-        Renew();
-        SpoilRow("level_config", "9", spoiling);
-        ExpectThePlayerCarriesOn();
-    }
+using ASpoiltLevel = Spoilt;
+
+TEST_P(ASpoiltLevel, LosesNothingSaved) {
+    SpoilRow("level_config", "9", spoiling());
+    ExpectThePlayerCarriesOn();
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, ASpoiltLevel, EverySpoiling(),
+                         [](const auto& info) { return SpoilingName(info.param); });
 
 // The publishing SDK calls back with a handler's name and one text, which may come in any shape.
 TEST_F(BadInput, SpoiltCallbacksOfThePublishingKitRaiseNothing) {

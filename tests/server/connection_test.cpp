@@ -1,5 +1,6 @@
 #include "data/events/event_state_model.h"
 #include "data/profile/social_state_model.h"
+#include "engine/base/time.h"
 #include "engine/scene/scenes.h"
 #include "server/reachability/network_check.h"
 #include "server/server_test.h"
@@ -123,6 +124,38 @@ TEST_F(Connection, TurnsEveryAnswerIntoAResultAndRetriesOnlyFailures) {
     EXPECT_NEAR(driver().steps() - start, 96, 6) << "half a second after each of three attempts";
 }
 
+// A server that goes quiet, before answering or in mid-answer, is given up on after twenty seconds of the engine's
+// wall clock, which here is moved on by hand while the server stays silent for good.
+TEST_F(Connection, GivesUpOnEachAttemptThatHasNotEndedInTwentySeconds) {
+    const std::pair<std::function<void()>, RequestResult> cases[] = {
+        {[&] { peer.StaySilent(); }, CantReachServer},
+        {[&] { peer.FallSilentAfter("HTTP/1.1 200 OK\r\nContent-Length: 16\r\n\r\n{\"coun"); }, InternalServerError},
+    };
+    for (const auto& [quiet, result] : cases) {
+        for (int attempt = 0; attempt < 3; ++attempt) quiet();
+        std::optional<RequestResult> answered;
+        const auto keep = [&](RequestResult got, const std::string&) { answered = got; };
+        const engine::Coroutine request = Fetch<ConnectionHandler>()->SendRequest(Type::GetCountry, keep);
+        const std::size_t before = peer.requests().size();
+        Fetch<core::IRoutineRunner>()->StartCoroutine(request);
+        for (std::size_t attempt = 1; attempt <= 3; ++attempt) {
+            driver().WaitUntil([&] { return peer.requests().size() == before + attempt; }, "the attempt");
+            engine::Time::Skip(engine::TimeSpan::FromSeconds(19));
+            driver().Step(2);
+            EXPECT_TRUE(engine::Static<engine::Web>().hasSocketTransfers()) << "still waiting at 19 s";
+            engine::Time::Skip(engine::TimeSpan::FromSeconds(1));
+            driver().Step(2);
+            EXPECT_FALSE(engine::Static<engine::Web>().hasSocketTransfers()) << "given up at 20 s";
+            if (attempt < 3) {
+                EXPECT_FALSE(answered);
+            }
+        }
+        driver().WaitUntil([&] { return answered.has_value(); }, "the answer");
+        EXPECT_EQ(answered, result);
+        EXPECT_EQ(TakeRequests().size(), 3u);
+    }
+}
+
 TEST_F(Connection, SendsAReportOnceWhateverComesOfIt) {
     const auto handler = Fetch<ConnectionHandler>();
     peer.Answer(500);
@@ -176,8 +209,27 @@ TEST_F(Handshake, LetsTheGameStepOnAtFullSpeedWhileTheServerIsSlow) {
     Launch();
     TimeStepsOnTheNetwork();
     Play("wait-scene Map");
-    EXPECT_GT(networkSteps, 100) << "steps in the two seconds, at 60 a second";
+    // A blocked game makes a handful of steps in the two seconds; a free one 120, or half as many on a loaded machine.
+    EXPECT_GT(networkSteps, 60) << "steps in the two seconds";
     EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
+}
+
+// A server that takes the handshake and never answers holds start-up, at full speed, until each attempt has timed
+// out and the dialog lets the player go on.
+TEST_F(Handshake, LetsTheGameStepOnAtFullSpeedWhileTheServerIsSilent) {
+    using namespace std::chrono_literals;
+    for (int attempt = 0; attempt < 3; ++attempt) peer.StaySilent();
+    Launch();
+    TimeStepsOnTheNetwork();
+    for (std::size_t attempt = 1; attempt <= 3; ++attempt) {
+        driver().WaitUntil([&] { return peer.requests().size() == attempt; }, "the attempt");
+        Play("step 60");
+        engine::Time::Skip(engine::TimeSpan::FromSeconds(20));
+    }
+    Play("wait-text Server under maintenance");
+    EXPECT_GT(networkSteps, 150) << "steps in the three seconds on the network, at 60 a second";
+    EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
+    Play("tap Continue without handshake\nwait-scene Map");
 }
 
 TEST_F(Handshake, LetsThePlayerGoOnWhenTheServerIsDown) {

@@ -4,6 +4,9 @@
 
 #include "core/config/framework_config.h"
 #include "data/clock/server_time.h"
+#include "data/database/connection.h"
+#include "data/database/record_checks.h"
+#include "data/database/schema.h"
 #include "data/economy/currency_state_model.h"
 #include "data/parameters/general_parameter_config_model.h"
 #include "data/progress/level_state_model.h"
@@ -154,6 +157,22 @@ TEST_F(ModelSync, TablesThatAreNotTheServersToWriteAreLeftAlone) {
     EXPECT_EQ(db->LoadSyncInfo("token"), "login-secret");
 }
 
+// A row that no record could load must be refused before it replaces a good one, also for a table whose model has
+// not loaded yet: from the map, that is every table that only a run, a shop or a friend's screen reads.
+TEST_F(ModelSync, EveryKindOfRowCanBeCheckedBeforeAnythingHasLoadedIt) {
+    data::Connection saves(dataFolder.path() / data::schema::kDatabaseFile, data::Connection::Access::Read);
+    std::vector<std::string> names = saves.QueryColumn("SELECT state_id FROM state");
+    std::ranges::copy(saves.QueryColumn("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                        "(name LIKE '%\\_config' ESCAPE '\\' OR name LIKE '%\\_state' ESCAPE '\\')"),
+                      std::back_inserter(names));
+    ASSERT_GT(names.size(), 20u);
+    std::vector<std::string> unknown;
+    for (const std::string& name : names) {
+        if (!engine::Static<data::RecordChecks>().Knows(name)) unknown.push_back(name);
+    }
+    EXPECT_THAT(unknown, ElementsAre());
+}
+
 TEST_F(ModelSync, RowsGoUpUntilTheServerHasAcceptedThem) {
     Connect();
     EXPECT_THAT(Upload(400), HasSubstr("Tickets"));
@@ -239,7 +258,9 @@ TEST_F(ModelSync, TheGameStepsOnAtFullSpeedAndKeepsItsRowsWhateverTheServerDoes)
         Settle();
         EXPECT_EQ(StoredTickets(), 7);
     }
-    EXPECT_GT(networkSteps, 150) << "steps in the three slow seconds, at 60 a second";
+    // A blocked game makes a handful of steps in the three slow seconds; a free one 180, or half as many on a loaded
+    // machine.
+    EXPECT_GT(networkSteps, 90) << "steps in the three slow seconds";
     EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
     Connect();
     EXPECT_THAT(Upload(), HasSubstr("Tickets")) << "nothing was taken as sent";

@@ -1,10 +1,15 @@
 #include "support/engine_test.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/statics.h"
 #include "engine/base/text.h"
+#include "engine/base/time.h"
+#include "engine/net/web.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 
@@ -37,7 +42,13 @@ void EngineTest::Restart() {
 }
 
 void EngineTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) runningEngine->Step();
+    for (int i = 0; i < frames; ++i) {
+        runningEngine->Step();
+        // A real server answers in real time, and must not be timed out by a clock that races.
+        if (engine::Static<engine::Web>().hasSocketTransfers()) {
+            std::this_thread::sleep_for(std::chrono::duration<float>(engine::Time::kStep));
+        }
+    }
 }
 
 void EngineTest::StepSeconds(float seconds) {

@@ -55,6 +55,10 @@ void ScriptedServer::StaySilent() {
     Queue({std::nullopt});
 }
 
+void ScriptedServer::FallSilentAfter(std::string bytes) {
+    Queue({.bytes = std::move(bytes), .thenSilent = true});
+}
+
 void ScriptedServer::AnswerSlowly(std::chrono::milliseconds pause, int status, std::string_view body) {
     Queue({Print(status, body, {}), pause});
 }
@@ -83,6 +87,7 @@ void ScriptedServer::Serve(std::stop_token stop) {
             std::this_thread::sleep_for(kStopCheckInterval);
         }
         connection->Write(bytes.substr(half));
+        if (answer.thenSilent) silent.push_back(std::move(*connection));
     }
 }
 

@@ -36,6 +36,8 @@ public:
     void AnswerRaw(std::string bytes);
     /// Keeps the connection open and says nothing.
     void StaySilent();
+    /// Sends these bytes, and then keeps the connection open and says nothing more.
+    void FallSilentAfter(std::string bytes);
     /// Sends the first half of the answer, waits, and then the rest.
     void AnswerSlowly(std::chrono::milliseconds pause, int status, std::string_view body = {});
 
@@ -46,6 +48,7 @@ private:
         /// None for silence.
         std::optional<std::string> bytes;
         std::chrono::milliseconds pause{0};
+        bool thenSilent = false;
     };
 
     void Serve(std::stop_token stop);

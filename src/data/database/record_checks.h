@@ -28,6 +28,8 @@ public:
         if (auto check = _checks.find(tableOrState); check != _checks.end()) check->second(row);
     }
 
+    bool Knows(std::string_view tableOrState) const { return _checks.contains(tableOrState); }
+
 private:
     std::map<std::string, std::function<void(std::string_view)>, std::less<>> _checks;
 };

@@ -35,7 +35,7 @@ struct HttpRequest {
     /// All are sent, even those with an empty value.
     HttpHeaders headers;
     bool followRedirects = false;
-    /// On the wall clock, for the whole transfer.
+    /// On the engine's wall clock (`Time::realtimeSinceStartup`), for the whole transfer.
     float timeoutSeconds = 20;
 
     std::string_view method() const { return body ? "POST" : "GET"; }

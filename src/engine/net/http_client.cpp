@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/text.h"
+#include "engine/base/time.h"
 
 namespace glitzway::engine {
 namespace {
@@ -20,14 +21,17 @@ constexpr std::size_t kLargestBody = 64 << 20;
 /// One request on its way, with all that libcurl holds pointers to.
 class HttpClient::Transfer {
 public:
-    Transfer(CURLM* multi, const HttpRequest& request, OnDone onDone) : _multi(multi), _onDone(std::move(onDone)) {
+    Transfer(CURLM* multi, const HttpRequest& request, OnDone onDone)
+        : _multi(multi),
+          _timeout(request.timeoutSeconds),
+          _deadline(Time::realtimeSinceStartup() + request.timeoutSeconds),
+          _onDone(std::move(onDone)) {
         if (!_easy) throw std::runtime_error("Cannot start a web request");
         curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(_easy, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
         curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, long{request.followRedirects});
         curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMostRedirects);
-        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
         curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
         // Without this, giving up on a slow name server would block until it answers.
         curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
@@ -53,9 +57,16 @@ public:
     }
 
     CURL* handle() const { return _easy; }
+    bool isOverdue(float now) const { return now >= _deadline; }
 
     void Finish(CURLcode result) {
         if (result != CURLE_OK) _response.error = _error[0] ? _error : curl_easy_strerror(result);
+        _onDone(std::move(_response));
+    }
+
+    /// With what had arrived by then.
+    void TimeOut() {
+        _response.error = fmt::format("Timed out after {} seconds", _timeout);
         _onDone(std::move(_response));
     }
 
@@ -92,6 +103,8 @@ private:
     }
 
     CURLM* _multi;
+    float _timeout;
+    float _deadline;
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
     char _error[CURL_ERROR_SIZE] = {};
@@ -123,6 +136,16 @@ void HttpClient::Pump() {
         const std::unique_ptr<Transfer> finished = std::move(*found);
         _transfers.erase(found);
         finished->Finish(message->data.result);
+    }
+    // Timed on the engine's wall clock, which a test can move on, rather than by libcurl on the system's.
+    const float now = Time::realtimeSinceStartup();
+    while (true) {
+        const auto overdue =
+            std::ranges::find_if(_transfers, [now](const auto& transfer) { return transfer->isOverdue(now); });
+        if (overdue == _transfers.end()) break;
+        const std::unique_ptr<Transfer> expired = std::move(*overdue);
+        _transfers.erase(overdue);
+        expired->TimeOut();
     }
 }
 
