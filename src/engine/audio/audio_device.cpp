@@ -32,8 +32,10 @@ ALint StateOf(ALuint source) {
 }  // namespace
 
 struct AudioDevice::Connection {
-    // Nothing here has a place in space, so headphones get no simulated room. The limiter catches pile-ups.
-    static constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    // Nothing here has a place in space, so headphones get no simulated room. The limiter catches pile-ups. Nothing
+    // plays through an effect either, and each of the library's many voices would keep room for some.
+    static constexpr ALCint kAttributes[] = {
+        ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
     ALCdevice* device = alcOpenDevice(nullptr);
     ALCcontext* context = device ? alcCreateContext(device, kAttributes) : nullptr;
