@@ -62,9 +62,9 @@ AudioDevice::AudioDevice(std::unique_ptr<Connection> connection) : _connection(s
 }
 
 AudioDevice::~AudioDevice() {
-    for (Channel& channel : _channels) alDeleteSources(1, &channel.source);
     for (Channel& channel : _channels) {
-        if (channel.pieces[0] != 0) alDeleteBuffers(ALsizei(channel.pieces.size()), channel.pieces.data());
+        if (channel.ticket != 0) Release(channel);
+        alDeleteSources(1, &channel.source);
     }
     for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
 }
@@ -146,7 +146,7 @@ unsigned AudioDevice::BufferOf(const std::shared_ptr<AudioClip>& clip) {
 
 void AudioDevice::StartStream(Channel& channel) {
     channel.stream = std::make_unique<ClipStream>(*channel.clip);
-    if (channel.pieces[0] == 0) alGenBuffers(ALsizei(channel.pieces.size()), channel.pieces.data());
+    alGenBuffers(ALsizei(channel.pieces.size()), channel.pieces.data());
     alSourcei(channel.source, AL_BUFFER, AL_NONE);
     for (ALuint buffer : channel.pieces) {
         if (!Feed(channel, buffer)) break;
@@ -184,7 +184,8 @@ void AudioDevice::Release(Channel& channel) {
     alSourcei(channel.source, AL_BUFFER, AL_NONE);
     channel.ticket = 0;
     channel.clip = nullptr;
-    channel.stream = nullptr;
+    // The pieces go too: whichever channel the next long clip takes gets its own.
+    if (std::exchange(channel.stream, nullptr)) alDeleteBuffers(ALsizei(channel.pieces.size()), channel.pieces.data());
 }
 
 }  // namespace glitzway::engine
