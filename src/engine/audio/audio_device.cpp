@@ -95,12 +95,18 @@ void AudioDevice::Adjust(Ticket ticket, const Playback& playback) {
 }
 
 void AudioDevice::Pause(Ticket ticket) {
-    if (const Channel* channel = Find(ticket)) alSourcePause(channel->source);
+    Channel* channel = Find(ticket);
+    if (!channel) return;
+    channel->paused = true;
+    alSourcePause(channel->source);
 }
 
 void AudioDevice::Resume(Ticket ticket) {
-    const Channel* channel = Find(ticket);
-    if (channel && StateOf(channel->source) == AL_PAUSED) alSourcePlay(channel->source);
+    Channel* channel = Find(ticket);
+    if (!channel || !channel->paused) return;
+    channel->paused = false;
+    // A long clip that ran dry just before its pause is stopped rather than paused: its next piece restarts it.
+    if (StateOf(channel->source) == AL_PAUSED) alSourcePlay(channel->source);
 }
 
 void AudioDevice::Stop(Ticket ticket) {
@@ -119,13 +125,15 @@ void AudioDevice::Collect() {
     for (Channel& channel : _channels) {
         if (channel.ticket == 0) continue;
         if (channel.stream) Refill(channel);
-        if (StateOf(channel.source) == AL_STOPPED) Release(channel);
+        // A long clip that ran dry just before its pause waits for its resumption.
+        const bool waits = channel.paused && channel.stream;
+        if (!waits && StateOf(channel.source) == AL_STOPPED) Release(channel);
     }
 }
 
 bool AudioDevice::IsPlaying(Ticket ticket) {
     const Channel* channel = Find(ticket);
-    return channel && StateOf(channel->source) != AL_STOPPED;
+    return channel && ((channel->paused && channel->stream) || StateOf(channel->source) != AL_STOPPED);
 }
 
 AudioDevice::Channel* AudioDevice::Find(Ticket ticket) {
@@ -164,7 +172,7 @@ void AudioDevice::Refill(Channel& channel) {
     // A source that ran dry while the game was busy stops by itself, though its clip goes on.
     ALint queued = 0;
     alGetSourcei(channel.source, AL_BUFFERS_QUEUED, &queued);
-    if (queued > 0 && StateOf(channel.source) == AL_STOPPED) alSourcePlay(channel.source);
+    if (queued > 0 && !channel.paused && StateOf(channel.source) == AL_STOPPED) alSourcePlay(channel.source);
 }
 
 bool AudioDevice::Feed(Channel& channel, unsigned buffer) {
@@ -184,6 +192,7 @@ void AudioDevice::Release(Channel& channel) {
     alSourcei(channel.source, AL_BUFFER, AL_NONE);
     channel.ticket = 0;
     channel.clip = nullptr;
+    channel.paused = false;
     // The pieces go too: whichever channel the next long clip takes gets its own.
     if (std::exchange(channel.stream, nullptr)) alDeleteBuffers(ALsizei(channel.pieces.size()), channel.pieces.data());
 }

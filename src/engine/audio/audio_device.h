@@ -53,6 +53,7 @@ private:
         Ticket ticket = 0;
         std::shared_ptr<AudioClip> clip;
         bool loop = false;
+        bool paused = false;
         /// What feeds a long clip in, and the buffers that take its pieces in turn.
         std::unique_ptr<ClipStream> stream;
         std::array<unsigned, 4> pieces{};

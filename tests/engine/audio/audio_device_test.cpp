@@ -97,6 +97,13 @@ TEST_F(AudioDeviceTest, ALongClipLoopsPastItsEndGoesOnAfterRunningDryAndStopsWhe
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_GT(ListenOnceSettled(0.2f), 0.1f);
     EXPECT_TRUE(device().IsPlaying(ticket));
+    // Paused just after it ran dry, it stays silent but kept until it is resumed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    device().Pause(ticket);
+    EXPECT_LT(ListenOnceSettled(0.1f), 0.001f);
+    EXPECT_TRUE(device().IsPlaying(ticket));
+    device().Resume(ticket);
+    EXPECT_GT(ListenOnceSettled(0.2f), 0.1f);
 
     device().Stop(ticket);
     EXPECT_FALSE(device().IsPlaying(ticket));
