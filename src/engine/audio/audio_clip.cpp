@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
@@ -60,6 +61,33 @@ std::string AudioClip::ReadSamples() const {
     stream.seekg(sizeof(WavHeader)).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(stream.gcount()));
     return bytes;
+}
+
+ClipStream::ClipStream(const AudioClip& clip)
+    : _file(std::make_unique<std::ifstream>(clip._file, std::ios::binary)),
+      _frameBytes(static_cast<std::size_t>(kBytesPerSample * clip.channels())),
+      _byteCount(clip._byteCount / _frameBytes * _frameBytes) {}
+
+ClipStream::~ClipStream() = default;
+
+std::size_t ClipStream::Read(std::span<char> into, bool loop) {
+    const std::size_t wanted = into.size() / _frameBytes * _frameBytes;
+    std::size_t written = 0;
+    while (written < wanted && _byteCount > 0) {
+        if (_position == _byteCount) {
+            if (!loop) break;
+            _position = 0;
+        }
+        const std::size_t piece = std::min(wanted - written, _byteCount - _position);
+        _file->clear();
+        _file->seekg(static_cast<std::streamoff>(sizeof(WavHeader) + _position));
+        _file->read(into.data() + written, static_cast<std::streamsize>(piece));
+        const std::size_t read = static_cast<std::size_t>(_file->gcount()) / _frameBytes * _frameBytes;
+        written += read;
+        _position += read;
+        if (read < piece) _byteCount = _position;
+    }
+    return written;
 }
 
 }  // namespace glitzway::engine

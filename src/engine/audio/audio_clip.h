@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,10 +32,33 @@ public:
     std::string ReadSamples() const;
 
 private:
+    friend class ClipStream;
+
     std::filesystem::path _file;
     int _channels = 0;
     int _sampleRate = 0;
     std::size_t _byteCount = 0;
+};
+
+/// Reads a clip's samples from its file a piece at a time, so that a long clip costs only the pieces in flight. A
+/// looping stream starts over when it reaches the end of the clip; another one ends there.
+class ClipStream {
+public:
+    explicit ClipStream(const AudioClip& clip);
+    ~ClipStream();
+
+    /// Fills `into` with whole frames from where the last read stopped, and answers how many bytes it wrote: fewer than
+    /// asked only at the end of a clip that does not loop, and none after that. A file that has become shorter ends the
+    /// clip where it now ends.
+    std::size_t Read(std::span<char> into, bool loop);
+    /// Bytes into the clip.
+    std::size_t position() const { return _position; }
+
+private:
+    std::unique_ptr<std::ifstream> _file;
+    std::size_t _frameBytes;
+    std::size_t _byteCount;
+    std::size_t _position = 0;
 };
 
 }  // namespace glitzway::engine

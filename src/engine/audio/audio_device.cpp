@@ -1,6 +1,7 @@
 #include "engine/audio/audio_device.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -14,8 +15,11 @@
 namespace glitzway::engine {
 namespace {
 
-/// The samples of shorter clips stay loaded once they have played.
+/// Longer clips are read from their file as they play; shorter ones stay loaded once they have played.
 constexpr double kLongClipSeconds = 4;
+/// The seconds of a long clip that each of its buffers holds. All of them together carry the sound over a frame that
+/// the game takes long over, such as the loading of a scene.
+constexpr double kPieceSeconds = 0.5;
 /// The library spreads a mono clip over the speakers 4.5 dB down. Unless that is made up, music drowns the effects.
 constexpr float kMonoGain = 1.68f;
 
@@ -28,8 +32,10 @@ ALint StateOf(ALuint source) {
 }  // namespace
 
 struct AudioDevice::Connection {
-    // Nothing here has a place in space, so headphones get no simulated room. The limiter catches pile-ups.
-    static constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    // Nothing here has a place in space, so headphones get no simulated room. The limiter catches pile-ups. Nothing
+    // plays through an effect either, and each of the library's many voices would keep room for some.
+    static constexpr ALCint kAttributes[] = {
+        ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
     ALCdevice* device = alcOpenDevice(nullptr);
     ALCcontext* context = device ? alcCreateContext(device, kAttributes) : nullptr;
@@ -56,7 +62,10 @@ AudioDevice::AudioDevice(std::unique_ptr<Connection> connection) : _connection(s
 }
 
 AudioDevice::~AudioDevice() {
-    for (Channel& channel : _channels) alDeleteSources(1, &channel.source);
+    for (Channel& channel : _channels) {
+        if (channel.ticket != 0) Release(channel);
+        alDeleteSources(1, &channel.source);
+    }
     for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
 }
 
@@ -65,27 +74,39 @@ AudioDevice::Ticket AudioDevice::Start(const std::shared_ptr<AudioClip>& clip, c
     if (channel == _channels.end()) return 0;
     channel->ticket = ++_lastTicket;
     channel->clip = clip;
-    alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
     Adjust(channel->ticket, playback);
+    if (clip->length() < kLongClipSeconds) {
+        alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    } else {
+        StartStream(*channel);
+    }
     alSourcePlay(channel->source);
     return channel->ticket;
 }
 
 void AudioDevice::Adjust(Ticket ticket, const Playback& playback) {
-    const Channel* channel = Find(ticket);
+    Channel* channel = Find(ticket);
     if (!channel) return;
+    channel->loop = playback.loop;
     alSourcef(channel->source, AL_GAIN, playback.gain * (channel->clip->channels() == 1 ? kMonoGain : 1));
     alSourcef(channel->source, AL_PITCH, playback.pitch);
-    alSourcei(channel->source, AL_LOOPING, playback.loop);
+    // A long clip loops by starting its file over; the source itself would loop only the pieces it holds.
+    alSourcei(channel->source, AL_LOOPING, playback.loop && channel->clip->length() < kLongClipSeconds);
 }
 
 void AudioDevice::Pause(Ticket ticket) {
-    if (const Channel* channel = Find(ticket)) alSourcePause(channel->source);
+    Channel* channel = Find(ticket);
+    if (!channel) return;
+    channel->paused = true;
+    alSourcePause(channel->source);
 }
 
 void AudioDevice::Resume(Ticket ticket) {
-    const Channel* channel = Find(ticket);
-    if (channel && StateOf(channel->source) == AL_PAUSED) alSourcePlay(channel->source);
+    Channel* channel = Find(ticket);
+    if (!channel || !channel->paused) return;
+    channel->paused = false;
+    // A long clip that ran dry just before its pause is stopped rather than paused: its next piece restarts it.
+    if (StateOf(channel->source) == AL_PAUSED) alSourcePlay(channel->source);
 }
 
 void AudioDevice::Stop(Ticket ticket) {
@@ -102,8 +123,17 @@ void AudioDevice::SetSuspended(bool suspended) {
 
 void AudioDevice::Collect() {
     for (Channel& channel : _channels) {
-        if (channel.ticket != 0 && StateOf(channel.source) == AL_STOPPED) Release(channel);
+        if (channel.ticket == 0) continue;
+        if (channel.stream) Refill(channel);
+        // A long clip that ran dry just before its pause waits for its resumption.
+        const bool waits = channel.paused && channel.stream;
+        if (!waits && StateOf(channel.source) == AL_STOPPED) Release(channel);
     }
+}
+
+bool AudioDevice::IsPlaying(Ticket ticket) {
+    const Channel* channel = Find(ticket);
+    return channel && ((channel->paused && channel->stream) || StateOf(channel->source) != AL_STOPPED);
 }
 
 AudioDevice::Channel* AudioDevice::Find(Ticket ticket) {
@@ -122,14 +152,49 @@ unsigned AudioDevice::BufferOf(const std::shared_ptr<AudioClip>& clip) {
     return buffer;
 }
 
+void AudioDevice::StartStream(Channel& channel) {
+    channel.stream = std::make_unique<ClipStream>(*channel.clip);
+    alGenBuffers(ALsizei(channel.pieces.size()), channel.pieces.data());
+    alSourcei(channel.source, AL_BUFFER, AL_NONE);
+    for (ALuint buffer : channel.pieces) {
+        if (!Feed(channel, buffer)) break;
+    }
+}
+
+void AudioDevice::Refill(Channel& channel) {
+    ALint played = 0;
+    alGetSourcei(channel.source, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(channel.source, 1, &buffer);
+        Feed(channel, buffer);
+    }
+    // A source that ran dry while the game was busy stops by itself, though its clip goes on.
+    ALint queued = 0;
+    alGetSourcei(channel.source, AL_BUFFERS_QUEUED, &queued);
+    if (queued > 0 && !channel.paused && StateOf(channel.source) == AL_STOPPED) alSourcePlay(channel.source);
+}
+
+bool AudioDevice::Feed(Channel& channel, unsigned buffer) {
+    const AudioClip& clip = *channel.clip;
+    const auto frames = static_cast<std::size_t>(kPieceSeconds * clip.sampleRate());
+    _piece.resize(frames * static_cast<std::size_t>(clip.channels()) * sizeof(std::int16_t));
+    const std::size_t bytes = channel.stream->Read(_piece, channel.loop);
+    if (bytes == 0) return false;
+    alBufferData(buffer, clip.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, _piece.data(), ALsizei(bytes),
+                 clip.sampleRate());
+    alSourceQueueBuffers(channel.source, 1, &buffer);
+    return true;
+}
+
 void AudioDevice::Release(Channel& channel) {
     alSourceStop(channel.source);
     alSourcei(channel.source, AL_BUFFER, AL_NONE);
     channel.ticket = 0;
-    const std::shared_ptr<AudioClip> clip = std::exchange(channel.clip, nullptr);
-    if (clip->length() < kLongClipSeconds || std::ranges::count(_channels, clip, &Channel::clip) > 0) return;
-    alDeleteBuffers(1, &_buffers[clip]);
-    _buffers.erase(clip);
+    channel.clip = nullptr;
+    channel.paused = false;
+    // The pieces go too: whichever channel the next long clip takes gets its own.
+    if (std::exchange(channel.stream, nullptr)) alDeleteBuffers(ALsizei(channel.pieces.size()), channel.pieces.data());
 }
 
 }  // namespace glitzway::engine

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace glitzway::engine {
 
 class AudioClip;
+class ClipStream;
 
 /// How a clip is to sound.
 struct Playback {
@@ -18,7 +20,9 @@ struct Playback {
     bool operator==(const Playback&) const = default;
 };
 
-/// The machine's sound output. It only obeys: what counts as playing is decided by `Voice`.
+/// The machine's sound output. It only obeys: what counts as playing is decided by `Voice`. Short clips are loaded
+/// whole and stay loaded; long ones, the music, are read from their file a piece at a time as they play, which
+/// `Collect` keeps up with once a frame.
 class AudioDevice {
 public:
     /// Names one playing of a clip. A ticket that is 0, or whose clip has ended, is ignored.
@@ -37,8 +41,10 @@ public:
 
     /// Holds all sound where it is.
     void SetSuspended(bool suspended);
-    /// Frees the channels that have ended, and the samples of long clips that no longer play.
+    /// Reads on the long clips that play, and frees the channels that have ended.
     void Collect();
+    /// Whether the clip of that ticket still sounds, or is paused.
+    bool IsPlaying(Ticket ticket);
 
 private:
     struct Connection;
@@ -46,16 +52,26 @@ private:
         unsigned source = 0;
         Ticket ticket = 0;
         std::shared_ptr<AudioClip> clip;
+        bool loop = false;
+        bool paused = false;
+        /// What feeds a long clip in, and the buffers that take its pieces in turn.
+        std::unique_ptr<ClipStream> stream;
+        std::array<unsigned, 4> pieces{};
     };
 
     explicit AudioDevice(std::unique_ptr<Connection> connection);
     Channel* Find(Ticket ticket);
     unsigned BufferOf(const std::shared_ptr<AudioClip>& clip);
+    void StartStream(Channel& channel);
+    void Refill(Channel& channel);
+    /// Answers false once the clip has nothing more to give.
+    bool Feed(Channel& channel, unsigned buffer);
     void Release(Channel& channel);
 
     std::unique_ptr<Connection> _connection;
     std::array<Channel, 32> _channels;
     std::map<std::shared_ptr<AudioClip>, unsigned> _buffers;
+    std::string _piece;
     Ticket _lastTicket = 0;
 };
 

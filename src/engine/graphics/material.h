@@ -14,8 +14,10 @@ namespace glitzway::engine {
 /// shared by all who name it: change a `Clone`.
 class Material : public Asset {
 public:
-    enum class Blend { Opaque, Transparent, Additive };
-    friend void DescribeEnum(EnumNames<Blend>& names) { names.InOrder({"Opaque", "Transparent", "Additive"}); }
+    /// `Glass` is see-through as a soap bubble is: clear where it faces the eye, and as covering as its colour says
+    /// only towards its outline, so that what is inside keeps its own colours.
+    enum class Blend { Opaque, Transparent, Additive, Glass };
+    friend void DescribeEnum(EnumNames<Blend>& names) { names.InOrder({"Opaque", "Transparent", "Additive", "Glass"}); }
 
     void Describe(Fields& fields) override;
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }

@@ -31,7 +31,8 @@ void MeshQueue::Add(const Mesh& mesh, const Material* material, const Mat4& loca
     Mat4 rows = glm::transpose(localToWorld);
     Color switches{float(look.unlit), float(look.silhouette), float(look.fog),
                    float(look.blend == Material::Blend::Additive)};
-    _added.push_back({{rows[0], rows[1], rows[2]}, tint.ToVec4(), Pixel::From(look.emission), Pixel::From(switches)});
+    Color emission = look.emission.WithAlpha(float(look.blend == Material::Blend::Glass));
+    _added.push_back({{rows[0], rows[1], rows[2]}, tint.ToVec4(), Pixel::From(emission), Pixel::From(switches)});
 }
 
 void MeshQueue::Sort() {

@@ -20,6 +20,7 @@ public:
     struct Instance {
         std::array<Vec4, 3> rows;
         Vec4 tint;
+        /// Its alpha says whether the material is glass.
         Pixel emission;
         /// Unlit, silhouette, fogged, additive.
         Pixel switches;

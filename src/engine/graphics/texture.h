@@ -47,6 +47,8 @@ public:
 
     /// Keeps smaller copies, so that it stays smooth when drawn below its size. Distance fields want none.
     bool mipmaps = true;
+    /// Only its red part is read, as of a page of glyph fields, so the GPU keeps that alone: a quarter of the memory.
+    bool redOnly = false;
 
 private:
     /// Only a picture with a source lets go of them, and it reads them again when asked.

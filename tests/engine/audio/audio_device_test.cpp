@@ -1,39 +1,56 @@
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/audio_output.h"
 #include "engine/base/files.h"
 #include "engine/base/statics.h"
 #include "support/engine_test.h"
+#include "support/wav_file.h"
 
 namespace glitzway::engine {
 namespace {
 
 constexpr std::size_t kSamplesPerSecond = 2 * 44100;
 
-/// Has the sound library write to a file what it would send to the speakers. The library reads its settings once, so
-/// there can be only one such test in a process.
+/// Where the sound library writes what it would send to the speakers. It reads its settings once in a process, so all
+/// tests share the one file.
+const std::filesystem::path& Speakers() {
+    static const TempFolder folder;
+    static const std::filesystem::path file = [] {
+        WriteFileAtomically(folder / "sound.conf",
+                            "[general]\nfrequency=44100\nchannels=stereo\nsample-type=float32\n[wave]\nfile=" +
+                                (folder / "speakers.wav").string());
+        setenv("ALSOFT_CONF", (folder / "sound.conf").c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        return folder / "speakers.wav";
+    }();
+    return file;
+}
+
 class AudioDeviceTest : public tests::EngineTest {
 protected:
     AudioDeviceTest() {
-        WriteFileAtomically(
-            dataFolder / "sound.conf",
-            "[general]\nfrequency=44100\nchannels=stereo\nsample-type=float32\n[wave]\nfile=" + _file.string());
-        setenv("ALSOFT_CONF", (dataFolder / "sound.conf").c_str(), 1);
-        setenv("ALSOFT_DRIVERS", "wave", 1);
+        Speakers();
         Static<AudioOutput>().OpenDevice();
     }
 
-    /// Waits for that much more output, and answers its highest sample.
+    static AudioDevice& device() { return *Static<AudioOutput>().device(); }
+
+    /// Waits for that much more output, and answers its highest sample. Meanwhile the device is looked after as often
+    /// as a frame would.
     float Listen(float seconds) const {
-        const std::size_t start = std::filesystem::file_size(_file) / sizeof(float) * sizeof(float);
+        const std::size_t start = std::filesystem::file_size(Speakers()) / sizeof(float) * sizeof(float);
         std::vector<float> samples(static_cast<std::size_t>(seconds * kSamplesPerSecond));
         const std::size_t size = samples.size() * sizeof(float);
-        while (std::filesystem::file_size(_file) < start + size)
+        while (std::filesystem::file_size(Speakers()) < start + size) {
+            device().Collect();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::memcpy(samples.data(), ReadFile(_file)->data() + start, size);
+        }
+        std::memcpy(samples.data(), ReadFile(Speakers())->data() + start, size);
         return std::ranges::max(samples);
     }
 
@@ -42,8 +59,13 @@ protected:
         return Listen(seconds);
     }
 
-private:
-    std::filesystem::path _file = dataFolder / "speakers.wav";
+    /// Music-like: long enough to be read from its file as it plays, and a steady tone all through.
+    std::shared_ptr<AudioClip> LongTone() const {
+        std::vector<std::int16_t> samples(2 * 44100 * 9 / 2);
+        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = (i / 2 / 50) % 2 ? 12000 : -12000;
+        tests::WriteWav(dataFolder / "tone.wav", 2, 44100, samples);
+        return std::make_shared<AudioClip>(dataFolder / "tone.wav");
+    }
 };
 
 TEST_F(AudioDeviceTest, TheSpeakersFollowPlayingMutingAndPausing) {
@@ -63,6 +85,39 @@ TEST_F(AudioDeviceTest, TheSpeakersFollowPlayingMutingAndPausing) {
     EXPECT_GT(ListenOnceSettled(0.2f), 0.03f);
     AudioManager::SetBusMuted("Sound", true);
     EXPECT_LT(ListenOnceSettled(0.05f), 0.001f);
+}
+
+// Played eight times as fast, the 4.5 s tone lasts about half a second, and its pieces run out in a quarter.
+TEST_F(AudioDeviceTest, ALongClipLoopsPastItsEndGoesOnAfterRunningDryAndStopsWhenTold) {
+    ASSERT_TRUE(Static<AudioOutput>().device());
+    const AudioDevice::Ticket ticket = device().Start(LongTone(), {.gain = 1, .pitch = 8, .loop = true});
+    Listen(0.8f);
+    EXPECT_GT(Listen(0.3f), 0.1f);
+    // A game busy for longer than the pieces last: the sound breaks off, and comes back at the next frame.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_GT(ListenOnceSettled(0.2f), 0.1f);
+    EXPECT_TRUE(device().IsPlaying(ticket));
+    // Paused just after it ran dry, it stays silent but kept until it is resumed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    device().Pause(ticket);
+    EXPECT_LT(ListenOnceSettled(0.1f), 0.001f);
+    EXPECT_TRUE(device().IsPlaying(ticket));
+    device().Resume(ticket);
+    EXPECT_GT(ListenOnceSettled(0.2f), 0.1f);
+
+    device().Stop(ticket);
+    EXPECT_FALSE(device().IsPlaying(ticket));
+    EXPECT_LT(ListenOnceSettled(0.1f), 0.001f);
+}
+
+TEST_F(AudioDeviceTest, ALongClipThatEndsFallsSilentAndFreesItsChannel) {
+    ASSERT_TRUE(Static<AudioOutput>().device());
+    const AudioDevice::Ticket ticket = device().Start(LongTone(), {.gain = 1, .pitch = 8, .loop = false});
+    EXPECT_GT(ListenOnceSettled(0.2f), 0.1f);
+    EXPECT_TRUE(device().IsPlaying(ticket));
+    Listen(0.5f);
+    EXPECT_LT(Listen(0.2f), 0.001f);
+    EXPECT_FALSE(device().IsPlaying(ticket));
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ protected:
         _frame = window->renderer().ReadPixels();
     }
 
+    Color Drawn(int x, int y) const { return _frame.At(x, y).ToColor(); }
+
     testing::AssertionResult Shows(int x, int y, Color color) const {
         Color drawn = _frame.At(x, y).ToColor();
         if (glm::distance(drawn.ToVec4(), color.ToVec4()) < 0.03f) return testing::AssertionSuccess();
@@ -90,6 +92,23 @@ TEST_F(Drawing, NearHidesFarAndSeeThroughBlendsWithCopiesSharingADraw) {
     }
     EXPECT_EQ(window->renderer().statistics().triangles, 10);
     EXPECT_EQ(window->renderer().statistics().drawCalls, 3);
+}
+
+// Far off, so that the eye looks at each pane nearly along the same line.
+TEST_F(Drawing, GlassLetsWhatIsBehindShowWhereItFacesTheEyeAndCoversTowardsItsOutline) {
+    AddCard({20, 20, 150}, kRed)->transform().SetLocalScale({4, 4, 1});
+    auto glass = std::make_shared<Material>();
+    glass->blend = Material::Blend::Glass;
+    for (auto [x, turn] : {std::pair{8.f, 0.f}, {32.f, 75.f}}) {
+        Ref<MeshRenderer> pane = AddCard({x, 20, 100}, {1, 1, 1});
+        pane->material = glass;
+        pane->transform().SetEulerAngles({0, turn, 0});
+        pane->transform().SetLocalScale({2, 1, 1});
+    }
+    Draw();
+    EXPECT_LT(Drawn(8, 20).g, 0.2f) << "face on";
+    EXPECT_GT(Drawn(32, 20).g, 0.4f) << "nearly edge on";
+    EXPECT_TRUE(Shows(20, 35, kRed));
 }
 
 TEST_F(Drawing, ShowsOnlyWhatIsRunningAndOnALayerThatTheCameraSees) {

@@ -36,8 +36,11 @@ layout(location = 8) in vec4 switches;
 uniform vec3 towardsSun, sun, skyLight, groundLight, rim, fog;
 out vec4 shade;
 
+// How much of its colour glass shows where it faces the eye.
+const float kGlassFaceOn = 0.12;
+
 void main() {
-    float unlit = switches.x, silhouette = switches.y, fogged = switches.z, additive = switches.w;
+    float unlit = switches.x, silhouette = switches.y, fogged = switches.z, additive = switches.w, glass = emission.a;
     vec3 world = vec4(position, 1.0) * rows;
     vec3 normal = normalize(vec4(normalAndGloss.xyz, 0.0) * rows);
     vec3 towardsEye = normalize(eye - world);
@@ -49,14 +52,17 @@ void main() {
     vec3 light = mix(groundLight, skyLight, normal.y * 0.5 + 0.5) + sun * sunlit;
     float glint = max(dot(normal, normalize(towardsSun + towardsEye)), 0.0);
     glint *= glint; glint *= glint; glint *= glint; glint *= glint;
+    float facing = max(dot(normal, towardsEye), 0.0);
+    float outline = 1.0 - facing;
+    float cover = mix(1.0, mix(kGlassFaceOn, 1.0, outline * outline), glass);
     // Level ground is seen edge on as well, but is no edge.
-    float edge = 1.0 - max(dot(normal, towardsEye), 0.0);
+    float edge = 1.0 - facing;
     edge *= edge * edge * (1.0 - normal.y * normal.y);
     vec3 lit = paint * light + sun * (glint * normalAndGloss.w * 1.5) + rim * edge;
 
     float haze = Fog(world) * fogged;
     vec3 color = mix(min(mix(lit, paint, glow) + emission.rgb, 1.0), fog * (1.0 - additive), haze);
-    shade = vec4(color, 1.0 - additive) * tint.a;
+    shade = vec4(color, 1.0 - additive) * (tint.a * cover);
     gl_Position = Project(world);
 }
 )";

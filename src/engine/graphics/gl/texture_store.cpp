@@ -1,14 +1,26 @@
 #include "engine/graphics/gl/texture_store.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace glitzway::engine::gl {
 
 TextureStore::Picture::Picture(const Texture& texture) {
     Bitmap bitmap = texture.TakePixels();
+    SetUpSampling(name, texture.mipmaps);
+    if (texture.redOnly) {
+        std::vector<std::uint8_t> reds(bitmap.pixels.size());
+        std::ranges::transform(bitmap.pixels, reds.begin(), &Pixel::r);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.width, bitmap.height, 0, GL_RED, GL_UNSIGNED_BYTE, reds.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
     for (Pixel& pixel : bitmap.pixels) {
         auto scaled = [&](int part) { return std::uint8_t((part * pixel.a + 127) / 255); };
         if (pixel.a < 255) pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
-    SetUpSampling(name, texture.mipmaps);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);

@@ -48,6 +48,7 @@ const Texture& Font::page() {
         _page = Resources::Load<Texture>(PageName(name()));
         if (!_page) throw std::runtime_error(fmt::format("the package has no glyphs for the font \"{}\"", name()));
         _page->mipmaps = false;
+        _page->redOnly = true;
     }
     return *_page;
 }
