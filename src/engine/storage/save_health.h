@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "engine/events/event.h"
+
+namespace glitzway::engine {
+
+/// Why the last write of a save did not reach the disk.
+enum class SaveFault { None, DiskFull, ReadOnly, Failed };
+
+/// The stores that hold a player's data.
+enum class SaveStore { Database, Preferences };
+
+/// What a player is told when a save cannot be written, in plain words.
+std::string SaveFaultText(SaveFault fault);
+
+/// Raised where a save cannot even be made, such as a first launch that cannot install its database.
+struct SaveError : std::runtime_error {
+    SaveError(SaveFault fault, const std::string& what) : std::runtime_error(what), fault(fault) {}
+    SaveFault fault;
+};
+
+/// Whether the game's saves reach the disk. Each store reports the outcome of every write it makes; `changed` fires
+/// only when the game as a whole moves from saving to failing or back (the first failing store names the fault), so a
+/// screen can tell the player once and say nothing more while it stays so. Reach it as `Static<SaveHealth>()`.
+class SaveHealth {
+public:
+    void Report(SaveStore store, SaveFault fault) {
+        _faults[static_cast<std::size_t>(store)] = fault;
+        const SaveFault before = _fault;
+        _fault = SaveFault::None;
+        for (SaveFault each : _faults)
+            if (each != SaveFault::None) {
+                _fault = each;
+                break;
+            }
+        if (_fault != before) changed(_fault);
+    }
+    void ReportWritten(SaveStore store) { Report(store, SaveFault::None); }
+
+    SaveFault fault() const { return _fault; }
+
+    Event<SaveFault> changed;
+
+private:
+    std::array<SaveFault, 2> _faults{};
+    SaveFault _fault = SaveFault::None;
+};
+
+}  // namespace glitzway::engine
