@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/events/event.h"
 
@@ -43,9 +45,15 @@ public:
 
     SaveFault fault() const { return _fault; }
 
+    /// Something the player must hear about their save that happened before any screen could say it, such as a
+    /// damaged file set aside at start. Kept until a screen takes it.
+    void Tell(std::string text) { _notices.push_back(std::move(text)); }
+    std::vector<std::string> TakeNotices() { return std::exchange(_notices, {}); }
+
     Event<SaveFault> changed;
 
 private:
+    std::vector<std::string> _notices;
     std::array<SaveFault, 2> _faults{};
     SaveFault _fault = SaveFault::None;
 };
