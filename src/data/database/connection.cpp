@@ -81,6 +81,11 @@ bool IsCorrupt(const std::exception& failure) {
     return ResultCode(failure) == SQLITE_CORRUPT || ResultCode(failure) == SQLITE_NOTADB;
 }
 
+bool IsRefused(const std::exception& failure) {
+    const int code = ResultCode(failure);
+    return code == SQLITE_ERROR || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH;
+}
+
 engine::SaveFault FaultOf(const std::exception& failure) {
     using engine::SaveFault;
     if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {

@@ -42,6 +42,8 @@ private:
 /// Whether a failure of a `Connection` means that another one holds the file, or that the file is damaged.
 bool IsLocked(const std::exception& failure);
 bool IsCorrupt(const std::exception& failure);
+/// Whether SQLite refused a statement for what it asks, such as a constraint, rather than for the state of the disk.
+bool IsRefused(const std::exception& failure);
 /// What a failed write means for the player: a full disk, a file or folder that cannot be written, or anything else.
 /// Also for the file system's own failures.
 engine::SaveFault FaultOf(const std::exception& failure);
