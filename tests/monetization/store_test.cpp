@@ -112,6 +112,21 @@ TEST_F(Store, GrantsARealMoneyPurchaseOnceAndNothingForACancelledOrDeclinedOne) 
     EXPECT_FALSE(Fetch<data::SettingsStateModel>()->ShowingAds());
 }
 
+TEST_F(Store, GrantsEachTransactionOnceHoweverOftenTheStoreDeliversIt) {
+    Start();
+    const int edgars = Balance("HARD");
+    const int pack = Fetch<data::ItemConfigModel>()->GetQuantity("edgars.1");
+    const auto deliver = [](const char* transaction) {
+        OvraEventSystem::Instance()->NotifyOnBillingPurchased({{.id = "edgars.1", .transactionId = transaction}});
+    };
+    for (const char* transaction : {"T-1", "T-1", "T-2"}) deliver(transaction);
+    EXPECT_EQ(Balance("HARD"), edgars + 2 * pack);
+    Restart();
+    deliver("T-2");
+    deliver("T-1");
+    EXPECT_EQ(Balance("HARD"), edgars + 2 * pack) << "the record of the grants is saved with them";
+}
+
 TEST_F(Store, SettlesAPackOnlyWithItsOwnProductsResult) {
     Start();
     AddRow(ItemConfigData{.id = "hat"});
@@ -165,10 +180,11 @@ TEST_F(Store, OnIosRestoresWhatWasBoughtOnRequestWithoutReportingItAsSoldAgain) 
     EXPECT_FALSE(Fetch<data::SettingsStateModel>()->ShowingAds());
     EXPECT_THAT(Log(), HasSubstr("RequestRestoreCommand.OnPurchasesRestored"));
     const std::string log = Log();
-    const std::string_view skip = "Skipping report to analytics since restore flag is set";
-    int skipped = 0;
-    for (auto at = log.find(skip); at != log.npos; at = log.find(skip, at + 1)) ++skipped;
-    EXPECT_EQ(skipped, 2) << "one for each restore";
+    const std::string_view again = "is granted already";
+    int restored = 0;
+    for (auto at = log.find(again); at != log.npos; at = log.find(again, at + 1)) ++restored;
+    EXPECT_EQ(restored, 2) << "one for each restore, which grants nothing a second time";
+    EXPECT_EQ(Owned("NoAds"), 1);
 }
 
 TEST_F(Store, OnIosEveryEndOfAPurchaseClosesItsWaitingPopup) {

@@ -1,5 +1,9 @@
 #include "data/settings/settings_state_model.h"
 
+#include <algorithm>
+
+#include <fmt/ranges.h>
+
 #include "engine/base/text.h"
 #include "util/collections/collection_extensions.h"
 
@@ -10,6 +14,15 @@ using util::ICollectionExtensions::ArrayString;
 using engine::BoolText;
 
 constexpr std::string_view kEligibleForPromotion = "eligibleForPromotion";
+constexpr std::string_view kGrantedTransactions = "grantedTransactions";
+constexpr std::string_view kTransactionSeparator = ";";
+constexpr std::size_t kGrantsKept = 50;
+
+std::vector<std::string> GrantedTransactions(const Properties& properties) {
+    const auto found = std::ranges::find(properties, kGrantedTransactions, &GenericPropertyData::id);
+    if (found == properties.end() || found->value.empty()) return {};
+    return engine::Split(found->value, kTransactionSeparator);
+}
 
 void SettingsStateData::Describe(engine::Fields& fields) {
     fields("sound", sound);
@@ -43,6 +56,20 @@ bool SettingsStateModel::EligibleForPromotion() {
 
 bool SettingsStateModel::SetPromotionEligibility(bool isEligible) {
     GenericPropertyListExtensions::SetProperty(_data.properties, kEligibleForPromotion, isEligible);
+    return Save();
+}
+
+bool SettingsStateModel::WasGranted(std::string_view transactionId) const {
+    return std::ranges::count(GrantedTransactions(_data.properties), transactionId) > 0;
+}
+
+bool SettingsStateModel::RecordGrant(std::string_view transactionId) {
+    EnsureLoaded();
+    std::vector<std::string> granted = GrantedTransactions(_data.properties);
+    granted.emplace_back(transactionId);
+    if (granted.size() > kGrantsKept) granted.erase(granted.begin(), granted.end() - kGrantsKept);
+    GenericPropertyListExtensions::SetProperty(_data.properties, kGrantedTransactions, PropertyType::String,
+                                               fmt::format("{}", fmt::join(granted, kTransactionSeparator)));
     return Save();
 }
 

@@ -37,6 +37,12 @@ public:
     bool EligibleForPromotion();
     bool SetPromotionEligibility(bool isEligible);
 
+    /// The store's transactions already granted, so that one the store delivers again is not granted twice. They
+    /// are a property of the record, the latest last, and only the latest are kept: a store delivers again only
+    /// what it has not been told is done.
+    bool WasGranted(std::string_view transactionId) const;
+    bool RecordGrant(std::string_view transactionId);
+
 private:
     bool Toggle(bool& setting);
 };

@@ -22,6 +22,9 @@ public:
     virtual void RestorePurchases() = 0;
     /// Ends in one `onBillingPurchased`, unless another purchase is in progress, when it is ignored.
     virtual void PurchaseItem(const std::string& itemId) = 0;
+    /// Tells the store that a delivered purchase has been granted and saved. Until then the store holds it, and
+    /// delivers it again at the next start.
+    virtual void FinishPurchase(const std::string& itemId) = 0;
 
     virtual bool IsPurchased(const std::string& itemId) const = 0;
     virtual bool IsConsumable(const std::string& itemId) const = 0;

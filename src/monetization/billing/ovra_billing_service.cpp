@@ -156,16 +156,32 @@ void OvraBillingService::PurchaseItem(const std::string& itemId) {
     Finish({requested, Failed, _storeController ? PRODUCT_UNAVAILABLE : PURCHASING_UNAVAILABLE});
 }
 
+// Pending: the store is told that the purchase is done only once the game has saved its grant (`FinishPurchase`),
+// which may happen before this returns. A kill in between leaves the purchase with the store, to be delivered again.
 PurchaseProcessingResult OvraBillingService::ProcessPurchase(const Product& product) {
     LogInfo("Billing::Processing Purchase: {}", product.definition.id);
     LogInfo("Billing::Transaction Id: {}", product.transactionId.value_or(""));
-    SaveLocally(product);
+    _pendingPurchases.insert_or_assign(product.definition.id, product);
     if (_isRestoreInProgress) {
         ProcessRestored(product);
     } else {
         ProcessNew(product);
     }
-    return PurchaseProcessingResult::Complete;
+    return PurchaseProcessingResult::Pending;
+}
+
+void OvraBillingService::FinishPurchase(const std::string& itemId) {
+    const auto pending = _pendingPurchases.extract(_catalogue.StoreIdOf(itemId).value_or(itemId));
+    if (!pending) return LogInfo("Billing::FinishPurchase: nothing of {} waits to be finished", itemId);
+    const Product& product = pending.mapped();
+    // On the disk before the store forgets the purchase. A kill in between lists it twice, which the list allows.
+    SaveLocally(product);
+    try {
+        Preferences::Save();
+    } catch (const PreferencesError& error) {
+        LogWarning("Billing::FinishPurchase: the list of purchases cannot be saved: {}", error.what());
+    }
+    if (_storeController) _storeController->ConfirmPendingPurchase(product);
 }
 
 void OvraBillingService::ProcessRestored(const Product& product) {
@@ -181,7 +197,6 @@ void OvraBillingService::ProcessNew(const Product& product) {
     Campaigns()->PurchaseCampaignCompleteTransaction(true);
     if (RemovesAdsNow(product)) OVRAMgr::Instance().PurchaseAd();
     Finish({ItemOf(product), Success, NO_ERROR});
-    _storeController->ConfirmPendingPurchase(product);
     if (product.definition.type != ProductType::Consumable) {
         Campaigns()->ItemPurchased(product.definition.storeSpecificId);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/purchasing/purchasing.h"
 #include "monetization/billing/ovra_billing.h"
 #include "monetization/billing/product_catalogue.h"
@@ -20,6 +22,7 @@ public:
     void InitBilling() override;
     void RestorePurchases() override;
     void PurchaseItem(const std::string& itemId) override;
+    void FinishPurchase(const std::string& itemId) override;
 
     bool IsPurchased(const std::string& itemId) const override;
     bool IsConsumable(const std::string& itemId) const override;
@@ -53,6 +56,8 @@ private:
 
     ProductCatalogue _catalogue;
     engine::Ref<engine::IStoreController> _storeController;
+    /// Delivered and not yet finished, by product id.
+    std::map<std::string, engine::Product> _pendingPurchases;
     bool _isPurchaseInProgress = false;
     bool _isRestoreInProgress = false;
 };

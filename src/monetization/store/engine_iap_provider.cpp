@@ -54,6 +54,10 @@ void EngineIAPProvider::PurchaseItem(const std::string& itemId) {
     }
 }
 
+void EngineIAPProvider::FinishPurchase(const std::string& itemId) {
+    Forward(&IOvraBilling::FinishPurchase, itemId);
+}
+
 void EngineIAPProvider::ClearTransactions() {
     Forward(&IOvraBilling::ClearTransactions);
 }

@@ -20,6 +20,7 @@ public:
     void InitBilling() override;
     void RestorePurchases() override;
     void PurchaseItem(const std::string& itemId) override;
+    void FinishPurchase(const std::string& itemId) override;
     void ClearTransactions() override;
 
     bool IsPurchased(const std::string& itemId) const override;

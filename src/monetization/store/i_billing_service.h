@@ -20,6 +20,8 @@ public:
     virtual void RestorePurchases() = 0;
     /// Ends in one `PurchasedIAPSignal`, perhaps at once. Ignored while another purchase is in progress.
     virtual void PurchaseItem(const std::string& itemId) = 0;
+    /// For a delivered purchase whose grant is saved: the store stops delivering it again.
+    virtual void FinishPurchase(const std::string& itemId) = 0;
     virtual void ClearTransactions() = 0;
 
     virtual bool IsPurchased(const std::string& itemId) const = 0;

@@ -26,6 +26,7 @@ public:
     void PurchaseItem(const std::string& itemId) override {
         _purchasedIAPSignal->Dispatch(PurchasingUnavailable(itemId));
     }
+    void FinishPurchase(const std::string&) override {}
     void ClearTransactions() override {}
 
     bool IsPurchased(const std::string&) const override { return false; }

@@ -1,6 +1,7 @@
 #include "monetization/store/purchase_commands.h"
 
 #include "data/catalog/item_config_model.h"
+#include "data/database/unit_of_work.h"
 #include "data/economy/currency_state_model.h"
 #include "data/parameters/general_parameter_config_model.h"
 #include "data/settings/settings_state_model.h"
@@ -54,23 +55,37 @@ void PurchaseInAppItemCommand::OnPurchased(const PurchaseIAPResult& result) {
 void IAPPurchasedCommand::Inject(engine::Injector& inject) {
     GameCommand::Inject(inject);
     inject.Argument(_result);
-    inject(_itemConfigModel, _iapConfigModel, _settings, _bannerAds, _collectGameElementsSignal,
-           _iapPurchaseDoneSignal);
+    inject(_itemConfigModel, _iapConfigModel, _settings, _gameDB, _billingService, _bannerAds,
+           _collectGameElementsSignal, _iapPurchaseDoneSignal);
 }
 
 void IAPPurchasedCommand::Execute() {
-    const std::string& productId = _result.purchasedItem.id;
+    const std::string productId = _result.purchasedItem.id;
     logger->Log(Tag(), "IAP id: " + productId);
     if (_result.result != PurchaseIAPResultCode::Success) {
         logger->Log(Tag(), "Purchase failed");
         Fail();
-    } else if (!Grant(productId)) {
+        return _iapPurchaseDoneSignal->Dispatch(_result);
+    }
+
+    data::UnitOfWork work(*_gameDB);
+    const std::optional<std::string> transaction = _result.purchasedItem.transactionId;
+    if (transaction && _settings->WasGranted(*transaction)) {
+        // The store delivers again what it was not told was done. Analytics heard of it the first time.
+        logger->Log(Tag(), "The transaction " + *transaction + " is granted already");
+        Fail();
+    } else if (Grant(productId)) {
+        if (transaction) _settings->RecordGrant(*transaction);
+    } else {
+        // Left with the store, which delivers it again to a version of the game that knows it.
         logger->LogError(Tag(), "Could not find item config id for iap + " + productId);
         _result.result = PurchaseIAPResultCode::Failed;
         _result.error = BillerErrors::PRODUCT_UNAVAILABLE;
         Fail();
+        return _iapPurchaseDoneSignal->Dispatch(_result);
     }
     _iapPurchaseDoneSignal->Dispatch(_result);
+    if (work.Commit()) _billingService->FinishPurchase(productId);
 }
 
 bool IAPPurchasedCommand::Grant(const std::string& productId) {

@@ -6,6 +6,7 @@
 
 namespace glitzway::data {
 class CurrencyStateModel;
+class IGameDB;
 class GeneralParameterConfigModel;
 class ItemConfigModel;
 class SettingsStateModel;
@@ -42,7 +43,9 @@ private:
     std::shared_ptr<presentation::IModalHandle> _waitingModal;
 };
 
-/// Grants what the store has delivered. Whatever happens, it ends in one `IAPPurchaseDoneSignal`.
+/// Grants what the store has delivered, once for each of the store's transactions. Whatever happens, it ends in one
+/// `IAPPurchaseDoneSignal`. The grant, its record and what the buyer does with the goods are saved together, and only
+/// then is the store told that the purchase is done.
 class IAPPurchasedCommand : public core::GameCommand {
 public:
     void Inject(engine::Injector& inject) override;
@@ -56,6 +59,8 @@ private:
     engine::Injected<data::ItemConfigModel> _itemConfigModel;
     engine::Injected<data::IAPConfigModel> _iapConfigModel;
     engine::Injected<data::SettingsStateModel> _settings;
+    engine::Injected<data::IGameDB> _gameDB;
+    engine::Injected<IBillingService> _billingService;
     engine::Injected<IBannerAds> _bannerAds;
     engine::Injected<data::CollectGameElementsSignal> _collectGameElementsSignal;
     engine::Injected<IAPPurchaseDoneSignal> _iapPurchaseDoneSignal;

@@ -22,11 +22,13 @@ protected:
         Client().InitBilling();
     }
 
+    /// And grants it, as the game does.
     void Buy(const std::string& item, std::string_view answer = "Buy") {
         TakeEvents();
         TakeCalls();
         Client().PurchaseItem(item);
         Tap(answer);
+        Client().FinishPurchase(item);
     }
 
     static IOvraBilling& Client() { return *Manager().GetBilling(); }
@@ -95,6 +97,7 @@ TEST_F(Billing, WhatIsOwnedIsRestoredOnceOnANewInstallation) {
     Connect();
     EXPECT_THAT(TakeEvents(), ElementsAre("billing NO_ERROR", "purchase NoAds Success NO_ERROR"));
     EXPECT_TRUE(Client().IsRestoreInProgress());
+    Client().FinishPurchase("NoAds");
 
     Connect();
     Client().RestorePurchases();
@@ -105,6 +108,26 @@ TEST_F(Billing, WhatIsOwnedIsRestoredOnceOnANewInstallation) {
     Connect(Platform::IOS);
     Client().RestorePurchases();
     EXPECT_THAT(TakeEvents(), ElementsAre("billing NO_ERROR", "purchase NoAds Success NO_ERROR", "restored true"));
+}
+
+TEST_F(Billing, AStoreDeliversAPurchaseAgainAtEachStartUntilItIsFinished) {
+    Connect();
+    TakeEvents();
+    Client().PurchaseItem("coins.1");
+    Tap("Buy");
+    EXPECT_THAT(TakeEvents(), ElementsAre("purchase coins.1 Success NO_ERROR"));
+    for (int start = 0; start < 2; ++start) {
+        Connect();
+        EXPECT_THAT(TakeEvents(), ElementsAre("billing NO_ERROR", "purchase coins.1 Success NO_ERROR")) << start;
+    }
+    EXPECT_THAT(Preferences::GetString("OVRABillingIAPs"), IsEmpty()) << "nothing is bought until it is granted";
+
+    Client().FinishPurchase("coins.1");
+    EXPECT_EQ(Preferences::GetString("OVRABillingIAPs"), "coins.1");
+    Connect();
+    EXPECT_THAT(TakeEvents(), ElementsAre("billing NO_ERROR"));
+    Client().FinishPurchase("coins.1");
+    EXPECT_EQ(Preferences::GetString("OVRABillingIAPs"), "coins.1") << "a second finish finds nothing to finish";
 }
 
 TEST_F(Billing, ASubscriptionsTokenGoesToTheSdkButToNoLog) {
