@@ -14,6 +14,7 @@
 #include "social/requests/requests_manager.h"
 #include "standin/server/game_server.h"
 #include "support/server_process.h"
+#include "util/preferences/zefo_player_prefs.h"
 
 namespace glitzway::tests {
 namespace {
@@ -92,6 +93,28 @@ TEST_F(SocialOverLoopback, ASecondDeviceWithTheSameLoginBecomesTheSamePlayer) {
     Play("step 2");
     EXPECT_THAT(switches, ElementsAre("completed"));
     EXPECT_FALSE(engine::Contains(Log(), "access-secret"));
+}
+
+TEST_F(SocialOverLoopback, AStartFinishesASwitchThatAKillCutShort) {
+    TempFolder firstFolder;
+    std::string firstPlayer;
+    OnAnotherDevice(firstFolder.path(), [&](drive::Driver& device) {
+        Fetch<data::CurrencyStateModel>()->IncreaseCurrency("SOFT", 4321 - Coins());
+        Fetch<SocialSync>()->ConnectToNetwork(kLogin);
+        device.WaitUntil(Switched, "the switch to a new player");
+        firstPlayer = server::StoredPlayerId();
+    });
+
+    // What a kill leaves between the start of a switch and its download: the new id, the old rows.
+    Play("wait-scene Map");
+    util::ZefoPlayerPrefs::SetValue("SwitchPlayerInProgress", true);
+    server::StorePlayerId(firstPlayer);
+    ASSERT_NE(Coins(), 4321);
+    Play("restart\nwait-scene Map");
+    driver().WaitUntil(Switched, "the switch to finish");
+    EXPECT_EQ(Coins(), 4321);
+    EXPECT_EQ(Fetch<data::IGameDB>()->LoadSyncInfo("playerId"), firstPlayer);
+    EXPECT_FALSE(server::ModelSyncService::IsSwitchingPlayer());
 }
 
 TEST_F(SocialOverLoopback, ARequestReachesItsReceiverWithItsNextDownload) {

@@ -20,6 +20,7 @@ inline constexpr std::string_view kLastConfigUpdate = "lastConfigUpdate";
 inline constexpr std::string_view kLastSharedStateUpdate = "lastSharedStateUpdate";
 inline constexpr std::string_view kCreatedDate = "createdDate";
 inline constexpr std::string_view kMaxProgress = "maxProgress";
+inline constexpr std::string_view kPlayerId = "playerId";
 }  // namespace SyncKeys
 
 }  // namespace glitzway::server

@@ -3,6 +3,7 @@
 #include "core/dispatch/routine_runner.h"
 #include "data/clock/server_time.h"
 #include "data/database/i_game_db.h"
+#include "data/database/unit_of_work.h"
 #include "engine/base/application.h"
 #include "server/connection/player_identity.h"
 #include "server/sync/model_sync_service.h"
@@ -93,13 +94,23 @@ void ModelSyncService::HandleGetdataResponse(const Response& response) {
     const std::optional<SyncAnswer> answer = Accept(response);
     if (!answer) return;
 
+    // Every row of the answer, the player's id and the marks that say what it covered are saved together, or none.
+    data::UnitOfWork work(*_gameDB);
     const data::Names configs = SaveConfigs(answer->gameData);
-    if (_editorMode) return;
+    if (_editorMode) {
+        work.Commit();
+        return;
+    }
     data::Names shared = SaveSharedState(answer->sharedData);
     std::ranges::copy(SaveSharedState(answer->listStateData), std::back_inserter(shared));
     const data::Names states = SaveStates(answer->playerData);
-    // Only now, so that rows which the game did not live to write are sent again.
+    _gameDB->SaveSyncInfo(SyncKeys::kPlayerId, StoredPlayerId());
     UpdateSyncInfo(*answer);
+    if (!work.Commit()) {
+        SyncLog::Error("ModelSync - the download could not be saved, and is dropped whole");
+        return HandleErrorResponse(RequestResult::InternalServerError, "the download could not be saved");
+    }
+    EndPlayerSwitch();
 
     Announce(*_syncConfigsSignal, configs);
     Announce(*_syncSharedStateSignal, shared);

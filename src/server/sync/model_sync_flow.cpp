@@ -25,6 +25,8 @@ constexpr float kSecondsBetweenUploads = 5;
 /// Older than any row, so that the server sends them all.
 constexpr std::string_view kEarliestWatermark = "2015-01-01T12:00:00Z";
 constexpr std::string_view kPlayerNotFound = "User not foundPlayer not found";
+/// Set from the start of a player switch until its download is saved.
+constexpr std::string_view kSwitchInProgressKey = "SwitchPlayerInProgress";
 
 /// None for a failure that says nothing new.
 std::optional<FlowDisconnectReason> ReasonFor(RequestResult result, const ServerErrorData& error) {
@@ -58,6 +60,21 @@ void ModelSyncService::Inject(engine::Injector& inject) {
 void ModelSyncService::PostConstruct() {
     _connectionHandler.Init(_gameDB);
     _initialized = true;
+    // The player's id names the new player already, and the rows are still the old one's: the switch goes on.
+    if (IsSwitchingPlayer()) {
+        SyncLog::Info("ModelSync - finishing the switch to player {} that was under way", StoredPlayerId());
+        SwitchUserAndRestartFlow(StoredPlayerId());
+    }
+}
+
+bool ModelSyncService::IsSwitchingPlayer() {
+    return util::ZefoPlayerPrefs::GetValue(kSwitchInProgressKey, 0) != 0;
+}
+
+void ModelSyncService::EndPlayerSwitch() {
+    if (!IsSwitchingPlayer()) return;
+    util::ZefoPlayerPrefs::DeleteKey(kSwitchInProgressKey);
+    util::ZefoPlayerPrefs::Save();
 }
 
 bool ModelSyncService::IsUploadScene() {
@@ -103,9 +120,11 @@ void ModelSyncService::ReadConfiguration() {
 
 void ModelSyncService::SwitchUserAndRestartFlow(std::string_view newPlayerId) {
     ++_playerSwitches;
-    _gameDB->SaveSyncInfo(SyncKeys::kToken, "");
-    util::ZefoPlayerPrefs::SetValue("SwitchPlayerInProgress", true);
+    // On the disk before anything else changes, so that a start after a kill finds the switch and finishes it. The
+    // local rows stay the old player's until the download replaces them all at once.
+    util::ZefoPlayerPrefs::SetValue(kSwitchInProgressKey, true);
     StorePlayerId(newPlayerId);
+    _gameDB->SaveSyncInfo(SyncKeys::kToken, "");
     _gameDB->SaveSyncInfo(SyncKeys::kLastStateUpdate, kEarliestWatermark);
     _gameDB->SaveSyncInfo(SyncKeys::kLastSharedStateUpdate, kEarliestWatermark);
     _timedOut = false;

@@ -43,7 +43,11 @@ public:
     /// Runs the flow as configured. Resolved when the download is in, has taken too long, or is not going to start.
     engine::Promise<> TryConnectToServer();
     /// Logs in as that player ("0" for a new one), downloads all their rows over the local ones, and uploads the rest.
+    /// The download replaces the old player whole, in one transaction; a switch that a kill cut short goes on at the
+    /// next start, so the game never plays one player's rows mixed with another's.
     void SwitchUserAndRestartFlow(std::string_view newPlayerId);
+    /// Whether a player switch has begun and its download is not saved yet, in this run or an earlier one.
+    static bool IsSwitchingPlayer();
     /// Downloads again, and with `sync` uploads after that.
     void RestartFlow(bool sync);
     /// These three only go back to the login, for a running loop or the next run to pick up.
@@ -117,6 +121,7 @@ private:
     void UpdateSyncInfo(const SyncAnswer& answer);
     void StoreWatermarks(const SyncAnswer& answer);
     void StoreSyncInfo(std::string_view key, const std::optional<std::string>& value);
+    static void EndPlayerSwitch();
 
     engine::Injected<data::IGameDB> _gameDB;
     engine::Injected<data::ServerTime> _serverTime;

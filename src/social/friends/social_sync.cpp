@@ -26,7 +26,6 @@ using RequestType = server::ConnectionHandler::RequestType;
 
 constexpr std::string_view kTag = "SocialSync";
 constexpr std::string_view kNoOverride = "0";
-constexpr std::string_view kPlayerIdKey = "playerId";
 constexpr std::string_view kScoreTimePrefix = "rslt_";
 constexpr int kLoggedLength = 200;
 
@@ -139,6 +138,15 @@ void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, R
         return _modelSyncService->HandleErrorResponse(RequestResult::InternalServerError, response);
     }
     const std::string received = playerId->is_string() ? playerId->get<std::string>() : engine::JsonText(*playerId);
+    const std::string local = server::StoredPlayerId();
+    // The switch is under way before the new player's social state is written, so that a kill in between leaves a
+    // switch to finish rather than the old player tied to the new one's account.
+    const bool switching = received != server::kNewPlayerId && received != local;
+    if (switching) {
+        Log(fmt::format("HandleConnectToNetworkResponse - got new user id from server: {}, switching to it from {}",
+                        received, local));
+        SwitchUser(received);
+    }
 
     if (answer.contains("socialState")) {
         Log("Got social update");
@@ -150,13 +158,9 @@ void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, R
         }
     }
 
-    const std::string local = server::StoredPlayerId();
+    if (switching) return;
     if (received == server::kNewPlayerId) {
         Log("HandleConnectToNetworkResponse - got \"0\", no action required");
-    } else if (received != local) {
-        Log(fmt::format("HandleConnectToNetworkResponse - got new user id from server: {}, switching to it from {}",
-                        received, local));
-        return SwitchUser(received);
     } else {
         Log("HandleConnectToNetworkResponse - got same user id, first time connected to this network => saving new "
             "network user id in state.");
@@ -168,8 +172,7 @@ void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, R
 void SocialSync::SwitchUser(const std::string& playerId) {
     Log(playerId == server::kNewPlayerId ? "SwitchUser - staring new game"
                                          : "SwitchUser - switching to playerId " + playerId);
-    _gameDB->SaveSyncInfo(kPlayerIdKey, playerId);
-    _gameDB->SaveSyncInfo(server::SyncKeys::kLastStateUpdate, "");
+    // The id and the marks go to the database with the new player's rows, so that a kill leaves one player whole.
     _modelSyncService->SwitchUserAndRestartFlow(playerId);
 }
 
