@@ -45,7 +45,8 @@ saves_rich() {
         '\$.currencies[1].value', 20) WHERE state_id = 'currencyState'"
 }
 
-# The player whose login another device made on the game server, on top of a newer player of this device.
+# The player whose login another device made on the game server, on top of a newer player of this device. The
+# login's own reward, a save of its own before the switch begins, is the newer player's already.
 saves_switch() {
     local server=$1.server
     mkdir -p "$server" "$1/other"
@@ -55,6 +56,9 @@ saves_switch() {
         printf 'campaign 1\nstep 60\n' | '$drive' --data-dir '$1' --server \$SERVER --seed 1 - >/dev/null" \
         _ "$(flow_login)" || return 1
     rm -rf "$1/other"
+    sqlite3 "$1/DB/game.db" "UPDATE state SET state_data = json_insert(state_data, '\$.items[#]',
+        json('{\"itemConfigId\":\"social.login\",\"quantity\":1,\"category\":\"social\",\"inUse\":false,\"properties\":[]}'))
+        WHERE state_id = 'inventoryState'"
 }
 
 flow_login() {
@@ -62,7 +66,7 @@ flow_login() {
         'wait-text Demo social network: a local account' 'tap Yes' 'step 600'
 }
 
-declare -A start options action midway settle
+declare -A start options action settle
 start[first_launch]=new
 action[first_launch]='wait-scene Map
 step 120'
@@ -155,9 +159,6 @@ step 60'
 
 start[player_switch]=switch
 action[player_switch]=$(flow_login)
-# A login and the switch that its answer starts are two actions: a kill between the two leaves the login's reward
-# with the player who has not switched yet. That is what the login does where the server cannot be reached.
-midway[player_switch]=unreachable
 # A start after a kill finishes a switch that was under way, which takes the server a moment.
 settle[player_switch]=600
 
@@ -202,7 +203,9 @@ figures() {
             FROM state, json_each(state_data, '\$.rewards') WHERE state_id = 'rewardState' AND json_valid(state_data);
         SELECT 'sync ' || sync_info_key || '=' || sync_info_value FROM sync_info
             WHERE sync_info_key IN ('playerId', 'purchases');" 2>&1 | sort
-    jq -r '"preference playerId=\(.playerId // "")", "preference purchases=\(.OVRABillingIAPs // "")",
+    # The billing's own list of purchases may name one twice, and is read as a set.
+    jq -r '"preference playerId=\(.playerId // "")",
+        "preference purchases=\(.OVRABillingIAPs // "" | split(";") | unique | join(";"))",
         (to_entries[] | select(.key | startswith("TestStore.")) | "preference \(.key)=\(.value)")' \
         "$data/preferences.json" 2>/dev/null
     [[ -f $data/test_store.json ]] && jq -c '"store=\(.)"' -r "$data/test_store.json"
@@ -215,9 +218,7 @@ play() {
     shift 2
     local game=(env ${PRELOAD:+LD_PRELOAD=$PRELOAD} "$drive" --data-dir "$data" --seed 1)
     # shellcheck disable=SC2086
-    if [[ -n ${UNREACHABLE:-} ]]; then
-        "${game[@]}" ${options[$flow]:-} "$@" --server http://127.0.0.1:9
-    elif [[ -d $data.server ]]; then
+    if [[ -d $data.server ]]; then
         with_server "$data.server" bash -c '"$@" --server $SERVER' _ "${game[@]}" ${options[$flow]:-} "$@"
     else
         "${game[@]}" ${options[$flow]:-} "$@"
@@ -250,8 +251,7 @@ try_point() {
     fi
     if [[ -z $problem ]]; then
         figures "$data" >"$data.figures"
-        if ! cmp -s "$data.figures" "$folder/before" && ! cmp -s "$data.figures" "$folder/after" &&
-            ! cmp -s "$data.figures" "$folder/midway"; then
+        if ! cmp -s "$data.figures" "$folder/before" && ! cmp -s "$data.figures" "$folder/after"; then
             problem="neither before nor after: $(diff "$folder/before" "$data.figures" | grep '^[<>]' | tr '\n' ';')"
         fi
     fi
@@ -295,12 +295,6 @@ prepare() {
         { echo "$flow: the action does not play: $(tail -1 "$folder/after.log")"; return 1; }
     restart "$flow" "$folder/after.data" || { echo "$flow: the game does not start after the action"; return 1; }
     figures "$folder/after.data" >"$folder/after"
-    if [[ -n ${midway[$flow]:-} ]]; then
-        copy "$folder/start" "$folder/midway.data"
-        UNREACHABLE=1 play "$flow" "$folder/midway.data" "$folder/action.drive" >"$folder/midway.log" 2>&1
-        restart "$flow" "$folder/midway.data" || { echo "$flow: the game does not start after half the action"; return 1; }
-        figures "$folder/midway.data" >"$folder/midway"
-    fi
     if cmp -s "$folder/before" "$folder/after"; then
         echo "$flow: note, the action changes none of the figures"
     fi
