@@ -60,18 +60,26 @@ protected:
         device.Quit();
     }
 
+    /// Makes the login's player on another device, with 4321 coins, and answers its id. `there` runs on that device.
+    std::string LogInWith4321Coins(const std::filesystem::path& dataFolder, const std::function<void()>& there = {}) {
+        std::string player;
+        OnAnotherDevice(dataFolder, [&](drive::Driver& device) {
+            Fetch<data::CurrencyStateModel>()->IncreaseCurrency("SOFT", 4321 - Coins());
+            Fetch<SocialSync>()->ConnectToNetwork(kLogin);
+            device.WaitUntil(Switched, "the switch to a new player");
+            player = server::StoredPlayerId();
+            if (there) there();
+        });
+        return player;
+    }
+
     TempFolder serverFolder;
     ServerProcess process{serverFolder.path()};
 };
 
 TEST_F(SocialOverLoopback, ASecondDeviceWithTheSameLoginBecomesTheSamePlayer) {
     TempFolder firstFolder;
-    std::string firstPlayer;
-    OnAnotherDevice(firstFolder.path(), [&](drive::Driver& device) {
-        Fetch<data::CurrencyStateModel>()->IncreaseCurrency("SOFT", 4321 - Coins());
-        Fetch<SocialSync>()->ConnectToNetwork(kLogin);
-        device.WaitUntil(Switched, "the switch to a new player");
-        firstPlayer = server::StoredPlayerId();
+    const std::string firstPlayer = LogInWith4321Coins(firstFolder.path(), [] {
         EXPECT_EQ(Fetch<data::SocialStateModel>()->GetFacebookId(), "demo-riley");
         EXPECT_EQ(Fetch<data::RelationshipStateModel>()->GetFriendCount(), 4);
     });
@@ -97,13 +105,7 @@ TEST_F(SocialOverLoopback, ASecondDeviceWithTheSameLoginBecomesTheSamePlayer) {
 
 TEST_F(SocialOverLoopback, AStartFinishesASwitchThatAKillCutShort) {
     TempFolder firstFolder;
-    std::string firstPlayer;
-    OnAnotherDevice(firstFolder.path(), [&](drive::Driver& device) {
-        Fetch<data::CurrencyStateModel>()->IncreaseCurrency("SOFT", 4321 - Coins());
-        Fetch<SocialSync>()->ConnectToNetwork(kLogin);
-        device.WaitUntil(Switched, "the switch to a new player");
-        firstPlayer = server::StoredPlayerId();
-    });
+    const std::string firstPlayer = LogInWith4321Coins(firstFolder.path());
 
     // What a kill leaves between the start of a switch and its download: the new id, the old rows.
     Play("wait-scene Map");

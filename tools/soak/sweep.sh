@@ -75,15 +75,18 @@ start[upgrade_database]=older
 action[upgrade_database]='wait-scene Map
 step 120'
 
-start[shop_upgrade]=level1
-action[shop_upgrade]='campaign 0
+# The shop, past the tutorial that its first opening starts.
+open_shop='campaign 0
 step 60
 tap Bottom/Shop
 wait-text Upgrade the Magnet
 key back
 step 30
 tap Bottom/Shop
-wait-text Pulls in the coins around you
+'
+
+start[shop_upgrade]=level1
+action[shop_upgrade]=$open_shop'wait-text Pulls in the coins around you
 step 30
 tap 440 405
 step 120
@@ -91,14 +94,7 @@ key back
 step 60'
 
 start[mystery_box]=level1
-action[mystery_box]='campaign 0
-step 60
-tap Bottom/Shop
-wait-text Upgrade the Magnet
-key back
-step 30
-tap Bottom/Shop
-wait-text Upgrades
+action[mystery_box]=$open_shop'wait-text Upgrades
 step 30
 tap 130 555
 wait-text Tap to open!
@@ -112,14 +108,7 @@ key back
 step 60'
 
 start[coin_pack]=level1
-action[coin_pack]='campaign 0
-step 60
-tap Bottom/Shop
-wait-text Upgrade the Magnet
-key back
-step 30
-tap Bottom/Shop
-wait-text Upgrades
+action[coin_pack]=$open_shop'wait-text Upgrades
 tap Store
 step 400
 tap StoreListItem (Handful of Coins)/Buy
