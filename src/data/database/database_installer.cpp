@@ -74,6 +74,7 @@ void DatabaseInstaller::Run() {
             LogInfo("GameDB - DB UPDATE DONE to Version {}", *seedVersion);
         }
     } catch (const std::exception& failure) {
+        RemoveWorkCopy();
         if (!fs::exists(_live)) throw;
         LogError("GameDB Could not check or upgrade the database, starting on it as it is: {}", failure.what());
     }
@@ -126,10 +127,18 @@ bool DatabaseInstaller::NeedsUpgrade(std::optional<int> seedVersion) const {
 }
 
 void DatabaseInstaller::Install() {
-    StartWorkCopy();
-    // A journal that outlived its database would be rolled back into the new one.
-    if (fs::exists(JournalOf(_live))) fs::rename(JournalOf(_live), engine::UnusedPathBeside(_live, ".orphan-journal"));
-    engine::CommitFile(_workCopy, _live);
+    try {
+        StartWorkCopy();
+        // A journal that outlived its database would be rolled back into the new one.
+        if (fs::exists(JournalOf(_live)))
+            fs::rename(JournalOf(_live), engine::UnusedPathBeside(_live, ".orphan-journal"));
+        engine::CommitFile(_workCopy, _live);
+    } catch (const std::system_error& failure) {
+        RemoveWorkCopy();
+        const engine::SaveFault fault = FaultOf(failure);
+        engine::Static<engine::SaveHealth>().Report(engine::SaveStore::Database, fault);
+        throw engine::SaveError(fault, fmt::format("GameDB The database cannot be installed: {}", failure.what()));
+    }
     LogInfo("GameDB No local DB copy over the source db");
 }
 
@@ -192,6 +201,12 @@ void DatabaseInstaller::StartWorkCopy() const {
     if (fs::remove(_workCopy)) LogInfo("GameDB - temp DB copy found - deleting");
     engine::WriteFileAtomically(_workCopy, *seed);
     LogInfo("GameDB DB temp copy");
+}
+
+void DatabaseInstaller::RemoveWorkCopy() const {
+    std::error_code ignored;
+    fs::remove(fs::path(_workCopy).concat(".new"), ignored);
+    fs::remove(_workCopy, ignored);
 }
 
 void DatabaseInstaller::CarryPlayerRows() const {

@@ -14,7 +14,8 @@ class DatabaseInstaller {
 public:
     DatabaseInstaller(std::filesystem::path live, std::filesystem::path seed, DatabaseOptions options);
 
-    /// Throws only when there is no live file at the end.
+    /// Throws only when there is no live file at the end: `engine::SaveError` when the disk refused it, with the
+    /// fault reported to `engine::SaveHealth` too, and nothing of the attempt left behind.
     void Run();
 
     /// 0 for a file that has no version; none when it could not be read.
@@ -34,6 +35,7 @@ private:
     [[noreturn]] static void DownloadDefaultDB();
 
     void StartWorkCopy() const;
+    void RemoveWorkCopy() const;
     void CarryPlayerRows() const;
     void SetLiveFileAside(std::string_view suffix, std::string_view why) const;
 

@@ -38,7 +38,8 @@ struct LoadedState {
 class IGameDB : public engine::Object {
 public:
     virtual void Terminate() = 0;
-    /// Installs or upgrades the player's file. Throws when that leaves no file to work on.
+    /// Installs or upgrades the player's file. Throws when that leaves no file to work on: `engine::SaveError` when the
+    /// disk refused a first install.
     virtual void InitDB() = 0;
     /// Works on the seed itself. Editor only.
     virtual void InitLocalDB() = 0;
