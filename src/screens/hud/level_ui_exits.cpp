@@ -118,6 +118,11 @@ void LevelUI::OnInterstitialDone(monetization::LocationResult /*result*/) {
 
 void LevelUI::EndLevel(RunResult result) {
     if (std::exchange(_levelEnded, true)) return;
+    StoreResult(result);
+}
+
+void LevelUI::StoreResult(RunResult result) {
+    if (std::exchange(_resultStored, true)) return;
     GameEventManager::Events->levelEnd(result);
 }
 
