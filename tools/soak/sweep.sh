@@ -66,7 +66,7 @@ flow_login() {
         'wait-text Demo social network: a local account' 'tap Yes' 'step 600'
 }
 
-declare -A start options action settle
+declare -A start options action settle midway
 start[first_launch]=new
 action[first_launch]='wait-scene Map
 step 120'
@@ -106,6 +106,9 @@ key back
 step 120
 key back
 step 60'
+
+# A box is bought, and then opened by a tap: a kill in between leaves it paid for and held, and the map offers it again.
+midway[mystery_box]='wait-text Tap to open!'
 
 start[coin_pack]=level1
 action[coin_pack]=$open_shop'wait-text Upgrades
@@ -240,7 +243,8 @@ try_point() {
     fi
     if [[ -z $problem ]]; then
         figures "$data" >"$data.figures"
-        if ! cmp -s "$data.figures" "$folder/before" && ! cmp -s "$data.figures" "$folder/after"; then
+        if ! cmp -s "$data.figures" "$folder/before" && ! cmp -s "$data.figures" "$folder/after" &&
+            ! cmp -s "$data.figures" "$folder/midway"; then
             problem="neither before nor after: $(diff "$folder/before" "$data.figures" | grep '^[<>]' | tr '\n' ';')"
         fi
     fi
@@ -284,6 +288,14 @@ prepare() {
         { echo "$flow: the action does not play: $(tail -1 "$folder/after.log")"; return 1; }
     restart "$flow" "$folder/after.data" || { echo "$flow: the game does not start after the action"; return 1; }
     figures "$folder/after.data" >"$folder/after"
+    # An action of two saves, which a player may leave between the two, also leaves what its first part saves.
+    if [[ -n ${midway[$flow]:-} ]]; then
+        sed "/^${midway[$flow]}\$/q" "$folder/action.drive" >"$folder/midway.drive"
+        copy "$folder/start" "$folder/midway.data"
+        play "$flow" "$folder/midway.data" "$folder/midway.drive" >"$folder/midway.log" 2>&1 &&
+            restart "$flow" "$folder/midway.data" || { echo "$flow: its first part does not play"; return 1; }
+        figures "$folder/midway.data" >"$folder/midway"
+    fi
     if cmp -s "$folder/before" "$folder/after"; then
         echo "$flow: note, the action changes none of the figures"
     fi
