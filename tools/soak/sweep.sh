@@ -119,7 +119,10 @@ wait-text Test store: no money is charged
 tap Buy
 step 60'
 
+# A run of a seed that picks up neither a box nor an Edgar, which are saved as they are picked up, each an action of
+# its own (and a box is opened at the map, as the mystery box's flow does).
 start[won_run]=level5
+options[won_run]='--seed 3'
 action[won_run]='campaign 6'
 
 start[revive_for_edgars]=rich
@@ -208,7 +211,8 @@ figures() {
 play() {
     local flow=$1 data=$2
     shift 2
-    local game=(env ${PRELOAD:+LD_PRELOAD=$PRELOAD} "$drive" --data-dir "$data" --seed 1)
+    local game=(env ${PRELOAD:+LD_PRELOAD=$PRELOAD} "$drive" --data-dir "$data")
+    [[ ${options[$flow]:-} == *--seed* ]] || game+=(--seed 1)
     # shellcheck disable=SC2086
     if [[ -d $data.server ]]; then
         with_server "$data.server" bash -c '"$@" --server $SERVER' _ "${game[@]}" ${options[$flow]:-} "$@"
