@@ -108,7 +108,7 @@ key back
 step 60'
 
 # A box is bought, and then opened by a tap: a kill in between leaves it paid for and held, and the map offers it again.
-midway[mystery_box]='wait-text Tap to open!'
+midway[mystery_box]=$(sed '/^wait-text Tap to open!$/q' <<<"${action[mystery_box]}")
 
 start[coin_pack]=level1
 action[coin_pack]=$open_shop'wait-text Upgrades
@@ -124,6 +124,18 @@ step 60'
 start[won_run]=level5
 options[won_run]='--seed 3'
 action[won_run]='campaign 6'
+# The result is saved as it shows, and the fame level-up's coins wait for its own screen, as they do when the game is
+# closed on the result.
+midway[won_run]='campaign 0
+step 240
+tap Level6
+wait-text Play
+step 40
+tap Play
+wait-scene Game
+autoplay
+wait-text AWESOME
+step 30'
 
 start[revive_for_edgars]=rich
 action[revive_for_edgars]='campaign 0
@@ -292,9 +304,9 @@ prepare() {
         { echo "$flow: the action does not play: $(tail -1 "$folder/after.log")"; return 1; }
     restart "$flow" "$folder/after.data" || { echo "$flow: the game does not start after the action"; return 1; }
     figures "$folder/after.data" >"$folder/after"
-    # An action of two saves, which a player may leave between the two, also leaves what its first part saves.
+    # An action of two saves, which a player may leave between the two, may also leave what its first part saves.
     if [[ -n ${midway[$flow]:-} ]]; then
-        sed "/^${midway[$flow]}\$/q" "$folder/action.drive" >"$folder/midway.drive"
+        printf '%s\n' "${midway[$flow]}" >"$folder/midway.drive"
         copy "$folder/start" "$folder/midway.data"
         play "$flow" "$folder/midway.data" "$folder/midway.drive" >"$folder/midway.log" 2>&1 &&
             restart "$flow" "$folder/midway.data" || { echo "$flow: its first part does not play"; return 1; }
