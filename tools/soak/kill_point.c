@@ -112,13 +112,13 @@ static int OpenAt(const char* symbol, int dirFd, const char* path, int flags, mo
     return fd;
 }
 
-#define MODE_OF(flags)                                                 \
-    mode_t mode = 0;                                                   \
-    if ((flags) & (O_CREAT | __O_TMPFILE)) {                           \
-        va_list arguments;                                             \
-        va_start(arguments, flags);                                    \
-        mode = va_arg(arguments, mode_t);                              \
-        va_end(arguments);                                             \
+#define MODE_OF(flags)                       \
+    mode_t mode = 0;                         \
+    if ((flags) & (O_CREAT | __O_TMPFILE)) { \
+        va_list arguments;                   \
+        va_start(arguments, flags);          \
+        mode = va_arg(arguments, mode_t);    \
+        va_end(arguments);                   \
     }
 
 int open(const char* path, int flags, ...) {
