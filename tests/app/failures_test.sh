@@ -44,9 +44,9 @@ mkdir "$disk"
 if mount -t tmpfs -o size=2m tmpfs "$disk" 2>"$work/mount.txt"; then
     trap 'umount -l "$disk"; rm -rf "$work"' EXIT
     printf 'step 120\ntexts\ntap Close\nstep 10\n' >"$work/close.drive"
-    fails_with "cannot start: Your progress can't be saved" "$build/glitzway-drive" --data-dir "$disk/saves" \
+    fails_with "cannot start: Your progress can't be saved: the disk is full." "$build/glitzway-drive" --data-dir "$disk/saves" \
         "$work/close.drive"
-    "$build/glitzway-drive" --data-dir "$disk/saves" "$work/close.drive" 2>/dev/null | grep -q "Can.t start" ||
+    "$build/glitzway-drive" --data-dir "$disk/saves" "$work/close.drive" 2>/dev/null | grep -q "Free some space" ||
         { echo "FAILED: a failed first launch did not tell the player on screen"; status=1; }
     leftovers=$(find "$disk" -name '*.new')
     [[ -n $leftovers ]] && echo "FAILED: a failed first launch left $leftovers" && status=1
