@@ -68,6 +68,26 @@ TEST_F(SaveFaults, ThePlayerIsToldOnceWhenSavingFailsAndAgainOnlyAfterItHasWorke
     EXPECT_EQ(engine::Static<engine::SaveHealth>().fault(), engine::SaveFault::None);
 }
 
+TEST_F(SaveFaults, AGameThatStartsOnAFullDiskPlaysOnTellsThePlayerAndKeepsWhatWasSaved) {
+    SmallDisk disk(kDiskBytes);
+    if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
+    options.engine.dataFolder = disk.path() / "saves";
+    ReachTheMap();
+    Play("step 60\nbalance SOFT");
+    const int launches = Preferences::GetInt("TimesLaunched");
+
+    // The map's daily calendar saves the preferences as it starts: that failure must stay inside the game.
+    disk.Fill();
+    const std::string told = Play("restart\nwait-scene Map\nstep 120\ntexts");
+    if (Count(told, "Keep playing") > 0) Play("tap Keep playing\nstep 60");
+    EXPECT_EQ(Count(Play("texts"), "Not saved"), 1);
+    Play("tap OK\nstep 60");
+
+    disk.Free();
+    Play("restart\nwait-scene Map\nstep 60\nbalance SOFT +0");
+    EXPECT_GE(Preferences::GetInt("TimesLaunched"), launches);
+}
+
 TEST_F(SaveFaults, WhatAStoreHadToSayBeforeAnyScreenWasUpIsShownOnTheFirst) {
     const std::string notice = "Your save was damaged, and a fresh one has taken its place.";
     driver();
