@@ -20,10 +20,13 @@ SaveFault SaveFaultOf(const std::error_code& error) {
     }
     switch (error.value()) {
         case ENOSPC:
-        case EDQUOT: return SaveFault::DiskFull;
+        case EDQUOT:
+        case EFBIG: return SaveFault::DiskFull;
         case EROFS:
         case EACCES:
-        case EPERM: return SaveFault::ReadOnly;
+        case EPERM:
+        // A folder where the file should be.
+        case EISDIR: return SaveFault::ReadOnly;
         default: return SaveFault::Failed;
     }
 }

@@ -97,7 +97,7 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedAndMadeGoodByTheNext) {
 
     fs::remove_all(Preferences::file());
     EXPECT_TRUE(Preferences::Save());
-    EXPECT_THAT(told, testing::ElementsAre(SaveFault::Failed, SaveFault::None));
+    EXPECT_THAT(told, testing::ElementsAre(SaveFault::ReadOnly, SaveFault::None));
     Restart();
     EXPECT_EQ(Preferences::GetInt("coins"), 5);
 }
