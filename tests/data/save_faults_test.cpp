@@ -45,6 +45,17 @@ protected:
             mount(nullptr, dataFolder.path().c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), kSmallDisk), 0);
     }
 
+    /// A full disk and a read-only one, each with what spoils it and what mends it.
+    struct Spoiling {
+        std::string_view label;
+        std::function<void()> spoil, mend;
+        SaveFault fault;
+    };
+    std::vector<Spoiling> Spoilings() {
+        return {{"full", [this] { Fill(); }, [this] { Free(); }, SaveFault::DiskFull},
+                {"read-only", [this] { SetReadOnly(true); }, [this] { SetReadOnly(false); }, SaveFault::ReadOnly}};
+    }
+
     static SaveFault Health() { return engine::Static<engine::SaveHealth>().fault(); }
     std::vector<std::string> LeftInTheFolder() const {
         std::vector<std::string> names;
@@ -61,14 +72,7 @@ private:
 };
 
 TEST_F(SmallDisk, AFirstLaunchThatCannotInstallLeavesNothingAndNamesTheFault) {
-    struct Case {
-        std::string_view label;
-        std::function<void()> spoil, mend;
-        SaveFault fault;
-    };
-    for (const Case& each :
-         {Case{"full", [&] { Fill(); }, [&] { Free(); }, SaveFault::DiskFull},
-          Case{"read-only", [&] { SetReadOnly(true); }, [&] { SetReadOnly(false); }, SaveFault::ReadOnly}}) {
+    for (const Spoiling& each : Spoilings()) {
         fs::remove_all(liveFile().parent_path());
         each.spoil();
         SaveFault thrown = SaveFault::None;
@@ -91,14 +95,7 @@ TEST_F(SmallDisk, AFirstLaunchThatCannotInstallLeavesNothingAndNamesTheFault) {
 TEST_F(SmallDisk, EveryWriteReportsItsFaultAndTheNextOneThatWorksClearsIt) {
     Boot();
     const std::string big(300'000, 'b');
-    struct Case {
-        std::string_view label;
-        std::function<void()> spoil, mend;
-        SaveFault fault;
-    };
-    for (const Case& each :
-         {Case{"full", [&] { Fill(); }, [&] { Free(); }, SaveFault::DiskFull},
-          Case{"read-only", [&] { SetReadOnly(true); }, [&] { SetReadOnly(false); }, SaveFault::ReadOnly}}) {
+    for (const Spoiling& each : Spoilings()) {
         each.spoil();
         EXPECT_FALSE(database->UpdateState("playerState", big)) << each.label;
         EXPECT_EQ(Health(), each.fault) << each.label;

@@ -118,6 +118,20 @@ TEST_F(LevelUITest, AVideoThatEndsAfterTheOfferRevivesNothing) {
     EXPECT_EQ(hud().state(), RUN_OVER);
 }
 
+TEST_F(LevelUITest, AWinIsOnTheDiskWhileItsResultShows) {
+    Enter();
+    const auto won = [] {
+        const std::vector<data::LevelStateData> levels =
+            *Fetch<data::IGameDB>()->LoadSharedState<data::LevelStateData>();
+        return std::ranges::count(levels, data::MatchStatus::Won, &data::LevelStateData::status);
+    };
+    const auto before = won();
+    GameEventManager::Events->runEnd(RunResult::WIN);
+    Play("step 30");
+    ASSERT_EQ(hud().state(), RUN_OVER);
+    EXPECT_EQ(won(), before + 1) << "a kill now must not lose the win that the screen shows";
+}
+
 TEST_F(LevelUITest, LeavingAFinishedRunKeepsItsResult) {
     struct Case {
         RunResult result;
@@ -149,10 +163,11 @@ TEST_F(LevelUITest, AResultLeftBeforeItsFameLevelUpCameShowsItFirst) {
         Play(fmt::format("step 30\n{}\nstep 2", leave));
         EXPECT_TRUE(FameLevelUpScreen::screenActive) << leave;
         EXPECT_EQ(hud().state(), RUN_OVER) << leave;
-        EXPECT_TRUE(levelEnds.empty()) << leave;
+        EXPECT_EQ(levelEnds, std::vector{result}) << leave << ": stored as it showed";
         Play("key back\nstep 2");
         EXPECT_FALSE(FameLevelUpScreen::screenActive) << leave;
         Play("tap Leave\nwait-scene Map");
+        EXPECT_EQ(levelEnds, std::vector{result}) << leave << ": and only then";
     }
 }
 

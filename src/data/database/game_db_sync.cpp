@@ -2,6 +2,7 @@
 
 #include "data/database/game_db.h"
 #include "data/database/schema.h"
+#include "data/database/unit_of_work.h"
 #include "engine/base/log.h"
 
 namespace glitzway::data {
@@ -49,6 +50,7 @@ bool GameDB::SetStateDataAsOutdated() {
 }
 
 int GameDB::SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) {
+    UnitOfWork work(*this);
     std::optional<int> count = ChangeStatus(schema::kStateTable, oldStatus, newStatus);
     for (const std::string& table : _listStateTables) count = ChangeStatus(table, oldStatus, newStatus);
     return count.value_or(0);
@@ -74,6 +76,7 @@ int GameDB::GetOutdatedData(engine::Members<std::string>& outdatedStates) {
 }
 
 SyncUpdates GameDB::GetOutdatedData() {
+    UnitOfWork work(*this);
     SyncUpdates updates;
     GetOutdatedData(updates.playerData);
     for (const std::string& table : _listStateTables) {

@@ -1,5 +1,6 @@
 #include "devtools/game/map_cheats.h"
 
+#include "data/database/unit_of_work.h"
 #include "data/match/match_state_model.h"
 #include "runner/objective/objective.h"
 #include "runner/progress/player_state_model.h"
@@ -41,6 +42,7 @@ std::string MapCheatManager::LevelId(screens::MapManager& map, int level) const 
 }
 
 void MapCheatManager::CheatSetLevel(const std::string& levelId, int stars, data::MatchStatus status) {
+    data::UnitOfWork work(*_matchStateModel);
     _matchStateModel->StartMatchInLevel(levelId);
     _socialSync->RefreshRelationsScores(levelId);
     _matchStateModel->SetProgress(runner::Objective::ProgressType::OBJECTIVE_STARS, stars, false);

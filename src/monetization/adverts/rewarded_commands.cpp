@@ -1,5 +1,6 @@
 #include "monetization/adverts/rewarded_commands.h"
 
+#include "data/database/unit_of_work.h"
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "engine/base/text.h"
@@ -12,7 +13,7 @@ using engine::LogInfo;
 void ShowRewardedAdsCommand::Inject(engine::Injector& inject) {
     GameCommand::Inject(inject);
     inject.Argument(_reward);
-    inject(_rewardedAds, _rewardedAdResultSignal);
+    inject(_rewardedAds, _rewardedAdResultSignal, _gameDB);
 }
 
 void ShowRewardedAdsCommand::Execute() {
@@ -36,7 +37,11 @@ void ShowRewardedAdsCommand::HandleAdFailure(const std::string& error) {
 }
 
 void ShowRewardedAdsCommand::End(bool watched) {
-    _rewardedAdResultSignal->Dispatch(watched, _reward);
+    {
+        // A video's reward may be credited by several listeners, such as a reward doubled and its mark.
+        data::UnitOfWork work(*_gameDB);
+        _rewardedAdResultSignal->Dispatch(watched, _reward);
+    }
     Release();
 }
 

@@ -6,6 +6,7 @@
 namespace glitzway::data {
 class CurrencyStateModel;
 class InventoryStateModel;
+class IGameDB;
 }  // namespace glitzway::data
 
 namespace glitzway::monetization {
@@ -26,6 +27,7 @@ private:
     data::GameElementData _reward;
     engine::Injected<IRewardedAds> _rewardedAds;
     engine::Injected<RewardedAdResultSignal> _rewardedAdResultSignal;
+    engine::Injected<data::IGameDB> _gameDB;
 };
 
 /// Credits a watched video's reward under its own key, whatever that is. A State element is the requester's to credit.

@@ -1,5 +1,6 @@
 #include "monetization/rewards/mystery_box.h"
 
+#include "data/database/unit_of_work.h"
 #include "data/economy/inventory_state_model.h"
 #include "monetization/rewards/reward_service.h"
 
@@ -15,6 +16,8 @@ void CollectMysteryBoxCommand::Execute() {
     logger->Log(Tag(), "Execute");
     if (const std::string error = WhyNotABox(); !error.empty()) return logger->LogError(Tag(), error);
 
+    // What the box draws, the box taken from the inventory and what its listeners add are saved together.
+    data::UnitOfWork work(*_inventory);
     const std::string& kindId = _box.itemTypeKey;
     const RewardData drawn =
         _rewardService->CollectRandomReward(kindId, _rewardService->RewardIds(kindId), /*checkEligibility=*/true);

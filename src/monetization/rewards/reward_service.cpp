@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/clock/server_time.h"
+#include "data/database/unit_of_work.h"
 #include "data/restrictions/restriction_verifier.h"
 #include "engine/base/random.h"
 
@@ -116,6 +117,8 @@ RewardData RewardService::CollectRandomReward(const std::string& id, int subsetS
 }
 
 GameElements RewardService::Claim(const RewardItemConfigData& prize) {
+    // The prize and the mark that it was claimed are saved together.
+    data::UnitOfWork work(*_rewardStateModel);
     GameElements credited = ClaimItemConfigId(prize.id);
     _rewardStateModel->ClaimReward(prize.rewardConfigId, prize.id);
     return credited;

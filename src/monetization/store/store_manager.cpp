@@ -1,6 +1,7 @@
 #include "monetization/store/store_manager.h"
 
 #include "data/catalog/item_config_model.h"
+#include "data/database/unit_of_work.h"
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/restrictions/restriction_verifier.h"
@@ -43,6 +44,8 @@ bool StoreManager::IsPurchaseInProgress() const {
 }
 
 Purchase StoreManager::BuyItem(const std::string& itemId, CurrencyType currencyType) {
+    // The price, the goods and what they put in use are saved together.
+    data::UnitOfWork work(*_currency);
     const std::optional<ItemConfigData> item = _itemConfigModel->GetItem(itemId);
     if (!item) return Refuse("Attempted to buy a non existing item with id " + itemId);
 
@@ -98,6 +101,7 @@ void StoreManager::OnIAPPurchaseDone(const PurchaseIAPResult& result) {
 }
 
 Purchase StoreManager::BuyItemGroup(const std::string& itemGroupId) {
+    data::UnitOfWork work(*_currency);
     const std::optional<ItemGroupConfigData> group = _itemGroupConfigModel->GetGroup(itemGroupId);
     if (!group) return Refuse("Attempted to buy a non existing group with id " + itemGroupId);
     return group->type == data::ItemGroupConfigType::Upgrades ? BuyUpgrade(*group) : BuyItemPack(*group);

@@ -1,5 +1,6 @@
 #include "runner/achievements/achievement_manager.h"
 
+#include "data/database/unit_of_work.h"
 #include "engine/injection/injector.h"
 
 namespace glitzway::runner {
@@ -17,6 +18,8 @@ void AchievementManager::Inject(engine::Injector& inject) {
 
 void AchievementManager::PostConstruct() {
     if (_trackers.empty()) {
+        // Each tracker saves its record as it starts: one write to the disk for all of them.
+        data::UnitOfWork work(*_achievementsStateModel);
         for (const data::AchievementsConfigData& row : _achievementsConfigModel->GetAllConfigs()) {
             if (row.store != kTrackedStore || _achievementsStateModel->GetAchievementTrackerData(row.name).isDone)
                 continue;

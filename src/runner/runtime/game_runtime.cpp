@@ -1,5 +1,6 @@
 #include "runner/runtime/game_runtime.h"
 
+#include "data/database/unit_of_work.h"
 #include "engine/base/statics.h"
 #include "presentation/loading/level_loader.h"
 #include "runner/events/core_event_manager.h"
@@ -84,6 +85,7 @@ bool GameRuntime::isPauseAllowed() const {
 }
 
 void GameRuntime::BuyRevive(bool fromStore) {
+    data::UnitOfWork work(*_currencyState);
     _currencyState->DecreaseCurrency(kHard, reviveCost());
     _dnaEvents->TransactionEvent("Revive", {1, "Revive", "Revive"}, {reviveCost(), "Edgars"}, "Revive");
     _currencyBuy = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/database/unit_of_work.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/graphics/camera.h"
@@ -290,6 +291,8 @@ void CharacterSelection::onButtonSelectTap() {
     if (!_currentCharacter) return;
     // A character that the player does not own is never put in use: the others would all be set aside for nothing.
     if (!IsOwned(*_currentCharacter)) return UpdateCharacterInfo(*_currentCharacter);
+    // One character in use at every moment, even when the game stops between two of these saves.
+    data::UnitOfWork work(*_inventoryStateModel);
     DeselectAllCharacters();
     _inventoryStateModel->SetItemInUse(_currentCharacter->itemConfigID);
     _currentCharacter->inUse = true;
@@ -302,6 +305,7 @@ void CharacterSelection::OnUnlockCharacter() {
     if (UnlockScreen::screenActive() || !_currentCharacter || !_currentCharacter->itemConfigData) return;
     const data::ItemConfigData item = *_currentCharacter->itemConfigData;
     engine::LogWarning("DEBUG>>>> Unlocking character {}", item.id);
+    data::UnitOfWork work(*_inventoryStateModel);
     _storeManager->BuyItem(item.id, monetization::CurrencyType::AutoDetect)
         .Then({this, [this, item](const monetization::BuyItemResult& result) { OnUnlockResolved(result, item); }});
 }

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "data/database/unit_of_work.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -163,6 +164,7 @@ void InitialCharacterSelect::Choose(const std::string& charID, const std::option
 }
 
 void InitialCharacterSelect::SetInInventoryPlayerChar(const std::string& charID) {
+    data::UnitOfWork work(*_inventory);
     _inventory->IncreaseQuantity(_girlID, 1);
     _inventory->IncreaseQuantity(_boyID, 1);
     _inventory->SetItemInUse(charID);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "data/database/unit_of_work.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
@@ -234,6 +235,7 @@ void LevelUI::OnRunStart() {
         SubscribeTutorialSlideIns();
     }
     _levelEnded = false;
+    _resultStored = false;
     RefreshLabels();
     SetState(RUN);
     _updater -= {this, &LevelUI::UpdateActivatables};
@@ -255,7 +257,13 @@ void LevelUI::OnRunEnd(RunResult result) {
         _runEndScreen->state = RunResult::QUIT;
         return GoToMap(true);
     }
-    _runEndScreen->SetScreen(result, GameRuntime::Runtime->Score(), GameRuntime::Runtime->IsHighScore());
+    {
+        // What the result shows is saved whole as it shows, the level's stars with the coins and the fame, so that
+        // a kill while it shows loses none of it. Leaving it later stores nothing more.
+        data::UnitOfWork work(*_settingsStateModel);
+        _runEndScreen->SetScreen(result, GameRuntime::Runtime->Score(), GameRuntime::Runtime->IsHighScore());
+        StoreResult(result);
+    }
     SetState(RUN_OVER);
 }
 

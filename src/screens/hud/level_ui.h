@@ -109,8 +109,10 @@ private:
     void OnLevelRestart();
     void OnEndIdle();
     void OnApplicationQuit() override;
-    /// Fires `levelEnd` once an attempt.
+    /// Leaves the attempt: stores its result unless that has been done already. Once an attempt.
     void EndLevel(runner::RunResult result);
+    /// Fires `levelEnd`, which stores the result as the level's. Once an attempt.
+    void StoreResult(runner::RunResult result);
     void UpdateActivatables();
     void StartCountDown();
     void CountDown();
@@ -189,8 +191,10 @@ private:
     /// The time scale to go back to when the lock ends; empty while nothing is locked.
     std::optional<float> _cachedTimeScale;
     bool _didPressTryAgain = false;
-    /// `levelEnd` has been fired for this attempt.
+    /// The attempt has been left.
     bool _levelEnded = false;
+    /// `levelEnd` has been fired for this attempt.
+    bool _resultStored = false;
     /// No video is awaited.
     bool _videoDone = true;
 

@@ -1,3 +1,4 @@
+#include "data/database/unit_of_work.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
@@ -118,6 +119,13 @@ void LevelUI::OnInterstitialDone(monetization::LocationResult /*result*/) {
 
 void LevelUI::EndLevel(RunResult result) {
     if (std::exchange(_levelEnded, true)) return;
+    StoreResult(result);
+}
+
+void LevelUI::StoreResult(RunResult result) {
+    if (std::exchange(_resultStored, true)) return;
+    // The match, the level, the progress and their marks are saved together, whichever way the attempt ends.
+    data::UnitOfWork work(*_settingsStateModel);
     GameEventManager::Events->levelEnd(result);
 }
 

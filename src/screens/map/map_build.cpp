@@ -1,4 +1,5 @@
 // Building the map from the stored results: buttons, gates, their numbers, and what to animate on arrival.
+#include "data/database/unit_of_work.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "screens/map/level_number_scipt.h"
@@ -36,6 +37,8 @@ engine::Ref<engine::Animator> AnimatorOf(const engine::Ref<engine::GameObject>& 
 
 void MapManager::setupButtonsAndGates() {
     if (_levelPlaceholders.empty()) return;
+    // The gates and boxes that the map marks as it is laid out are saved together.
+    data::UnitOfWork work(*_gui->playerState);
     engine::Transform& root = _levelPlaceholders.front()->transform().root();
     if (!root.gameObject().activeSelf()) root.gameObject().SetActive(true);
 

@@ -1,5 +1,6 @@
 #include "screens/map/map_gui_control.h"
 
+#include "data/database/unit_of_work.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/application.h"
@@ -455,6 +456,8 @@ void MapGuiControl::ClickedUnlockGateForEdgars() {
     if (!_currencyStateModel->SufficientCurrency(kHard, kGatePrice)) {
         return ZefoShop::OpenShopStorePanel(runner::Currency::Type::HARD);
     }
+    // The price, the open gate and what the map marks for it are saved together.
+    data::UnitOfWork work(*_currencyStateModel);
     _currencyStateModel->DecreaseCurrency(kHard, kGatePrice);
     UpdateBalances();
     Close(_unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
@@ -550,6 +553,7 @@ void MapGuiControl::RevealMapMysteryBox(int level) {
         [gui = engine::Ref<MapGuiControl>(this), level]() -> std::optional<data::GameElementData> {
             if (!gui) return std::nullopt;
             constexpr int kFirstBoxLevels = 10;
+            data::UnitOfWork work(*gui->playerState);
             gui->playerState->SetMysteryBoxOpened(level);
             if (LevelNumberScipt* place = gui->_manager->PlaceholderOfLevel(level)) place->destroyMysteryBox();
             data::GameElementData reward =

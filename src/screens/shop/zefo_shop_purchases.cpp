@@ -1,3 +1,4 @@
+#include "data/database/unit_of_work.h"
 #include "engine/base/application.h"
 #include "engine/base/text.h"
 #include "screens/reveals/unlock_screen.h"
@@ -56,6 +57,7 @@ monetization::RealMoneyData ZefoShop::RealMoneyPaid(const data::ItemConfigData& 
 void ZefoShop::OnUpgradePowerupTap(engine::Ref<UpgradeListItem> row) {
     if (row->level >= row->maxLevel) return;
     _dnaEvents->UIInteractionEvent(row->itemConfigData.name, "ZefoShop-Upgrade");
+    data::UnitOfWork work(*_currencyStateModel);
     _storeManager->BuyItemGroup(row->itemGroupConfigData.id).Then({this, [this, row](const BuyItemResult& result) {
                                                                        OnBuyUpgradeResolved(result, row);
                                                                    }});
@@ -137,6 +139,7 @@ void ZefoShop::OnResolvedPermaDoubleUpgrade(const BuyItemResult& result) {
 }
 
 void ZefoShop::OnMysteryBoxBuy() {
+    data::UnitOfWork work(*_currencyStateModel);
     _storeManager->BuyItem(std::string(normalMysteryBoxId), CurrencyType::AutoDetect)
         .Then({this, &ZefoShop::OnResolvedMysteryBoxPurchase});
 }
@@ -165,6 +168,8 @@ std::optional<data::GameElementData> ZefoShop::CollectMysteryBoxStuff() {
         engine::LogError("ZefoShop - there is no item {}", normalMysteryBoxId);
         return std::nullopt;
     }
+    // The draw, the box spent and the first box's coins are saved together.
+    data::UnitOfWork work(*_currencyStateModel);
     auto gift = std::make_shared<std::optional<data::GameElementData>>();
     const monetization::MysteryBoxOpenedSignal::Listener onOpened = _mysteryBoxOpenedSignal->AddOnce(
         {this, [this, gift](const data::MysteryBoxData& content) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/catalog/item_config_model.h"
+#include "data/database/unit_of_work.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/progress/level_state_model.h"
 #include "data/restrictions/restriction_verifier.h"
@@ -46,6 +47,7 @@ void UnlockService::Inject(engine::Injector& inject) {
 }
 
 void UnlockService::InitPendingUnlockedPowerups() {
+    data::UnitOfWork work(*_inventoryStateModel);
     _unlockedPowerups.clear();
     _failedBoxes.clear();
 
@@ -111,6 +113,8 @@ void UnlockService::AdClosedOrFailed(const monetization::LocationResult& /*resul
 }
 
 void UnlockService::UnlockNextItem() {
+    // An unlock and what it hands over are saved together.
+    data::UnitOfWork work(*_inventoryStateModel);
     if (!_unlockedPowerups.empty()) {
         // Copied before it leaves the list.
         const data::ItemGroupConfigData group = _unlockedPowerups.back();

@@ -6,6 +6,7 @@
 #include "core/dispatch/routine_runner.h"
 #include "core/kernel/game_application.h"
 #include "data/database/i_game_db.h"
+#include "data/database/unit_of_work.h"
 #include "data/parameters/general_parameter_config_model.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
@@ -140,27 +141,32 @@ void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, R
     }
     const std::string received = playerId->is_string() ? playerId->get<std::string>() : engine::JsonText(*playerId);
 
-    if (answer.contains("socialState")) {
-        Log("Got social update");
-        const std::string socialState = engine::JsonText(answer["socialState"]);
-        if (answer["socialState"].is_object() && socialState != "{}") {
-            const std::string stateName(data::SocialStateData::GetStateName());
-            _gameDB->SyncState(stateName, socialState);
-            _syncStatesSignal->Dispatch({stateName});
+    const std::string local = server::StoredPlayerId();
+    {
+        // The social state from the server and the network's user id are saved together; a switch is its own.
+        data::UnitOfWork work(*_gameDB);
+        if (answer.contains("socialState")) {
+            Log("Got social update");
+            const std::string socialState = engine::JsonText(answer["socialState"]);
+            if (answer["socialState"].is_object() && socialState != "{}") {
+                const std::string stateName(data::SocialStateData::GetStateName());
+                _gameDB->SyncState(stateName, socialState);
+                _syncStatesSignal->Dispatch({stateName});
+            }
+        }
+        if (received == local && received != server::kNewPlayerId) {
+            Log("HandleConnectToNetworkResponse - got same user id, first time connected to this network => saving "
+                "new network user id in state.");
+            _socialStateModel->SetNetworkUserId(data.network, data.userId);
         }
     }
 
-    const std::string local = server::StoredPlayerId();
     if (received == server::kNewPlayerId) {
         Log("HandleConnectToNetworkResponse - got \"0\", no action required");
     } else if (received != local) {
         Log(fmt::format("HandleConnectToNetworkResponse - got new user id from server: {}, switching to it from {}",
                         received, local));
         return SwitchUser(received);
-    } else {
-        Log("HandleConnectToNetworkResponse - got same user id, first time connected to this network => saving new "
-            "network user id in state.");
-        _socialStateModel->SetNetworkUserId(data.network, data.userId);
     }
     _socialSyncCompletedSignal->Dispatch();
 }
