@@ -7,6 +7,7 @@
 #include "app/data_folder.h"
 #include "app/game_server.h"
 #include "app/game_types.h"
+#include "app/startup/start_failure.h"
 #include "core/kernel/game_initializer.h"
 #include "engine/base/log.h"
 #include "engine/input/screen.h"
@@ -62,6 +63,10 @@ void Game::Start() {
     if (Project().scenes.empty()) FailToReadContent("the project lists no scenes");
     core::GameInitializer::OverrideOpeningScene(_options.scene);
     LoadNow(Project().scenes.front());
+}
+
+std::optional<std::string> Game::failure() const {
+    return StartFailure();
 }
 
 }  // namespace glitzway::app

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/options.h"
 #include "engine/engine.h"
 
@@ -16,6 +19,9 @@ public:
     void Start();
 
     engine::Engine& engine() { return _engine; }
+
+    /// Why the game could not start, once it knows: the line that it is to end with.
+    std::optional<std::string> failure() const;
 
 private:
     Options _options;

@@ -34,6 +34,7 @@ void Play(int argc, char** argv) {
     Static<AudioOutput>().OpenDevice();
     game.Start();
     RunMainLoop(game.engine(), *window);
+    if (const std::optional<std::string> failure = game.failure()) throw std::runtime_error(*failure);
 }
 
 }  // namespace

@@ -36,4 +36,28 @@ fails_with "cannot write to the data folder" "$build/glitzway" --data-dir "$work
 
 cp "$build/glitzway" "$work"
 fails_with "cannot read the content" "$work/glitzway"
+
+# A first launch on a full disk says so on screen and on stderr, leaves nothing half-written, and starts normally once
+# there is room. Only root can mount the small disk, as CI can.
+disk=$work/disk
+mkdir "$disk"
+if mount -t tmpfs -o size=2m tmpfs "$disk" 2>"$work/mount.txt"; then
+    trap 'umount -l "$disk"; rm -rf "$work"' EXIT
+    printf 'step 120\ntexts\ntap Close\nstep 10\n' >"$work/close.drive"
+    fails_with "cannot start: Your progress can't be saved: the disk is full." "$build/glitzway-drive" --data-dir "$disk/saves" \
+        "$work/close.drive"
+    "$build/glitzway-drive" --data-dir "$disk/saves" "$work/close.drive" 2>/dev/null | grep -q "Free some space" ||
+        { echo "FAILED: a failed first launch did not tell the player on screen"; status=1; }
+    leftovers=$(find "$disk" -name '*.new')
+    [[ -n $leftovers ]] && echo "FAILED: a failed first launch left $leftovers" && status=1
+    mount -o remount,size=64m "$disk"
+    printf 'wait-scene Map\ndb-check 1 SELECT count(*) FROM db_version\n' >"$work/map.drive"
+    said=$("$build/glitzway-drive" --data-dir "$disk/saves" "$work/map.drive" 2>&1) ||
+        { echo "FAILED: no start once the disk had room: $said"; status=1; }
+elif [[ $EUID == 0 ]]; then
+    echo "FAILED: cannot mount a small tmpfs: $(cat "$work/mount.txt")"
+    status=1
+else
+    echo "SKIPPED: a first launch on a full disk, which needs root to mount a small tmpfs"
+fi
 exit $status

@@ -75,7 +75,7 @@ void CopyThePackageWith(const std::filesystem::path& copy, int value) {
 
 TEST(ConfigurationUpload, ReachesAnotherDeviceAtItsNextPlayerSwitch) {
     TempFolder serverFolder;
-    const ServerProcess server(serverFolder.path());
+    const ServerProcess server(serverFolder.path(), {.allowed = true});
     TempFolder package;
     CopyThePackageWith(package.path() / "package", 9);
     std::ostringstream output;
@@ -124,7 +124,7 @@ TEST(ConfigurationUpload, ReachesAnotherDeviceAtItsNextPlayerSwitch) {
 
 TEST(ConfigurationUpload, TheServerKeepsRowsUnderTheGamesOwnTableNamesAndRefusesOddOnes) {
     TempFolder folder;
-    standin::GameServer server(folder.path(), [] { return engine::DateTime(2030, 1, 1); });
+    standin::GameServer server(folder.path(), [] { return engine::DateTime(2030, 1, 1); }, {.allowUploads = true});
     auto post = [&](std::string table, std::string body) {
         return server.Answer({.url = "http://host/admin/gamedata/" + table, .body = body}).status;
     };
@@ -137,7 +137,8 @@ TEST(ConfigurationUpload, TheServerKeepsRowsUnderTheGamesOwnTableNamesAndRefuses
                           {"Track_Segment", R"([{"id":"x"}])", 400},
                           {"..%2Fstate", R"([{"id":"x"}])", 400},
                           {"Item", R"([{"name":"no id"}])", 400},
-                          {"Item", R"([{"id":"a"},{"id":"b"}])", 400}}) {
+                          {"Item", R"([{"id":"a"},{"id":"b"}])", 400},
+                          {"Item", R"([{"id":"big","pad":")" + std::string(1 << 20, 'x') + R"("}])", 413}}) {
         EXPECT_EQ(post(c.table, c.body), c.status) << c.table << " " << c.body;
     }
     const std::string token =

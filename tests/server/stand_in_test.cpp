@@ -1,6 +1,14 @@
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
 
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "data/clock/server_time.h"
 #include "data/economy/currency_state_model.h"
@@ -87,6 +95,104 @@ TEST(StandInServer, ServesAPlayersRowsOnlyWithTheirTokenAndKeepsNoHalfOfAnUpload
     EXPECT_EQ(ask("analytics/scoreReport", "{}").status, 404);
     EXPECT_EQ(ask("analytics/levelReport", "{", first).status, 400);
     EXPECT_EQ(ask("analytics/levelReport", "{}", "nobody's").status, 401);
+}
+
+/// "127.0.0.1" and the port of a server's address.
+std::pair<std::string, int> HostAndPort(const std::string& url) {
+    const std::vector<std::string> parts = engine::Split(engine::Split(url, "/")[2], ":");
+    return {parts[0], std::stoi(parts[1])};
+}
+
+TEST(StandInServer, TakesConfigurationOnlyWhenItsOperatorAllowsUploads) {
+    const std::string levelRow = R"([{"id":"1","name":"PWNED","speed":1e30}])";
+    for (const bool allowed : {false, true}) {
+        TempFolder folder;
+        const ServerProcess process(folder.path(), {.allowed = allowed});
+        const auto [host, port] = HostAndPort(process.url);
+        httplib::Client client(host, port);
+        const auto upload = client.Post("/admin/gamedata/Level", levelRow, "application/json");
+        ASSERT_TRUE(upload) << httplib::to_string(upload.error());
+        EXPECT_EQ(upload->status, allowed ? 200 : 403);
+
+        const auto login = client.Post("/players/login?playerId=0", " ", "application/json");
+        ASSERT_TRUE(login);
+        const engine::Json player = engine::ParseJson(login->body);
+        const auto download = client.Get(fmt::format("/players/{}?lastConfigUpdate=", player["playerId"].get<int>()),
+                                         {{"token", player["token"].get<std::string>()}});
+        ASSERT_TRUE(download);
+        EXPECT_EQ(engine::ParseJson(download->body).contains("gameData"), allowed) << download->body;
+    }
+}
+
+TEST(StandInServer, NeitherHalfSentRequestsNorALargeUploadHoldBackAnotherPlayer) {
+    constexpr int kHalfSent = 40;
+    constexpr auto kPatience = std::chrono::seconds(1);
+    TempFolder folder;
+    const ServerProcess process(folder.path());
+    const auto [host, port] = HostAndPort(process.url);
+    auto serverTime = [host = host, port = port] {
+        httplib::Client client(host, port);
+        const auto start = std::chrono::steady_clock::now();
+        const auto answer = client.Get("/serverTime");
+        EXPECT_TRUE(answer && answer->status == 200);
+        return std::chrono::steady_clock::now() - start;
+    };
+
+    std::vector<int> halfSent;
+    for (int i = 0; i < kHalfSent; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+        ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const std::string_view start = "POST /players/1 HTTP/1.1\r\nHost: x\r\nContent-Length: 999\r\n\r\n{";
+        ASSERT_EQ(send(socket, start.data(), start.size(), 0), static_cast<ssize_t>(start.size()));
+        halfSent.push_back(socket);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_LT(serverTime(), kPatience);
+
+    // Rows of nearly the most that one may hold, over and over, from a player of its own.
+    auto uploads = std::async(std::launch::async, [host = host, port = port] {
+        httplib::Client client(host, port);
+        client.set_read_timeout(std::chrono::seconds(30));
+        const engine::Json player = engine::ParseJson(client.Post("/players/login?playerId=0", " ", "")->body);
+        engine::Json rows;
+        for (int i = 0; i < 7; ++i) rows[fmt::format("row{}", i)] = {{"pad", std::string(1000 << 10, 'x')}};
+        const std::string body = engine::JsonText({{"playerData", rows}});
+        const std::string path = fmt::format("/players/{}", player["playerId"].get<int>());
+        const httplib::Headers token = {{"token", player["token"].get<std::string>()}};
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_EQ(client.Post(path, token, body, "application/json")->status, 200);
+            EXPECT_EQ(client.Get(path + "?lastStateUpdate=", token)->status, 200);
+        }
+    });
+    while (uploads.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        EXPECT_LT(serverTime(), kPatience);
+    }
+    for (const int socket : halfSent) close(socket);
+}
+
+TEST(StandInServer, PlayersWhoWriteAtOnceLoseNoRow) {
+    constexpr int kPlayers = 12;
+    constexpr int kUploads = 5;
+    TempFolder folder;
+    standin::GameServer server(folder.path(), [] { return engine::DateTime(2030, 1, 1); });
+    auto play = [&](int) {
+        const engine::Json player =
+            engine::ParseJson(server.Answer({.url = "http://host/players/login?playerId=0", .body = " "}).body);
+        const std::string path = fmt::format("http://host/players/{}", player["playerId"].get<std::int64_t>());
+        const engine::HttpHeaders token = {{"token", player["token"].get<std::string>()}};
+        for (int upload = 0; upload < kUploads; ++upload) {
+            const std::string body =
+                engine::JsonText({{"playerData", {{fmt::format("s{}", upload), {{"n", upload}}}}}});
+            const engine::HttpResponse answer = server.Answer({.url = path, .body = body, .headers = token});
+            EXPECT_EQ(answer.status, 200) << answer.body;
+        }
+        return engine::ParseJson(server.Answer({.url = path + "?lastStateUpdate=", .headers = token}).body);
+    };
+    std::vector<std::future<engine::Json>> players;
+    for (int i = 0; i < kPlayers; ++i) players.push_back(std::async(std::launch::async, play, i));
+    for (auto& player : players) EXPECT_EQ(player.get()["playerData"].size(), std::size_t{kUploads});
 }
 
 }  // namespace

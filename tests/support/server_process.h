@@ -16,14 +16,20 @@ namespace glitzway::tests {
 /// The program `glitzway-server`, on a free port.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& dataFolder) {
+    struct Uploads {
+        bool allowed = false;
+    };
+
+    explicit ServerProcess(const std::filesystem::path& dataFolder, Uploads uploads = {false}) {
         int output[2];
         if (pipe(output) != 0) throw std::runtime_error("no pipe");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         const std::string program = engine::ExecutableFolder() / "glitzway-server";
-        const char* arguments[] = {program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str(), nullptr};
+        const char* arguments[] = {program.c_str(), "--port",           "0",
+                                   "--data-dir",    dataFolder.c_str(), uploads.allowed ? "--allow-uploads" : nullptr,
+                                   nullptr};
         const int failure =
             posix_spawn(&_id, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
         posix_spawn_file_actions_destroy(&actions);

@@ -63,6 +63,11 @@ void Driver::Start() {
 void Driver::Quit() {
     _game->engine().Quit();
     ThrowUncaught();
+    ThrowFailedStart();
+}
+
+void Driver::ThrowFailedStart() const {
+    if (const std::optional<std::string> failure = _game->failure()) throw std::runtime_error(*failure);
 }
 
 void Driver::Restart() {
@@ -82,6 +87,7 @@ void Driver::Step(int frames) {
         }
         ThrowUncaught();
         if (Application::quitRequested()) {
+            ThrowFailedStart();
             _output << "(the game quit, and starts again)\n";
             Restart();
         }
@@ -92,6 +98,8 @@ void Driver::Step(int frames) {
 
 void Driver::WaitUntil(const std::function<bool()>& done, std::string_view what, int mostFrames) {
     for (int frame = 0; !done(); ++frame) {
+        // Nothing that a script waits for comes after a start that has failed.
+        ThrowFailedStart();
         if (frame == mostFrames) throw std::runtime_error(fmt::format("waited in vain for {}", what));
         Step();
     }

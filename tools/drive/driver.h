@@ -67,7 +67,8 @@ public:
     void SetFocus(bool focused);
     /// Leaves the game, and returns that much later.
     void Skip(engine::TimeSpan span);
-    /// Closes the game, which saves what it has. It can still be looked at, but not played.
+    /// Closes the game, which saves what it has. It can still be looked at, but not played. Throws the game's own
+    /// line when it could not start.
     void Quit();
     /// Quits the game and starts it again, with its saves and at the same date.
     void Restart();
@@ -78,6 +79,7 @@ public:
 
 private:
     void Start();
+    void ThrowFailedStart() const;
 
     app::Options _options;
     std::ostream& _output;

@@ -1,15 +1,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
 
 #include <CLI/CLI.hpp>
+#include <arpa/inet.h>
 #include <fmt/format.h>
-
-// A configuration upload opens hundreds of connections at once. With the library's backlog of five, the kernel drops
-// the connections that find it full, and their requests wait until the game gives up on them.
-#define CPPHTTPLIB_LISTEN_BACKLOG 1024
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "standin/server/game_server.h"
 
@@ -20,7 +19,16 @@ using namespace glitzway;
 /// A login takes a bare id, so no other machine may ask for one.
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kDefaultPort = 8350;
-constexpr std::size_t kLargestRequest = 16 << 20;
+/// A player's upload holds all their rows, each of them at most `ServerStore::kLargestRow`.
+constexpr std::size_t kLargestRequest = 8 << 20;
+/// A configuration upload opens hundreds of connections at once. With a short queue, the kernel drops those that find
+/// it full, and their requests wait until the game gives up on them.
+constexpr int kListenBacklog = 1024;
+/// Requests run side by side, so that a slow client or a large row holds only its own thread.
+constexpr std::size_t kThreads = 64;
+/// What a client on this machine has to send its request in, or to take the answer: a half-sent one holds a thread
+/// no longer.
+constexpr std::chrono::seconds kRequestTime{5};
 
 engine::DateTime UtcNow() {
     const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
@@ -34,34 +42,51 @@ engine::HttpRequest ToEngineRequest(const httplib::Request& received) {
     return request;
 }
 
-int Bind(httplib::Server& http, int port) {
-    // The library's default would let a second server share the port, and half of the requests.
-    http.set_socket_options([](socket_t socket) {
+/// The library listens with a queue of its own fixed length, whatever its users ask for, so the server listens on a
+/// socket of its own making.
+class LoopbackServer : public httplib::Server {
+public:
+    /// Answers the port, which is a free one for 0.
+    int Listen(int port) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket < 0) throw std::system_error(errno, std::generic_category(), "cannot make a socket");
+        // Without it, a restarted server would wait for the old connections to time out. The library's default
+        // would also let a second server share the port, and half of the requests.
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    const int bound = port == 0 ? http.bind_to_any_port(kLoopback) : http.bind_to_port(kLoopback, port) ? port : -1;
-    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
-    return bound;
-}
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, kLoopback, &address.sin_addr);
+        socklen_t length = sizeof address;
+        if (::bind(socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(socket, kListenBacklog) != 0 ||
+            getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            close(socket);
+            throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
+        }
+        svr_sock_ = socket;
+        return ntohs(address.sin_port);
+    }
+};
 
-void Serve(int port, const std::filesystem::path& dataFolder) {
+void Serve(int port, const std::filesystem::path& dataFolder, bool allowUploads) {
     std::filesystem::create_directories(dataFolder);
-    standin::GameServer game(dataFolder, UtcNow);
-    std::mutex oneAtATime;
+    standin::GameServer game(dataFolder, UtcNow, {.allowUploads = allowUploads});
     auto answer = [&](const httplib::Request& request, httplib::Response& response) {
-        const std::scoped_lock lock(oneAtATime);
         const engine::HttpResponse answered = game.Answer(ToEngineRequest(request));
         response.status = answered.status;
         response.set_content(answered.body, answered.headers.Find("Content-Type").value_or("text/plain"));
     };
 
-    httplib::Server http;
+    LoopbackServer http;
+    http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     http.set_payload_max_length(kLargestRequest).Get(".*", answer).Post(".*", answer);
-    // A connection kept open holds one of the few threads, and a burst of requests, such as a configuration upload,
+    http.set_read_timeout(kRequestTime).set_write_timeout(kRequestTime);
+    // A connection kept open holds one of the threads, and a burst of requests, such as a configuration upload,
     // would wait behind the idle ones until they gave up.
     http.set_keep_alive_max_count(1);
-    fmt::print("Listening at http://{}:{}/\n", kLoopback, Bind(http, port));
+    // The address comes last, for whoever reads it from here.
+    fmt::print("{}Listening at http://{}:{}/\n", allowUploads ? "Taking uploads of configuration. " : "", kLoopback,
+               http.Listen(port));
     std::fflush(stdout);
     http.listen_after_bind();
 }
@@ -71,15 +96,19 @@ void Serve(int port, const std::filesystem::path& dataFolder) {
 int main(int argc, char** argv) {
     int port = kDefaultPort;
     std::filesystem::path dataFolder;
+    bool allowUploads = false;
     CLI::App commandLine("A stand-in for Glitzway's game server, for development. It serves this machine only.");
     commandLine.add_option("--port", port, "The port to listen on, or 0 for any free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     commandLine.add_option("--data-dir", dataFolder, "Where the players are kept")->type_name("DIR")->required();
+    commandLine.add_flag("--allow-uploads", allowUploads,
+                         "Let anybody on this machine replace the configuration that every player downloads, as the "
+                         "game's upload tool does");
 
     try {
         commandLine.parse(argc, argv);
-        Serve(port, dataFolder);
+        Serve(port, dataFolder, allowUploads);
         return 0;
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);

@@ -5,6 +5,7 @@
 #include "presentation/back_key/back_button_manager.h"
 #include "presentation/debug/test_suite.h"
 #include "presentation/dialogs/general_dialog_service.h"
+#include "presentation/dialogs/save_notices.h"
 #include "presentation/modals/open_settings.h"
 #include "presentation/presentation_types.h"
 #include "presentation/scenes/engine_scene_manager.h"
@@ -34,7 +35,7 @@ class PresentationLayer : public LayerBindings {
         main.ShareValue(main.kernel.Service<ISceneManager>());
         main.ShareValue(main.kernel.Service<IAssetManager>());
         main.ShareValue(main.kernel.Service<IGeneralDialogService>());
-        main.Share<SceneManagerEvents, SceneLoadedSignal>();
+        main.Share<SceneManagerEvents, SceneLoadedSignal, SaveNotices>();
         main.Share<SoundManager, SoundManagerReadySignal>();
         main.Share<ModalOpenedSignal, ModalClosedSignal, InnerPopUpHideHudElementsSignal>();
         main.ShareSignal<PauseGameMusicSignal, PauseGameMusicCommand>();

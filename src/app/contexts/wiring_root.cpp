@@ -1,6 +1,9 @@
 #include "app/contexts/wiring_root.h"
 
+#include "app/startup/start_failure.h"
 #include "core/kernel/game_application.h"
+#include "data/database/game_db_initializer.h"
+#include "engine/base/statics.h"
 #include "util/logging/core_logger.h"
 
 namespace glitzway::app {
@@ -16,6 +19,10 @@ core::TaskPtr WiringRoot::GetInitializer(core::IModuleContainer& /*container*/) 
 
 void WiringRoot::StartModule() {
     util::CoreLogger::LogDebug("WiringRoot", "StartModule");
+    // Every model stands on the database: without one, the game has nothing to play from and nowhere to save.
+    if (!core::GameApplication::Instance()->moduleContainer().Get<data::GameDbInitializer>()) {
+        return FailStart(engine::Static<engine::SaveHealth>().fault());
+    }
     _mainContext = std::make_unique<MainContext>(*this);
     _gameRoot = engine::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
     _gameRoot->Init(gameObject());

@@ -21,6 +21,8 @@ constexpr std::string_view kDebugOverlay = "Debug/DebugCanvas";
 void InitCommand::Inject(engine::Injector& inject) {
     GameCommand::Inject(inject);
     inject(_initDoneSignal, _sceneManagerEvents, _ovraCoreServices, _crashTools);
+    // Made now, to hear of every save that fails from here on.
+    inject(_saveNotices);
 
     inject(_configurationService, _networkCheck, _clockRefresher, _serverTime);
     inject(_parameters, _notificationService, _billingService, _socialNetwork);

@@ -9,6 +9,7 @@
 #include "monetization/bridge/startup/core_services.h"
 #include "monetization/notifications/i_notification_service.h"
 #include "monetization/store/i_billing_service.h"
+#include "presentation/dialogs/save_notices.h"
 #include "presentation/scenes/scene_manager_events.h"
 #include "server/reachability/network_check.h"
 #include "server/sync/clock_refresher.h"
@@ -35,6 +36,7 @@ private:
     engine::Injected<core::InitDoneSignal> _initDoneSignal;
     engine::Injected<core::ConfigurationService> _configurationService;
     engine::Injected<presentation::SceneManagerEvents> _sceneManagerEvents;
+    engine::Injected<presentation::SaveNotices> _saveNotices;
     engine::Injected<monetization::IOvraCoreServices> _ovraCoreServices;
     engine::Injected<monetization::ICrashTools> _crashTools;
     engine::Injected<server::NetworkCheck> _networkCheck;

@@ -68,8 +68,15 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     fs::create_directories(fs::absolute(file).parent_path());
     fs::path draft = fs::path(file).concat(".new");
     fs::remove(draft);
-    OpenFile(draft, O_WRONLY | O_CREAT | O_EXCL).WriteAll(bytes);
-    CommitFile(draft, file);
+    try {
+        OpenFile(draft, O_WRONLY | O_CREAT | O_EXCL).WriteAll(bytes);
+        CommitFile(draft, file);
+    } catch (const std::system_error&) {
+        // A half-written draft on a full disk would only take the room that the next try needs.
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
 }
 
 void CommitFile(const fs::path& finished, const fs::path& target) {

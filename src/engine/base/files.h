@@ -12,7 +12,7 @@ namespace glitzway::engine {
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 /// Replaces the file, readable by its owner only, making its folders as needed. Whenever the process or the machine
-/// stops, the file holds either all the old bytes or all the new ones.
+/// stops, the file holds either all the old bytes or all the new ones. A write that fails leaves no draft behind.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Flushes a finished file to the disk and renames it over `target`, with the same guarantee.

@@ -12,6 +12,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
+#include "engine/storage/save_health.h"
 #include "engine/types/json_text.h"
 
 namespace glitzway::engine {
@@ -19,23 +20,30 @@ namespace {
 
 constexpr std::string_view kFileName = "preferences.json";
 constexpr std::string_view kSetAsideSuffix = ".corrupt";
+/// Flags, counters and short texts: a file larger than this is no preferences, and is not worth reading.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
 
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
+std::optional<Value> ValueOf(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer() && value == value.get<int>()) return value.get<int>();
+    if (value.is_number_float() && std::isfinite(value.get<float>())) return value.get<float>();
+    return std::nullopt;
+}
+
+/// None when the text is no object. A value that no preference can hold loses its key alone.
 std::optional<Values> Parse(std::string_view text) {
     const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) return std::nullopt;
     Values values;
     for (const auto& [key, value] : json.items()) {
-        if (value.is_string()) {
-            values[key] = value.get<std::string>();
-        } else if (value.is_number_integer() && value == value.get<int>()) {
-            values[key] = value.get<int>();
-        } else if (value.is_number_float() && std::isfinite(value.get<float>())) {
-            values[key] = value.get<float>();
+        if (std::optional<Value> kept = ValueOf(value)) {
+            values[key] = std::move(*kept);
         } else {
-            return std::nullopt;
+            LogError("The preference {} holds {}, which no preference can be, and is forgotten", key,
+                     value.dump(-1, ' ', false, Json::error_handler_t::replace).substr(0, 80));
         }
     }
     return values;
@@ -84,22 +92,29 @@ public:
         _values.clear();
     }
 
-    void Save() {
-        if (!_changed) return;
+    bool Save() {
+        if (!_changed) return true;
         try {
             if (_fileIsCorrupt) SetFileAside();
             WriteFileAtomically(_file, Print(_values));
         } catch (const std::system_error& error) {
-            throw PreferencesError(fmt::format("Cannot save the preferences: {}", error.what()));
+            LogError("Cannot save the preferences: {}", error.what());
+            Static<SaveHealth>().Report(SaveStore::Preferences, SaveFaultOf(error.code()));
+            return false;
         }
         _changed = false;
+        Static<SaveHealth>().ReportWritten(SaveStore::Preferences);
+        return true;
     }
 
 private:
     void Load() {
         std::error_code unknown;
         if (std::filesystem::status(_file, unknown).type() == std::filesystem::file_type::not_found) return;
-        if (std::optional<Values> values = Parse(ReadFile(_file).value_or(""))) {
+        const std::uintmax_t size = std::filesystem::file_size(_file, unknown);
+        if (unknown || size > kLargestFile) {
+            LogError("The preferences take {} bytes, more than preferences ever need", size);
+        } else if (std::optional<Values> values = Parse(ReadFile(_file).value_or(""))) {
             _values = std::move(*values);
             return;
         }
@@ -122,13 +137,7 @@ private:
         if (paused) SaveOrLog();
     }
 
-    void SaveOrLog() {
-        try {
-            Save();
-        } catch (const PreferencesError& error) {
-            LogError("{}", error.what());
-        }
-    }
+    void SaveOrLog() { Save(); }
 
     const std::filesystem::path _file = Preferences::file();
     Values _values;
@@ -179,8 +188,8 @@ void Preferences::DeleteAll() {
     Store().Clear();
 }
 
-void Preferences::Save() {
-    Store().Save();
+bool Preferences::Save() {
+    return Store().Save();
 }
 
 std::filesystem::path Preferences::file() {

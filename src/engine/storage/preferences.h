@@ -12,8 +12,9 @@ struct PreferencesError : std::runtime_error {
 };
 
 /// Small values by key, kept in one file of the data folder that only its owner can read. Changes reach the file at
-/// `Save`, and when the application pauses or quits; it always holds either the old values or the new ones. A file
-/// that cannot be understood is moved aside, and the store starts empty.
+/// `Save`, and when the application pauses or quits; it always holds either the old values or the new ones. A value
+/// of the wrong type costs only its key; a file that is no object, or too large to be preferences, is moved aside
+/// unread, and the store starts empty.
 namespace Preferences {
 
 /// A key holds one value of one type. Asked for as another type, it gives the fallback.
@@ -31,8 +32,9 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Throws `PreferencesError` when the file cannot be written. The changes are kept for the next try.
-void Save();
+/// Whether the file now holds every change. A save that fails is logged and reported to `SaveHealth`, never thrown,
+/// and its changes are kept for the next try.
+bool Save();
 
 std::filesystem::path file();
 

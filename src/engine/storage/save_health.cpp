@@ -1,5 +1,7 @@
 #include "engine/storage/save_health.h"
 
+#include <cerrno>
+
 namespace glitzway::engine {
 
 std::string SaveFaultText(SaveFault fault) {
@@ -10,6 +12,23 @@ std::string SaveFaultText(SaveFault fault) {
         case SaveFault::Failed: return "Your progress can't be saved: the disk reported an error.";
     }
     return {};
+}
+
+SaveFault SaveFaultOf(const std::error_code& error) {
+    if (error.category() != std::generic_category() && error.category() != std::system_category()) {
+        return SaveFault::Failed;
+    }
+    switch (error.value()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return SaveFault::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+        // A folder where the file should be.
+        case EISDIR: return SaveFault::ReadOnly;
+        default: return SaveFault::Failed;
+    }
 }
 
 }  // namespace glitzway::engine

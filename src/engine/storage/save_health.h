@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,10 @@ enum class SaveStore { Database, Preferences };
 
 /// What a player is told when a save cannot be written, in plain words.
 std::string SaveFaultText(SaveFault fault);
+
+/// The fault behind an error of the file system: a full disk or quota, a file or folder that can't be written (a folder
+/// in a file's place among them), or anything else.
+SaveFault SaveFaultOf(const std::error_code& error);
 
 /// Raised where a save cannot even be made, such as a first launch that cannot install its database.
 struct SaveError : std::runtime_error {

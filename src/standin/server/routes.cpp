@@ -118,7 +118,8 @@ HttpResponse Routes::Answer(Call call) const {
 
     try {
         for (const Route& route : _routes) {
-            if (route.Match(path, call)) return call.store.Atomically([&] { return route.handler(call); });
+            if (!route.Match(path, call)) continue;
+            return call.store.Atomically([&] { return route.handler(call); }, route.method == "POST");
         }
         return {.status = 404, .body = "There is no such path"};
     } catch (const Refusal& refusal) {

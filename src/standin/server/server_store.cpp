@@ -1,17 +1,24 @@
 #include "standin/server/server_store.h"
 
+#include <cerrno>
 #include <random>
+#include <system_error>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
-#include "engine/base/files.h"
+#include "standin/server/routes.h"
 
 namespace glitzway::standin {
 namespace {
 
 constexpr int kTokenWords = 4;
+constexpr int kBusyWaitMs = 10'000;
+constexpr int kMostAttempts = 20;
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS players (
         id INTEGER PRIMARY KEY, token TEXT NOT NULL UNIQUE, created TEXT NOT NULL, max_progress INTEGER NOT NULL);
@@ -46,6 +53,21 @@ std::vector<StoredRow> SelectRows(SQLite::Database& database, std::string_view c
     return rows;
 }
 
+/// It holds tokens, and SQLite would make it readable by everybody. Another store may be making it at the same time.
+void MakeFileForOwner(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (made >= 0) {
+        close(made);
+    } else if (errno != EEXIST) {
+        throw std::system_error(errno, std::generic_category(), "cannot make " + file.string());
+    }
+}
+
+bool LostARace(const SQLite::Exception& error) {
+    return error.getErrorCode() == SQLITE_BUSY || error.getErrorCode() == SQLITE_LOCKED;
+}
+
 }  // namespace
 
 ServerStore::ServerStore(std::filesystem::path file) : _file(std::move(file)) {}
@@ -53,9 +75,10 @@ ServerStore::~ServerStore() = default;
 
 SQLite::Database& ServerStore::database() {
     if (!_database) {
-        // It holds tokens, and SQLite would make it readable by everybody.
-        if (!std::filesystem::exists(_file)) engine::WriteFileAtomically(_file, "");
+        MakeFileForOwner(_file);
         auto opened = std::make_unique<SQLite::Database>(_file.string(), SQLite::OPEN_READWRITE);
+        // Writers of other threads take their turns: a write waits this long for the one before it.
+        opened->setBusyTimeout(kBusyWaitMs);
         // A burst of small writes, such as a configuration upload of hundreds of rows, would otherwise wait for the
         // disk at every commit, and its last requests time out on a busy machine. The log takes the file's permissions.
         opened->exec("PRAGMA journal_mode = WAL");
@@ -63,20 +86,27 @@ SQLite::Database& ServerStore::database() {
         opened->exec(kSchema);
         _database = std::move(opened);
     }
-    if (!_inTransaction) _database->exec("BEGIN");
+    if (!_inTransaction) _database->exec(_writes ? "BEGIN IMMEDIATE" : "BEGIN");
     _inTransaction = true;
     return *_database;
 }
 
-engine::HttpResponse ServerStore::Atomically(const std::function<engine::HttpResponse()>& work) {
-    try {
-        engine::HttpResponse response = work();
-        if (_inTransaction) _database->exec("COMMIT");
-        _inTransaction = false;
-        return response;
-    } catch (...) {
-        if (std::exchange(_inTransaction, false)) _database->tryExec("ROLLBACK");
-        throw;
+engine::HttpResponse ServerStore::Atomically(const std::function<engine::HttpResponse()>& work, bool writes) {
+    _writes = writes;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            engine::HttpResponse response = work();
+            if (_inTransaction) _database->exec("COMMIT");
+            _inTransaction = false;
+            return response;
+        } catch (const SQLite::Exception& error) {
+            if (std::exchange(_inTransaction, false)) _database->tryExec("ROLLBACK");
+            // A read that another store's write overtook cannot become a write: it starts again, from what is new.
+            if (!LostARace(error) || attempt == kMostAttempts) throw;
+        } catch (...) {
+            if (std::exchange(_inTransaction, false)) _database->tryExec("ROLLBACK");
+            throw;
+        }
     }
 }
 
@@ -105,6 +135,9 @@ void ServerStore::SetMaxProgress(std::int64_t player, int maxProgress) {
 }
 
 void ServerStore::Put(const StoredRow& row) {
+    if (row.data.size() > kLargestRow) {
+        throw Refusal{413, fmt::format("A row may take at most {} bytes", kLargestRow)};
+    }
     Prepare(database(),
             "INSERT INTO player_rows VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO UPDATE SET data = ?4, updated = ?5",
             row.player, row.table, row.id, row.data, row.updated)

@@ -64,7 +64,16 @@ void AddServiceRoutes(Routes& routes) {
     routes.Get("version", Accept);
     routes.Get("Norvik-Test", Accept);
     routes.Post("analytics/{report}", KeepReport);
+}
+
+void AddAdminRoutes(Routes& routes) {
     routes.Post("admin/gamedata/{table}", KeepConfiguration);
+}
+
+void RefuseAdminRoutes(Routes& routes) {
+    routes.Post("admin/gamedata/{table}", [](const Call&) -> Json {
+        throw Refusal{403, "This server takes no configuration: its operator has not allowed uploads"};
+    });
 }
 
 }  // namespace glitzway::standin

@@ -32,7 +32,7 @@ bool HasKey(std::string_view key) {
 }
 
 void Save() {
-    LoggingFailure(Store::Save);
+    Store::Save();
 }
 
 void SetValue(std::string_view key, int value) {

@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,8 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
+#include "engine/storage/save_health.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 
 namespace glitzway::engine {
@@ -25,9 +28,10 @@ protected:
     void TearDown() override { ResetStatics(); }
 
     /// As after a crash: nothing is told that the application ends.
-    void Restart() {
+    void Restart() { Restart(_folder.path()); }
+    void Restart(const fs::path& folder) {
         ResetStatics();
-        Application::Configure({.dataFolder = _folder.path()});
+        Application::Configure({.dataFolder = folder});
         Console().SetHandler([this](LogLevel, std::string_view line) { _log += line; });
     }
 
@@ -81,23 +85,79 @@ TEST_F(PreferencesTest, RefusesAValueThatWouldSpoilTheFile) {
     EXPECT_FALSE(Preferences::HasKey("bad"));
 }
 
-TEST_F(PreferencesTest, AFailedSaveRaisesAndIsMadeGoodByTheNext) {
+TEST_F(PreferencesTest, AFailedSaveIsReportedAndMadeGoodByTheNext) {
+    std::vector<SaveFault> told;
+    Static<SaveHealth>().changed += [&](SaveFault fault) { told.push_back(fault); };
     Preferences::SetInt("coins", 5);
     fs::create_directories(Preferences::file() / "in the way");
-    EXPECT_THROW(Preferences::Save(), PreferencesError);
+    EXPECT_FALSE(Preferences::Save());
     Application::events().quitting();
     EXPECT_THAT(_log, HasSubstr("Cannot save the preferences"));
+    EXPECT_FALSE(fs::exists(Preferences::file().concat(".new")));
 
     fs::remove_all(Preferences::file());
-    Preferences::Save();
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_THAT(told, testing::ElementsAre(SaveFault::ReadOnly, SaveFault::None));
     Restart();
     EXPECT_EQ(Preferences::GetInt("coins"), 5);
 }
 
+TEST_F(PreferencesTest, ADiskThatIsFullOrReadOnlyKeepsTheChangesUntilItCanBeWritten) {
+    struct Case {
+        std::function<void(tests::SmallDisk&)> spoil, mend;
+        SaveFault fault;
+    };
+    const Case cases[] = {
+        {&tests::SmallDisk::Fill, &tests::SmallDisk::Free, SaveFault::DiskFull},
+        {[](auto& disk) { disk.SetReadOnly(true); }, [](auto& disk) { disk.SetReadOnly(false); }, SaveFault::ReadOnly}};
+    for (const auto& [spoil, mend, fault] : cases) {
+        tests::SmallDisk disk(1 << 20);
+        if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
+        Restart(disk.path());
+        Preferences::SetInt("launches", 1);
+        ASSERT_TRUE(Preferences::Save());
+        Preferences::SetInt("launches", 2);
+        Preferences::SetString("ratingAsked", std::string(4000, 'y'));
+        spoil(disk);
+
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_EQ(Static<SaveHealth>().fault(), fault);
+        EXPECT_EQ(Preferences::GetInt("launches"), 2);
+        EXPECT_EQ(ReadFile(Preferences::file()).value_or("").find("ratingAsked"), std::string::npos);
+        mend(disk);
+        EXPECT_TRUE(Preferences::Save());
+        EXPECT_EQ(Static<SaveHealth>().fault(), SaveFault::None);
+        EXPECT_TRUE(fs::directory_entry(Preferences::file()).exists());
+        EXPECT_FALSE(fs::exists(Preferences::file().concat(".new")));
+
+        Restart(disk.path());
+        EXPECT_EQ(Preferences::GetInt("launches"), 2);
+        EXPECT_EQ(Preferences::GetString("ratingAsked").size(), 4000u);
+    }
+}
+
+TEST_F(PreferencesTest, AValueOfAnotherTypeCostsItsKeyAlone) {
+    WriteFileAtomically(Preferences::file(),
+                        R"({"TimesLaunched": 7, "neverShowRateUs": true, "soundMute/Main": [1], "big": 5000000000,)"
+                        R"( "nothing": null, "presentDay": "12", "tenth": 0.5})");
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("TimesLaunched"), 7);
+    EXPECT_EQ(Preferences::GetString("presentDay"), "12");
+    EXPECT_EQ(Preferences::GetFloat("tenth"), 0.5f);
+    for (const char* lost : {"neverShowRateUs", "soundMute/Main", "big", "nothing"}) {
+        EXPECT_FALSE(Preferences::HasKey(lost)) << lost;
+        EXPECT_THAT(_log, HasSubstr(fmt::format("The preference {} holds", lost)));
+    }
+    EXPECT_TRUE(fs::directory_entry(Preferences::file()).exists());
+    EXPECT_FALSE(fs::exists(Preferences::file().concat(".corrupt")));
+}
+
 TEST_F(PreferencesTest, EachCorruptFileIsLoggedAndKeptAside) {
-    const std::pair<std::string, std::string> cases[] = {{R"({"coins": 5, "na)", ".corrupt"},
-                                                         {R"({"coins": 5, "list": []})", ".corrupt-2"},
-                                                         {R"({"coins": 5000000000})", ".corrupt-3"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"coins": 5, "na)", ".corrupt"},
+        {R"([{"coins": 5}])", ".corrupt-2"},
+        {R"({"coins": 5, "padding": ")" + std::string(1 << 20, ' ') + R"("})", ".corrupt-3"}};
     for (const auto& [bytes, suffix] : cases) {
         WriteFileAtomically(Preferences::file(), bytes);
         Restart();

@@ -1,0 +1,49 @@
+#include "app/startup/start_failure.h"
+
+#include <fmt/format.h>
+
+#include "core/kernel/game_application.h"
+#include "engine/base/application.h"
+#include "engine/base/log.h"
+#include "engine/base/statics.h"
+#include "presentation/dialogs/general_dialog_service.h"
+
+namespace glitzway::app {
+namespace {
+
+constexpr std::string_view kTitle = "Can't start";
+constexpr std::string_view kButton = "Close";
+
+struct Failure {
+    std::optional<std::string> line;
+};
+
+std::string_view Advice(engine::SaveFault fault) {
+    switch (fault) {
+        case engine::SaveFault::DiskFull: return "Free some space on it, then start the game again.";
+        case engine::SaveFault::ReadOnly: return "Let the game write there, then start it again.";
+        default: return "Start the game again once the disk is mended.";
+    }
+}
+
+}  // namespace
+
+void FailStart(engine::SaveFault fault) {
+    if (fault == engine::SaveFault::None) fault = engine::SaveFault::Failed;
+    const std::string said = engine::SaveFaultText(fault);
+    engine::LogError("The game cannot start: {}", said);
+    engine::Static<Failure>().line = fmt::format("cannot start: {}", said);
+
+    const engine::Ref<core::GameApplication> kernel = core::GameApplication::Existing();
+    const auto dialogService = kernel ? kernel->Service<presentation::IGeneralDialogService>() : nullptr;
+    presentation::GeneralDialogData dialog{
+        .title = std::string(kTitle), .message = fmt::format("{}\n{}", said, Advice(fault)), .hasCloseButton = false};
+    dialog.buttons.push_back({std::string(kButton), [] { engine::Application::Quit(); }});
+    if (!dialogService || !dialogService->Show(std::move(dialog), true, false, false)) engine::Application::Quit();
+}
+
+std::optional<std::string> StartFailure() {
+    return engine::Static<Failure>().line;
+}
+
+}  // namespace glitzway::app
