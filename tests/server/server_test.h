@@ -27,7 +27,8 @@ inline void Mount(std::string prefix, engine::HttpResponse answer) {
 }
 
 /// The game, started with the address of a scripted server on loopback. The clock and the reachability probe, which
-/// ask by themselves, are answered in process, so that the script is left to the requests under test.
+/// ask by themselves, and the friends' scores that the map asks for as it loads, are answered in process, so that the
+/// script is left to the requests under test.
 class ScriptedServerTest : public GameTest {
 protected:
     /// Up to the handshake.
@@ -36,6 +37,7 @@ protected:
         options.engine.development = true;
         driver();
         Mount(peer.Url("/serverTime"), {.body = R"({"serverTime":"2030-03-12T12:00:00Z"})"});
+        Mount(peer.Url("/players/0/realtionshipsScore/1"), {.body = "[]"});
     }
 
     void Boot() {
