@@ -1,7 +1,11 @@
 #include "data/events/event_state_model.h"
 #include "data/profile/social_state_model.h"
 #include "engine/base/time.h"
+#include "engine/resources/project_settings.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
+#include "monetization/analytics/delta_dna_manager_events.h"
+#include "monetization/bridge/ovra_mgr.h"
 #include "server/reachability/network_check.h"
 #include "server/server_test.h"
 
@@ -230,6 +234,21 @@ TEST_F(Handshake, LetsTheGameStepOnAtFullSpeedWhileTheServerIsSilent) {
     EXPECT_GT(networkSteps, 150) << "steps in the three seconds on the network, at 60 a second";
     EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
     Play("tap Continue without handshake\nwait-scene Map");
+}
+
+TEST_F(Handshake, TellsTheServerAnalyticsAndTheRatingCounterThePackagesOneVersion) {
+    Boot();
+    const std::string version = engine::Project().version;
+    ASSERT_THAT(version, ::testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+    EXPECT_EQ(peer.requests().at(0).headers.Find("clientVersion"), version);
+
+    const std::string carried = fmt::format(R"("clientVersion":"{}")", version);
+    EXPECT_TRUE(Logged("Stand-in analytics: loadingTime {" + carried));
+    Fetch<monetization::DeltaDNAManagerEvents>()->RateGameImpressionEvent();
+    EXPECT_TRUE(Logged("Stand-in analytics: rateGameImpression {" + carried));
+
+    monetization::OVRAMgr::Instance().GetRateUs()->SmallSatisfactionPointReached();
+    EXPECT_EQ(std::to_string(engine::Preferences::GetInt("lastUpdatedVersion")), engine::ReplaceAll(version, ".", ""));
 }
 
 TEST_F(Handshake, LetsThePlayerGoOnWhenTheServerIsDown) {

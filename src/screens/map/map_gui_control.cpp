@@ -137,7 +137,7 @@ void MapGuiControl::Start() {
         }
         shop->onShopOpenEvent += {this, &MapGuiControl::DisableCameraForShop};
     }
-    if (_versionNumber) _versionNumber->SetText(std::string(monetization::BuildVersion::displayVersion));
+    if (_versionNumber) _versionNumber->SetText(monetization::BuildVersion::displayVersion());
 }
 
 void MapGuiControl::OnDestroy() {
