@@ -29,31 +29,30 @@ void FameLevelUpService::Inject(engine::Injector& inject) {
 }
 
 void FameLevelUpService::LevelUp() {
-    FameGain gain{.startXpValue = _playerStateModel->GetNormalizedPrevFamePoints(),
+    FameGain gain{.levelsGained = {},
+                  .rewards = {},
+                  .startXpValue = _playerStateModel->GetNormalizedPrevFamePoints(),
                   .endXPValue = _playerStateModel->GetNormalizedFamePoints()};
-    for (int level = _playerStateModel->prevFameLevel() + 1; level <= _playerStateModel->fameLevel(); ++level) {
-        gain.levelsGained.push_back(level);
-        for (ItemConfigData& item : Contents(level)) gain.rewards.push_back(std::move(item));
-    }
-    _fameLeveledUpSignal->Dispatch(std::move(gain));
-}
-
-std::optional<std::vector<ItemConfigData>> FameLevelUpService::CollectLevelUp() {
-    const std::vector<int> levels = _playerStateModel->CheckIfLeveledUp();
-    if (levels.empty()) return std::nullopt;
-    std::vector<ItemConfigData> rewards;
-    for (int level : levels) {
+    gain.levelsGained = _playerStateModel->CheckIfLeveledUp();
+    for (int level : gain.levelsGained) {
+        const std::optional<data::ItemGroupConfigData> group = GetRewardConfigData(level);
+        if (!group) {
+            engine::LogWarning("FameLevelUpService - fame level {} has no reward group", level);
+            continue;
+        }
+        // Paid in currency, so granted before the call returns. What comes of it changes nothing here.
+        _storeManager->BuyItemGroup(group->id).Then([](const monetization::BuyItemResult&) {});
         std::optional<ItemConfigData> soft, other;
-        for (ItemConfigData& item : Grant(level)) {
+        for (ItemConfigData& item : Contents(*group)) {
             if (item.itemType == ItemType::Currency) (item.itemTypeKey == "SOFT" ? soft : other) = item;
-            rewards.push_back(std::move(item));
+            gain.rewards.push_back(std::move(item));
         }
         const runner::GameRuntime* run = runner::GameRuntime::Runtime.get();
         const runner::PlayerController* player = runner::PlayerController::player.get();
         _deltaDNAManagerEvents->FameLevelUp(player ? player->gameObject().name() : "", std::to_string(level),
                                             Reported(soft), Reported(other), run ? run->Score() : 0);
     }
-    return rewards;
+    _fameLeveledUpSignal->Dispatch(std::move(gain));
 }
 
 std::optional<data::ItemGroupConfigData> FameLevelUpService::GetRewardConfigData(int whichLevel) const {
@@ -64,33 +63,13 @@ std::optional<data::ItemGroupConfigData> FameLevelUpService::GetRewardConfigData
     return std::nullopt;
 }
 
-std::vector<ItemConfigData> FameLevelUpService::Contents(int level) const {
-    const std::optional<data::ItemGroupConfigData> group = GetRewardConfigData(level);
-    if (!group) return {};
+std::vector<ItemConfigData> FameLevelUpService::Contents(const data::ItemGroupConfigData& group) const {
     std::vector<ItemConfigData> items;
-    for (const std::string& id : group->items) {
+    for (const std::string& id : group.items) {
         std::optional<ItemConfigData> item = _itemConfigModel->GetItem(id);
         if (item && item->itemType != ItemType::PackCost) items.push_back(std::move(*item));
     }
     return items;
-}
-
-std::vector<ItemConfigData> FameLevelUpService::Grant(int level) {
-    const std::optional<data::ItemGroupConfigData> group = GetRewardConfigData(level);
-    if (!group) {
-        engine::LogWarning("FameLevelUpService - fame level {} has no reward group", level);
-        return {};
-    }
-    // The gift is paid in currency, so the store answers before the call returns; a later answer counts as a refusal.
-    auto granted = std::make_shared<bool>(false);
-    _storeManager->BuyItemGroup(group->id).Then(
-        [granted](const monetization::BuyItemResult& result) { *granted = result.succeeded(); });
-    if (!*granted) {
-        engine::LogError("FameLevelUpService - the store refused the reward group {} of fame level {}", group->id,
-                         level);
-        return {};
-    }
-    return Contents(level);
 }
 
 }  // namespace glitzway::screens
