@@ -7,6 +7,8 @@
 #include "data/economy/currency_state_data.h"
 #include "data/progress/level_state_model.h"
 #include "engine/base/files.h"
+#include "engine/base/statics.h"
+#include "engine/storage/save_health.h"
 #include "support/database_test.h"
 
 namespace glitzway::data {
@@ -125,6 +127,62 @@ TEST_F(GameDatabase, ADamagedFileIsSetAsideAndTheGameStarts) {
         EXPECT_TRUE(database->UpdateState("currencyState", kCoins));
     }
     EXPECT_EQ(Logged("The database is damaged"), 3);
+}
+
+TEST_F(GameDatabase, ATableThatFallsShortOfTheSeedsIsRebuiltWithThePlayersRows) {
+    struct Case {
+        std::string_view label;
+        std::vector<std::string> damage;
+    };
+    auto rebuildState = [](std::string_view columns) {
+        return std::vector<std::string>{fmt::format("CREATE TABLE old AS SELECT {} FROM state", columns),
+                                        "DROP TABLE state", "ALTER TABLE old RENAME TO state"};
+    };
+    const std::vector<Case> cases = {
+        {"no sync column", rebuildState("state_id, state_data")},
+        {"a sync column of text", rebuildState("state_id, state_data, CAST(state_sync AS TEXT) AS state_sync")},
+        {"no key", rebuildState("CAST(state_id AS TEXT) AS state_id, state_data, state_sync")},
+        {"a missing shared table", {"DROP TABLE level_state"}},
+        {"a missing configuration table", {"DROP TABLE item_config"}},
+        {"sync values under another name", {"ALTER TABLE sync_info RENAME COLUMN sync_info_value TO value"}},
+    };
+    for (const Case& each : cases) {
+        fs::remove(liveFile());
+        Boot();
+        database->UpdateState("currencyState", kCoins);
+        database->UpdateSharedState(LevelStateData{.id = "2"});
+        database->SaveSyncInfo("playerId", "p7");
+        for (const std::string& statement : each.damage) Sql(statement);
+
+        Boot();
+        EXPECT_EQ(Coins(), kCoins) << each.label;
+        EXPECT_THAT(ItemIds(), ElementsAre("hat")) << each.label;
+        EXPECT_EQ(database->LoadSharedState<LevelStateData>()->size(), each.label == "a missing shared table" ? 0 : 1)
+            << each.label;
+        EXPECT_EQ(database->LoadSyncInfo("playerId"), each.label.starts_with("sync") ? "" : "p7") << each.label;
+        EXPECT_TRUE(database->UpdateState("settingsState", "{}")) << each.label;
+        EXPECT_TRUE(database->UpdateSharedState(LevelStateData{.id = "3"})) << each.label;
+        EXPECT_TRUE(engine::Static<engine::SaveHealth>().TakeNotices().empty()) << each.label;
+    }
+    EXPECT_EQ(Logged("Rebuilt from the seed's definition"), cases.size());
+    Boot();
+    EXPECT_EQ(Logged("Rebuilt from the seed's definition"), cases.size()) << "once is enough";
+}
+
+TEST_F(GameDatabase, AFileWhoseRowsCannotBeCarriedIsSetAsideAndThePlayerTold) {
+    database->UpdateState("currencyState", kCoins);
+    Sql("CREATE TABLE old AS SELECT state_data, state_sync FROM state");
+    Sql("DROP TABLE state");
+    Sql("ALTER TABLE old RENAME TO state");
+    const auto before = engine::ReadFile(liveFile());
+    const fs::path aside = engine::UnusedPathBeside(liveFile(), ".unrepairable");
+
+    Boot();
+
+    EXPECT_TRUE(engine::ReadFile(aside) == before);
+    EXPECT_NE(Coins(), kCoins);
+    EXPECT_TRUE(database->UpdateState("currencyState", kCoins));
+    EXPECT_THAT(engine::Static<engine::SaveHealth>().TakeNotices(), ElementsAre(testing::HasSubstr("started afresh")));
 }
 
 TEST_F(GameDatabase, ThePlayersRowsAreRescuedWhenOnlyAConfigurationTableIsDamaged) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "data/catalog/item_config_data.h"
+#include "data/database/unit_of_work.h"
 #include "data/progress/level_state_model.h"
 #include "engine/base/files.h"
 #include "support/database_test.h"
@@ -70,6 +71,26 @@ TEST_F(KilledProcess, LeavesTheOldSaveOrTheNew) {
                          EXPECT_TRUE(Saved() == Filler('a') || Saved() == Filler('b'));
                      });
     EXPECT_TRUE(Saved() == Filler('b'));
+}
+
+TEST_F(KilledProcess, LeavesAllTheRowsOfAUnitOfWorkOrNone) {
+    auto saved = [&] { return Saved() + Sql("SELECT level_state_data FROM level_state").at(0); };
+    KillAtEveryStage(
+        [&] {
+            database->UpdateState("playerState", Filler('a'));
+            database->SaveSharedState("level_state", "1", Filler('a'));
+        },
+        [&] {
+            UnitOfWork work(*database);
+            database->UpdateState("playerState", Filler('b'));
+            database->SaveSharedState("level_state", "1", Filler('b'));
+        },
+        [&] {
+            database->InitDB();
+            ExpectSound();
+            EXPECT_TRUE(saved() == Filler('a') + Filler('a') || saved() == Filler('b') + Filler('b'));
+        });
+    EXPECT_TRUE(saved() == Filler('b') + Filler('b'));
 }
 
 TEST_F(KilledProcess, LeavesNoInstallOrAWholeOne) {

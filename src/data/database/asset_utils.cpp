@@ -13,6 +13,10 @@ bool CopyStreamingAssetsFile(const std::filesystem::path& relativePath, const st
         return bytes.has_value();
     } catch (const std::exception& failure) {
         engine::Console().Write(engine::LogLevel::Exception, failure.what());
+        // Nothing of a copy that the disk refused is left, not even its folder when that was made for it.
+        std::error_code ignored;
+        std::filesystem::remove(std::filesystem::path(destination).concat(".new"), ignored);
+        std::filesystem::remove(destination.parent_path(), ignored);
         return false;
     }
 }

@@ -1,5 +1,8 @@
 #include "data/database/connection.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -76,6 +79,35 @@ bool IsLocked(const std::exception& failure) {
 
 bool IsCorrupt(const std::exception& failure) {
     return ResultCode(failure) == SQLITE_CORRUPT || ResultCode(failure) == SQLITE_NOTADB;
+}
+
+bool IsRefused(const std::exception& failure) {
+    const int code = ResultCode(failure);
+    return code == SQLITE_ERROR || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH;
+}
+
+engine::SaveFault FaultOf(const std::exception& failure) {
+    using engine::SaveFault;
+    if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
+        switch (system->code().value()) {
+            case ENOSPC:
+            case EDQUOT:
+            case EFBIG: return SaveFault::DiskFull;
+            case EROFS:
+            case EACCES:
+            case EPERM:
+            case EISDIR: return SaveFault::ReadOnly;
+            default: return SaveFault::Failed;
+        }
+    }
+    switch (ResultCode(failure)) {
+        case SQLITE_FULL: return SaveFault::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return SaveFault::ReadOnly;
+        default: return SaveFault::Failed;
+    }
 }
 
 TableNames::TableNames(std::string_view name)

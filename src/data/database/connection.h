@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/save_health.h"
+
 namespace SQLite {
 class Database;
 }
@@ -40,6 +42,11 @@ private:
 /// Whether a failure of a `Connection` means that another one holds the file, or that the file is damaged.
 bool IsLocked(const std::exception& failure);
 bool IsCorrupt(const std::exception& failure);
+/// Whether SQLite refused a statement for what it asks, such as a constraint, rather than for the state of the disk.
+bool IsRefused(const std::exception& failure);
+/// What a failed write means for the player: a full disk, a file or folder that cannot be written, or anything else.
+/// Also for the file system's own failures.
+engine::SaveFault FaultOf(const std::exception& failure);
 
 /// The quoted identifiers of a table of records and of its columns.
 struct TableNames {

@@ -1,10 +1,15 @@
 #include "data/database/database_installer.h"
 
+#include <fmt/ranges.h>
+
 #include "data/database/connection.h"
 #include "data/database/schema.h"
+#include "data/database/schema_check.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/statics.h"
 #include "engine/base/text.h"
+#include "engine/storage/save_health.h"
 
 namespace glitzway::data {
 namespace {
@@ -12,6 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::LogError;
 using engine::LogInfo;
+
+constexpr std::string_view kFreshStartNotice =
+    "Your saved game could not be read, so the game has started afresh. The old save has been kept beside the new one.";
 
 fs::path JournalOf(fs::path database) {
     return database.concat("-journal");
@@ -52,12 +60,21 @@ void DatabaseInstaller::Run() {
     try {
         if (IsLiveFileDamaged()) {
             ReplaceDamagedFile();
-        } else if (NeedsUpgrade(seedVersion)) {
+            return;
+        }
+        // Before the repair, which gives a lost version table the seed's version.
+        const bool upgrade = NeedsUpgrade(seedVersion);
+        if (!RepairSchema()) {
+            ReplaceUnrepairableFile();
+            return;
+        }
+        if (upgrade) {
             LogInfo("GameDB Found newer version of database in assest, storing current state and updating new configs");
             TableCopyFlow();
             LogInfo("GameDB - DB UPDATE DONE to Version {}", *seedVersion);
         }
     } catch (const std::exception& failure) {
+        RemoveWorkCopy();
         if (!fs::exists(_live)) throw;
         LogError("GameDB Could not check or upgrade the database, starting on it as it is: {}", failure.what());
     }
@@ -110,10 +127,18 @@ bool DatabaseInstaller::NeedsUpgrade(std::optional<int> seedVersion) const {
 }
 
 void DatabaseInstaller::Install() {
-    StartWorkCopy();
-    // A journal that outlived its database would be rolled back into the new one.
-    if (fs::exists(JournalOf(_live))) fs::rename(JournalOf(_live), engine::UnusedPathBeside(_live, ".orphan-journal"));
-    engine::CommitFile(_workCopy, _live);
+    try {
+        StartWorkCopy();
+        // A journal that outlived its database would be rolled back into the new one.
+        if (fs::exists(JournalOf(_live)))
+            fs::rename(JournalOf(_live), engine::UnusedPathBeside(_live, ".orphan-journal"));
+        engine::CommitFile(_workCopy, _live);
+    } catch (const std::system_error& failure) {
+        RemoveWorkCopy();
+        const engine::SaveFault fault = FaultOf(failure);
+        engine::Static<engine::SaveHealth>().Report(engine::SaveStore::Database, fault);
+        throw engine::SaveError(fault, fmt::format("GameDB The database cannot be installed: {}", failure.what()));
+    }
     LogInfo("GameDB No local DB copy over the source db");
 }
 
@@ -135,9 +160,35 @@ void DatabaseInstaller::ReplaceDamagedFile() {
     } catch (const std::exception& failure) {
         LogError("GameDB The player's rows cannot be read from the damaged database: {}", failure.what());
         StartWorkCopy();
+        engine::Static<engine::SaveHealth>().Tell(std::string(kFreshStartNotice));
     }
-    SetLiveFileAside();
+    SetLiveFileAside(".corrupt", "is damaged");
     engine::CommitFile(_workCopy, _live);
+}
+
+bool DatabaseInstaller::RepairSchema() const {
+    try {
+        const std::vector<std::string> rebuilt = SchemaCheck(_live, _seed, _options.busyTimeoutMs).Repair();
+        if (!rebuilt.empty())
+            engine::LogWarning("GameDB Rebuilt from the seed's definition, keeping their rows: {}",
+                               fmt::join(rebuilt, ", "));
+        return true;
+    } catch (const SchemaCheck::Unrepairable& failure) {
+        LogError("GameDB The database's tables cannot be rebuilt: {}", failure.what());
+        return false;
+    } catch (const std::exception& failure) {
+        // A file that cannot be written now is no reason to give up the player's rows.
+        if (!IsRefused(failure)) throw;
+        LogError("GameDB The database's tables cannot be rebuilt: {}", failure.what());
+        return false;
+    }
+}
+
+void DatabaseInstaller::ReplaceUnrepairableFile() {
+    StartWorkCopy();
+    SetLiveFileAside(".unrepairable", "cannot be brought to the seed's tables");
+    engine::CommitFile(_workCopy, _live);
+    engine::Static<engine::SaveHealth>().Tell(std::string(kFreshStartNotice));
 }
 
 void DatabaseInstaller::DownloadDefaultDB() {
@@ -150,6 +201,12 @@ void DatabaseInstaller::StartWorkCopy() const {
     if (fs::remove(_workCopy)) LogInfo("GameDB - temp DB copy found - deleting");
     engine::WriteFileAtomically(_workCopy, *seed);
     LogInfo("GameDB DB temp copy");
+}
+
+void DatabaseInstaller::RemoveWorkCopy() const {
+    std::error_code ignored;
+    fs::remove(fs::path(_workCopy).concat(".new"), ignored);
+    fs::remove(_workCopy, ignored);
 }
 
 void DatabaseInstaller::CarryPlayerRows() const {
@@ -171,11 +228,11 @@ void DatabaseInstaller::CarryPlayerRows() const {
     LogInfo("GameDB - DETACH test DATABASE ");
 }
 
-void DatabaseInstaller::SetLiveFileAside() const {
-    const fs::path aside = engine::UnusedPathBeside(_live, ".corrupt");
+void DatabaseInstaller::SetLiveFileAside(std::string_view suffix, std::string_view why) const {
+    const fs::path aside = engine::UnusedPathBeside(_live, suffix);
     fs::rename(_live, aside);
     if (fs::exists(JournalOf(_live))) fs::rename(JournalOf(_live), JournalOf(aside));
-    LogError("GameDB The database is damaged and has been kept as {}", aside.string());
+    LogError("GameDB The database {} and has been kept as {}", why, aside.string());
 }
 
 }  // namespace glitzway::data

@@ -8,12 +8,14 @@
 namespace glitzway::data {
 
 /// Brings the player's database up to date with the seed. The live file is only ever replaced by renaming a finished
-/// copy over it, so a stop at any moment leaves the old state or the new. A damaged file is set aside, never deleted.
+/// copy over it, so a stop at any moment leaves the old state or the new. A damaged file, or one whose tables cannot
+/// be brought to the seed's shape, is set aside, never deleted, and the player is told when they lose their rows.
 class DatabaseInstaller {
 public:
     DatabaseInstaller(std::filesystem::path live, std::filesystem::path seed, DatabaseOptions options);
 
-    /// Throws only when there is no live file at the end.
+    /// Throws only when there is no live file at the end: `engine::SaveError` when the disk refused it, with the
+    /// fault reported to `engine::SaveHealth` too, and nothing of the attempt left behind.
     void Run();
 
     /// 0 for a file that has no version; none when it could not be read.
@@ -27,11 +29,15 @@ private:
     void Install();
     void TableCopyFlow();
     void ReplaceDamagedFile();
+    /// False when a table that falls short of the seed's cannot be rebuilt.
+    bool RepairSchema() const;
+    void ReplaceUnrepairableFile();
     [[noreturn]] static void DownloadDefaultDB();
 
     void StartWorkCopy() const;
+    void RemoveWorkCopy() const;
     void CarryPlayerRows() const;
-    void SetLiveFileAside() const;
+    void SetLiveFileAside(std::string_view suffix, std::string_view why) const;
 
     std::filesystem::path _live;
     std::filesystem::path _seed;

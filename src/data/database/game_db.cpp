@@ -15,8 +15,6 @@ namespace Application = engine::Application;
 using engine::LogError;
 using engine::LogInfo;
 
-constexpr int kAttempts = 3;
-
 /// On Android the package's files are packed, so SQLite needs a copy of the seed.
 fs::path ReachableSeed(const fs::path& dbFolder) {
     const fs::path seed = Application::filesFolder() / schema::kDatabaseFile;
@@ -61,9 +59,14 @@ Connection GameDB::ConnectDB() const {
 }
 
 bool GameDB::WithConnection(const std::function<void(Connection&)>& work) const {
+    std::scoped_lock lock(_dbAccessLock);
     try {
-        Connection connection = ConnectDB();
-        work(connection);
+        if (Connection* open = WorkConnection()) {
+            work(*open);
+        } else {
+            Connection connection = ConnectDB();
+            work(connection);
+        }
         return true;
     } catch (const std::exception& failure) {
         engine::Console().Write(engine::LogLevel::Exception, fmt::format("GameDB {}", failure.what()));
@@ -78,22 +81,42 @@ std::optional<GameDB::Rows> GameDB::Select(const std::string& query, Connection:
     return rows;
 }
 
-std::optional<int> GameDB::ExecuteQueryWithLockCheck(const std::string& query, Connection::Values values) const {
+std::optional<int> GameDB::ExecuteQueryWithLockCheck(const std::string& query, Connection::Values values,
+                                                     int attempts) const {
+    std::scoped_lock lock(_dbAccessLock);
+    // A scope that failed writes nothing more: it is going to be rolled back.
+    if (_work.depth > 0 && (_work.failed || !WorkConnection())) return std::nullopt;
+
     std::optional<int> count;
-    for (int attempt = 1; attempt <= kAttempts && !count; ++attempt) {
+    engine::SaveFault fault = engine::SaveFault::None;
+    for (int attempt = 1; attempt <= attempts && !count; ++attempt) {
         try {
-            count = ConnectDB().Execute(query, values);
+            Connection* open = WorkConnection();
+            count = open ? open->Execute(query, values) : ConnectDB().Execute(query, values);
         } catch (const std::exception& failure) {
             LogError("GameDB Query failed with message: {}\n{}", failure.what(), query);
+            fault = FaultOf(failure);
             if (IsLocked(failure)) {
                 LogInfo("GameDB Query failed due locked database, attempting to fix #{}", attempt);
             } else {
                 LogError("GameDB Query failed due error (not fixed): {}\n{}", failure.what(), query);
+                if (_work.depth > 0) break;
             }
         }
     }
-    if (!count) LogInfo("GameDB Failed to perform query {} times. Canceling query.\n", kAttempts);
+    if (!count) LogInfo("GameDB Failed to perform query {} times. Canceling query.\n", attempts);
     if (_options.debugQueries) LogInfo("GameDB Activated query (affected {} rows):\n{}", count.value_or(0), query);
+
+    if (_work.depth > 0) {
+        // The transaction tells the disk's answer when it ends.
+        _work.wrote = true;
+        if (!count) {
+            _work.failed = true;
+            ReportWrite(fault);
+        }
+    } else {
+        ReportWrite(count ? engine::SaveFault::None : fault);
+    }
     return count;
 }
 

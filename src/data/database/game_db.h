@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 
 #include "data/database/connection.h"
 #include "data/database/database_options.h"
@@ -8,8 +10,9 @@
 
 namespace glitzway::data {
 
-/// The player's SQLite file. Every statement has a connection of its own, so nothing is open between operations and
-/// a write is on the disk when it answers. A change that fails is tried three times.
+/// The player's SQLite file. Outside a unit of work every statement has a connection of its own, so nothing is open
+/// between operations and a write is on the disk when it answers; inside one, the scope's transaction is. A change that
+/// fails is tried three times. Every write's outcome is reported to `engine::SaveHealth`.
 class GameDB : public IGameDB {
 public:
     explicit GameDB(DatabaseOptions options = {}) : _options(options) {}
@@ -35,6 +38,12 @@ public:
     int GetOutdatedData(engine::Members<std::string>& outdatedStates) override;
 
     std::vector<std::string> GetAllConfigTableNames() override;
+
+    void BeginWork() override;
+    bool EndWork(bool keep) override;
+    void JoinWork(const void* owner, std::function<void()> restore) override;
+    void SpoilWork() override;
+
     bool TableExists(std::string_view tableName);
 
     /// These three throw outside the editor.
@@ -55,13 +64,30 @@ protected:
 private:
     using Rows = std::vector<Connection::Row>;
 
+    /// The scopes of `UnitOfWork` that are open. The transaction begins at the first statement in them.
+    struct Work {
+        int depth = 0;
+        bool begun = false;
+        bool wrote = false;
+        bool failed = false;
+        std::unique_ptr<Connection> connection;
+        std::vector<std::pair<const void*, std::function<void()>>> restores;
+    };
+
     void SetupDbConnectionAndStatus();
     Connection ConnectDB() const;
-    /// Runs `work` on a fresh connection. False, and logged, when it failed.
+    /// The open transaction's connection: none outside a scope, or when it could not begin.
+    Connection* WorkConnection() const;
+    /// Answers whether the transaction's rows reached the disk, and rolls it back when they did not.
+    static bool FinishWork(Work& work);
+    static void ReportWrite(engine::SaveFault fault);
+    /// Runs `work` on the open transaction, or on a fresh connection. False, and logged, when it failed.
     bool WithConnection(const std::function<void(Connection&)>& work) const;
     std::optional<Rows> Select(const std::string& query, Connection::Values values = {}) const;
-    /// The number of rows changed; none when the statement was given up.
-    std::optional<int> ExecuteQueryWithLockCheck(const std::string& query, Connection::Values values = {}) const;
+    /// The number of rows changed; none when the statement was given up. Only a locked file is worth another try
+    /// inside a transaction.
+    std::optional<int> ExecuteQueryWithLockCheck(const std::string& query, Connection::Values values = {},
+                                                 int attempts = kAttempts) const;
     bool ChangesARow(const std::string& query, Connection::Values values = {}) const;
 
     std::vector<std::string> GetAllTableNamesWithPostfix(std::string_view postfix) const;
@@ -72,9 +98,13 @@ private:
     Rows SelectOutdated(std::string_view table, std::string_view kind) const;
     bool KeepUnreadableRow(std::string_view owner, std::string_view text) const;
 
+    static constexpr int kAttempts = 3;
+
     DatabaseOptions _options;
     std::filesystem::path _dbPath;
     std::vector<std::string> _listStateTables;
+    mutable std::recursive_mutex _dbAccessLock;
+    mutable Work _work;
 };
 
 }  // namespace glitzway::data

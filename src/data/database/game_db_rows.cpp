@@ -100,8 +100,11 @@ bool GameDB::SyncState(std::string_view stateId, std::string_view data) {
 }
 
 bool GameDB::SaveState(std::string_view stateId, std::string_view data, SyncStatus stateSync) {
-    return ChangesARow("UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?",
-                       {data, StatusText(stateSync), stateId});
+    const std::optional<int> count = ExecuteQueryWithLockCheck(
+        "UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?", {data, StatusText(stateSync), stateId});
+    // A state the seed lacks is a save that cannot be made.
+    if (count == 0) SpoilWork();
+    return count > 0;
 }
 
 bool GameDB::SaveConfig(std::string_view configTable, std::string_view configId, std::string_view configData) {

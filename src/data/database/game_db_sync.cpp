@@ -29,10 +29,10 @@ std::string GameDB::LoadSyncInfo(std::string_view key) {
 }
 
 bool GameDB::SaveSyncInfo(std::string_view key, std::string_view value) {
-    int count = 0;
-    WithConnection([&](Connection& connection) {
-        count = connection.Execute("UPDATE sync_info SET sync_info_value = ? WHERE sync_info_key = ?", {value, key});
-    });
+    const std::optional<int> count =
+        ExecuteQueryWithLockCheck("UPDATE sync_info SET sync_info_value = ? WHERE sync_info_key = ?", {value, key}, 1);
+    // A key the seed lacks is a save that cannot be made.
+    if (count == 0) SpoilWork();
     return count > 0;
 }
 

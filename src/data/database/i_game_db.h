@@ -38,7 +38,8 @@ struct LoadedState {
 class IGameDB : public engine::Object {
 public:
     virtual void Terminate() = 0;
-    /// Installs or upgrades the player's file. Throws when that leaves no file to work on.
+    /// Installs or upgrades the player's file. Throws when that leaves no file to work on: `engine::SaveError` when the
+    /// disk refused a first install.
     virtual void InitDB() = 0;
     /// Works on the seed itself. Editor only.
     virtual void InitLocalDB() = 0;
@@ -110,6 +111,19 @@ public:
     /// The same for the state table alone. Answers the number of rows marked.
     virtual int GetOutdatedData(engine::Members<std::string>& outdatedStates) = 0;
     virtual std::vector<std::string> GetAllConfigTableNames() = 0;
+
+    /// The database's side of `UnitOfWork`, which is how callers open and close a scope. While one is open every
+    /// operation runs in one transaction, and reads see the scope's own writes.
+    virtual void BeginWork() = 0;
+    /// Closes the innermost scope; `keep` is false when it ended by an exception. The outermost commits, or rolls back
+    /// when anything in the scope failed, and answers whether its rows reached the disk; an inner one answers whether
+    /// nothing has failed so far.
+    virtual bool EndWork(bool keep) = 0;
+    /// For a model that writes inside a scope: `restore` brings its copy back to the rows after a rollback. Once per
+    /// owner and scope; nothing happens outside a scope.
+    virtual void JoinWork(const void* owner, std::function<void()> restore) = 0;
+    /// A save that could not be made, such as one a model held back: the scope it is in must not commit without it.
+    virtual void SpoilWork() = 0;
 
     /// For a row from outside, before it replaces a good one: throws `engine::JsonError` when it could not be loaded
     /// again (see `RecordChecks`).

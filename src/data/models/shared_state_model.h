@@ -41,17 +41,21 @@ public:
 
     /// After a failed load the record may rest on rows that are out of date, so this loads again instead of writing.
     bool Save(const TSharedStateData& shared) {
+        JoinWork();
+        if (_stale) _gameDB->SpoilWork();
         const bool saved = !_stale && _gameDB->UpdateSharedState(shared);
         if (saved || _stale) Load();
         return saved;
     }
 
     bool DeleteSharedState(TSharedStateData shared) {
+        JoinWork();
         std::erase_if(_sharedStateItems, [&](const TSharedStateData& row) { return row.GetId() == shared.GetId(); });
         return _gameDB->DeleteSharedState(shared);
     }
 
     void OnClearSharedState() {
+        JoinWork();
         _sharedStateItems.clear();
         _gameDB->template ClearSharedStateData<TSharedStateData>();
     }
@@ -67,6 +71,8 @@ public:
         return CopyOf(FindRow(id));
     }
     const std::string& Tag() const { return typeName(); }
+    /// For a `UnitOfWork` around an action on this model.
+    IGameDB& database() const { return *_gameDB; }
 
 protected:
     virtual bool ValidateInit() { return true; }
@@ -81,6 +87,11 @@ protected:
     bool _shortLoadLog = false;
 
 private:
+    /// Inside a unit of work, a rollback reloads the rows.
+    void JoinWork() {
+        _gameDB->JoinWork(this, [this] { Load(); });
+    }
+
     engine::Injected<IGameDB> _gameDB;
     engine::Injected<SyncSharedStateSignal> _syncSharedStateSignal;
     bool _stale = false;

@@ -42,8 +42,11 @@ public:
     }
 
     /// A record that never saw the stored row must not replace it. After a failed load, this loads again instead.
+    /// Inside a unit of work, a rollback reloads the record.
     bool Save() {
+        _gameDB->JoinWork(this, [this] { Load(); });
         if (!_stale) return _gameDB->UpdateState(TStateData::GetStateName(), engine::ToJsonText(_data));
+        _gameDB->SpoilWork();
         Load();
         return false;
     }
@@ -55,6 +58,8 @@ public:
     }
 
     TStateData GetState() const { return _data; }
+    /// For a `UnitOfWork` around an action on this model.
+    IGameDB& database() const { return *_gameDB; }
 
 protected:
     virtual bool ValidateInit() { return true; }
