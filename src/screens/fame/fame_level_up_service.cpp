@@ -1,6 +1,7 @@
 #include "screens/fame/fame_level_up_service.h"
 
 #include "data/catalog/item_config_model.h"
+#include "data/database/unit_of_work.h"
 #include "engine/base/log.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
 #include "monetization/store/i_store_manager.h"
@@ -25,7 +26,7 @@ VirtualCurrencyData Reported(const std::optional<ItemConfigData>& currency) {
 
 void FameLevelUpService::Inject(engine::Injector& inject) {
     inject(_itemConfigModel, _itemGroupConfigModel, _playerStateModel, _storeManager, _fameLeveledUpSignal,
-           _deltaDNAManagerEvents);
+           _deltaDNAManagerEvents, _gameDB);
 }
 
 void FameLevelUpService::LevelUp() {
@@ -33,15 +34,23 @@ void FameLevelUpService::LevelUp() {
                   .rewards = {},
                   .startXpValue = _playerStateModel->GetNormalizedPrevFamePoints(),
                   .endXPValue = _playerStateModel->GetNormalizedFamePoints()};
-    gain.levelsGained = _playerStateModel->CheckIfLeveledUp();
-    for (int level : gain.levelsGained) {
+    for (int level = _playerStateModel->prevFameLevel() + 1; level <= _playerStateModel->fameLevel(); ++level) {
         const std::optional<data::ItemGroupConfigData> group = GetRewardConfigData(level);
-        if (!group) {
+        // A level is seen exactly when its gift is paid. One that could not be saved is found again by the next call.
+        data::UnitOfWork work(*_gameDB);
+        _playerStateModel->SetFameLevelSeen(level);
+        if (group) {
+            // Paid in currency, so granted before the call returns. What comes of it changes nothing here.
+            _storeManager->BuyItemGroup(group->id).Then([](const monetization::BuyItemResult&) {});
+        } else {
             engine::LogWarning("FameLevelUpService - fame level {} has no reward group", level);
-            continue;
         }
-        // Paid in currency, so granted before the call returns. What comes of it changes nothing here.
-        _storeManager->BuyItemGroup(group->id).Then([](const monetization::BuyItemResult&) {});
+        if (!work.Commit()) {
+            engine::LogError("FameLevelUpService - fame level {} and its gift could not be saved", level);
+            break;
+        }
+        gain.levelsGained.push_back(level);
+        if (!group) continue;
         std::optional<ItemConfigData> soft, other;
         for (ItemConfigData& item : Contents(*group)) {
             if (item.itemType == ItemType::Currency) (item.itemTypeKey == "SOFT" ? soft : other) = item;

@@ -13,8 +13,9 @@ class DeltaDNAManagerEvents;
 }  // namespace glitzway::monetization
 
 namespace glitzway::data {
+class IGameDB;
 class ItemConfigModel;
-}
+}  // namespace glitzway::data
 
 namespace glitzway::runner {
 class PlayerStateModel;
@@ -37,14 +38,16 @@ struct FameGain {
 struct FameLeveledUpSignal : engine::Signal<FameGain> {};
 
 /// Hands out the gifts of the fame levels that a run has reached. Each level is reported, and paid, once: by the call
-/// that first finds it, whether or not its level-up screen then comes up.
+/// that first finds it, whether or not its level-up screen then comes up. A level's gift and its mark as seen are
+/// saved together or not at all.
 class FameLevelUpService : public engine::Injectable {
 public:
     void Inject(engine::Injector& inject) override;
 
     /// Marks the levels gained since the last call as seen, buys each one's gift through the store and reports it to
     /// analytics, and then reports them all, with what the gifts hold, through `FameLeveledUpSignal` before it
-    /// returns. A gift that the store refuses is still listed.
+    /// returns. A gift that the store refuses is still listed; a level that could not be saved is not, nor any after
+    /// it.
     void LevelUp();
 
     /// The "fame" group of that index. The group first by index is never a level's gift.
@@ -60,6 +63,7 @@ private:
     engine::Injected<monetization::IStoreManager> _storeManager;
     engine::Injected<FameLeveledUpSignal> _fameLeveledUpSignal;
     engine::Injected<monetization::DeltaDNAManagerEvents> _deltaDNAManagerEvents;
+    engine::Injected<data::IGameDB> _gameDB;
 };
 
 }  // namespace glitzway::screens

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "data/catalog/item_config_model.h"
+#include "data/database/connection.h"
 #include "data/database/i_game_db.h"
+#include "data/database/schema.h"
 #include "data/economy/currency_state_model.h"
 #include "runner/progress/player_state_model.h"
 #include "support/fetch.h"
@@ -93,6 +96,30 @@ TEST_F(FameLevelUpServiceTest, AGiftThatTheStoreRefusesIsStillListedAndItsLevelS
     EXPECT_THAT(reports.front().rewards, ElementsAre(Field(&data::ItemConfigData::id, "fame.2.coins")));
     EXPECT_EQ(Balance("SOFT"), 0);
     EXPECT_TRUE(LevelUp().front().levelsGained.empty());
+}
+
+TEST_F(FameLevelUpServiceTest, ALevelWhoseGiftCannotBeSavedStaysUnseenForTheNextResult) {
+    ReachLevel(3);
+    const int before = Balance("SOFT");
+    auto coins = [](int level) {
+        return Fetch<data::ItemConfigModel>()->GetItem(fmt::format("fame.{}.coins", level))->quantity;
+    };
+    // SQLite itself refuses the second gift's coins.
+    const std::filesystem::path file = dataFolder.path() / data::schema::kDatabaseFile;
+    data::Connection(file, data::Connection::Access::Write)
+        .Execute(fmt::format("CREATE TRIGGER refuse BEFORE UPDATE ON state WHEN NEW.state_id = 'currencyState' AND "
+                             "json_extract(NEW.state_data, '$.currencies[0].value') > {} "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                             before + coins(2)));
+    const std::vector<FameGain> reports = LevelUp();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_THAT(reports.front().levelsGained, ElementsAre(2)) << "the level saved whole, and not the one after";
+    EXPECT_EQ(Fetch<runner::PlayerStateModel>()->prevFameLevel(), 2);
+
+    data::Connection(file, data::Connection::Access::Write).Execute("DROP TRIGGER refuse");
+    EXPECT_THAT(LevelUp().front().levelsGained, ElementsAre(3));
+    EXPECT_EQ(Balance("SOFT"), before + coins(2) + coins(3));
+    EXPECT_EQ(Logged("Stand-in analytics: fameLevelUp {"), 2) << "each level once";
 }
 
 }  // namespace
