@@ -184,12 +184,13 @@ TEST_F(Connection, GivesUpOnASilentReachabilityProbeAfterFiveSeconds) {
     engine::Static<engine::Web>().Unmount(peer.Url("/serverTime"));
     for (int probe = 0; probe < 3; ++probe) peer.StaySilent();
 
+    // On the engine's wall clock, which the steps move whatever the machine's speed or load.
     std::optional<bool> reachable;
-    const auto start = std::chrono::steady_clock::now();
+    const float start = engine::Time::realtimeSinceStartup();
     Fetch<NetworkCheck>()->CheckInternetConnectionAsync([&](bool answer) { reachable = answer; });
     driver().WaitUntil([&] { return reachable.has_value(); }, "the probe");
     EXPECT_FALSE(*reachable);
-    EXPECT_NEAR(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5, 1);
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - start, 5, 0.1);
 }
 
 using Handshake = ScriptedServerTest;
