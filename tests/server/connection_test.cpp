@@ -208,32 +208,27 @@ TEST_F(Handshake, HoldsStartUpInADialogUntilARetrySucceeds) {
     EXPECT_EQ(peer.requests().at(0).headers.Find("token"), "");
 }
 
-TEST_F(Handshake, LetsTheGameStepOnAtFullSpeedWhileTheServerIsSlow) {
-    using namespace std::chrono_literals;
-    peer.AnswerSlowly(2000ms, 200);
+TEST_F(Handshake, LetsTheGameStepOnWhileTheServerIsSlow) {
+    peer.AnswerHeld(200);
     Launch();
-    TimeStepsOnTheNetwork();
+    StepThroughHeldAnswers();
     Play("wait-scene Map");
-    // A blocked game makes a handful of steps in the two seconds; a free one 120, or half as many on a loaded machine.
-    EXPECT_GT(networkSteps, 60) << "steps in the two seconds";
-    EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
+    EXPECT_EQ(answersHeldThrough, 1);
+    EXPECT_EQ(peer.heldTooLong(), 0) << "a step waited on the network";
 }
 
-// A server that takes the handshake and never answers holds start-up, at full speed, until each attempt has timed
-// out and the dialog lets the player go on.
-TEST_F(Handshake, LetsTheGameStepOnAtFullSpeedWhileTheServerIsSilent) {
-    using namespace std::chrono_literals;
+// A server that takes the handshake and never answers holds start-up, with the game stepping on, until each attempt
+// has timed out and the dialog lets the player go on.
+TEST_F(Handshake, LetsTheGameStepOnWhileTheServerIsSilent) {
     for (int attempt = 0; attempt < 3; ++attempt) peer.StaySilent();
     Launch();
-    TimeStepsOnTheNetwork();
     for (std::size_t attempt = 1; attempt <= 3; ++attempt) {
         driver().WaitUntil([&] { return peer.requests().size() == attempt; }, "the attempt");
         Play("step 60");
+        EXPECT_TRUE(engine::Static<engine::Web>().hasSocketTransfers()) << "the steps went on while it waited";
         engine::Time::Skip(engine::TimeSpan::FromSeconds(20));
     }
     Play("wait-text Server under maintenance");
-    EXPECT_GT(networkSteps, 150) << "steps in the three seconds on the network, at 60 a second";
-    EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
     Play("tap Continue without handshake\nwait-scene Map");
 }
 
