@@ -31,7 +31,7 @@ TEST_F(SoundLayers, RememberTheirMuteButNotTheirPauseAndAnAdvertsMuteOutlastsAQu
     driver().Restart();
     AwaitScene("Load");
     EXPECT_EQ(Muted(), std::pair(true, true)) << "the game starts muted";
-    // The advert that opens the second session finds both layers muted, and so leaves them so.
+    // The advert that opens the second launch finds both layers muted, and so leaves them so.
     Play("step 5\nkey Escape\nstep 5");
     EXPECT_EQ(Muted(), std::pair(true, true));
     sounds().UnMuteAllLayers();
