@@ -439,11 +439,19 @@ TEST_P(ALevelPlays, ToItsEndAndBackToTheMap) {
     ComeBackWithACharacter();
     EXPECT_EQ(Fetch<data::KESHConfigModel>()->GetBindings().empty(), GetParam().noRuntimeBindings);
     if (GetParam().noRuntimeBindings) {
-        // Every optional service but the two that the game context binds itself.
-        std::string log = Log();
-        int nullProviders = 0;
-        for (size_t at = 0; (at = log.find("no provider for", at)) != std::string::npos; ++at) ++nullProviders;
-        EXPECT_EQ(nullProviders, 13);
+        // Every optional service but the two that the game context binds itself, in the one table's order.
+        const std::string log = Log();
+        constexpr std::string_view kMark = "no provider for ";
+        std::vector<std::string> nullProviders;
+        for (size_t at = 0; (at = log.find(kMark, at)) != std::string::npos;) {
+            at += kMark.size();
+            nullProviders.push_back(log.substr(at, log.find(' ', at) - at));
+        }
+        EXPECT_THAT(nullProviders,
+                    ::testing::ElementsAre("ILocationManager", "IOvraCoreInitializer", "IOvraCoreServices",
+                                           "IAppsFlyer", "ISocialNetworkService", "ISocialService", "IRewardedAds",
+                                           "IBannerAds", "IBillingService", "IAppInfo", "IShareService",
+                                           "INotificationService", "ICrashTools"));
     }
     OpenLevel(2);
     EXPECT_THAT(Play("autoplay"), ::testing::StartsWith("stars: "));

@@ -33,6 +33,7 @@ TEST_F(LogServer, HearsOfTheModulesAndThenOfEveryMessageUntilTheGameQuits) {
               "+node|Tasks|NorvikLog\r\n"
               "+log|NorvikLog|ServerLoggerProvider|debug|0:provider set\r\n"
               "+log|NorvikLog|Late|warning|0.5:caf? | bar\r\n");
+    EXPECT_EQ(Logged("0.5:Warning:                  Late:café | bar"), 1) << "the console's time stamp is the same";
     EXPECT_EQ(Logged("café") + Logged("after quit"), 2);
     EXPECT_EQ(Logged("socket.Send fail"), 0);
 }

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/audio/audio_manager.h"
+#include "engine/storage/preferences.h"
 #include "presentation/sound/pause_game_music.h"
 #include "presentation/stage_test.h"
 
@@ -17,19 +20,23 @@ protected:
     const SoundList click{"general_button"};
 };
 
-TEST_F(SoundLayers, RememberTheirMuteButNotTheirPause) {
+TEST_F(SoundLayers, RememberTheirMuteButNotTheirPauseAndAnAdvertsMuteOutlastsAQuit) {
     sounds().MuteSoundLayer(Music);
     sounds().PauseSoundLayer(Main);
     for (SoundLayer layer : kSoundLayers) sounds().PlayButtonClick(layer);
     EXPECT_FALSE(Playing(Music) || Playing(Main));
 
-    Fetch<PauseGameMusicSignal>()->Dispatch(true);  // Nor the mute of an advert during which the game is quit.
+    sounds().UnMuteAllLayers();
+    Fetch<PauseGameMusicSignal>()->Dispatch(true);  // An advert during which the game is quit.
     driver().Restart();
     AwaitScene("Load");
-    Play("step 5\nkey Escape\nstep 5");  // The advert that opens a second session mutes both layers.
-    for (SoundLayer layer : kSoundLayers) sounds().PlayButtonClick(layer);
-    EXPECT_FALSE(Playing(Music));
-    EXPECT_TRUE(Playing(Main));
+    EXPECT_EQ(Muted(), std::pair(true, true)) << "the game starts muted";
+    // The advert that opens the second launch finds both layers muted, and so leaves them so.
+    Play("step 5\nkey Escape\nstep 5");
+    EXPECT_EQ(Muted(), std::pair(true, true));
+    sounds().UnMuteAllLayers();
+    sounds().PlayButtonClick(Main);
+    EXPECT_TRUE(Playing(Main)) << "the pause is gone";
 }
 
 TEST_F(SoundLayers, ATimedLoopResumesAfterAPauseAndStillEnds) {
@@ -47,22 +54,39 @@ TEST_F(SoundLayers, ATimedLoopResumesAfterAPauseAndStillEnds) {
     EXPECT_TRUE(Playing(Music));
 }
 
-TEST_F(SoundLayers, AnAdvertLeavesEachAsThePlayerHadIt) {
+TEST_F(SoundLayers, AnAdvertStoresItsMuteAndUnmutesOnlyWhatNothingHadMutedAsItAsked) {
+    using Layers = std::pair<bool, bool>;  // Main, Music
+    struct Case {
+        Layers before;
+        int requests;
+        Layers after;
+    };
     auto advert = Fetch<PauseGameMusicSignal>();
-    for (auto before : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    for (auto [before, requests, after] :
+         {Case{{false, false}, 1, {false, false}}, Case{{true, false}, 1, {true, true}},
+          Case{{false, true}, 1, {true, true}}, Case{{true, true}, 1, {true, true}},
+          Case{{false, false}, 2, {true, true}}}) {
+        const std::string label = fmt::format("{} {} muted, {} requests", before.first, before.second, requests);
         sounds().UnMuteAllLayers();
         if (before.first) sounds().MuteSoundLayer(Main);
         if (before.second) sounds().MuteSoundLayer(Music);
-        advert->Dispatch(true);
-        advert->Dispatch(true);
-        EXPECT_EQ(Muted(), std::pair(true, true));
-        EXPECT_TRUE(engine::AudioManager::everythingMuted());
+        for (int request = 0; request < requests; ++request) advert->Dispatch(true);
+        EXPECT_EQ(Muted(), Layers(true, true)) << label;
+        EXPECT_EQ(engine::Preferences::GetInt("soundMute/Main"), 1) << label;
+        EXPECT_TRUE(engine::AudioManager::everythingMuted()) << label;
         advert->Dispatch(false);
-        EXPECT_FALSE(engine::AudioManager::everythingMuted());
-        EXPECT_EQ(Muted(), before);
-        advert->Dispatch(false);
-        EXPECT_EQ(Muted(), before) << "after an end that had no beginning";
+        EXPECT_FALSE(engine::AudioManager::everythingMuted()) << label;
+        EXPECT_EQ(Muted(), after) << label;
+        EXPECT_EQ(engine::Preferences::GetInt("soundMute/Music"), after.second ? 1 : 0) << label;
     }
+
+    // An end with no beginning goes by what the last advert stored.
+    sounds().UnMuteAllLayers();
+    advert->Dispatch(true);
+    advert->Dispatch(false);
+    sounds().MuteSoundLayer(Main);
+    advert->Dispatch(false);
+    EXPECT_EQ(Muted(), Layers(false, false));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "data/events/event_state_model.h"
 #include "data/profile/social_state_model.h"
 #include "engine/base/time.h"
+#include "engine/resources/project_settings.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
+#include "monetization/analytics/delta_dna_manager_events.h"
+#include "monetization/bridge/ovra_mgr.h"
 #include "server/reachability/network_check.h"
 #include "server/server_test.h"
 
@@ -180,12 +184,13 @@ TEST_F(Connection, GivesUpOnASilentReachabilityProbeAfterFiveSeconds) {
     engine::Static<engine::Web>().Unmount(peer.Url("/serverTime"));
     for (int probe = 0; probe < 3; ++probe) peer.StaySilent();
 
+    // On the engine's wall clock, which the steps move whatever the machine's speed or load.
     std::optional<bool> reachable;
-    const auto start = std::chrono::steady_clock::now();
+    const float start = engine::Time::realtimeSinceStartup();
     Fetch<NetworkCheck>()->CheckInternetConnectionAsync([&](bool answer) { reachable = answer; });
     driver().WaitUntil([&] { return reachable.has_value(); }, "the probe");
     EXPECT_FALSE(*reachable);
-    EXPECT_NEAR(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5, 1);
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - start, 5, 0.1);
 }
 
 using Handshake = ScriptedServerTest;
@@ -203,33 +208,43 @@ TEST_F(Handshake, HoldsStartUpInADialogUntilARetrySucceeds) {
     EXPECT_EQ(peer.requests().at(0).headers.Find("token"), "");
 }
 
-TEST_F(Handshake, LetsTheGameStepOnAtFullSpeedWhileTheServerIsSlow) {
-    using namespace std::chrono_literals;
-    peer.AnswerSlowly(2000ms, 200);
+TEST_F(Handshake, LetsTheGameStepOnWhileTheServerIsSlow) {
+    peer.AnswerHeld(200);
     Launch();
-    TimeStepsOnTheNetwork();
+    StepThroughHeldAnswers();
     Play("wait-scene Map");
-    // A blocked game makes a handful of steps in the two seconds; a free one 120, or half as many on a loaded machine.
-    EXPECT_GT(networkSteps, 60) << "steps in the two seconds";
-    EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
+    EXPECT_EQ(answersHeldThrough, 1);
+    EXPECT_EQ(peer.heldTooLong(), 0) << "a step waited on the network";
 }
 
-// A server that takes the handshake and never answers holds start-up, at full speed, until each attempt has timed
-// out and the dialog lets the player go on.
-TEST_F(Handshake, LetsTheGameStepOnAtFullSpeedWhileTheServerIsSilent) {
-    using namespace std::chrono_literals;
+// A server that takes the handshake and never answers holds start-up, with the game stepping on, until each attempt
+// has timed out and the dialog lets the player go on.
+TEST_F(Handshake, LetsTheGameStepOnWhileTheServerIsSilent) {
     for (int attempt = 0; attempt < 3; ++attempt) peer.StaySilent();
     Launch();
-    TimeStepsOnTheNetwork();
     for (std::size_t attempt = 1; attempt <= 3; ++attempt) {
         driver().WaitUntil([&] { return peer.requests().size() == attempt; }, "the attempt");
         Play("step 60");
+        EXPECT_TRUE(engine::Static<engine::Web>().hasSocketTransfers()) << "the steps went on while it waited";
         engine::Time::Skip(engine::TimeSpan::FromSeconds(20));
     }
     Play("wait-text Server under maintenance");
-    EXPECT_GT(networkSteps, 150) << "steps in the three seconds on the network, at 60 a second";
-    EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
     Play("tap Continue without handshake\nwait-scene Map");
+}
+
+TEST_F(Handshake, TellsTheServerAnalyticsAndTheRatingCounterThePackagesOneVersion) {
+    Boot();
+    const std::string version = engine::Project().version;
+    ASSERT_THAT(version, ::testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+    EXPECT_EQ(peer.requests().at(0).headers.Find("clientVersion"), version);
+
+    const std::string carried = fmt::format(R"("clientVersion":"{}")", version);
+    EXPECT_TRUE(Logged("Stand-in analytics: loadingTime {" + carried));
+    Fetch<monetization::DeltaDNAManagerEvents>()->RateGameImpressionEvent();
+    EXPECT_TRUE(Logged("Stand-in analytics: rateGameImpression {" + carried));
+
+    monetization::OVRAMgr::Instance().GetRateUs()->SmallSatisfactionPointReached();
+    EXPECT_EQ(std::to_string(engine::Preferences::GetInt("lastUpdatedVersion")), engine::ReplaceAll(version, ".", ""));
 }
 
 TEST_F(Handshake, LetsThePlayerGoOnWhenTheServerIsDown) {

@@ -231,13 +231,12 @@ TEST_F(ModelSync, ASilentServerIsGivenUpOnWhileTheGameGoesOn) {
     EXPECT_EQ(sync->syncState(), LoggingIn);
 }
 
-TEST_F(ModelSync, TheGameStepsOnAtFullSpeedAndKeepsItsRowsWhateverTheServerDoes) {
-    using namespace std::chrono_literals;
+TEST_F(ModelSync, TheGameStepsOnAndKeepsItsRowsWhateverTheServerDoes) {
     const std::string cutOff = "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{\"cut";
     const std::function<void()> faults[] = {
         [&] {
-            peer.AnswerSlowly(1500ms, 200, kLogin);
-            peer.AnswerSlowly(1500ms, 200, "{}");
+            peer.AnswerHeld(200, kLogin);
+            peer.AnswerHeld(200, "{}");
         },
         [&] {
             for (int attempt = 0; attempt < 3; ++attempt) peer.AnswerRaw(cutOff);
@@ -250,7 +249,7 @@ TEST_F(ModelSync, TheGameStepsOnAtFullSpeedAndKeepsItsRowsWhateverTheServerDoes)
             peer.Answer(200, R"({"playerData":{"currencyState":{"currencies":[)");
         },
     };
-    TimeStepsOnTheNetwork();
+    StepThroughHeldAnswers();
     for (const auto& fault : faults) {
         fault();
         sync->ResumeConnectionAfterHold();
@@ -258,10 +257,8 @@ TEST_F(ModelSync, TheGameStepsOnAtFullSpeedAndKeepsItsRowsWhateverTheServerDoes)
         Settle();
         EXPECT_EQ(StoredTickets(), 7);
     }
-    // A blocked game makes a handful of steps in the three slow seconds; a free one 180, or half as many on a loaded
-    // machine.
-    EXPECT_GT(networkSteps, 90) << "steps in the three slow seconds";
-    EXPECT_LT(longestNetworkStep, 100ms) << std::chrono::duration<double>(longestNetworkStep).count() << " s";
+    EXPECT_EQ(answersHeldThrough, 2);
+    EXPECT_EQ(peer.heldTooLong(), 0) << "a step waited on the network";
     Connect();
     EXPECT_THAT(Upload(), HasSubstr("Tickets")) << "nothing was taken as sent";
 }

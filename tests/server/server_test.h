@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 
 #include <gmock/gmock.h>
 
@@ -27,7 +26,8 @@ inline void Mount(std::string prefix, engine::HttpResponse answer) {
 }
 
 /// The game, started with the address of a scripted server on loopback. The clock and the reachability probe, which
-/// ask by themselves, are answered in process, so that the script is left to the requests under test.
+/// ask by themselves, and the friends' scores that the map asks for as it loads, are answered in process, so that the
+/// script is left to the requests under test.
 class ScriptedServerTest : public GameTest {
 protected:
     /// Up to the handshake.
@@ -36,6 +36,7 @@ protected:
         options.engine.development = true;
         driver();
         Mount(peer.Url("/serverTime"), {.body = R"({"serverTime":"2030-03-12T12:00:00Z"})"});
+        Mount(peer.Url("/players/0/realtionshipsScore/1"), {.body = "[]"});
     }
 
     void Boot() {
@@ -52,22 +53,24 @@ protected:
 
     bool Logged(std::string_view text) const { return engine::Contains(Log(), text); }
 
-    /// From now on notes the longest that one step took on the wall clock while a request was waiting on a socket
-    /// from its start to its end, which a network call that blocks would stretch.
-    void TimeStepsOnTheNetwork() {
-        driver().WrapSteps([this](const drive::Driver::GameStep& step) {
-            const bool waiting = engine::Static<engine::Web>().hasSocketTransfers();
-            const auto start = std::chrono::steady_clock::now();
+    /// From now on lets each held answer go once the game has made this many steps while it was held: a game that
+    /// waited on the network inside a step would never make them, whatever the machine's speed.
+    void StepThroughHeldAnswers(int steps = kStepsWhileHeld) {
+        driver().WrapSteps([this, steps, held = 0](const drive::Driver::GameStep& step) mutable {
             step();
-            if (!waiting || !engine::Static<engine::Web>().hasSocketTransfers()) return;
-            longestNetworkStep = std::max(longestNetworkStep, std::chrono::steady_clock::now() - start);
-            ++networkSteps;
+            if (!peer.holding()) return;
+            if (++held < steps) return;
+            held = 0;
+            peer.ReleaseHeld();
+            ++answersHeldThrough;
         });
     }
 
+    /// Two seconds of the game.
+    static constexpr int kStepsWhileHeld = 120;
+
     ScriptedServer peer;
-    std::chrono::steady_clock::duration longestNetworkStep{};
-    int networkSteps = 0;
+    int answersHeldThrough = 0;
 
 private:
     std::ptrdiff_t _taken = 1;

@@ -25,7 +25,10 @@ namespace {
 using ::testing::HasSubstr;
 
 /// How far the game's clock is from the present, which only the server can have told it: the driver's device clock
-/// starts at a fixed date.
+/// starts at a fixed date, years away. The clock moves with the game's steps, and so falls behind the present as
+/// slowly as a busy machine steps: by far less than an hour.
+constexpr double kNearThePresent = 3600;
+
 double SecondsFromThePresent() {
     const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     const engine::DateTime clock = Fetch<data::ServerTime>()->GetLocalTime().ToUtc();
@@ -55,7 +58,7 @@ TEST(StandInServer, CarriesAPlayerFromOneDeviceToAnother) {
 
     std::string playerId;
     onNewDevice([&](drive::Driver& driver) {
-        driver.WaitUntil([] { return std::abs(SecondsFromThePresent()) < 60; }, "the server's time");
+        driver.WaitUntil([] { return std::abs(SecondsFromThePresent()) < kNearThePresent; }, "the server's time");
         Fetch<data::CurrencyStateModel>()->IncreaseCurrency("Tickets", 321);
         Fetch<data::InventoryStateModel>()->IncreaseQuantity("PremiumMysteryBox", 4);
         Fetch<data::LevelStateModel>()->SetLevel({.id = "1", .score = 900, .xpGained = 3});
@@ -69,7 +72,7 @@ TEST(StandInServer, CarriesAPlayerFromOneDeviceToAnother) {
         EXPECT_EQ(Fetch<data::InventoryStateModel>()->GetQuantity("PremiumMysteryBox"), 4);
         EXPECT_EQ(Fetch<data::LevelStateModel>()->GetLevel("1").xpGained, 3);
         EXPECT_EQ(Fetch<server::ISyncService>()->GetMaxProgress(), 1);
-        EXPECT_NEAR(SecondsFromThePresent(), 0, 60);
+        EXPECT_NEAR(SecondsFromThePresent(), 0, kNearThePresent);
     });
 }
 

@@ -10,7 +10,9 @@
 #include "data/events/event_state_model.h"
 #include "data/profile/relationship_state_model.h"
 #include "data/progress/progress_state_model.h"
+#include "engine/base/statics.h"
 #include "engine/base/text.h"
+#include "engine/net/web.h"
 #include "engine/scene/game_object.h"
 #include "engine/social/social.h"
 #include "engine/storage/preferences.h"
@@ -225,6 +227,18 @@ namespace glitzway::tests {
 namespace {
 
 using FriendsInARun = GameTest;
+
+TEST_F(FriendsInARun, TheMapAsksForTheScoresOfTheHighestLevelEvenWithNoFriendsYet) {
+    ComeBackWithACharacter();
+    std::vector<std::string> asked;
+    engine::Static<engine::Web>().Mount("http://stand-in.invalid/players/", [&](const engine::HttpRequest& request) {
+        asked.push_back(request.url.substr(request.url.rfind('/') + 1));
+        return engine::HttpResponse{.body = "[]"};
+    });
+    Play("wait-scene Map\nstep 60");
+    ASSERT_EQ(Fetch<data::RelationshipStateModel>()->GetFriendCount(), 0);
+    EXPECT_THAT(asked, ElementsAre("1")) << "a fresh player has reached no level, and asks for the first";
+}
 
 TEST_F(FriendsInARun, AfterALoginTheRunAimsAtTheDemoFriendsScores) {
     ComeBackWithACharacter();

@@ -11,6 +11,8 @@ namespace glitzway::tests {
 namespace {
 
 constexpr std::chrono::milliseconds kStopCheckInterval{5};
+/// Only for a game that never lets a held answer go: no step of a working one comes near it.
+constexpr std::chrono::minutes kLongestHold{1};
 
 std::string Print(int status, std::string_view body, const engine::HttpHeaders& headers) {
     std::string text = engine::HttpResponse{.status = status}.StatusLine() + "\r\n";
@@ -59,8 +61,8 @@ void ScriptedServer::FallSilentAfter(std::string bytes) {
     Queue({.bytes = std::move(bytes), .thenSilent = true});
 }
 
-void ScriptedServer::AnswerSlowly(std::chrono::milliseconds pause, int status, std::string_view body) {
-    Queue({Print(status, body, {}), pause});
+void ScriptedServer::AnswerHeld(int status, std::string_view body) {
+    Queue({.bytes = Print(status, body, {}), .held = true});
 }
 
 std::vector<ScriptedServer::Request> ScriptedServer::requests() const {
@@ -80,15 +82,25 @@ void ScriptedServer::Serve(std::stop_token stop) {
             continue;
         }
         const std::string_view bytes = *answer.bytes;
-        const std::size_t half = answer.pause.count() > 0 ? bytes.size() / 2 : bytes.size();
+        const std::size_t half = answer.held ? bytes.size() / 2 : bytes.size();
         connection->Write(bytes.substr(0, half));
-        for (auto end = std::chrono::steady_clock::now() + answer.pause;
-             std::chrono::steady_clock::now() < end && !stop.stop_requested();) {
-            std::this_thread::sleep_for(kStopCheckInterval);
-        }
+        if (answer.held) Hold(stop);
         connection->Write(bytes.substr(half));
         if (answer.thenSilent) silent.push_back(std::move(*connection));
     }
+}
+
+void ScriptedServer::Hold(const std::stop_token& stop) {
+    _release = false;
+    _holding = true;
+    for (const auto end = std::chrono::steady_clock::now() + kLongestHold; !_release && !stop.stop_requested();) {
+        if (std::chrono::steady_clock::now() >= end) {
+            ++_heldTooLong;
+            break;
+        }
+        std::this_thread::sleep_for(kStopCheckInterval);
+    }
+    _holding = false;
 }
 
 void ScriptedServer::Queue(Scripted answer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -38,8 +39,14 @@ public:
     void StaySilent();
     /// Sends these bytes, and then keeps the connection open and says nothing more.
     void FallSilentAfter(std::string bytes);
-    /// Sends the first half of the answer, waits, and then the rest.
-    void AnswerSlowly(std::chrono::milliseconds pause, int status, std::string_view body = {});
+    /// Sends the first half of the answer, and the rest once `ReleaseHeld` is called: by a test that steps the game,
+    /// so that a game that waited on the network inside a step would never get there. Should it never come, the rest
+    /// goes after a minute, and counts in `heldTooLong`.
+    void AnswerHeld(int status, std::string_view body = {});
+    /// Whether an answer is held now and not yet released.
+    bool holding() const { return _holding && !_release; }
+    void ReleaseHeld() { _release = true; }
+    int heldTooLong() const { return _heldTooLong; }
 
     std::vector<Request> requests() const;
 
@@ -47,11 +54,12 @@ private:
     struct Scripted {
         /// None for silence.
         std::optional<std::string> bytes;
-        std::chrono::milliseconds pause{0};
+        bool held = false;
         bool thenSilent = false;
     };
 
     void Serve(std::stop_token stop);
+    void Hold(const std::stop_token& stop);
     void Queue(Scripted answer);
     Scripted AnswerTo(Request request);
 
@@ -59,6 +67,8 @@ private:
     mutable std::mutex _mutex;
     std::deque<Scripted> _script;
     std::vector<Request> _requests;
+    std::atomic<bool> _holding = false, _release = false;
+    std::atomic<int> _heldTooLong = 0;
     std::jthread _thread;
 };
 

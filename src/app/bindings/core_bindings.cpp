@@ -55,10 +55,6 @@ class CoreLayer : public LayerBindings {
         game.binder.Bind<StartSignal>().ToSingleton();
         game.binder.Bind<OnDestroySignal>().ToSingleton();
     }
-
-    void LoadNullBindings(engine::InjectionBinder& binder) const override {
-        LoadNullProvider<IAppInfo, NullAppInfoService>(binder);
-    }
 };
 
 }  // namespace

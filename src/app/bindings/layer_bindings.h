@@ -20,8 +20,6 @@ public:
     virtual void DeclareKernelServices(core::KernelServices& /*services*/) const {}
     virtual void BindMainContext(Wiring& /*main*/) const {}
     virtual void BindGameContext(Wiring& /*game*/) const {}
-    /// Calls `LoadNullProvider` for each optional service, once the database's bindings have been made.
-    virtual void LoadNullBindings(engine::InjectionBinder& /*binder*/) const {}
 };
 
 const LayerBindings& CoreBindings();

@@ -31,12 +31,6 @@ class MonetizationLayer : public LayerBindings {
     void BindMainContext(Wiring& main) const override {
         main.ShareAs<OVraAndroidPermissionsWrapper, IAndroidPermissionWrapper>();
     }
-
-    void LoadNullBindings(engine::InjectionBinder& binder) const override {
-        LoadNullProvider<IOvraCoreInitializer, NullOvraCoreInitializer>(binder);
-        LoadNullProvider<IOvraCoreServices, NullOvraCoreServices>(binder);
-        LoadNullProvider<ICrashTools, NullOvraCrashTools>(binder);
-    }
 };
 
 }  // namespace

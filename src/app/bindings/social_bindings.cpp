@@ -86,12 +86,6 @@ class SocialLayer : public LayerBindings {
         main.Share<RequestMultiplayerMatchSignal, RequestMultiplayerQuickMatchSignal, RequestMultiplayerInviteSignal,
                    RequestMultiplayerWaitingRoomSignal>();
     }
-
-    void LoadNullBindings(engine::InjectionBinder& binder) const override {
-        LoadNullProvider<social::ISocialService, social::NullSocialProvider>(binder);
-        LoadNullProvider<social::ISocialNetworkService, social::NullSocialNetworkProvider>(binder);
-        LoadNullProvider<social::IShareService, social::NullShareServiceProvider>(binder);
-    }
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "core/lifecycle/lifecycle_signals.h"
 #include "monetization/adverts/advert_views.h"
 #include "monetization/adverts/more_apps_button_view.h"
-#include "monetization/adverts/null_adverts.h"
 #include "monetization/adverts/ovra_banner_ads_provider.h"
 #include "monetization/adverts/ovra_location_manager_provider.h"
 #include "monetization/adverts/ovra_rewarded_ads_provider.h"
@@ -13,7 +12,6 @@
 #include "monetization/analytics/analytics_service.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
 #include "monetization/analytics/kesh_analytics_provider.h"
-#include "monetization/analytics/null_analytics_provider.h"
 #include "monetization/analytics/report_segments.h"
 #include "monetization/billing/billing_demo.h"
 #include "monetization/energy/energy_counter_view.h"
@@ -23,7 +21,6 @@
 #include "monetization/providers/apps_flyer.h"
 #include "monetization/providers/audience.h"
 #include "monetization/providers/sdk_signals.h"
-#include "monetization/rate_us/null_rate_us_service.h"
 #include "monetization/rate_us/rate_us_service.h"
 #include "monetization/rate_us/rate_us_state_model.h"
 #include "monetization/rate_us/rate_us_view.h"
@@ -32,7 +29,6 @@
 #include "monetization/rewards/reward_service.h"
 #include "monetization/store/engine_iap_provider.h"
 #include "monetization/store/example_shop.h"
-#include "monetization/store/null_billing_service.h"
 #include "monetization/store/purchase_commands.h"
 #include "monetization/store/restore_commands.h"
 #include "monetization/store/store_buttons.h"
@@ -116,17 +112,6 @@ class StoreLayer : public LayerBindings {
         game.Share<DeltaDNAManagerEvents>();
         game.ShareSignal<ReportSegmentsSignal, ReportSegmentsCommand>();
         core::ReBind<IRateUsService>(game.binder).CrossContext().ToSingleton<RateUsService>();
-    }
-
-    void LoadNullBindings(engine::InjectionBinder& binder) const override {
-        LoadNullProvider<ILocationManager, NullLocations>(binder);
-        LoadNullProvider<IBannerAds, NullBannerAds>(binder);
-        LoadNullProvider<IRewardedAds, NullRewardedAds>(binder);
-        LoadNullProvider<IAnalyticsService, NullAnalyticsProvider>(binder);
-        LoadNullProvider<IBillingService, NullBillingService>(binder);
-        LoadNullProvider<IAppsFlyer, NullOvraAppsFlyer>(binder);
-        LoadNullProvider<INotificationService, NullNotificationService>(binder);
-        LoadNullProvider<IRateUsService, NullRateUsService>(binder);
     }
 };
 

@@ -1,8 +1,7 @@
 #include "core/logging/log_server.h"
 
 #include "engine/base/log.h"
-#include "engine/base/text.h"
-#include "engine/base/time.h"
+#include "util/logging/engine_logger_provider.h"
 #include "util/text/string_extensions.h"
 
 namespace glitzway::core {
@@ -68,9 +67,9 @@ LogServerClient::Handler LogServerClient::Sender(std::string_view severity, Hand
 }
 
 void LogServerClient::SendMessage(std::string_view severity, std::string_view module, std::string_view message) {
-    std::string time = engine::NumberText(engine::Time::time());
     try {
-        _socket->Send(ToByteArray(fmt::format("+log|NorvikLog|{}|{}|{}:{}\r\n", module, severity, time, message)));
+        _socket->Send(ToByteArray(
+            fmt::format("+log|NorvikLog|{}|{}|{}:{}\r\n", module, severity, util::LogTimeStamp(), message)));
     } catch (const engine::SocketError& error) {
         engine::LogInfo("ServerLoggerProvider: socket.Send fail {} {}", _passthrough ? 1 : 2, error.what());
     }

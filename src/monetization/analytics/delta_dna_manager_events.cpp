@@ -86,7 +86,7 @@ public:
 
     Builder& Coins() { return Add("coinBalance", _catalogue._currencyState->GetCurrencyAmount("SOFT")); }
     Builder& Statues() { return Add("statueBalance", _catalogue._currencyState->GetCurrencyAmount("HARD")); }
-    Builder& VersionAndCoins() { return Add("clientVersion", BuildVersion::versionNumber).Coins(); }
+    Builder& VersionAndCoins() { return Add("clientVersion", BuildVersion::versionNumber()).Coins(); }
 
     Builder& UserLevel() {
         return Add("userLevel", _catalogue._playerLevel ? _catalogue._playerLevel->IndexOfLastLevelFinish() : 0);

@@ -1,7 +1,6 @@
 #include "presentation/sound/pause_game_music.h"
 
 #include "engine/audio/audio_manager.h"
-#include "engine/base/statics.h"
 #include "engine/base/text.h"
 #include "util/logging/core_logger.h"
 #include "util/preferences/zefo_player_prefs.h"
@@ -11,11 +10,6 @@ namespace glitzway::presentation {
 namespace {
 
 constexpr char kWasMutedKey[] = "SoundMutedBeforeOvraPauseMusic";
-
-/// Set from an advert's first request, of which there may be several, until its end.
-struct BeforeAdvert {
-    std::optional<PerLayer<bool>> muted;
-};
 
 }  // namespace
 
@@ -32,22 +26,15 @@ void PauseGameMusicCommand::Execute() {
 
 void PauseGameMusicCommand::Mute() {
     logger->Log(Tag(), "PauseGameMusicCommand - Attempting to mute game sounds");
-    auto& before = engine::Static<BeforeAdvert>().muted;
-    if (!before) {
-        before.emplace();
-        for (SoundLayer layer : kSoundLayers) (*before)[layer] = _soundManager->IsLayerMuted(layer);
-        util::ZefoPlayerPrefs::SetValue(kWasMutedKey, (*before)[SoundLayer::Main] || (*before)[SoundLayer::Music]);
-    }
-    _soundManager->MuteAllLayersForNow();
+    // A second request of the same advert finds both layers muted by the first, and so keeps them muted after it.
+    util::ZefoPlayerPrefs::SetValue(
+        kWasMutedKey, _soundManager->IsLayerMuted(SoundLayer::Main) || _soundManager->IsLayerMuted(SoundLayer::Music));
+    _soundManager->MuteAllLayers();
 }
 
 void PauseGameMusicCommand::Restore() {
     logger->Log(Tag(), "PauseGameMusicCommand - Attempting to unmute game sounds");
-    auto before = std::exchange(engine::Static<BeforeAdvert>().muted, std::nullopt);
-    for (SoundLayer layer : kSoundLayers) {
-        bool wasMuted = before ? (*before)[layer] : util::ZefoPlayerPrefs::GetValue(kWasMutedKey, false);
-        if (!wasMuted) _soundManager->UnMuteSoundLayer(layer);
-    }
+    if (!util::ZefoPlayerPrefs::GetValue(kWasMutedKey, false)) _soundManager->UnMuteAllLayers();
 }
 
 void EnginePauseGameMusicCommand::Execute() {

@@ -8,7 +8,8 @@ namespace glitzway::presentation {
 /// True as a full-screen advert begins, and false as it ends.
 struct PauseGameMusicSignal : engine::Signal<bool> {};
 
-/// Mutes the framework's layers for the advert, and afterwards leaves each as the player had it.
+/// Mutes the framework's layers for the advert and stores the mute, so that a game quit during it starts muted.
+/// Afterwards it unmutes both, unless either was muted as the advert asked: then both stay muted.
 class PauseGameMusicCommand : public core::GameCommand {
 public:
     void Inject(engine::Injector& inject) override;

@@ -43,13 +43,6 @@ void SoundManager::MuteAllLayers() {
     for (SoundLayer layer : kSoundLayers) MuteSoundLayer(layer);
 }
 
-void SoundManager::MuteAllLayersForNow() {
-    for (SoundLayer layer : kSoundLayers) {
-        _player->MuteLayer(layer, true);
-        _channelMute[layer] = true;
-    }
-}
-
 void SoundManager::UnMuteAllLayers() {
     for (SoundLayer layer : kSoundLayers) UnMuteSoundLayer(layer);
 }

@@ -34,8 +34,6 @@ public:
     void MuteSoundLayer(SoundLayer layer) { SetMuted(layer, true); }
     void UnMuteSoundLayer(SoundLayer layer) { SetMuted(layer, false); }
     void MuteAllLayers();
-    /// Stores nothing, so a game that is quit meanwhile starts again as the player had it.
-    void MuteAllLayersForNow();
     void UnMuteAllLayers();
 
     void PauseSoundLayer(SoundLayer layer);

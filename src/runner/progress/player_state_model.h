@@ -34,6 +34,8 @@ public:
     int IncreaseFamePoints(int collectedFamePoints);
     /// The levels gained since the last call.
     std::vector<int> CheckIfLeveledUp();
+    /// Marks the levels up to this one as reported, as `CheckIfLeveledUp` marks all that were gained.
+    void SetFameLevelSeen(int level) { Store(_data.prevFameLevel, level); }
     /// How full the fame bar is now, and was before.
     float GetNormalizedFamePoints() const { return Fill(_data.famePoints, _data.fameLevel); }
     float GetNormalizedPrevFamePoints() const { return Fill(_data.prevFamePoints, _data.prevFameLevel); }

@@ -4,7 +4,6 @@
 #include "runner/progress/player_state_model.h"
 #include "screens/config/title_config_model.h"
 #include "screens/fame/fame_level_up_screen.h"
-#include "screens/fame/fame_level_up_service.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -43,7 +42,7 @@ void FameBar::Describe(engine::Fields& fields) {
 
 void FameBar::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
-    inject(_playerStateModel, _titleConfigModel, _fameLevelUpService);
+    inject(_playerStateModel, _titleConfigModel);
 }
 
 void FameBar::Awake() {
@@ -157,8 +156,6 @@ void FameBar::StopGlow() {
 
 void FameBar::OpenLevelUpScreen(int newLevel, std::string title, std::string flavor,
                                 std::vector<data::ItemConfigData> rewards, int levelsGained) {
-    if (std::optional<std::vector<data::ItemConfigData>> granted = _fameLevelUpService->CollectLevelUp())
-        rewards = std::move(*granted);
     FameLevelUpScreen::Create()->Show(newLevel, std::move(title), std::move(flavor), std::move(rewards), levelsGained);
 }
 

@@ -19,7 +19,6 @@ class PlayerStateModel;
 
 namespace glitzway::screens {
 
-class FameLevelUpService;
 class TitleConfigModel;
 
 /// The player's fame level, its title, and a bar that fills towards the next level. On the map it shows where the
@@ -61,7 +60,6 @@ private:
     void SetBarWidth(float width);
     void StopGlow();
     void ResetLevelNumber();
-    /// The levels are seen, and paid, as their screen opens. Levels that nothing had reported keep the rewards given.
     void OpenLevelUpScreen(int newLevel, std::string title, std::string flavor,
                            std::vector<data::ItemConfigData> rewards, int levelsGained);
 
@@ -74,7 +72,6 @@ private:
 
     engine::Injected<runner::PlayerStateModel> _playerStateModel;
     engine::Injected<TitleConfigModel> _titleConfigModel;
-    engine::Injected<FameLevelUpService> _fameLevelUpService;
 
     engine::Ref<engine::Text> _fameRankName, _fameLevelNum;
     engine::Ref<engine::RectTransform> _fillBar, _glowRoot;

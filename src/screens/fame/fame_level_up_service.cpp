@@ -1,6 +1,7 @@
 #include "screens/fame/fame_level_up_service.h"
 
 #include "data/catalog/item_config_model.h"
+#include "data/database/unit_of_work.h"
 #include "engine/base/log.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
 #include "monetization/store/i_store_manager.h"
@@ -25,35 +26,42 @@ VirtualCurrencyData Reported(const std::optional<ItemConfigData>& currency) {
 
 void FameLevelUpService::Inject(engine::Injector& inject) {
     inject(_itemConfigModel, _itemGroupConfigModel, _playerStateModel, _storeManager, _fameLeveledUpSignal,
-           _deltaDNAManagerEvents);
+           _deltaDNAManagerEvents, _gameDB);
 }
 
 void FameLevelUpService::LevelUp() {
-    FameGain gain{.startXpValue = _playerStateModel->GetNormalizedPrevFamePoints(),
+    FameGain gain{.levelsGained = {},
+                  .rewards = {},
+                  .startXpValue = _playerStateModel->GetNormalizedPrevFamePoints(),
                   .endXPValue = _playerStateModel->GetNormalizedFamePoints()};
     for (int level = _playerStateModel->prevFameLevel() + 1; level <= _playerStateModel->fameLevel(); ++level) {
+        const std::optional<data::ItemGroupConfigData> group = GetRewardConfigData(level);
+        // A level is seen exactly when its gift is paid. One that could not be saved is found again by the next call.
+        data::UnitOfWork work(*_gameDB);
+        _playerStateModel->SetFameLevelSeen(level);
+        if (group) {
+            // Paid in currency, so granted before the call returns. What comes of it changes nothing here.
+            _storeManager->BuyItemGroup(group->id).Then([](const monetization::BuyItemResult&) {});
+        } else {
+            engine::LogWarning("FameLevelUpService - fame level {} has no reward group", level);
+        }
+        if (!work.Commit()) {
+            engine::LogError("FameLevelUpService - fame level {} and its gift could not be saved", level);
+            break;
+        }
         gain.levelsGained.push_back(level);
-        for (ItemConfigData& item : Contents(level)) gain.rewards.push_back(std::move(item));
-    }
-    _fameLeveledUpSignal->Dispatch(std::move(gain));
-}
-
-std::optional<std::vector<ItemConfigData>> FameLevelUpService::CollectLevelUp() {
-    const std::vector<int> levels = _playerStateModel->CheckIfLeveledUp();
-    if (levels.empty()) return std::nullopt;
-    std::vector<ItemConfigData> rewards;
-    for (int level : levels) {
+        if (!group) continue;
         std::optional<ItemConfigData> soft, other;
-        for (ItemConfigData& item : Grant(level)) {
+        for (ItemConfigData& item : Contents(*group)) {
             if (item.itemType == ItemType::Currency) (item.itemTypeKey == "SOFT" ? soft : other) = item;
-            rewards.push_back(std::move(item));
+            gain.rewards.push_back(std::move(item));
         }
         const runner::GameRuntime* run = runner::GameRuntime::Runtime.get();
         const runner::PlayerController* player = runner::PlayerController::player.get();
         _deltaDNAManagerEvents->FameLevelUp(player ? player->gameObject().name() : "", std::to_string(level),
                                             Reported(soft), Reported(other), run ? run->Score() : 0);
     }
-    return rewards;
+    _fameLeveledUpSignal->Dispatch(std::move(gain));
 }
 
 std::optional<data::ItemGroupConfigData> FameLevelUpService::GetRewardConfigData(int whichLevel) const {
@@ -64,33 +72,13 @@ std::optional<data::ItemGroupConfigData> FameLevelUpService::GetRewardConfigData
     return std::nullopt;
 }
 
-std::vector<ItemConfigData> FameLevelUpService::Contents(int level) const {
-    const std::optional<data::ItemGroupConfigData> group = GetRewardConfigData(level);
-    if (!group) return {};
+std::vector<ItemConfigData> FameLevelUpService::Contents(const data::ItemGroupConfigData& group) const {
     std::vector<ItemConfigData> items;
-    for (const std::string& id : group->items) {
+    for (const std::string& id : group.items) {
         std::optional<ItemConfigData> item = _itemConfigModel->GetItem(id);
         if (item && item->itemType != ItemType::PackCost) items.push_back(std::move(*item));
     }
     return items;
-}
-
-std::vector<ItemConfigData> FameLevelUpService::Grant(int level) {
-    const std::optional<data::ItemGroupConfigData> group = GetRewardConfigData(level);
-    if (!group) {
-        engine::LogWarning("FameLevelUpService - fame level {} has no reward group", level);
-        return {};
-    }
-    // The gift is paid in currency, so the store answers before the call returns; a later answer counts as a refusal.
-    auto granted = std::make_shared<bool>(false);
-    _storeManager->BuyItemGroup(group->id).Then(
-        [granted](const monetization::BuyItemResult& result) { *granted = result.succeeded(); });
-    if (!*granted) {
-        engine::LogError("FameLevelUpService - the store refused the reward group {} of fame level {}", group->id,
-                         level);
-        return {};
-    }
-    return Contents(level);
 }
 
 }  // namespace glitzway::screens

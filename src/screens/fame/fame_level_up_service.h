@@ -13,8 +13,9 @@ class DeltaDNAManagerEvents;
 }  // namespace glitzway::monetization
 
 namespace glitzway::data {
+class IGameDB;
 class ItemConfigModel;
-}
+}  // namespace glitzway::data
 
 namespace glitzway::runner {
 class PlayerStateModel;
@@ -36,29 +37,25 @@ struct FameGain {
 /// Sent once for each report, also when no level was gained.
 struct FameLeveledUpSignal : engine::Signal<FameGain> {};
 
-/// Hands out the gifts of the fame levels that a run has reached. A level is reported at each run's end until the
-/// player has seen its level-up screen; it is rewarded once, when that screen opens, so that a game closed before
-/// the screen came up shows it, and pays it, at the next result.
+/// Hands out the gifts of the fame levels that a run has reached. Each level is reported, and paid, once: by the call
+/// that first finds it, whether or not its level-up screen then comes up. A level's gift and its mark as seen are
+/// saved together or not at all.
 class FameLevelUpService : public engine::Injectable {
 public:
     void Inject(engine::Injector& inject) override;
 
-    /// Reports, through `FameLeveledUpSignal` and before it returns, the levels not yet seen and what their gifts
-    /// hold. It grants nothing: `CollectLevelUp` does, when the level-up screen opens.
+    /// Marks the levels gained since the last call as seen, buys each one's gift through the store and reports it to
+    /// analytics, and then reports them all, with what the gifts hold, through `FameLeveledUpSignal` before it
+    /// returns. A gift that the store refuses is still listed; a level that could not be saved is not, nor any after
+    /// it.
     void LevelUp();
-
-    /// Marks the levels reported as seen and grants their gifts. Answers what was granted (a level without a gift,
-    /// or whose gift the store refuses, gives nothing), or nothing at all when no level was waiting.
-    std::optional<std::vector<data::ItemConfigData>> CollectLevelUp();
 
     /// The "fame" group of that index. The group first by index is never a level's gift.
     std::optional<data::ItemGroupConfigData> GetRewardConfigData(int whichLevel) const;
 
 private:
-    /// What the level's gift holds, without its price tag; nothing when it has none.
-    std::vector<data::ItemConfigData> Contents(int level) const;
-    /// Grants the level's gift and answers what it held, or nothing when it has none or could not be granted.
-    std::vector<data::ItemConfigData> Grant(int level);
+    /// What the gift holds, without its price tag.
+    std::vector<data::ItemConfigData> Contents(const data::ItemGroupConfigData& group) const;
 
     engine::Injected<data::ItemConfigModel> _itemConfigModel;
     engine::Injected<data::ItemGroupConfigModel> _itemGroupConfigModel;
@@ -66,6 +63,7 @@ private:
     engine::Injected<monetization::IStoreManager> _storeManager;
     engine::Injected<FameLeveledUpSignal> _fameLeveledUpSignal;
     engine::Injected<monetization::DeltaDNAManagerEvents> _deltaDNAManagerEvents;
+    engine::Injected<data::IGameDB> _gameDB;
 };
 
 }  // namespace glitzway::screens

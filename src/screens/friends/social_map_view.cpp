@@ -2,13 +2,11 @@
 
 #include "data/profile/relationship_state_model.h"
 #include "data/profile/social_state_model.h"
-#include "data/progress/progress_state_model.h"
 #include "engine/graphics/sprite.h"
 #include "engine/net/web_request.h"
 #include "screens/map/map_manager.h"
 #include "server/images/remote_image_service.h"
 #include "server/sync/i_sync_service.h"
-#include "social/friends/social_sync.h"
 
 namespace glitzway::screens {
 
@@ -20,7 +18,7 @@ void SocialMapView::Describe(engine::Fields& fields) {
 void SocialMapView::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
     inject(_remoteImageService, _socialStateModel, _relationshipStateModel, _relationshipsUpdateSignal);
-    inject(_socialImageReadySignal, _syncService, _socialSync, _progressStateModel);
+    inject(_socialImageReadySignal, _syncService);
 }
 
 void SocialMapView::OnRegister() {
@@ -28,13 +26,6 @@ void SocialMapView::OnRegister() {
     _displayer = gameObject().GetComponent<IMapImagesDisplayer>();
     if (!_displayer) engine::LogError("Cannot find a behaviour implementing the map images displayer interface");
     ShowImagesOnMap();
-    RefreshScores();
-}
-
-void SocialMapView::RefreshScores() {
-    // Without friends there are no scores to ask for.
-    if (_relationshipStateModel->GetFriendCount() == 0) return;
-    _socialSync->RefreshRelationsScores(std::to_string(std::max(1, _progressStateModel->GetMaxLevel())));
 }
 
 void SocialMapView::AddListeners() {
@@ -85,7 +76,6 @@ engine::Coroutine SocialMapView::ShowPicture(std::string url, int level) {
 void SocialMapView::OnRelationshipsUpdated() {
     engine::LogInfo("MapView.OnRelationshipsUpdated triggered - Attempt to display friends images");
     ShowFriendsImages();
-    RefreshScores();
 }
 
 }  // namespace glitzway::screens

@@ -6,15 +6,11 @@
 #include "engine/routines/coroutine.h"
 
 namespace glitzway::data {
-class ProgressStateModel;
 class RelationshipStateModel;
 class SocialStateModel;
 struct RelationshipsUpdateSignal;
 struct SocialImageReadySignal;
 }  // namespace glitzway::data
-namespace glitzway::social {
-class ISocialSync;
-}
 namespace glitzway::server {
 class ISyncService;
 class RemoteImageService;
@@ -25,8 +21,7 @@ namespace glitzway::screens {
 class IMapImagesDisplayer;
 
 /// Pins the player's picture and each friend's on the level that they have reached. It sits beside the map's
-/// displayer, and shows the friends again whenever the server has refreshed them. As the map loads, and when the
-/// friends change, it asks for their scores on the highest level reached, which the run's next-friend indicator reads.
+/// displayer, and shows the friends again whenever the server has refreshed them.
 class SocialMapView : public core::GameView {
 public:
     void Describe(engine::Fields& fields) override;
@@ -43,8 +38,6 @@ private:
     void OnRegister() override;
     void AddListeners() override;
     void RemoveListeners() override;
-    /// Those of the highest level reached, at most once an interval.
-    void RefreshScores();
     engine::Coroutine ShowFriends(std::vector<std::pair<std::string, int>> pictures);
     /// Nothing for an empty address, a failed download or level 0.
     engine::Coroutine ShowPicture(std::string url, int level);
@@ -55,8 +48,6 @@ private:
     engine::Injected<data::RelationshipsUpdateSignal> _relationshipsUpdateSignal;
     engine::Injected<data::SocialImageReadySignal> _socialImageReadySignal;
     engine::Injected<server::ISyncService> _syncService;
-    engine::Injected<social::ISocialSync> _socialSync;
-    engine::Injected<data::ProgressStateModel> _progressStateModel;
     engine::Ref<IMapImagesDisplayer> _displayer;
 };
 

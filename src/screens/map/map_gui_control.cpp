@@ -108,7 +108,7 @@ void MapGuiControl::Inject(engine::Injector& inject) {
            _requestRewardedAdsSignal, _rewardedAds, _rewardedAdResultSignal, _currencyStateModel, _serverTime,
            _networkCheck, _progressStateModel, _signalBlackboardHax, _modelSyncCompletedSignal, _itemConfigModel,
            _itemGroupConfigModel, _inventoryStateModel, _mysteryBoxOpenedSignal, _openMysteryBoxSignal, _billingService,
-           _purchasesRestoredSignal);
+           _purchasesRestoredSignal, _socialSync);
 }
 
 void MapGuiControl::Awake() {
@@ -128,6 +128,7 @@ void MapGuiControl::Start() {
     CheckExclamation_Me();
     CheckExclamation_Shop();
     _interstitialDoneSignal->AddListener({this, &MapGuiControl::AdClosedOrFailed});
+    RefreshScoreDataOnSceneLoad();
     _modelSyncCompletedSignal->AddListener({this, &MapGuiControl::SyncComplete});
     if (auto shop = ZefoShop::instance()) {
         for (auto refresh : {&MapGuiControl::CheckExclamation_Shop, &MapGuiControl::CheckExclamation_Me,
@@ -137,7 +138,7 @@ void MapGuiControl::Start() {
         }
         shop->onShopOpenEvent += {this, &MapGuiControl::DisableCameraForShop};
     }
-    if (_versionNumber) _versionNumber->SetText(std::string(monetization::BuildVersion::displayVersion));
+    if (_versionNumber) _versionNumber->SetText(monetization::BuildVersion::displayVersion());
 }
 
 void MapGuiControl::OnDestroy() {
@@ -328,6 +329,10 @@ void MapGuiControl::onCreditsButtonClick() {
 void MapGuiControl::onButtonCharacterSelectionTap() {
     deltaDNAmanager->ShopEnteredEvent("0", "CharacterSelection", "Item", engine::Scenes::activeName());
     presentation::LevelLoader::LoadCustomScene("CharacterSelection");
+}
+
+void MapGuiControl::RefreshScoreDataOnSceneLoad() {
+    _socialSync->RefreshRelationsScores(std::to_string(std::max(1, _progressStateModel->GetMaxLevel())));
 }
 
 void MapGuiControl::setAndCheck() {

@@ -22,6 +22,7 @@
 #include "runner/progress/player_state_model.h"
 #include "server/reachability/network_check.h"
 #include "server/sync/model_sync_signals.h"
+#include "social/friends/social_sync.h"
 
 namespace glitzway::screens {
 
@@ -110,6 +111,9 @@ private:
     void CheckExclamation_Shop();
     bool CheckShopIfYouCanBuyUpgrade() const;
     void RestorePurchaseComplete(bool done);
+    /// Those of the highest level reached, which the run's next-friend indicator reads, whether or not there are
+    /// friends yet: at most once an interval.
+    void RefreshScoreDataOnSceneLoad();
     void SyncComplete();
     void ReEnableCamera();
     void DisableCameraForShop();
@@ -148,6 +152,7 @@ private:
     engine::Injected<monetization::OpenMysteryBoxSignal> _openMysteryBoxSignal;
     engine::Injected<monetization::IBillingService> _billingService;
     engine::Injected<monetization::PurchasesRestoredSignal> _purchasesRestoredSignal;
+    engine::Injected<social::ISocialSync> _socialSync;
 };
 
 }  // namespace glitzway::screens

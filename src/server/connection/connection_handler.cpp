@@ -8,6 +8,7 @@
 #include "data/profile/social_state_model.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/resources/project_settings.h"
 #include "server/connection/connection_config.h"
 #include "server/connection/player_identity.h"
 #include "util/logging/string_logging_extensions.h"
@@ -100,7 +101,7 @@ void ConnectionHandler::Inject(engine::Injector& inject) {
 void ConnectionHandler::Init(engine::Ref<data::IGameDB> gameDB) {
     if (gameDB) _gameDB = *gameDB;
     _url = ConnectionConfig::ServerUrl();
-    _clientVersion = ConnectionConfig::Text("clientVersion", kDefaultVersion);
+    _clientVersion = ConnectionConfig::Text("clientVersion", engine::Project().version);
     _clientConfigVersion = ConnectionConfig::Text("clientConfigVersion", kDefaultVersion);
 }
 

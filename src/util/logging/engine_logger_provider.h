@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/log.h"
 #include "util/logging/core_logger.h"
 
 namespace glitzway::util {
+
+/// The time stamp of a log line, wherever the line goes: the engine's wall clock since it started, in the shortest
+/// text that reads back as the same number ("12.5").
+std::string LogTimeStamp();
 
 /// The provider that the logger starts with: one line of the engine's console for each message.
 class EngineLoggerProvider : public CoreLogger::ILoggerProvider {

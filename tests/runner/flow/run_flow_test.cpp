@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/catalog/item_config_model.h"
 #include "data/database/i_game_db.h"
 #include "data/models/sync_signals.h"
 #include "runner/chasers/game_chaser_controller.h"
@@ -41,20 +43,26 @@ protected:
 TEST_F(RunFlowTest, AWinIsCreditedOnceAndSurvivesARestartOfTheGame) {
     Enter(2);
     const int coinsBefore = Balance("SOFT");
+    const int fameBefore = Fetch<PlayerStateModel>()->fameLevel();
     EXPECT_EQ(Play("autoplay"), "stars: 3\n");
     const int coins = GameRuntime::Runtime->softCurrencyCollected();
     const int total = GameRuntime::Runtime->totalScore();
     EXPECT_EQ(total, GameRuntime::Runtime->Score() + 250 + 500 + 1000);
+    // The result pays the run's coins and the gifts of the fame levels that it reached.
+    int gifts = 0;
+    for (int level = fameBefore + 1; level <= Fetch<PlayerStateModel>()->fameLevel(); ++level) {
+        gifts += Fetch<data::ItemConfigModel>()->GetItem(fmt::format("fame.{}.coins", level)).value().quantity;
+    }
     const int balance = Balance("SOFT");
-    EXPECT_EQ(balance, coinsBefore + coins);
+    EXPECT_EQ(balance, coinsBefore + coins + gifts);
     GameRuntime::Runtime->WriteProgress();
     EXPECT_EQ(Balance("SOFT"), balance);
-    // Continue tapped while the fame bar still fills brings up the level-up first, which pays the level's gift.
+    // Continue tapped while the fame bar still fills brings up the level-up first, which pays nothing more.
     Play("step 60\ntap Continue\nstep 5");
     if (screens::FameLevelUpScreen::screenActive) Play("step 200\ntap Continue\nstep 30\ntap Continue");
     Play("wait-scene Map");
     const int credited = Balance("SOFT");
-    EXPECT_GE(credited, balance);
+    EXPECT_EQ(credited, balance);
 
     driver().Restart();
     Play("wait-scene Map");
