@@ -15,9 +15,20 @@ if(GLITZWAY_WARNINGS_AS_ERRORS)
 endif()
 
 if(GLITZWAY_SANITIZE)
-    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    # A null pointer's use is the address sanitizer's crash with its stack trace already, and x86-64 does not mind
+    # alignment: the undefined-behaviour sanitizer's checks of both, one at nearly every use of memory, would make up
+    # most of each program.
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=null,alignment
+        -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    # Each sanitized program holds the whole game and much of it is the checks' own data: a program at a fixed address
+    # needs no relocation for each pointer in that data, compressed line tables still give stack traces their files and
+    # lines, and thin libraries only point at their objects.
+    add_compile_options(-gz)
+    add_link_options(-no-pie -Wl,--compress-debug-sections=zlib)
+    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 endif()
 
 find_program(MOLD mold)

@@ -6,6 +6,7 @@
 #include "app/data_folder.h"
 #include "app/game.h"
 #include "engine/audio/audio_output.h"
+#include "engine/base/application.h"
 #include "engine/base/files.h"
 #include "engine/base/statics.h"
 #include "engine/graphics/bitmap.h"
@@ -32,6 +33,10 @@ void Play(int argc, char** argv) {
     }
     window->FitScreen();
     Static<AudioOutput>().OpenDevice();
+    // The log says so too, and reaches the terminal only in a development build.
+    if (!Static<AudioOutput>().device() && !Application::isDebugBuild()) {
+        fmt::print(stderr, "glitzway: there is no sound device; the game will be silent\n");
+    }
     game.Start();
     RunMainLoop(game.engine(), *window);
     if (const std::optional<std::string> failure = game.failure()) throw std::runtime_error(*failure);

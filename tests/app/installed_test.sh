@@ -1,6 +1,6 @@
 #!/bin/bash
 # An installed game starts from any folder through its command, finds its content, and comes with a desktop entry
-# that names that command and an icon.
+# that names that command and an icon. The install names each of them.
 set -eu
 build=$1
 if [[ ${2:-} != inside ]]; then
@@ -10,7 +10,12 @@ fi
 prefix=$(mktemp -d)
 export XDG_DATA_HOME=$(mktemp -d) ALSOFT_DRIVERS=none
 trap 'kill -KILL ${game:-0} 2>/dev/null || true; rm -rf "$prefix" "$XDG_DATA_HOME"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+said=$(cmake --install "$build" --prefix "$prefix")
+# A handful of lines that name what a user gets, the content as one folder.
+(($(wc -l <<<"$said") <= 8)) || { echo "the install says too much:"; head -20 <<<"$said"; exit 1; }
+for made in "$prefix/bin/glitzway" "$prefix/lib/glitzway/package/" "$prefix/share/applications/glitzway.desktop"; do
+    grep -qF "Installing: $made" <<<"$said" || { echo "the install does not name $made:"; echo "$said"; exit 1; }
+done
 
 entry=$prefix/share/applications/glitzway.desktop
 grep -Fx "Exec=\"$prefix/bin/glitzway\"" "$entry"

@@ -1,5 +1,6 @@
 #include "drive/campaign.h"
 
+#include <ostream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -163,7 +164,8 @@ void LeaveRun(Driver& driver, int stars) {
         line += fmt::format("{}{:.0f} s", separator, seconds);
         separator = ", ";
     }
-    driver.output() << line << "\n";
+    // Flushed, since a long campaign tells by these lines how far it is.
+    driver.output() << line << std::endl;
     for (int tries = 0; engine::Scenes::activeName() == "Game"; ++tries) {
         if (tries > 20) throw std::runtime_error("the run's end does not lead back to the map");
         driver.Step(kSettleFrames);

@@ -98,6 +98,7 @@ PLAY
     no_less "a start lost what the kill had left saved" "$left" "$clean"
     no_less "a start lost coins that the kill had left saved" "$left_balances" "$clean_balances"
     ((status != 0)) && break
+    echo "$killed of $kills kills, $finished plays ended first: the save is whole and the game starts on it"
 done
 echo "kills: $killed, plays that ended before their kill: $finished, highest level: $(grep '^maxLevel=' <<<"$clean" | cut -d= -f2)"
 exit $status

@@ -23,6 +23,7 @@ prepare() {
     [[ -f $saves/$name/DB/game.db ]] && return
     mkdir -p "$saves/$name"
     if [[ $level -gt 0 ]]; then
+        echo "preparing the $name save: a campaign up to level $level"
         echo "campaign $level" | "$release/glitzway-drive" --data-dir "$saves/$name" --seed 1 - >/dev/null ||
             { echo "cannot prepare the $name save"; exit 2; }
     fi

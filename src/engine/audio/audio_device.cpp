@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
+
+#include <dlfcn.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -22,6 +25,24 @@ constexpr double kLongClipSeconds = 4;
 constexpr double kPieceSeconds = 0.5;
 /// The library spreads a mono clip over the speakers 4.5 dB down. Unless that is made up, music drowns the effects.
 constexpr float kMonoGain = 1.68f;
+
+/// Swallows what the sound card library would print.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// The sound libraries print their own complaints on the terminal: a machine without a sound card gets a dozen lines
+/// from them at every start. The game says what matters in its own words, so theirs are kept to whoever asks for them:
+/// ALSOFT_LOGLEVEL set by hand still works. OpenAL reads it on its first call; the card library, which it loads
+/// by name, is the same one loaded here, and keeps the handler given to it.
+void QuietenSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL)) {
+        if (void* setHandler = dlsym(alsa, "snd_lib_error_set_handler")) {
+            reinterpret_cast<int (*)(ErrorHandler)>(setHandler)(&IgnoreAlsaError);
+        }
+    }
+}
 
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
@@ -48,6 +69,7 @@ struct AudioDevice::Connection {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
+    QuietenSoundLibraries();
     auto connection = std::make_unique<Connection>();
     if (!connection->context || !alcMakeContextCurrent(connection->context)) return nullptr;
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(connection)));

@@ -136,4 +136,10 @@ bool Build::HasAllOutputs() const {
     return std::ranges::all_of(_lastRun, [&](const auto& entry) { return fs::exists(_folders.package / entry.first); });
 }
 
+std::vector<fs::path> Build::RecordedOutputs() const {
+    std::vector<fs::path> outputs;
+    for (const auto& [output, digest] : _lastRun) outputs.emplace_back(output);
+    return outputs;
+}
+
 }  // namespace glitzway::content

@@ -64,6 +64,8 @@ public:
     bool Finish();
     /// Whether every output of the last run is still in the package.
     bool HasAllOutputs() const;
+    /// The outputs of the last run, as paths within the package.
+    std::vector<std::filesystem::path> RecordedOutputs() const;
 
 private:
     struct Job {

@@ -23,18 +23,47 @@ std::string Fingerprint(const fs::path& content) {
     return Digest(all);
 }
 
+/// A path as a make rule writes it.
+std::string Escaped(const fs::path& path) {
+    std::string escaped;
+    for (const char c : fs::absolute(path).lexically_normal().string()) {
+        if (c == ' ' || c == '#' || c == '\\') escaped += '\\';
+        if (c == '$') escaped += '$';
+        escaped += c;
+    }
+    return escaped;
+}
+
+/// Tells the build tool what the step read and wrote, so that it starts the step again only when one of them is
+/// touched, added, removed or gone: the content's files and folders, and the package files that the step made.
+void WriteDependencies(const BuildFolders& folders, const fs::path& stamp) {
+    std::string rule = Escaped(stamp) + ":";
+    const auto add = [&](const fs::path& path) { rule += " \\\n " + Escaped(path); };
+    add(folders.content);
+    for (const auto& entry : fs::recursive_directory_iterator(folders.content)) {
+        if (entry.is_directory() || entry.is_regular_file()) add(entry.path());
+    }
+    for (const fs::path& output : Build(folders).RecordedOutputs()) add(folders.package / output);
+    WriteBytes(fs::path(folders.record).replace_extension(".d"), rule + "\n");
+}
+
 bool Run(const BuildFolders& folders, const std::function<void(Build&)>& step) {
     const fs::path stamp = fs::path(folders.record).replace_extension(".done");
     const std::string fingerprint = Fingerprint(folders.content);
-    if (fs::exists(stamp) && ReadBytes(stamp) == fingerprint && Build(folders).HasAllOutputs()) return true;
-    fs::remove(stamp);
-
-    // A program that was linked again from the same code has the same bytes, and keeps its cache.
-    Build build(folders, Digest(ReadBytes(kThisProgram)));
-    build.Check(folders.content, [&] { step(build); });
-    const bool succeeded = build.Finish();
-    for (const std::string& line : build.problems().lines()) fmt::print(stderr, "{}\n", line);
-    if (succeeded) WriteBytes(stamp, fingerprint);
+    bool succeeded = fs::exists(stamp) && ReadBytes(stamp) == fingerprint && Build(folders).HasAllOutputs();
+    if (!succeeded) {
+        fs::remove(stamp);
+        // A program that was linked again from the same code has the same bytes, and keeps its cache.
+        Build build(folders, Digest(ReadBytes(kThisProgram)));
+        build.Check(folders.content, [&] { step(build); });
+        succeeded = build.Finish();
+        for (const std::string& line : build.problems().lines()) fmt::print(stderr, "{}\n", line);
+    }
+    if (succeeded) {
+        // Written even when nothing changed, so that the stamp is newer than whatever the build tool saw touched.
+        WriteBytes(stamp, fingerprint);
+        WriteDependencies(folders, stamp);
+    }
     return succeeded;
 }
 
