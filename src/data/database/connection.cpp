@@ -1,6 +1,5 @@
 #include "data/database/connection.h"
 
-#include <cerrno>
 #include <system_error>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -89,16 +88,7 @@ bool IsRefused(const std::exception& failure) {
 engine::SaveFault FaultOf(const std::exception& failure) {
     using engine::SaveFault;
     if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
-        switch (system->code().value()) {
-            case ENOSPC:
-            case EDQUOT:
-            case EFBIG: return SaveFault::DiskFull;
-            case EROFS:
-            case EACCES:
-            case EPERM:
-            case EISDIR: return SaveFault::ReadOnly;
-            default: return SaveFault::Failed;
-        }
+        return engine::SaveFaultOf(system->code());
     }
     switch (ResultCode(failure)) {
         case SQLITE_FULL: return SaveFault::DiskFull;
