@@ -1,12 +1,10 @@
-#include <fstream>
-
 #include <gmock/gmock.h>
-#include <sys/mount.h>
 
 #include "data/database/unit_of_work.h"
 #include "engine/base/statics.h"
 #include "engine/storage/save_health.h"
 #include "support/database_test.h"
+#include "support/small_disk.h"
 
 namespace glitzway::data {
 namespace {
@@ -14,36 +12,26 @@ namespace {
 namespace fs = std::filesystem;
 using engine::SaveFault;
 
-constexpr const char* kSmallDisk = "size=2m";
+constexpr std::size_t kSmallDisk = 2 << 20;
 
 /// The data folder on a small disk of its own, which a test can fill or make read-only. Needs root, as CI has.
 class SmallDisk : public tests::DatabaseTest {
 protected:
-    SmallDisk() {
-        _mounted = mount("tmpfs", dataFolder.path().c_str(), "tmpfs", 0, kSmallDisk) == 0;
-        if (_mounted) Restart();
+    SmallDisk() : _disk(kSmallDisk, dataFolder.path()) {
+        if (_disk.missing().empty()) Restart();
     }
     ~SmallDisk() override {
         database.reset();
         runningEngine.reset();
-        if (_mounted) umount2(dataFolder.path().c_str(), MNT_DETACH);
     }
 
     void SetUp() override {
-        if (!_mounted) GTEST_SKIP() << "mounting a small disk needs root";
+        if (!_disk.missing().empty()) GTEST_SKIP() << _disk.missing();
     }
 
-    void Fill() {
-        std::ofstream ballast(Ballast(), std::ios::binary);
-        const std::string block(4096, 'x');
-        while (ballast.write(block.data(), block.size())) {
-        }
-    }
-    void Free() { fs::remove(Ballast()); }
-    void SetReadOnly(bool readOnly) {
-        ASSERT_EQ(
-            mount(nullptr, dataFolder.path().c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), kSmallDisk), 0);
-    }
+    void Fill() { _disk.Fill(); }
+    void Free() { _disk.Free(); }
+    void SetReadOnly(bool readOnly) { _disk.SetReadOnly(readOnly); }
 
     /// A full disk and a read-only one, each with what spoils it and what mends it.
     struct Spoiling {
@@ -66,9 +54,7 @@ protected:
     }
 
 private:
-    fs::path Ballast() const { return dataFolder.path() / "ballast"; }
-
-    bool _mounted = false;
+    tests::SmallDisk _disk;
 };
 
 TEST_F(SmallDisk, AFirstLaunchThatCannotInstallLeavesNothingAndNamesTheFault) {

@@ -22,7 +22,10 @@ std::string Options(std::size_t bytes) {
 
 }  // namespace
 
-SmallDisk::SmallDisk(std::size_t bytes) : _bytes(bytes) {
+SmallDisk::SmallDisk(std::size_t bytes) : SmallDisk(bytes, std::filesystem::path()) {}
+
+SmallDisk::SmallDisk(std::size_t bytes, std::filesystem::path folder) : _path(std::move(folder)), _bytes(bytes) {
+    if (_path.empty()) _path = _own.emplace().path();
     if (mount("tmpfs", path().c_str(), "tmpfs", 0, Options(bytes).c_str()) == 0) return;
     const int cause = errno;
     _missing = fmt::format("cannot mount a tmpfs of {} bytes on {}: {}", bytes, path().string(), std::strerror(cause));

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "support/temp_folder.h"
@@ -14,12 +15,14 @@ namespace glitzway::tests {
 class SmallDisk {
 public:
     explicit SmallDisk(std::size_t bytes);
+    /// Mounted on a folder that the caller owns, such as a test's data folder.
+    SmallDisk(std::size_t bytes, std::filesystem::path folder);
     SmallDisk(const SmallDisk&) = delete;
     ~SmallDisk();
 
     /// Empty when the disk is mounted.
     const std::string& missing() const { return _missing; }
-    const std::filesystem::path& path() const { return _folder.path(); }
+    const std::filesystem::path& path() const { return _path; }
 
     /// Takes every byte that is left, in a file of its own.
     void Fill();
@@ -31,7 +34,8 @@ public:
 private:
     void Remount(unsigned long flags, std::size_t bytes);
 
-    TempFolder _folder;
+    std::optional<TempFolder> _own;
+    std::filesystem::path _path;
     std::string _missing;
     std::size_t _bytes;
     bool _readOnly = false;
