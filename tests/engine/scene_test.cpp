@@ -124,6 +124,22 @@ TEST_F(Scene, DestroysAtTheEndOfTheFrameWhileTheWholeBatchIsStillUsable) {
     EXPECT_TRUE(GameObject::Find("late")) << "only the component goes";
 }
 
+TEST_F(Scene, SetActiveShowsAnObjectOrAComponentsObjectAndLeavesAnEmptyReferenceAlone) {
+    LoadScene("One", R"({"a": {"Probe": {}}})");
+    Ref<Probe> a = Find("a");
+    Ref<GameObject> object = a->gameObject();
+    SetActive(a, false);
+    EXPECT_FALSE(object->activeSelf());
+    SetActive(object, true);
+    EXPECT_TRUE(object->activeSelf());
+
+    Destroy(object);
+    Step();
+    EXPECT_NO_THROW(SetActive(a, true));
+    EXPECT_NO_THROW(SetActive(object, true));
+    EXPECT_NO_THROW(SetActive(Ref<GameObject>(), false));
+}
+
 TEST_F(Scene, ABehaviourMayDestroyItselfAtOnceOrThrow) {
     LoadScene("One", R"({"a": {"Probe": {}}, "b": {"Probe": {}}, "c": {"Probe": {}}})");
     Step();

@@ -12,7 +12,7 @@ namespace glitzway::data {
 enum class GameElementType { Currency, Item, State };
 void DescribeEnum(engine::EnumNames<GameElementType>& names);
 
-/// The currencies that the framework itself knows. The game's own are "SOFT" and "HARD", which are different keys.
+/// The currencies that the framework itself knows. The game's own are `CurrencyKey`'s, which are different keys.
 enum class CurrenciesType { energy, hard, soft };
 void DescribeEnum(engine::EnumNames<CurrenciesType>& names);
 

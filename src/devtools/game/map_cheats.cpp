@@ -66,11 +66,11 @@ void MapCheatManager::CheatXstar(int star) {
 
 void MapCheatManager::CheatAddHardCurrency() {
     // The match's earnings credit the balance as well.
-    _matchStateModel->IncreaseCurrencyEarned(runner::Currency::Type::HARD, kHardCurrencyCheat);
+    _matchStateModel->IncreaseCurrencyEarned(data::CurrencyKey::HARD, kHardCurrencyCheat);
 }
 
 void MapCheatManager::CheatAddSoftCurrency() {
-    _matchStateModel->IncreaseCurrencyEarned(runner::Currency::Type::SOFT, kSoftCurrencyCheat);
+    _matchStateModel->IncreaseCurrencyEarned(data::CurrencyKey::SOFT, kSoftCurrencyCheat);
 }
 
 void MapCheatManager::CheatClear() {

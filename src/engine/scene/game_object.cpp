@@ -108,6 +108,14 @@ void Destroy(const Ref<Component>& component, float delay) {
     if (component) World::Get().DestroyLater(component, delay);
 }
 
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetActive(const Ref<Component>& component, bool active) {
+    if (component) component->gameObject().SetActive(active);
+}
+
 void DestroyImmediate(const Ref<GameObject>& object) {
     if (object) World::Get().DestroyNow({object});
 }

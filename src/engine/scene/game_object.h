@@ -183,6 +183,11 @@ void Destroy(const Ref<Component>& component, float delay = 0);
 void DestroyImmediate(const Ref<GameObject>& object);
 void DestroyImmediate(const Ref<Component>& component);
 
+/// Shows or hides an object that a scene or template may leave unset, or a component's object: an empty reference is
+/// left alone, as `Destroy` leaves it.
+void SetActive(const Ref<GameObject>& object, bool active);
+void SetActive(const Ref<Component>& component, bool active);
+
 /// Holds a shared object that is letting go of itself until no call into it can still be running.
 void KeepUntilEndOfFrame(std::shared_ptr<void> object);
 

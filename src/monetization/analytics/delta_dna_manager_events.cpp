@@ -84,8 +84,12 @@ public:
         return *this;
     }
 
-    Builder& Coins() { return Add("coinBalance", _catalogue._currencyState->GetCurrencyAmount("SOFT")); }
-    Builder& Statues() { return Add("statueBalance", _catalogue._currencyState->GetCurrencyAmount("HARD")); }
+    Builder& Coins() {
+        return Add("coinBalance", _catalogue._currencyState->GetCurrencyAmount(data::CurrencyKey::SOFT));
+    }
+    Builder& Statues() {
+        return Add("statueBalance", _catalogue._currencyState->GetCurrencyAmount(data::CurrencyKey::HARD));
+    }
     Builder& VersionAndCoins() { return Add("clientVersion", BuildVersion::versionNumber()).Coins(); }
 
     Builder& UserLevel() {
@@ -183,8 +187,13 @@ DeltaDNAManagerEvents::Builder DeltaDNAManagerEvents::Event(Text name) {
     return Builder(*this, name);
 }
 
+std::string DeltaDNAManagerEvents::CurrencyWord(data::CurrencyKey currency) {
+    return currency == data::CurrencyKey::SOFT ? "COIN" : "RAZEZ";
+}
+
 std::string DeltaDNAManagerEvents::CurrencyWord(Text currencyKey) {
-    return currencyKey == "SOFT" ? "COIN" : "RAZEZ";
+    return CurrencyWord(currencyKey == engine::EnumName(data::CurrencyKey::SOFT) ? data::CurrencyKey::SOFT
+                                                                                 : data::CurrencyKey::HARD);
 }
 
 void DeltaDNAManagerEvents::MissionStartedEvent(const MissionData& run) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/economy/currency_key.h"
 #include "engine/injection/injector.h"
 #include "monetization/analytics/event_records.h"
 
@@ -25,6 +26,8 @@ public:
     void Inject(engine::Injector& inject) override;
     void PostConstruct() override { Init(); }
 
+    /// "COIN" for coins and "RAZEZ" for Edgars, as the dashboards name them.
+    static std::string CurrencyWord(data::CurrencyKey currency);
     /// "COIN" for the currency key "SOFT", and "RAZEZ" for any other.
     static std::string CurrencyWord(Text currencyKey);
 

@@ -35,7 +35,7 @@ bool CoreRuntime::ReviveAvailable() const {
 }
 
 bool CoreRuntime::CheckHardCurrencyRequirements(int& deficiency) const {
-    deficiency = _attempt.reviveCost - _currencyState->GetCurrencyAmount(kHard);
+    deficiency = _attempt.reviveCost - _currencyState->GetCurrencyAmount(data::CurrencyKey::HARD);
     return deficiency <= 0;
 }
 
@@ -104,7 +104,7 @@ void CoreRuntime::TrackDuration() {
 void CoreRuntime::WriteScoreAndCoins() {
     _totalScore = GetTotalScore();
     _matchState->SetScore(_totalScore);
-    _currencyState->IncreaseCurrency(kSoft, _attempt.softCurrencyCollected);
+    _currencyState->IncreaseCurrency(data::CurrencyKey::SOFT, _attempt.softCurrencyCollected);
 }
 
 void CoreRuntime::OnDistanceRan(float distance) {
@@ -117,7 +117,7 @@ void CoreRuntime::OnDistanceRan(float distance) {
 
 void CoreRuntime::OnHardCurrencyCollected(int value) {
     _attempt.hardCurrencyCollected += value;
-    _currencyState->IncreaseCurrency(kHard, value);
+    _currencyState->IncreaseCurrency(data::CurrencyKey::HARD, value);
 }
 
 }  // namespace glitzway::runner

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/views/game_view.h"
+#include "data/economy/currency_key.h"
 #include "data/economy/currency_state_model.h"
 #include "data/match/match_state_model.h"
 #include "runner/config/tuning_config_models.h"
@@ -51,9 +52,6 @@ public:
     float tempMultiplier = 1;
 
 protected:
-    static constexpr std::string_view kSoft = "SOFT";
-    static constexpr std::string_view kHard = "HARD";
-
     /// What a restart forgets.
     struct Attempt {
         float runScore = 0;

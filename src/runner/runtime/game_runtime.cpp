@@ -51,7 +51,7 @@ void GameRuntime::Start() {
     CacheFromConfigs();
     Subscribe();
     if (!PlayerController::player && !InstantiatePlayerController()) return LeaveUnplayable();
-    for (std::string_view key : {kHard, kSoft}) {
+    for (data::CurrencyKey key : {data::CurrencyKey::HARD, data::CurrencyKey::SOFT}) {
         if (!_currencyState->GetCurrency(key)) _currencyState->IncreaseCurrency(key, 0);
     }
     CoreEventManager::Events->gameInitialized();
@@ -86,7 +86,7 @@ bool GameRuntime::isPauseAllowed() const {
 
 void GameRuntime::BuyRevive(bool fromStore) {
     data::UnitOfWork work(*_currencyState);
-    _currencyState->DecreaseCurrency(kHard, reviveCost());
+    _currencyState->DecreaseCurrency(data::CurrencyKey::HARD, reviveCost());
     _dnaEvents->TransactionEvent("Revive", {1, "Revive", "Revive"}, {reviveCost(), "Edgars"}, "Revive");
     _currencyBuy = true;
     _fromStore = fromStore;

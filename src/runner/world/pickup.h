@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/economy/currency_key.h"
 #include "engine/animation/curve.h"
 #include "runner/world/component_pool.h"
 #include "runner/world/interactable.h"
@@ -45,8 +46,8 @@ private:
 /// A coin or an Edgar.
 class Currency final : public Pickup {
 public:
-    enum class Type { SOFT, HARD };
-    friend void DescribeEnum(engine::EnumNames<Type>& names) { names.InOrder({"SOFT", "HARD"}); }
+    /// The currency it adds to, by its key.
+    using Type = data::CurrencyKey;
 
     void Describe(engine::Fields& fields) override;
     void ResetFromPool() override;
