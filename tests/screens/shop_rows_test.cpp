@@ -10,10 +10,10 @@
 namespace glitzway::screens {
 namespace {
 
+using data::CurrencyKey;
 using data::GenericPropertyData;
 using data::ItemConfigData;
 using data::PropertyType;
-using runner::Currency;
 
 TEST(FormatUtility, GroupsThousandsAndNamesCurrencies) {
     struct Case {
@@ -27,10 +27,10 @@ TEST(FormatUtility, GroupsThousandsAndNamesCurrencies) {
     }
     EXPECT_EQ(FormatUtility::GetCommaFormatedPrice(std::string_view("abcdefg")), "a,bcd,efg");
 
-    EXPECT_EQ(FormatUtility::GetCurrencyName(Currency::Type::SOFT, 1), "Coin");
-    EXPECT_EQ(FormatUtility::GetCurrencyName(Currency::Type::SOFT, 0), "Coins");
-    EXPECT_EQ(FormatUtility::GetCurrencyName(Currency::Type::HARD, 1), "Razez");
-    EXPECT_EQ(FormatUtility::GetCurrencyName(Currency::Type::HARD, 7), "Edgars");
+    EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::SOFT, 1), "Coin");
+    EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::SOFT, 0), "Coins");
+    EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::HARD, 1), "Razez");
+    EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::HARD, 7), "Edgars");
     EXPECT_EQ(FormatUtility::FL2UR2L("edgar"), "Edgar");
     EXPECT_EQ(FormatUtility::FL2UR2L("e"), "E");
 }

@@ -120,12 +120,12 @@ TEST_F(Shop, ASyncedCatalogueShowsAtTheNextOpening) {
 
 TEST_F(Shop, OpensTheStoreAtTheCoinsOrTheEdgars) {
     shop().TutorialModeOn();
-    ZefoShop::OpenShopStorePanel(runner::Currency::Type::HARD);
+    ZefoShop::OpenShopStorePanel(data::CurrencyKey::HARD);
     Play("step 30");
     EXPECT_EQ(Height(shop().listView(ZefoShop::kStore)), ZefoShop::kEdgarPacksHeight);
     EXPECT_FALSE(Shown("TutorialMask"));
     Play("key back\nstep 5");
-    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    ZefoShop::OpenShopStorePanel(data::CurrencyKey::SOFT);
     Play("step 30");
     EXPECT_EQ(Height(shop().listView(ZefoShop::kStore)), ZefoShop::kCoinPacksHeight);
 }
@@ -169,7 +169,7 @@ TEST_F(Shop, ABoughtUpgradeLastsLongerInTheNextRun) {
 }
 
 TEST_F(Shop, BuysPacksBundlesAndTheDoublerInTheTestStoreOnce) {
-    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    ZefoShop::OpenShopStorePanel(data::CurrencyKey::SOFT);
     const int coins = Balance("SOFT");
     const int edgars = Balance("HARD");
     Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
@@ -198,7 +198,7 @@ TEST_F(Shop, BuysPacksBundlesAndTheDoublerInTheTestStoreOnce) {
 
 TEST_F(Shop, BuysNothingOffline) {
     Fetch<server::NetworkCheck>()->SetFakeNoConnection(true);
-    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    ZefoShop::OpenShopStorePanel(data::CurrencyKey::SOFT);
     const int coins = Balance("SOFT");
     Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
     EXPECT_TRUE(Shown("NoInternet"));
@@ -265,7 +265,7 @@ TEST_F(Shop, WithoutAStoreAPurchaseEndsAndGrantsNothing) {
     driver().Restart();
     Start();
     Play("step 400");
-    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    ZefoShop::OpenShopStorePanel(data::CurrencyKey::SOFT);
     const int coins = Balance("SOFT");
     Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
     EXPECT_FALSE(Shown("Contacting"));
@@ -285,7 +285,7 @@ TEST_F(Shop, PaysFiveHundredCoinsForAWatchedVideoOnly) {
 }
 
 TEST_F(Shop, ListsScrollWithTheFingerAndSettleInsideTheirBounds) {
-    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    ZefoShop::OpenShopStorePanel(data::CurrencyKey::SOFT);
     const ListView& store = shop().listView(ZefoShop::kStore);
     Play("step 30\ndrag 270 200 270 600 30");
     // 400 pixels of a 960 pixel screen are 800 units of a canvas 1920 high.
@@ -421,7 +421,7 @@ protected:
 
 TEST_P(ShopFling, AFlickThrowsAListAsFarOnAnyWindowAndItSettlesInsideItsBounds) {
     Start();
-    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    ZefoShop::OpenShopStorePanel(data::CurrencyKey::SOFT);
     const ListView& store = shop().listView(ZefoShop::kStore);
     Play("step 60");
     const float start = Height(store);

@@ -10,8 +10,6 @@ namespace glitzway::screens {
 namespace {
 
 constexpr std::string_view kMysteryName = "???";
-constexpr std::string_view kPremiumKey = "HARD";
-
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -50,8 +48,8 @@ void CharSelectionUI::PopulateCharName(const CharacterData& charData) {
     characterNameLabel->SetText(charData.mystery ? kMysteryName : std::string_view(charData.gameName));
 }
 
-void CharSelectionUI::PopulateNormalPrice(std::string_view price, std::string_view currencyKey) {
-    const bool premium = currencyKey == kPremiumKey;
+void CharSelectionUI::PopulateNormalPrice(std::string_view price, data::CurrencyKey currency) {
+    const bool premium = currency == data::CurrencyKey::HARD;
     Show(btnUnlockGoldIcon, !premium);
     Show(btnUnlockEdgarIcon, premium);
     btnUnlockGoldText->gameObject().SetActive(!premium);

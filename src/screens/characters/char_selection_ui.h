@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/economy/currency_key.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
@@ -20,7 +21,7 @@ public:
     /// "???" while the character is a mystery.
     void PopulateCharName(const CharacterData& charData);
     /// The Edgar icon for HARD, the coin for anything else.
-    void PopulateNormalPrice(std::string_view price, std::string_view currencyKey);
+    void PopulateNormalPrice(std::string_view price, data::CurrencyKey currency);
     /// An icon that no sprite is named after leaves the icon empty.
     void PopulateCollectablePrice(int curAmount, int maxAmount, const std::string& iconName);
     void PopulateIAPPrice(std::string_view price);

@@ -21,8 +21,6 @@ namespace {
 using Type = CharacterData::Type;
 using data::GameElementType;
 
-constexpr std::string_view kSoftKey = "SOFT";
-constexpr std::string_view kHardKey = "HARD";
 constexpr std::string_view kBlockerTag = "Blocker";
 constexpr float kPreviewScale = 2;
 
@@ -38,10 +36,6 @@ const data::GameElementData* FirstCurrencyCost(const data::ItemConfigData& item)
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-runner::Currency::Type CurrencyOf(std::string_view key) {
-    return key == kHardKey ? runner::Currency::Type::HARD : runner::Currency::Type::SOFT;
 }
 
 template <class T>
@@ -185,7 +179,7 @@ void CharacterSelection::InitCharacter(CharacterData& character) {
     } else if (item.costs.empty()) {
         character.type = Type::NONE;
     } else if (item.costs.front().type == GameElementType::Currency) {
-        character.type = item.costs.front().key == kSoftKey ? Type::SOFT : Type::HARD;
+        character.type = item.costs.front().key == engine::EnumName(data::CurrencyKey::SOFT) ? Type::SOFT : Type::HARD;
     }
 }
 
@@ -239,7 +233,8 @@ void CharacterSelection::UpdateCharacterInfo(CharacterData& charData) {
         case Type::FACEBOOK: Show(ui.btnShare, true); break;
         case Type::SOFT:
         case Type::HARD:
-            ui.PopulateNormalPrice(std::to_string(item.costs.front().value), item.costs.front().key);
+            ui.PopulateNormalPrice(std::to_string(item.costs.front().value),
+                                   data::CurrencyKeyOf(item.costs.front().key));
             Show(ui.btnUnlock, true);
             break;
         case Type::NONE: break;
@@ -327,7 +322,7 @@ void CharacterSelection::OnUnlockResolved(const monetization::BuyItemResult& res
             break;
         case monetization::BuyItemResultCode::InsufficientCurrency:
             if (const data::GameElementData* cost = FirstCurrencyCost(itemConfigData))
-                ZefoShop::OpenShopStorePanel(CurrencyOf(cost->key));
+                ZefoShop::OpenShopStorePanel(data::CurrencyKeyOf(cost->key));
             UpdateCurrencyPanels();
             break;
         default: break;
@@ -335,7 +330,7 @@ void CharacterSelection::OnUnlockResolved(const monetization::BuyItemResult& res
 }
 
 void CharacterSelection::OnUnlockResolved(const monetization::BuyItemResult& result, const std::string& id,
-                                          runner::Currency::Type curType) {
+                                          data::CurrencyKey curType) {
     switch (result.resultCode) {
         case monetization::BuyItemResultCode::Success:
             if (_currentCharacter) UpdateCharacterInfo(*_currentCharacter);
@@ -397,11 +392,11 @@ void CharacterSelection::UpdateUIOnShopClosed() {
 }
 
 void CharacterSelection::onButtonOpenShopEdgars() {
-    ZefoShop::OpenShopStorePanel(runner::Currency::Type::HARD);
+    ZefoShop::OpenShopStorePanel(data::CurrencyKey::HARD);
 }
 
 void CharacterSelection::onButtonOpenShopCoins() {
-    ZefoShop::OpenShopStorePanel(runner::Currency::Type::SOFT);
+    ZefoShop::OpenShopStorePanel(data::CurrencyKey::SOFT);
 }
 
 void CharacterSelection::SendTransaction(const monetization::BuyItemResult& result, const data::ItemConfigData& item) {

@@ -5,6 +5,7 @@
 #include "core/views/game_view.h"
 #include "data/catalog/collectible_config_model.h"
 #include "data/catalog/item_config_model.h"
+#include "data/economy/currency_key.h"
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/progress/progress_state_model.h"
@@ -45,8 +46,7 @@ public:
     void OnUnlockCharacter();
     void OnUnlockResolved(const monetization::BuyItemResult& result, const data::ItemConfigData& itemConfigData);
     /// The answer to a purchase for a currency type named by the caller. No purchase of the store answers through it.
-    void OnUnlockResolved(const monetization::BuyItemResult& result, const std::string& id,
-                          runner::Currency::Type curType);
+    void OnUnlockResolved(const monetization::BuyItemResult& result, const std::string& id, data::CurrencyKey curType);
     void onButtonBackTap();
     bool OnButtonBackAndroid();
     void onButtonOpenShopEdgars();

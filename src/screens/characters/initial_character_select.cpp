@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "data/database/unit_of_work.h"
+#include "data/economy/currency_key.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -168,7 +169,7 @@ void InitialCharacterSelect::SetInInventoryPlayerChar(const std::string& charID)
     _inventory->IncreaseQuantity(_girlID, 1);
     _inventory->IncreaseQuantity(_boyID, 1);
     _inventory->SetItemInUse(charID);
-    _currencyState->IncreaseCurrency("SOFT", kStartingCoins);
+    _currencyState->IncreaseCurrency(data::CurrencyKey::SOFT, kStartingCoins);
 }
 
 void InitialCharacterSelect::SetSelectablesInteractable(bool interactable) {

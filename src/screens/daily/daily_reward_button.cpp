@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/economy/currency_key.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr std::string_view kVideoOrigin = "Daily_Reward_Double_Reward";
 
 void SendCollected(monetization::DeltaDNAManagerEvents& events, const data::GameElementData& reward, bool doubled) {
-    const std::string currency = reward.key == "HARD" ? "RAZEZ" : "COIN";
+    const std::string currency = monetization::DeltaDNAManagerEvents::CurrencyWord(data::CurrencyKeyOf(reward.key));
     events.RewardCollectedEvent("Daily Reward", std::nullopt,
                                 std::vector{monetization::VirtualCurrencyData{reward.value, currency, "GRIND"}},
                                 doubled);
@@ -67,7 +68,7 @@ void DailyRewardButton::SetBigButtonState() {
     const bool currency = _presentReward.type == data::GameElementType::Currency;
     if (!currency) {
         ShowCostimIcon();
-    } else if (_presentReward.key == "HARD") {
+    } else if (data::CurrencyKeyOf(_presentReward.key) == data::CurrencyKey::HARD) {
         ShowEdgarIcon();
     } else {
         ShowCoinIcon();

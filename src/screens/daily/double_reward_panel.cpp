@@ -1,5 +1,6 @@
 #include "screens/daily/double_reward_panel.h"
 
+#include "data/economy/currency_key.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/statics.h"
 #include "engine/resources/resources.h"
@@ -75,7 +76,7 @@ void DoubleRewardPanel::Start() {
     }
     if (reward.type != data::GameElementType::Currency) return;
     if (priceText) priceText->SetText(std::to_string(2 * reward.value));
-    const auto& icon = reward.key == "HARD" ? edgars : coins;
+    const auto& icon = data::CurrencyKeyOf(reward.key) == data::CurrencyKey::HARD ? edgars : coins;
     if (icon) icon->SetActive(true);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/daily/reward_tickets.h"
 
+#include "data/economy/currency_key.h"
 #include "engine/base/log.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
@@ -9,9 +10,6 @@
 namespace glitzway::screens {
 
 namespace {
-
-constexpr std::string_view kSoft = "SOFT";
-constexpr std::string_view kHard = "HARD";
 
 engine::Ref<engine::GameObject> Child(engine::Transform& parent, std::string_view name) {
     engine::Ref<engine::Transform> found = parent.Find(name);
@@ -138,9 +136,12 @@ void DailyRewardUITicket::GetAndSetRewardList() {
 
 void DailyRewardUITicket::SetTicketsState(int index, const data::GameElementData& item) {
     RewardTicket& ticket = *_rewardGrid[index];
-    if (item.type == data::GameElementType::Currency && item.key == kSoft) {
+    // A currency ticket names one of the two currencies exactly; any other key shows nothing.
+    const std::optional<data::CurrencyKey> currency =
+        item.type == data::GameElementType::Currency ? engine::ParseEnum<data::CurrencyKey>(item.key) : std::nullopt;
+    if (currency == data::CurrencyKey::SOFT) {
         ticket.SetCoinTicketState(item.value);
-    } else if (item.type == data::GameElementType::Currency && item.key == kHard) {
+    } else if (currency == data::CurrencyKey::HARD) {
         ticket.SetVaduzTicketState(item.value);
     } else if (item.type == data::GameElementType::Item) {
         ticket.SetCostimTicketState();

@@ -1,6 +1,7 @@
 #include "screens/gifts/gift_service.h"
 
 #include "data/clock/server_time.h"
+#include "data/economy/currency_key.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
 #include "monetization/rewards/reward_config_model.h"
 #include "monetization/rewards/reward_service.h"
@@ -43,7 +44,8 @@ engine::TimeSpan GiftService::GetSecondsToNextGift() {
 std::optional<data::GameElementData> GiftService::Report(const data::GameElements& credited) {
     if (credited.empty()) return std::nullopt;
     const data::GameElementData& gift = credited.front();
-    const monetization::VirtualCurrencyData currency{gift.value, gift.key == "HARD" ? "RAZEZ" : "COIN"};
+    const monetization::VirtualCurrencyData currency{
+        gift.value, monetization::DeltaDNAManagerEvents::CurrencyWord(data::CurrencyKeyOf(gift.key))};
     _deltaDNAManagerEvents->RewardCollectedEvent("Free Gift", std::nullopt, std::vector{currency}, false);
     return gift;
 }

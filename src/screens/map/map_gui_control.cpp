@@ -459,7 +459,7 @@ void MapGuiControl::ClickedOnLockedGate(int collected, int required) {
 
 void MapGuiControl::ClickedUnlockGateForEdgars() {
     if (!_currencyStateModel->SufficientCurrency(kHard, kGatePrice)) {
-        return ZefoShop::OpenShopStorePanel(runner::Currency::Type::HARD);
+        return ZefoShop::OpenShopStorePanel(data::CurrencyKey::HARD);
     }
     // The price, the open gate and what the map marks for it are saved together.
     data::UnitOfWork work(*_currencyStateModel);

@@ -2,12 +2,8 @@
 
 namespace glitzway::screens {
 
-std::string_view CurrencyPrefab(runner::Currency::Type type) {
-    return type == runner::Currency::Type::HARD ? "RazezReward_Unlock" : "GoldReward_Unlock";
-}
-
-runner::Currency::Type CurrencyOfKey(std::string_view key) {
-    return key == "HARD" ? runner::Currency::Type::HARD : runner::Currency::Type::SOFT;
+std::string_view CurrencyPrefab(data::CurrencyKey currency) {
+    return currency == data::CurrencyKey::HARD ? "RazezReward_Unlock" : "GoldReward_Unlock";
 }
 
 }  // namespace glitzway::screens

@@ -27,6 +27,7 @@ using data::GameElementType;
 using engine::Ease;
 using engine::Seconds;
 using engine::Tweens::Scale;
+using monetization::DeltaDNAManagerEvents;
 
 namespace {
 
@@ -123,7 +124,7 @@ void UnlockScreen::GenerateGiftContent() {
             _textSuffix.clear();
             break;
         case GameElementType::Currency: {
-            const runner::Currency::Type type = CurrencyOfKey(_giftData->key);
+            const data::CurrencyKey type = data::CurrencyKeyOf(_giftData->key);
             resource = std::string(kPrefabs) + std::string(CurrencyPrefab(type));
             _textSuffix = FormatUtility::GetCurrencyName(type, _giftData->value);
             break;
@@ -134,7 +135,7 @@ void UnlockScreen::GenerateGiftContent() {
                 // No reveal object: the item's name alone, and the confirm button.
                 return SetName(item ? item->name : "");
             }
-            const runner::Currency::Type type = CurrencyOfKey(item->itemTypeKey);
+            const data::CurrencyKey type = data::CurrencyKeyOf(item->itemTypeKey);
             resource = std::string(kPrefabs) + std::string(CurrencyPrefab(type));
             shownAmount = item->quantity;
             _textSuffix = FormatUtility::GetCurrencyName(type, _giftData->value);
@@ -200,7 +201,7 @@ void UnlockScreen::OnRewardVideoSignal(bool watched, const GameElementData& rewa
         if (_isMysteryBox) {
             SendRewardCollectedEvent(true);
         } else {
-            const std::string currency = CurrencyOfKey(reward.key) == runner::Currency::Type::HARD ? "RAZEZ" : "COIN";
+            const std::string currency = DeltaDNAManagerEvents::CurrencyWord(data::CurrencyKeyOf(reward.key));
             _deltaDNAManagerEvents->RewardCollectedEvent(
                 "Gift", std::nullopt,
                 std::vector{monetization::VirtualCurrencyData{_giftData->value, currency, "GRIND"}}, true);
@@ -258,7 +259,7 @@ void UnlockScreen::SendRewardCollectedEvent(bool doubled) {
         if (!item || item->itemType != data::ItemType::Currency) return;
         currencyKey = item->itemTypeKey;
     }
-    const std::string currency = CurrencyOfKey(currencyKey) == runner::Currency::Type::HARD ? "RAZEZ" : "COIN";
+    const std::string currency = DeltaDNAManagerEvents::CurrencyWord(data::CurrencyKeyOf(currencyKey));
     _deltaDNAManagerEvents->RewardCollectedEvent(
         "Mystery Box", std::nullopt, std::vector{VirtualCurrencyData{_giftData->value, currency, "GRIND"}}, doubled);
 }

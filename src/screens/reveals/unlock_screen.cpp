@@ -336,7 +336,7 @@ engine::Coroutine UnlockScreen::AnimatePowerupRoutine() {
     Scale(_previewModel->transform(), Uniform(1), {.duration = 0.6f, .ease = Ease::BackOut});
 }
 
-void UnlockScreen::UnlockBonusCurrency(runner::Currency::Type type, int amount) {
+void UnlockScreen::UnlockBonusCurrency(data::CurrencyKey type, int amount) {
     Clear();
     ShowPreview(std::string(kPrefabs) + std::string(CurrencyPrefab(type)));
     if (_previewModel) _previewModel->SetActive(false);

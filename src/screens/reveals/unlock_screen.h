@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/views/game_view.h"
+#include "data/economy/currency_key.h"
 #include "data/economy/economy_signals.h"
 #include "engine/animation/tween.h"
-#include "runner/world/pickup.h"
 #include "util/routines/routine.h"
 
 namespace glitzway::engine {
@@ -76,7 +76,7 @@ public:
 
     void UnlockCharacter(const std::string& itemConfigId);
     void UnlockPowerup(const std::string& itemGroupConfigID);
-    void UnlockBonusCurrency(runner::Currency::Type type, int amount);
+    void UnlockBonusCurrency(data::CurrencyKey type, int amount);
 
     /// A box that bounces in and opens on a tap, which calls `whichGift` once. `onClaimed` follows the opening.
     void UnlockGift(GiftSource whichGift, engine::Delegate<> onClaimed = nullptr);

@@ -17,10 +17,10 @@ std::string GetCommaFormatedPrice(std::string_view price) {
     return grouped;
 }
 
-std::string GetCurrencyName(runner::Currency::Type type, int amount) {
-    switch (type) {
-        case runner::Currency::Type::SOFT: return amount == 1 ? "Coin" : "Coins";
-        case runner::Currency::Type::HARD: return amount == 1 ? "Razez" : "Edgars";
+std::string GetCurrencyName(data::CurrencyKey currency, int amount) {
+    switch (currency) {
+        case data::CurrencyKey::SOFT: return amount == 1 ? "Coin" : "Coins";
+        case data::CurrencyKey::HARD: return amount == 1 ? "Razez" : "Edgars";
     }
     return "";
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "runner/world/pickup.h"
+#include "data/economy/currency_key.h"
 
 namespace glitzway::screens {
 
@@ -15,7 +15,7 @@ std::string GetCommaFormatedPrice(int price);
 /// Puts a comma before every third character from the right, whatever the characters are.
 std::string GetCommaFormatedPrice(std::string_view price);
 /// "Coin" or "Coins", "Razez" or "Edgars".
-std::string GetCurrencyName(runner::Currency::Type type, int amount);
+std::string GetCurrencyName(data::CurrencyKey currency, int amount);
 /// The first character in upper case; a text shorter than two characters all of it.
 std::string FL2UR2L(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "screens/shop/store_list_item.h"
 
+#include "data/economy/currency_key.h"
 #include "engine/input/input.h"
 #include "screens/shop/format_utility.h"
 #include "screens/shop/look_mapper.h"
@@ -12,13 +13,18 @@ void ShowPicture(engine::Image& image, LookMapper::ImageType type) {
     if (auto sprite = LookMapper::instance->GetImage(type)) image.SetSprite(sprite);
 }
 
+/// A row's key "SOFT" is coins; any other key is Edgars.
+bool IsCoins(std::string_view currencyKey) {
+    return currencyKey == engine::EnumName(data::CurrencyKey::SOFT);
+}
+
 }  // namespace
 
 std::string BundleDescription(const std::vector<data::ItemConfigData>& contents) {
     std::string text = "Get ";
     for (std::size_t i = 0; i < contents.size(); ++i) {
         if (i > 0) text += i + 1 == contents.size() ? " and " : ", ";
-        text += fmt::format("{} {}", contents[i].quantity, contents[i].itemTypeKey == "SOFT" ? "Coins" : "Edgars");
+        text += fmt::format("{} {}", contents[i].quantity, IsCoins(contents[i].itemTypeKey) ? "Coins" : "Edgars");
     }
     return text + "!";
 }
@@ -57,7 +63,7 @@ void StoreListItem::Populate() {
     } else {
         amount = std::to_string(itemConfigData.quantity);
         const std::string grouped = FormatUtility::GetCommaFormatedPrice(std::string_view(amount));
-        const bool coins = itemConfigData.itemTypeKey == "SOFT";
+        const bool coins = IsCoins(itemConfigData.itemTypeKey);
         _description->SetText(coins ? "Buy " + grouped + " coins!" : grouped + " Edgars!");
         ShowPicture(*_background,
                     coins ? LookMapper::ImageType::PurpleBackground : LookMapper::ImageType::YellowBackground);

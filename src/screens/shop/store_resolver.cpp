@@ -61,8 +61,8 @@ void StoreResolver::OnPurchaseSuccesfullResolve(const std::string& iapConfigId) 
                 break;
             default: return;
         }
-        if (soft > 0) _currencyStateModel->IncreaseCurrency("SOFT", soft);
-        if (hard > 0) _currencyStateModel->IncreaseCurrency("HARD", hard);
+        if (soft > 0) _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, soft);
+        if (hard > 0) _currencyStateModel->IncreaseCurrency(data::CurrencyKey::HARD, hard);
     }
 }
 

@@ -18,7 +18,6 @@ namespace glitzway::screens {
 namespace {
 
 using engine::Ease;
-using runner::Currency;
 
 constexpr float kSlideSecondsPerPanel = 0.17f;
 constexpr float kShortestFling = 0.15f;
@@ -69,7 +68,7 @@ void ZefoShop::OpenShop() {
     if (auto shop = instance()) shop->Open();
 }
 
-void ZefoShop::OpenShopStorePanel(Currency::Type whichType) {
+void ZefoShop::OpenShopStorePanel(data::CurrencyKey whichType) {
     auto shop = instance();
     if (!shop) return;
     shop->_holder->SetActive(true);
@@ -79,7 +78,7 @@ void ZefoShop::OpenShopStorePanel(Currency::Type whichType) {
     shop->ShowBalances();
     shop->SelectTab(kStore);
     shop->_backButtonManager->AddBackButtonHandler({shop.get(), &ZefoShop::OnButtonBackTapAndroid});
-    shop->_storeListView.ScrollTo(whichType == Currency::Type::SOFT ? kCoinPacksHeight : kEdgarPacksHeight);
+    shop->_storeListView.ScrollTo(whichType == data::CurrencyKey::SOFT ? kCoinPacksHeight : kEdgarPacksHeight);
     if (std::exchange(statics().shopNeedsUpdate, false)) {
         shop->UpdateUpgradeListView();
         shop->UpdateStoreListView();
@@ -260,12 +259,12 @@ void ZefoShop::ShowBalances() {
 
 void ZefoShop::UpdateEdgarsPanel() {
     _edgarsAmount->SetText(
-        FormatUtility::GetCommaFormatedPrice(_currencyStateModel->GetCurrencyAmount(Currency::Type::HARD)));
+        FormatUtility::GetCommaFormatedPrice(_currencyStateModel->GetCurrencyAmount(data::CurrencyKey::HARD)));
 }
 
 void ZefoShop::UpdateGoldPanel() {
     _coinsAmount->SetText(
-        FormatUtility::GetCommaFormatedPrice(_currencyStateModel->GetCurrencyAmount(Currency::Type::SOFT)));
+        FormatUtility::GetCommaFormatedPrice(_currencyStateModel->GetCurrencyAmount(data::CurrencyKey::SOFT)));
 }
 
 void ZefoShop::SelectTab(int tab) {

@@ -6,6 +6,7 @@
 #include "core/views/game_view.h"
 #include "data/catalog/item_config_model.h"
 #include "data/catalog/item_group_config_model.h"
+#include "data/economy/currency_key.h"
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "engine/animation/tween.h"
@@ -17,7 +18,6 @@
 #include "monetization/store/i_store_manager.h"
 #include "presentation/back_key/back_button_manager.h"
 #include "runner/progress/player_state_model.h"
-#include "runner/world/pickup.h"
 #include "screens/shop/free_list_item.h"
 #include "screens/shop/list_item.h"
 #include "screens/shop/store_list_item.h"
@@ -57,7 +57,7 @@ public:
     static void SetShopNeedsUpdate();
 
     static void OpenShop();
-    static void OpenShopStorePanel(runner::Currency::Type whichType);
+    static void OpenShopStorePanel(data::CurrencyKey whichType);
     static void CloseShop();
     static void CreatePrizeList(const std::string& mysteryBoxId);
 

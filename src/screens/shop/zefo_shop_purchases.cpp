@@ -10,7 +10,6 @@ namespace {
 using monetization::BuyItemResult;
 using monetization::BuyItemResultCode;
 using monetization::CurrencyType;
-using runner::Currency;
 
 constexpr int kVideoReward = 500;
 constexpr int kFirstBoxCoins = 5000;
@@ -146,7 +145,7 @@ void ZefoShop::OnMysteryBoxBuy() {
 
 void ZefoShop::OnResolvedMysteryBoxPurchase(const BuyItemResult& result) {
     if (!result.succeeded()) {
-        OpenShopStorePanel(Currency::Type::SOFT);
+        OpenShopStorePanel(data::CurrencyKey::SOFT);
         return;
     }
     if (const engine::Ref<UnlockScreen> reveal = UnlockScreen::Create()) {
@@ -174,8 +173,8 @@ std::optional<data::GameElementData> ZefoShop::CollectMysteryBoxStuff() {
     const monetization::MysteryBoxOpenedSignal::Listener onOpened = _mysteryBoxOpenedSignal->AddOnce(
         {this, [this, gift](const data::MysteryBoxData& content) {
              if (!_playerStateModel->BoughtFirstMysteryBox()) {
-                 _currencyStateModel->IncreaseCurrency(Currency::Type::SOFT, kFirstBoxCoins);
-                 *gift = data::GameElementData::CreateCurrency(Currency::Type::SOFT, kFirstBoxCoins);
+                 _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, kFirstBoxCoins);
+                 *gift = data::GameElementData::CreateCurrency(data::CurrencyKey::SOFT, kFirstBoxCoins);
              } else if (!content.rewards.empty()) {
                  *gift = content.rewards.front();
              }
@@ -201,7 +200,7 @@ void ZefoShop::OnBTNVideoRewardTap() {
 void ZefoShop::OnRewardVideoSignal(bool watched, const data::GameElementData& reward) {
     _videoPending = false;
     if (watched) {
-        _currencyStateModel->IncreaseCurrency(Currency::Type::SOFT, reward.value);
+        _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, reward.value);
         UpdateGoldPanel();
     }
     _rewardedAdResultSignal->RemoveListener({this, &ZefoShop::OnRewardVideoSignal});
@@ -232,15 +231,15 @@ void ZefoShop::OnBTNLinkRewardTap(engine::Ref<FreeListItem> item) {
                 break;
             default: break;
         }
-        const auto pay = [&](int value, Currency::Type type, std::string_view word) {
+        const auto pay = [&](int value, data::CurrencyKey type) {
             if (value <= 0) return;
+            const std::string word = monetization::DeltaDNAManagerEvents::CurrencyWord(type);
             _dnaEvents->RewardCollectedEvent("Link Reward", std::nullopt,
-                                             std::vector{monetization::VirtualCurrencyData{value, std::string(word)}},
-                                             false);
+                                             std::vector{monetization::VirtualCurrencyData{value, word}}, false);
             _currencyStateModel->IncreaseCurrency(type, value);
         };
-        pay(coins, Currency::Type::SOFT, "COIN");
-        pay(edgars, Currency::Type::HARD, "RAZEZ");
+        pay(coins, data::CurrencyKey::SOFT);
+        pay(edgars, data::CurrencyKey::HARD);
         ShowBalances();
     }
     engine::Application::OpenUrl(item->link);
