@@ -10,9 +10,6 @@ namespace glitzway::screens {
 namespace {
 
 constexpr std::string_view kMysteryName = "???";
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -50,15 +47,15 @@ void CharSelectionUI::PopulateCharName(const CharacterData& charData) {
 
 void CharSelectionUI::PopulateNormalPrice(std::string_view price, data::CurrencyKey currency) {
     const bool premium = currency == data::CurrencyKey::HARD;
-    Show(btnUnlockGoldIcon, !premium);
-    Show(btnUnlockEdgarIcon, premium);
+    engine::SetActive(btnUnlockGoldIcon, !premium);
+    engine::SetActive(btnUnlockEdgarIcon, premium);
     btnUnlockGoldText->gameObject().SetActive(!premium);
     btnUnlockEdgarText->gameObject().SetActive(premium);
     (premium ? btnUnlockEdgarText : btnUnlockGoldText)->SetText(FormatUtility::GetCommaFormatedPrice(price));
 }
 
 void CharSelectionUI::PopulateCollectablePrice(int curAmount, int maxAmount, const std::string& iconName) {
-    Show(btnCollectableUnlock, true);
+    engine::SetActive(btnCollectableUnlock, true);
     collectableAmount->SetText(fmt::format("{}/{}", curAmount, maxAmount));
     auto icon = _collectableIcons.find(iconName);
     if (icon == _collectableIcons.end()) engine::LogWarning("no collectible icon named \"{}\"", iconName);
@@ -70,13 +67,13 @@ void CharSelectionUI::PopulateCollectablePrice(int curAmount, int maxAmount, con
 }
 
 void CharSelectionUI::PopulateIAPPrice(std::string_view price) {
-    Show(btnIAP, true);
+    engine::SetActive(btnIAP, true);
     btnIAPtext->SetText(price);
 }
 
 void CharSelectionUI::HideAllButtons() {
     for (const auto* button : {&btnSelect, &btnSelected, &btnUnlock, &btnIAP, &btnShare, &btnCollectableUnlock})
-        Show(*button, false);
+        engine::SetActive(*button, false);
 }
 
 }  // namespace glitzway::screens

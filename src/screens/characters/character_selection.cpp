@@ -34,10 +34,6 @@ const data::GameElementData* FirstCurrencyCost(const data::ItemConfigData& item)
     return found == item.costs.end() ? nullptr : &*found;
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 template <class T>
 engine::Ref<T> On(const engine::Ref<engine::GameObject>& object) {
     return object ? object->GetComponent<T>() : nullptr;
@@ -111,7 +107,7 @@ void CharacterSelection::Start() {
         shop->onShopClosedEvent += {this, &CharacterSelection::UpdateUIOnShopClosed};
     }
 
-    Show(_contactingStorePanel, false);
+    engine::SetActive(_contactingStorePanel, false);
     _backButtonManager->AddBackButtonHandler({this, &CharacterSelection::OnButtonBackAndroid});
     _networkConnectionChangedSignal->AddListener({this, &CharacterSelection::OnConnectionChanged});
 }
@@ -158,7 +154,7 @@ void CharacterSelection::InitCharacter(CharacterData& character) {
 
     if (auto owned = _inventoryStateModel->GetItem(item.id)) {
         character.inUse = owned->inUse;
-        Show(character.selectedIcon, character.inUse);
+        engine::SetActive(character.selectedIcon, character.inUse);
         // A star won elsewhere while the store was open (a box in the shop, a sync) no longer hides who it is.
         if (std::exchange(character.mystery, false)) SetLook(character, false);
         return;
@@ -210,8 +206,8 @@ void CharacterSelection::UpdateCharacterInfo(CharacterData& charData) {
 
     if (IsOwned(charData)) {
         charData.inUse = _inventoryStateModel->ItemInUse(charData.itemConfigID);
-        Show(charData.inUse ? ui.btnSelected : ui.btnSelect, true);
-        Show(charData.selectedIcon, charData.inUse);
+        engine::SetActive(charData.inUse ? ui.btnSelected : ui.btnSelect, true);
+        engine::SetActive(charData.selectedIcon, charData.inUse);
         return;
     }
     if (!charData.itemConfigData) return;
@@ -230,12 +226,12 @@ void CharacterSelection::UpdateCharacterInfo(CharacterData& charData) {
             ui.PopulateIAPPrice(shop ? shop->GetLocalizedPrice(item.id) : "--");
             break;
         }
-        case Type::FACEBOOK: Show(ui.btnShare, true); break;
+        case Type::FACEBOOK: engine::SetActive(ui.btnShare, true); break;
         case Type::SOFT:
         case Type::HARD:
             ui.PopulateNormalPrice(std::to_string(item.costs.front().value),
                                    data::CurrencyKeyOf(item.costs.front().key));
-            Show(ui.btnUnlock, true);
+            engine::SetActive(ui.btnUnlock, true);
             break;
         case Type::NONE: break;
     }
@@ -243,7 +239,8 @@ void CharacterSelection::UpdateCharacterInfo(CharacterData& charData) {
 }
 
 void CharacterSelection::ShowCurrentCharacterPreviewModel() {
-    for (const auto& character : _characters) Show(character->previewModel, character == _currentCharacter);
+    for (const auto& character : _characters)
+        engine::SetActive(character->previewModel, character == _currentCharacter);
 }
 
 void CharacterSelection::MakeCurrent(CharacterData& character) {
@@ -278,7 +275,7 @@ void CharacterSelection::DeselectAllCharacters() {
     for (const auto& character : _characters) {
         if (IsOwned(*character)) _inventoryStateModel->SetItemUnUsed(character->itemConfigID);
         character->inUse = false;
-        Show(character->selectedIcon, false);
+        engine::SetActive(character->selectedIcon, false);
     }
 }
 
@@ -292,7 +289,7 @@ void CharacterSelection::onButtonSelectTap() {
     _inventoryStateModel->SetItemInUse(_currentCharacter->itemConfigID);
     _currentCharacter->inUse = true;
     UpdateCharacterInfo(*_currentCharacter);
-    Show(_currentCharacter->selectedIcon, true);
+    engine::SetActive(_currentCharacter->selectedIcon, true);
     if (auto breaker = On<IdleBreaker>(_currentCharacter->previewModel)) breaker->PlayShowoffAnimation();
 }
 
@@ -377,7 +374,7 @@ void CharacterSelection::OnUnlockDone() {
     if (!_currentCharacter) return;
     const auto& item = _currentCharacter->itemConfigData;
     engine::LogError("[][][]   {}", item ? item->ToLogString() : _currentCharacter->itemConfigID);
-    Show(_charSelectionUI->btnShare, false);
+    engine::SetActive(_charSelectionUI->btnShare, false);
     onButtonSelectTap();
 }
 
@@ -420,7 +417,7 @@ void CharacterSelection::SendTransaction(const monetization::BuyItemResult& resu
 void CharacterSelection::OnSyncCompleted() {
     InitFromDatabase();
     if (!_currentCharacter) return;
-    Show(_charSelectionUI->btnShare, false);
+    engine::SetActive(_charSelectionUI->btnShare, false);
     UpdateCharacterInfo(*_currentCharacter);
     onButtonSelectTap();
 }

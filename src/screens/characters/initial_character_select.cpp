@@ -87,7 +87,7 @@ void InitialCharacterSelect::Start() {
     util::RoutineManager::Core().startRoutine(
         *this, UnlockAfter(kButtonsLockedSeconds, {_boyBtnRect, _girlBtnRect, _boyBackGroundBtn, _girlBackGroundBtn}));
     _map = engine::GameObject::Find(kMapModel);
-    if (_map) _map->SetActive(false);
+    engine::SetActive(_map, false);
 }
 
 void InitialCharacterSelect::OnDestroy() {
@@ -212,7 +212,7 @@ void InitialCharacterSelect::SyncCompleted() {
         return;
     ClearStatics();
     engine::Destroy(engine::Ref<engine::GameObject>(gameObject()));
-    if (_map) _map->SetActive(true);
+    engine::SetActive(_map, true);
     // Back on the map, the pop-ups queued behind the choice, such as the daily reward, take their turn.
     if (auto check = engine::FindObjectOfType<CheckIsThereDefaultCharacter>()) check->Hide();
 }

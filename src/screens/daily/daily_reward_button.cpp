@@ -82,7 +82,7 @@ void DailyRewardButton::SetDoubleButtonState() {
 
 void DailyRewardButton::ShowBigIcon(const engine::Ref<engine::GameObject>& icon) {
     for (const engine::Ref<engine::GameObject>& each : {_bigCoinsIcone, _bigVaduzIcone, _bigCostimIcone}) {
-        if (each) each->SetActive(each == icon);
+        engine::SetActive(each, each == icon);
     }
 }
 

@@ -64,9 +64,7 @@ void DoubleRewardPanel::Start() {
     engine::Ref<engine::GameObject> edgars = Part(transform(), "Canvas/BigEdgarIcon");
     engine::Ref<engine::GameObject> price = Part(transform(), "Canvas/RewardPrice");
     engine::Ref<engine::Text> priceText = price ? price->GetComponent<engine::Text>() : nullptr;
-    for (const auto& icon : {coins, edgars}) {
-        if (icon) icon->SetActive(false);
-    }
+    for (const auto& icon : {coins, edgars}) engine::SetActive(icon, false);
     if (priceText) priceText->SetText("1000");
 
     const data::GameElementData& reward = Offer().rewardForDouble;
@@ -76,8 +74,7 @@ void DoubleRewardPanel::Start() {
     }
     if (reward.type != data::GameElementType::Currency) return;
     if (priceText) priceText->SetText(std::to_string(2 * reward.value));
-    const auto& icon = data::CurrencyKeyOf(reward.key) == data::CurrencyKey::HARD ? edgars : coins;
-    if (icon) icon->SetActive(true);
+    engine::SetActive(data::CurrencyKeyOf(reward.key) == data::CurrencyKey::HARD ? edgars : coins, true);
 }
 
 void DoubleRewardPanel::OnDestroy() {

@@ -17,10 +17,6 @@ engine::Ref<engine::GameObject> Child(engine::Transform& parent, std::string_vie
     return found ? engine::Ref<engine::GameObject>(found->gameObject()) : nullptr;
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 int DailyRewardDay(monetization::RewardService& rewardService, const monetization::RewardStateModel& history) {
@@ -50,13 +46,13 @@ void RewardTicket::Reset() {
     ShowIcon(_coinIcon);
     NextRewardToCollect();
     if (_priceText) _priceText->SetText("x1000");
-    SetShown(_checkUp, false);
+    engine::SetActive(_checkUp, false);
 }
 
 void RewardTicket::ShowIcon(const engine::Ref<engine::GameObject>& icon) {
-    SetShown(_coinIcon, icon == _coinIcon);
-    SetShown(_vaduzIcon, icon == _vaduzIcon);
-    SetShown(_costimIcon, icon == _costimIcon);
+    engine::SetActive(_coinIcon, icon == _coinIcon);
+    engine::SetActive(_vaduzIcon, icon == _vaduzIcon);
+    engine::SetActive(_costimIcon, icon == _costimIcon);
 }
 
 void RewardTicket::SetBackground(engine::Color color) {
@@ -65,36 +61,36 @@ void RewardTicket::SetBackground(engine::Color color) {
 
 void RewardTicket::TicketCollected() {
     SetBackground(_collectedReward);
-    SetShown(_today, false);
-    SetShown(_checkUp, true);
+    engine::SetActive(_today, false);
+    engine::SetActive(_checkUp, true);
 }
 
 void RewardTicket::NextRewardToCollect() {
     SetBackground(_nextReward);
-    SetShown(_today, false);
+    engine::SetActive(_today, false);
 }
 
 void RewardTicket::TodaysReward() {
     SetBackground(_presentReward);
-    SetShown(_today, true);
+    engine::SetActive(_today, true);
 }
 
 void RewardTicket::SetCoinTicketState(int amount) {
     ShowIcon(_coinIcon);
     if (_priceText) _priceText->SetText("x " + std::to_string(amount));
-    SetShown(_checkUp, false);
+    engine::SetActive(_checkUp, false);
 }
 
 void RewardTicket::SetVaduzTicketState(int amount) {
     ShowIcon(_vaduzIcon);
     if (_priceText) _priceText->SetText("x " + std::to_string(amount));
-    SetShown(_checkUp, false);
+    engine::SetActive(_checkUp, false);
 }
 
 void RewardTicket::SetCostimTicketState() {
     ShowIcon(_costimIcon);
     if (_priceText) _priceText->SetText("");
-    SetShown(_checkUp, false);
+    engine::SetActive(_checkUp, false);
 }
 
 void DailyRewardUITicket::Describe(engine::Fields& fields) {

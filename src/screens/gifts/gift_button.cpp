@@ -18,10 +18,6 @@ constexpr float kSwingDegrees = 15;
 constexpr float kFirstSwingDelay = 0.5f;
 constexpr float kSwingPause = 1;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void GiftButtonView::Describe(engine::Fields& fields) {
@@ -66,11 +62,11 @@ void GiftButtonView::Update() {
 
 void GiftButtonView::ApplyLook(bool ready) {
     _gift->SetInteractable(ready);
-    SetShown(_iconActive, ready);
-    SetShown(_iconInActive, !ready);
-    SetShown(_shine, ready);
-    SetShown(_freeText, !ready);
-    SetShown(_freeLabel, ready);
+    engine::SetActive(_iconActive, ready);
+    engine::SetActive(_iconInActive, !ready);
+    engine::SetActive(_shine, ready);
+    engine::SetActive(_freeText, !ready);
+    engine::SetActive(_freeLabel, ready);
     ready ? OnShownReady() : OnShownWaiting();
 }
 
@@ -161,9 +157,9 @@ void GiftButtonTutorial::Start() {
 
 void GiftButtonTutorial::ApplyLook(bool ready) {
     _gift->SetInteractable(ready);
-    SetShown(_iconActive, ready);
-    SetShown(_iconInActive, !ready);
-    SetShown(_shine, ready);
+    engine::SetActive(_iconActive, ready);
+    engine::SetActive(_iconInActive, !ready);
+    engine::SetActive(_shine, ready);
 }
 
 void GiftButtonTutorial::GiveGift() {

@@ -314,7 +314,7 @@ void UnlockScreen::UnlockPowerup(const std::string& itemGroupConfigID) {
     Clear();
     const std::optional<data::ItemGroupConfigData> group = _itemGroupConfigModel->GetGroup(itemGroupConfigID);
     ShowPreview(std::string(kPrefabs) + itemGroupConfigID + std::string(kPrefabSuffix));
-    if (_previewModel) _previewModel->SetActive(false);
+    engine::SetActive(_previewModel, false);
     _unlockSpecificAnim = &UnlockScreen::AnimatePowerup;
     Animate();
     SetTypeUI(State::POWERUP);
@@ -339,7 +339,7 @@ engine::Coroutine UnlockScreen::AnimatePowerupRoutine() {
 void UnlockScreen::UnlockBonusCurrency(data::CurrencyKey type, int amount) {
     Clear();
     ShowPreview(std::string(kPrefabs) + std::string(CurrencyPrefab(type)));
-    if (_previewModel) _previewModel->SetActive(false);
+    engine::SetActive(_previewModel, false);
     _unlockSpecificAnim = &UnlockScreen::AnimatePowerup;
     Animate();
     SetTypeUI(State::REWARD);

@@ -146,7 +146,7 @@ void PrizeList::File(Groups& groups, const std::string& rarity, Prize prize, std
 void PrizeList::Fill(const std::vector<PrizeListItem>& rows, const std::vector<Prize>& prizes) const {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i >= prizes.size()) {
-            if (rows[i].root) rows[i].root->SetActive(false);
+            engine::SetActive(rows[i].root, false);
             continue;
         }
         const Prize& prize = prizes[i];
