@@ -78,8 +78,8 @@ void InitialCharacterSelect::Start() {
     GameView::Start();
     instance = engine::Ref<InitialCharacterSelect>(*this);
     ChooseDefaultCharacter();
-    _startModelSyncSignal->AddListener({this, &InitialCharacterSelect::SyncStarted});
-    _completeModalSyncSignal->AddListener({this, &InitialCharacterSelect::SyncCompleted});
+    _startModelSyncSignal->AddOnce({this, &InitialCharacterSelect::SyncStarted});
+    _completeModalSyncSignal->AddOnce({this, &InitialCharacterSelect::SyncCompleted});
     _backButtonManager->AddBackButtonHandler({this, &InitialCharacterSelect::OnButtonBackAndroid});
     for (const auto& button : {_boyBtnRect, _girlBtnRect, _boyBackGroundBtn, _girlBackGroundBtn}) {
         Lock(button, true);
@@ -199,13 +199,11 @@ void InitialCharacterSelect::CloseCharacterSelectScreen() {
 
 void InitialCharacterSelect::SyncStarted() {
     _allowProgress = false;
-    _startModelSyncSignal->RemoveListener({this, &InitialCharacterSelect::SyncStarted});
     engine::LogWarning("MODEL: start");
 }
 
 void InitialCharacterSelect::SyncCompleted() {
     _allowProgress = true;
-    _completeModalSyncSignal->RemoveListener({this, &InitialCharacterSelect::SyncCompleted});
     engine::LogWarning("MODEL: ended");
     const auto items = _inventory->GetItemsInUse();
     if (std::ranges::none_of(items, [](const data::ItemData& item) { return item.category == kCharacterCategory; }))

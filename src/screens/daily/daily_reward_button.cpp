@@ -103,19 +103,16 @@ void DailyRewardButton::OnDoubleButtonClick() {
     if (std::exchange(_pressed, true)) return;
     MarkTodayCollected();
 
-    // The calendar is gone long before the video ends: the answer is heard by a closure that holds what it needs.
-    auto token = std::make_shared<RewardedAdResultSignal::Listener>();
-    *token = _rewardedAdResultSignal->AddListener(RewardedAdResultSignal::Listener{
-        [rewardService = _rewardService, events = _eventReward, signal = _rewardedAdResultSignal,
-         reward = _presentReward, token](bool watched, const data::GameElementData& /*videoReward*/) {
+    // The calendar is gone long before the video ends: the answer is heard once by a closure that holds what it needs.
+    _rewardedAdResultSignal->AddOnce(RewardedAdResultSignal::Listener{
+        [rewardService = _rewardService, events = _eventReward, reward = _presentReward](
+            bool watched, const data::GameElementData& /*videoReward*/) {
             if (watched) {
                 rewardService->CollectReward(std::string(kDailyRewardConfigID));
                 events->RVWatchedEvent(kVideoOrigin);
                 SendCollected(*events, reward, /*doubled=*/true);
             }
             DailyRewardPanel::CloseDailyRewardPanel();
-            signal->RemoveListener(*token);
-            *token = nullptr;  // Lets the closure go, now that the signal has.
         }});
     _requestRewardedAdsSignal->Dispatch(_presentReward);
     engine::AudioManager::PlaySound(sounds::kPress);

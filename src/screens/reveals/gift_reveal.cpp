@@ -190,12 +190,11 @@ engine::Coroutine UnlockScreen::OpenGiftRoutine() {
 void UnlockScreen::OnButtonDoubleRewardTap() {
     if (!_giftRevealed || std::exchange(_videoRequested, true)) return;
     _videoCoolBtn->SetInteractable(false);
-    _rewardedAdResultSignal->AddListener({this, &UnlockScreen::OnRewardVideoSignal});
+    _rewardedAdResultSignal->AddOnce({this, &UnlockScreen::OnRewardVideoSignal});
     _requestRewardedAdsSignal->Dispatch(*_giftData);
 }
 
 void UnlockScreen::OnRewardVideoSignal(bool watched, const GameElementData& reward) {
-    _rewardedAdResultSignal->RemoveListener({this, &UnlockScreen::OnRewardVideoSignal});
     if (watched && _giftData) {
         _defaultGedValue = reward.value;
         if (_isMysteryBox) {

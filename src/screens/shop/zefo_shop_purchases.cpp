@@ -193,7 +193,7 @@ void ZefoShop::OnBTNVideoRewardTap() {
         return;
     }
     _videoPending = true;
-    _rewardedAdResultSignal->AddListener({this, &ZefoShop::OnRewardVideoSignal});
+    _rewardedAdResultSignal->AddOnce({this, &ZefoShop::OnRewardVideoSignal});
     _requestRewardedAdsSignal->Dispatch(data::GameElementData::CreateCurrency("reward", kVideoReward));
 }
 
@@ -203,7 +203,6 @@ void ZefoShop::OnRewardVideoSignal(bool watched, const data::GameElementData& re
         _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, reward.value);
         UpdateGoldPanel();
     }
-    _rewardedAdResultSignal->RemoveListener({this, &ZefoShop::OnRewardVideoSignal});
     _dnaEvents->RVWatchedEvent("ZefoShop-FreeVideo");
     _contactingStorePanel->SetActive(false);
 }

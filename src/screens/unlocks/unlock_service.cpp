@@ -102,13 +102,11 @@ bool UnlockService::checkIfPowerupInInventory(const data::ItemGroupConfigData& g
 
 void UnlockService::UnlockItems() {
     if (!_signalBlackboardHax->IsAdShowing()) return UnlockNextItem();
-    const monetization::InterstitialDoneSignal::Listener listener{this, &UnlockService::AdClosedOrFailed};
-    _interstitialDoneSignal->RemoveListener(listener);
-    _interstitialDoneSignal->AddListener(listener);
+    // However often the queue is asked while the advert shows, it goes on once when the advert ends.
+    _interstitialDoneSignal->AddOnce({this, &UnlockService::AdClosedOrFailed});
 }
 
 void UnlockService::AdClosedOrFailed(const monetization::LocationResult& /*result*/) {
-    _interstitialDoneSignal->RemoveListener({this, &UnlockService::AdClosedOrFailed});
     UnlockNextItem();
 }
 
