@@ -37,7 +37,17 @@ constexpr float kGiftHolderScale = 0.75f;
 constexpr float kStripesWaitScale = 2.5f;
 constexpr float kStripesOpenedScale = 4.5f;
 constexpr float kCountSeconds = 0.7f;
+
+// The closed box bounces in, then waits for its tap with its sound again every loop.
+constexpr float kBoxDelaySeconds = 0.3f;
+constexpr float kBoxBounceSeconds = 0.8f;
+constexpr float kBoxToStripesLoopSeconds = 1.2f;
+constexpr float kStripesLoopToSoundSeconds = 0.725f;
 constexpr float kGiftLoopSeconds = 1.933f;
+// Opened: the star bursts out of the box, the content grows in with the bling, and the box is hidden a second later.
+constexpr float kOpenToBurstSeconds = 0.2f;
+constexpr float kContentGrowSeconds = 0.5f;
+constexpr float kContentToBoxGoneSeconds = 1;
 
 engine::Vec3 Uniform(float scale) {
     return {scale, scale, scale};
@@ -86,15 +96,15 @@ engine::Coroutine UnlockScreen::AnimateGiftRoutine() {
     FadeInStripes();
     _boxAnimator->gameObject().SetActive(true);
     _giftHolder->SetLocalScale(Uniform(0));
-    co_yield Seconds{0.3f};
+    co_yield Seconds{kBoxDelaySeconds};
 
-    Scale(*_giftHolder, Uniform(kGiftHolderScale), {.duration = 0.8f, .ease = Ease::BackOut});
+    Scale(*_giftHolder, Uniform(kGiftHolderScale), {.duration = kBoxBounceSeconds, .ease = Ease::BackOut});
     _giftTapLabel->SetActive(true);
     _state = State::GIFT;
-    co_yield Seconds{1.2f};
+    co_yield Seconds{kBoxToStripesLoopSeconds};
 
     StartStripesLoop(kStripesWaitScale);
-    co_yield Seconds{0.725f};
+    co_yield Seconds{kStripesLoopToSoundSeconds};
 
     while (true) {
         engine::AudioManager::PlaySound(sounds::kGiftShown);
@@ -159,30 +169,20 @@ engine::Coroutine UnlockScreen::OpenGiftRoutine() {
     _giftTapLabel->SetActive(false);
     engine::AudioManager::PlaySound(sounds::kGiftOpen);
     StartStripesLoop(kStripesOpenedScale);
-    co_yield Seconds{0.2f};
+    co_yield Seconds{kOpenToBurstSeconds};
 
-    PlayEffect(*_starBurst);
-    co_yield Seconds{0.15f};
-
-    _star->transform().SetLocalScale(Uniform(0));
-    _star->gameObject().SetActive(true);
-    Scale(_star->transform(), Uniform(1), {.duration = 0.45f, .ease = Ease::BackOut});
-    co_yield Seconds{0.2f};
-
-    engine::AudioManager::PlaySound(sounds::kBigReveal);
-    co_yield Seconds{0.3f};
+    for (engine::Coroutine burst = StarBurstRoutine(sounds::kBigReveal); burst.Step();) co_yield burst.current();
 
     if (_giftContent) {
         _giftContent->SetActive(true);
-        Scale(_giftContent->transform(), Uniform(1), {.duration = 0.5f, .ease = Ease::BackOut});
+        Scale(_giftContent->transform(), Uniform(1), {.duration = kContentGrowSeconds, .ease = Ease::BackOut});
     }
     // Only what the screen can show can be doubled: not nothing, and not a plain item.
     const bool canDouble = _giftRevealed && _rewardedAds->IsAdReady();
     SetTypeUI(canDouble ? State::GIFT_VIDEO_DOUBLE : State::GIFT);
     AnimateUI();
-    PlayEffect(*_starBling);
     _header->gameObject().SetActive(false);
-    co_yield Seconds{1.f};
+    co_yield Seconds{kContentToBoxGoneSeconds};
 
     _boxAnimator->gameObject().SetActive(false);
 }

@@ -45,8 +45,34 @@ constexpr engine::Color kPurpleGradientColor{0.945f, 0.603f, 1, 0.478f};
 
 constexpr float kStripesRestScale = 2.5f;
 constexpr float kStripesOpenScale = 3.5f;
+constexpr float kStripesOpenSeconds = 1.5f;
+constexpr float kStripesFadeSeconds = 1;
 constexpr float kStripesLoopSeconds = 2;
 constexpr int kRunVariants = 4;
+
+// The common reveal: the rays open, the star bursts behind the prize, and the texts and buttons slide in.
+constexpr float kRaysToBurstSeconds = 0.5f;
+constexpr float kBlingToTextsSeconds = 0.35f;
+// The star burst that the unlock and the gift reveals share.
+constexpr float kBurstToStarSeconds = 0.15f;
+constexpr float kStarGrowSeconds = 0.45f;
+/// The bling comes once the star has settled, a little after its growth.
+constexpr float kStarToBlingSeconds = 0.5f;
+/// A sound that goes with the star starts part way through its growth.
+constexpr float kStarToSoundSeconds = 0.2f;
+// The texts and buttons slide in once the star is out: the header at once, then the buttons, then the name.
+constexpr float kHeaderSlideSeconds = 0.3f;
+constexpr float kFooterSlideSeconds = 0.3f;
+constexpr float kFooterSlideDelay = 0.4f;
+constexpr float kNameSlideSeconds = 0.5f;
+constexpr float kNameSlideDelay = 0.6f;
+// A character runs in, shows off, and only then can a tap close the reveal.
+constexpr float kCharacterGrowSeconds = 0.6f;
+constexpr float kCharacterRunSeconds = 0.2f;
+constexpr float kCharacterShowOffSeconds = 1.4f;
+// A power-up or a currency grows in just after the rays start to open.
+constexpr float kPrizeDelaySeconds = 0.2f;
+constexpr float kPrizeGrowSeconds = 0.6f;
 
 /// The reveals alive at this moment. A close that chains into the next reveal keeps it above zero.
 struct LiveReveals {
@@ -167,10 +193,11 @@ void UnlockScreen::SetTypeUI(State type) {
 
 void UnlockScreen::AnimateUI() {
     engine::Tweens::LocalPosition(*_footer, _anchors[1]->localPosition(),
-                                  {.duration = 0.3f, .ease = Ease::BackOut, .delay = 0.4f});
-    engine::Tweens::LocalPosition(*_header, _anchors[3]->localPosition(), {.duration = 0.3f, .ease = Ease::SineOut});
+                                  {.duration = kFooterSlideSeconds, .ease = Ease::BackOut, .delay = kFooterSlideDelay});
+    engine::Tweens::LocalPosition(*_header, _anchors[3]->localPosition(),
+                                  {.duration = kHeaderSlideSeconds, .ease = Ease::SineOut});
     engine::Tweens::LocalPosition(_name->transform(), _anchors[5]->localPosition(),
-                                  {.duration = 0.5f, .ease = Ease::BackOut, .delay = 0.6f});
+                                  {.duration = kNameSlideSeconds, .ease = Ease::BackOut, .delay = kNameSlideDelay});
 }
 
 void UnlockScreen::Clear() {
@@ -217,9 +244,9 @@ void UnlockScreen::PlayEffect(engine::ParticleSystem& effect) {
 void UnlockScreen::FadeInStripes() {
     _stripes->transform().SetLocalScale(Uniform(kStripesRestScale));
     _stripes->SetColor(_stripes->color().WithAlpha(0));
-    Scale(_stripes->transform(), Uniform(kStripesOpenScale), {.duration = 1.5f, .ease = Ease::BackOut});
+    Scale(_stripes->transform(), Uniform(kStripesOpenScale), {.duration = kStripesOpenSeconds, .ease = Ease::BackOut});
     engine::Tweens::Value(*_stripes, &engine::Image::color, &engine::Image::SetColor, _stripes->color().WithAlpha(1),
-                          {.duration = 1, .ease = Ease::SineOut});
+                          {.duration = kStripesFadeSeconds, .ease = Ease::SineOut});
 }
 
 void UnlockScreen::StartStripesLoop(float scale) {
@@ -246,19 +273,30 @@ engine::Coroutine UnlockScreen::AnimateRoutine() {
     _star->transform().SetLocalScale(Uniform(0));
     FadeInStripes();
     PlayUnlockSpecificAnimation();
-    co_yield Seconds{0.5f};
+    co_yield Seconds{kRaysToBurstSeconds};
 
-    PlayEffect(*_starBurst);
-    co_yield Seconds{0.15f};
-
-    Scale(_star->transform(), Uniform(1), {.duration = 0.45f, .ease = Ease::BackOut});
-    co_yield Seconds{0.5f};
-
-    PlayEffect(*_starBling);
-    co_yield Seconds{0.35f};
+    for (engine::Coroutine burst = StarBurstRoutine({}); burst.Step();) co_yield burst.current();
+    co_yield Seconds{kBlingToTextsSeconds};
 
     StartStripesLoop(kStripesRestScale);
     AnimateUI();
+}
+
+engine::Coroutine UnlockScreen::StarBurstRoutine(std::string_view soundAsTheStarGrows) {
+    PlayEffect(*_starBurst);
+    co_yield Seconds{kBurstToStarSeconds};
+
+    _star->transform().SetLocalScale(Uniform(0));
+    _star->gameObject().SetActive(true);
+    Scale(_star->transform(), Uniform(1), {.duration = kStarGrowSeconds, .ease = Ease::BackOut});
+    if (soundAsTheStarGrows.empty()) {
+        co_yield Seconds{kStarToBlingSeconds};
+    } else {
+        co_yield Seconds{kStarToSoundSeconds};
+        engine::AudioManager::PlaySound(soundAsTheStarGrows);
+        co_yield Seconds{kStarToBlingSeconds - kStarToSoundSeconds};
+    }
+    PlayEffect(*_starBling);
 }
 
 // The unlock reveals.
@@ -291,13 +329,13 @@ engine::Coroutine UnlockScreen::AnimateCharacterRoutine() {
     if (_previewModel) {
         _previewModel->SetActive(true);
         _previewModel->transform().SetLocalScale(Uniform(0));
-        Scale(_previewModel->transform(), Uniform(1), {.duration = 0.6f, .ease = Ease::SineOut});
+        Scale(_previewModel->transform(), Uniform(1), {.duration = kCharacterGrowSeconds, .ease = Ease::SineOut});
     }
     if (_animator) {
         _animator->SetTrigger("Run");
         _animator->SetFloat("RunID", static_cast<float>(engine::Random().Range(0, kRunVariants)));
     }
-    co_yield Seconds{0.2f};
+    co_yield Seconds{kCharacterRunSeconds};
 
     if (_animator) {
         if (engine::Ref<IdleBreaker> breaker = _animator->gameObject().GetComponent<IdleBreaker>()) {
@@ -305,7 +343,7 @@ engine::Coroutine UnlockScreen::AnimateCharacterRoutine() {
         }
     }
     engine::AudioManager::PlaySound(sounds::kCharacterUnlocked);
-    co_yield Seconds{1.4f};
+    co_yield Seconds{kCharacterShowOffSeconds};
 
     _state = State::CHARACTER;
 }
@@ -329,11 +367,11 @@ void UnlockScreen::AnimatePowerup() {
 }
 
 engine::Coroutine UnlockScreen::AnimatePowerupRoutine() {
-    co_yield Seconds{0.2f};
+    co_yield Seconds{kPrizeDelaySeconds};
     if (!_previewModel) co_return;
     _previewModel->SetActive(true);
     _previewModel->transform().SetLocalScale(Uniform(0));
-    Scale(_previewModel->transform(), Uniform(1), {.duration = 0.6f, .ease = Ease::BackOut});
+    Scale(_previewModel->transform(), Uniform(1), {.duration = kPrizeGrowSeconds, .ease = Ease::BackOut});
 }
 
 void UnlockScreen::UnlockBonusCurrency(data::CurrencyKey type, int amount) {

@@ -110,6 +110,9 @@ private:
     void SetName(const std::string& text);
 
     engine::Coroutine AnimateRoutine();
+    /// The star behind a revealed prize: the burst, the star growing in, and the bling once it has settled. A sound
+    /// given plays while the star grows.
+    engine::Coroutine StarBurstRoutine(std::string_view soundAsTheStarGrows);
     void PlayUnlockSpecificAnimation();
     void AnimateCharacter();
     engine::Coroutine AnimateCharacterRoutine();
