@@ -4,6 +4,12 @@
 #include "screens/characters/initial_character_select.h"
 
 namespace glitzway::screens {
+namespace {
+
+/// The scene gives the pulse's growth in percent of a box's size.
+constexpr float kPercent = 100;
+
+}  // namespace
 
 void InitialCharacterBackgroundAnimation::Describe(engine::Fields& fields) {
     fields("backForChar", backForChar);
@@ -31,7 +37,7 @@ InitialCharacterBackgroundAnimation::Pulse InitialCharacterBackgroundAnimation::
     const std::vector<engine::Ref<engine::RectTransform>>& boxes, int heightSteps, int widthSteps) const {
     if (boxes.empty() || !boxes.front()) return {};
     const engine::Vec2 start = boxes.front()->size();
-    const engine::Vec2 max = start + start / 100.f * engine::Vec2(_widthPercentScale, _heightPercentScale);
+    const engine::Vec2 max = start + start / kPercent * engine::Vec2(_widthPercentScale, _heightPercentScale);
     const engine::Vec2 steps(std::max(widthSteps, 1), std::max(heightSteps, 1));
     return {start, max, (max - start) / steps};
 }

@@ -13,7 +13,7 @@ void ShowPicture(engine::Image& image, LookMapper::ImageType type) {
     if (auto sprite = LookMapper::instance->GetImage(type)) image.SetSprite(sprite);
 }
 
-/// A row's key "SOFT" is coins; any other key is Edgars.
+/// Whether a row's currency key names coins; every other key is Edgars.
 bool IsCoins(std::string_view currencyKey) {
     return currencyKey == engine::EnumName(data::CurrencyKey::SOFT);
 }

@@ -25,6 +25,10 @@ constexpr float kShortestFling = 0.15f;
 constexpr float kFlingScreenPoints = 960;
 constexpr float kEdgeSettleSeconds = 0.2f;
 constexpr float kJumpSeconds = 0.5f;
+/// A flung list settles in a thirtieth of the fling's step in seconds, kept between a quick settle and a second.
+constexpr float kFlingStepsPerSecond = 30;
+constexpr float kQuickestFlingSettle = 0.2f;
+constexpr float kSlowestFlingSettle = 1;
 
 struct Tab {
     const char* shopID;
@@ -345,7 +349,7 @@ void ZefoShop::OnDragEnd(engine::Vec2 current, engine::Vec2 previous, float /*du
     const float points = kFlingScreenPoints / static_cast<float>(engine::Screen::height());
     const float step = presentation::ZefoTouchKit::instance().GetAverageY() * points;
     const float target = view->Settled((current.y - previous.y) * points * step * 2 + y);
-    settle(target, std::clamp(step / 30, 0.2f, 1.f));
+    settle(target, std::clamp(step / kFlingStepsPerSecond, kQuickestFlingSettle, kSlowestFlingSettle));
 }
 
 void ZefoShop::OnGotInternetConnection(bool /*connected*/) {

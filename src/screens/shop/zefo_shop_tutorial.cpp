@@ -73,14 +73,14 @@ engine::Coroutine ZefoShop::ArrowRoutine(engine::Ref<engine::Transform> arrow) {
     const engine::Vec3 start = arrow->localPosition();
     const engine::Vec3 delta = arrow->right() * kArrowReach;
     float counter = 0;
-    float sign = 0.5f;
+    bool outwards = true;
     while (true) {
         const float share = counter / kArrowSeconds;
-        arrow->SetLocalPosition(start + delta * (sign > 0 ? share : 1 - share));
+        arrow->SetLocalPosition(start + delta * (outwards ? share : 1 - share));
         counter += engine::Time::deltaTime();
         if (counter > kArrowSeconds) {
             counter = 0;
-            sign = -sign;
+            outwards = !outwards;
         }
         co_yield engine::NextFrame{};
     }
