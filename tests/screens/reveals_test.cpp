@@ -139,6 +139,18 @@ TEST_F(Reveals, ADoubledGiftPaysItsSecondHalfThroughTheVideo) {
     EXPECT_EQ(screen->nameText(), "+500 Coins");
 }
 
+TEST_F(Reveals, ADoubledEdgarIsNamedInThePluralOfWhatItBecame) {
+    Ref<UnlockScreen> screen = UnlockScreen::Create();
+    screen->UnlockGift([] {
+        Fetch<data::CurrencyStateModel>()->IncreaseCurrency("HARD", 1);
+        return std::optional(GameElementData::CreateCurrency("HARD", 1));
+    });
+    Play("step 30\ntap 270 480\nstep 200");
+    EXPECT_EQ(screen->nameText(), "+1 Edgar");
+    Play("tap Double it!\nstep 240\ntap Collect reward\nstep 60");
+    EXPECT_EQ(screen->nameText(), "+2 Edgars");
+}
+
 TEST_F(Reveals, AClosedRevealClosesOnceAndStaysActiveWhileTheNextOneLives) {
     Fetch<data::InventoryStateModel>()->IncreaseQuantity(UnlockService::kNormalBox, 1);
     Ref<UnlockScreen> character = UnlockScreen::Create();
@@ -377,6 +389,7 @@ TEST_F(Reveals, AnOpenedGiftNamesItsContentInItsOwnWords) {
         std::string name;
     };
     for (const auto& [content, name] : {Case{GameElementData::CreateCurrency("SOFT", 1), "+1 Coin"},
+                                        Case{GameElementData::CreateCurrency("HARD", 1), "+1 Edgar"},
                                         Case{GameElementData::CreateCurrency("HARD", 1500), "+1,500 Edgars"},
                                         Case{GameElementData::CreateItem("prize.coins.2500", 2500), "+2,500 Coins"},
                                         Case{GameElementData::CreateItem("prize.edgars.3", 3), "+3 Edgars"}}) {

@@ -29,7 +29,7 @@ TEST(FormatUtility, GroupsThousandsAndNamesCurrencies) {
 
     EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::SOFT, 1), "Coin");
     EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::SOFT, 0), "Coins");
-    EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::HARD, 1), "Razez");
+    EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::HARD, 1), "Edgar");
     EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::HARD, 7), "Edgars");
     EXPECT_EQ(FormatUtility::FL2UR2L("edgar"), "Edgar");
     EXPECT_EQ(FormatUtility::FL2UR2L("e"), "E");

@@ -128,6 +128,7 @@ void UnlockScreen::GenerateGiftContent() {
 
     std::string resource;
     int shownAmount = _giftData->value;
+    _giftCurrency.reset();
     switch (_giftData->type) {
         case GameElementType::State:
             resource = std::string(kPrefabs) + _giftData->key + std::string(kPrefabSuffix);
@@ -136,7 +137,7 @@ void UnlockScreen::GenerateGiftContent() {
         case GameElementType::Currency: {
             const data::CurrencyKey type = data::CurrencyKeyOf(_giftData->key);
             resource = std::string(kPrefabs) + std::string(CurrencyPrefab(type));
-            _textSuffix = FormatUtility::GetCurrencyName(type, _giftData->value);
+            _giftCurrency = type;
             break;
         }
         case GameElementType::Item: {
@@ -148,12 +149,13 @@ void UnlockScreen::GenerateGiftContent() {
             const data::CurrencyKey type = data::CurrencyKeyOf(item->itemTypeKey);
             resource = std::string(kPrefabs) + std::string(CurrencyPrefab(type));
             shownAmount = item->quantity;
-            _textSuffix = FormatUtility::GetCurrencyName(type, _giftData->value);
+            _giftCurrency = type;
             break;
         }
     }
     _textPrefix = "+";
     _textAmount = FormatUtility::GetCommaFormatedPrice(shownAmount) + " ";
+    NameCurrency(shownAmount);
     SetName(_textPrefix + _textAmount + _textSuffix);
 
     _giftRevealed = true;
@@ -233,10 +235,16 @@ engine::Coroutine UnlockScreen::CountDoubleRoutine(GameElementData reward) {
     for (float counter = 0; counter <= kCountSeconds; counter += engine::Time::deltaTime()) {
         const int amount = n + static_cast<int>(counter / kCountSeconds * static_cast<float>(n));
         _textAmount = std::to_string(amount) + " ";
+        NameCurrency(amount);
         SetName(_textPrefix + _textAmount + _textSuffix);
         co_yield engine::NextFrame{};
     }
+    NameCurrency(2 * n);
     SetName(_textPrefix + std::to_string(2 * n) + " " + _textSuffix);
+}
+
+void UnlockScreen::NameCurrency(int amount) {
+    if (_giftCurrency) _textSuffix = FormatUtility::GetCurrencyName(*_giftCurrency, amount);
 }
 
 void UnlockScreen::SendRewardCollectedEvent(bool doubled) {

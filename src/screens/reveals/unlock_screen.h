@@ -132,6 +132,8 @@ private:
     bool IsPaidByThisScreen(const data::GameElementData& reward) const;
     /// The amount that a count-up doubles: the element's value, or the configured quantity of an item.
     int CountedAmount(const data::GameElementData& reward) const;
+    /// The currency's name in the singular or the plural of the amount that the name shows.
+    void NameCurrency(int amount);
 
     engine::Ref<engine::Image> _background, _stripes, _glow, _gradient, _star;
     engine::Ref<engine::GameObject> _screen;
@@ -176,6 +178,8 @@ private:
     std::optional<data::GameElementData> _giftData;
     int _defaultGedValue = 0;
     std::string _textPrefix = "+", _textAmount = "0", _textSuffix;
+    /// The currency that the gift's name counts, whose name follows the amount shown; none for a progress value.
+    std::optional<data::CurrencyKey> _giftCurrency;
 };
 
 }  // namespace glitzway::screens

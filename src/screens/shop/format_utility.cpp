@@ -20,7 +20,7 @@ std::string GetCommaFormatedPrice(std::string_view price) {
 std::string GetCurrencyName(data::CurrencyKey currency, int amount) {
     switch (currency) {
         case data::CurrencyKey::SOFT: return amount == 1 ? "Coin" : "Coins";
-        case data::CurrencyKey::HARD: return amount == 1 ? "Razez" : "Edgars";
+        case data::CurrencyKey::HARD: return amount == 1 ? "Edgar" : "Edgars";
     }
     return "";
 }
