@@ -25,6 +25,8 @@ constexpr float kShortestFling = 0.15f;
 constexpr float kFlingScreenPoints = 960;
 constexpr float kEdgeSettleSeconds = 0.2f;
 constexpr float kJumpSeconds = 0.5f;
+/// The store list shows the Edgar packs once it is scrolled past halfway from the coin packs to them.
+constexpr float kEdgarsInViewHeight = (ZefoShop::kCoinPacksHeight + ZefoShop::kEdgarPacksHeight) / 2;
 /// A flung list settles in a thirtieth of the fling's step in seconds, kept between a quick settle and a second.
 constexpr float kFlingStepsPerSecond = 30;
 constexpr float kQuickestFlingSettle = 0.2f;
@@ -113,6 +115,8 @@ void ZefoShop::Describe(engine::Fields& fields) {
     fields("panelsHolder", _panelsHolder);
     fields("upgradeListView", _upgradeListView);
     fields("storeListView", _storeListView);
+    fields("coinsJumpDim", _coinsJumpDim);
+    fields("edgarsJumpDim", _edgarsJumpDim);
     fields("freeListView", _freeListView);
     fields("edgarsAmount", _edgarsAmount);
     fields("coinsAmount", _coinsAmount);
@@ -350,6 +354,13 @@ void ZefoShop::OnDragEnd(engine::Vec2 current, engine::Vec2 previous, float /*du
     const float step = presentation::ZefoTouchKit::instance().GetAverageY() * points;
     const float target = view->Settled((current.y - previous.y) * points * step * 2 + y);
     settle(target, std::clamp(step / kFlingStepsPerSecond, kQuickestFlingSettle, kSlowestFlingSettle));
+}
+
+void ZefoShop::LateUpdate() {
+    if (!_storeListView.rootPanel) return;
+    const bool edgarsInView = _storeListView.rootPanel->localPosition().y >= kEdgarsInViewHeight;
+    engine::SetActive(_coinsJumpDim, edgarsInView);
+    engine::SetActive(_edgarsJumpDim, !edgarsInView);
 }
 
 void ZefoShop::OnGotInternetConnection(bool /*connected*/) {

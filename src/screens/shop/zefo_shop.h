@@ -86,6 +86,8 @@ public:
     void OnBTNFreeTap() { SelectTab(kFree); }
     void OnButtonBackTap();
     bool OnButtonBackTapAndroid();
+    /// Dims the jump to the packs that are not in view, however the store list got where it is.
+    void LateUpdate() override;
     void SlideToCoinsStorePanel() { SlideStoreTo(kCoinPacksHeight); }
     void SlideToEdgarsStorePanel() { SlideStoreTo(kEdgarPacksHeight); }
     void OnButtonNoInternetTap() { _noInternetPanel->SetActive(false); }
@@ -191,6 +193,7 @@ private:
     engine::Ref<engine::GameObject> _shopCanvas, _holder;
     engine::Ref<engine::Transform> _panelsHolder;
     ListView _upgradeListView, _storeListView, _freeListView;
+    engine::Ref<engine::GameObject> _coinsJumpDim, _edgarsJumpDim;
     std::array<ListView*, 3> _views{&_upgradeListView, &_storeListView, &_freeListView};
     engine::Ref<engine::Text> _edgarsAmount, _coinsAmount;
     engine::Ref<engine::GameObject> _edgarsButton, _coinsButton;
