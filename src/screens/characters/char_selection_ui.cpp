@@ -25,6 +25,7 @@ void CharSelectionUI::Describe(engine::Fields& fields) {
     fields("btnCollectableUnlock", btnCollectableUnlock);
     fields("collectableIcon", collectableIcon);
     fields("collectableAmount", collectableAmount);
+    fields("collectableCaption", collectableCaption);
     fields("collectableBar", collectableBar);
     fields("btnIAP", btnIAP);
     fields("btnIAPtext", btnIAPtext);
@@ -64,6 +65,10 @@ void CharSelectionUI::PopulateCollectablePrice(int curAmount, int maxAmount, con
     const float share =
         maxAmount > 0 ? std::min(static_cast<float>(curAmount) / static_cast<float>(maxAmount), 1.f) : 1;
     collectableBar->SetLocalScale({std::max(share, 0.f), 1, 1});
+}
+
+void CharSelectionUI::PopulateCollectableName(std::string_view collectibleName) {
+    if (collectableCaption) collectableCaption->SetText(fmt::format("Collect {}", collectibleName));
 }
 
 void CharSelectionUI::PopulateIAPPrice(std::string_view price) {

@@ -24,6 +24,8 @@ public:
     void PopulateNormalPrice(std::string_view price, data::CurrencyKey currency);
     /// An icon that no sprite is named after leaves the icon empty.
     void PopulateCollectablePrice(int curAmount, int maxAmount, const std::string& iconName);
+    /// The caption over the count says what is collected: "Collect Stars".
+    void PopulateCollectableName(std::string_view collectibleName);
     void PopulateIAPPrice(std::string_view price);
     void HideAllButtons();
 
@@ -38,6 +40,7 @@ public:
     engine::Ref<engine::GameObject> btnCollectableUnlock;
     engine::Ref<engine::Image> collectableIcon;
     engine::Ref<engine::Text> collectableAmount;
+    engine::Ref<engine::Text> collectableCaption;
     engine::Ref<engine::Transform> collectableBar;
     engine::Ref<engine::GameObject> btnIAP;
     engine::Ref<engine::Text> btnIAPtext;

@@ -217,6 +217,7 @@ void CharacterSelection::UpdateCharacterInfo(CharacterData& charData) {
             const data::GameElementData& restriction = item.restrictions.front();
             const data::Assets icons = _collectibleConfigModel->GetAssets(restriction.key);
             const std::optional<data::GameElementData> progress = _progressStateModel->GetProgress(restriction.key);
+            ui.PopulateCollectableName(_collectibleConfigModel->GetName(restriction.key));
             ui.PopulateCollectablePrice(progress ? progress->value : 0, restriction.value,
                                         icons.empty() ? std::string() : icons.front().value);
             break;
