@@ -1,5 +1,6 @@
 #include "screens/fame/fame_level_up_screen.h"
 
+#include "data/economy/currency_key.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/resources/resources.h"
@@ -91,7 +92,8 @@ void FameLevelUpScreen::ShowRewards(const std::vector<data::ItemConfigData>& rew
     AddLine(_iconFame, fmt::format("+{}", static_cast<float>(levelsGained) * kMultiplierPerLevel));
     for (const data::ItemConfigData& reward : rewards) {
         if (reward.itemType != data::ItemType::Currency) continue;
-        AddLine(reward.itemTypeKey == "SOFT" ? _iconCoin : _iconRazez, fmt::format("+{}", reward.quantity));
+        AddLine(reward.itemTypeKey == engine::EnumName(data::CurrencyKey::SOFT) ? _iconCoin : _iconRazez,
+                fmt::format("+{}", reward.quantity));
     }
 }
 

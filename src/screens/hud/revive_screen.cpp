@@ -46,7 +46,7 @@ void ReviveScreen::OnEnable() {
     Initialize();
     LevelUI& hud = *LevelUI::instance();
     const GameRuntime& run = *GameRuntime::Runtime;
-    _hardCurrencyCountText->SetText(std::to_string(hud.currencyState().GetCurrencyAmount("HARD")));
+    _hardCurrencyCountText->SetText(std::to_string(hud.currencyState().GetCurrencyAmount(data::CurrencyKey::HARD)));
     _bannerMessage->SetText(fmt::format("Only <color=#FFB400FF>{}</color> left to get to next star",
                                         run.currentObjective().GetSegmentLeftMessage()));
     videoReward->gameObject().SetActive(false);

@@ -1,12 +1,11 @@
 #include "screens/shop/currency_panels.h"
 
-#include "runner/world/pickup.h"
 #include "screens/shop/format_utility.h"
 
 namespace glitzway::screens {
 namespace {
 
-using enum runner::Currency::Type;
+using enum data::CurrencyKey;
 
 constexpr int kDeveloperEdgars = 10;
 constexpr int kDeveloperCoins = 5000;
@@ -14,8 +13,8 @@ constexpr int kDeveloperCoins = 5000;
 }  // namespace
 
 void EnsureBalanceRecords(data::CurrencyStateModel& currencies) {
-    for (runner::Currency::Type type : {HARD, SOFT}) {
-        if (!currencies.GetCurrency(type)) currencies.IncreaseCurrency(type, 0);
+    for (data::CurrencyKey key : {HARD, SOFT}) {
+        if (!currencies.GetCurrency(key)) currencies.IncreaseCurrency(key, 0);
     }
 }
 
