@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/text.h"
+
 namespace glitzway::screens {
 namespace {
 
@@ -23,7 +25,7 @@ bool CountUp::Step() {
 }
 
 std::string CountUp::Text(int value) {
-    return std::to_string(value);
+    return engine::GroupedText(value);
 }
 
 }  // namespace glitzway::screens

@@ -21,7 +21,7 @@ public:
     int value() const { return _value; }
     int target() const { return _target; }
     bool done() const { return _value == _target; }
-    /// The value as the screens write a count: the same form on every step as on the last.
+    /// The value as the screens write a count, "5,357", in the same form on every step as on the last.
     std::string text() const { return Text(_value); }
     static std::string Text(int value);
 

@@ -44,5 +44,16 @@ TEST(CountUpTest, FinishingLandsOnTheTarget) {
     EXPECT_EQ(count.value(), 500);
 }
 
+TEST(CountUpTest, GroupsThousandsOnEveryStep) {
+    CountUp count(0, 5357, 1);
+    count.Step();
+    EXPECT_EQ(count.text(), "90");
+    while (count.value() < 1000) count.Step();
+    EXPECT_EQ(count.text(), "1,080");
+    count.Finish();
+    EXPECT_EQ(count.text(), "5,357");
+    EXPECT_EQ(CountUp::Text(-10000), "-10,000");
+}
+
 }  // namespace
 }  // namespace glitzway::screens
