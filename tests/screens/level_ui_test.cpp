@@ -10,6 +10,7 @@
 #include "engine/base/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/frame_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/drawing/raw_image.h"
 #include "monetization/adverts/advert_signals.h"
@@ -130,6 +131,27 @@ TEST_F(LevelUITest, AWinIsOnTheDiskWhileItsResultShows) {
     Play("step 30");
     ASSERT_EQ(hud().state(), RUN_OVER);
     EXPECT_EQ(won(), before + 1) << "a kill now must not lose the win that the screen shows";
+}
+
+TEST_F(LevelUITest, TheResultCallsANewBestOnlyAWholeScoreAboveTheBest) {
+    constexpr int kBest = 5357;
+    for (const int whole : {kBest, kBest + 1}) {
+        ComeBackWithACharacter();
+        Fetch<data::LevelStateModel>()->SetLevel({.id = "4", .score = kBest, .status = data::MatchStatus::Won});
+        OpenLevel(4);
+        Play("step 90");
+        engine::Time::SetTimeScale(0);
+        // Score by small distances, so that the run's score lands on the whole number with a fraction over it.
+        while (GameRuntime::Runtime->Score() < whole - 20) CoreEventManager::Events->distanceRan(1);
+        while (GameRuntime::Runtime->Score() < whole) CoreEventManager::Events->distanceRan(0.013f);
+        ASSERT_EQ(GameRuntime::Runtime->Score(), whole);
+        GameEventManager::Events->runEnd(RunResult::LOSE);
+        Play("step 90");
+        EXPECT_EQ(Shown("RunEnd/Panel/Best"), whole > kBest) << whole;
+        // The fame that such a score brings may come up first.
+        engine::Time::SetTimeScale(1);
+        for (int back = 0; engine::Scenes::activeName() != "Map" && back < 5; ++back) Play("key back\nstep 90");
+    }
 }
 
 TEST_F(LevelUITest, LeavingAFinishedRunKeepsItsResult) {

@@ -303,11 +303,17 @@ TEST_F(MapTest, AButtonThatClosesAPanelOrAVideoDoesNotOpenTheLevelUnderIt) {
 TEST_F(MapTest, TheBalancesFollowWhateverPaysOrCharges) {
     Arrive({});
     auto currencies = Fetch<data::CurrencyStateModel>();
+    // What grows counts up for a second; what falls is written at once.
     currencies->IncreaseCurrency("SOFT", 1234 - currencies->GetCurrencyAmount("SOFT"));
     currencies->IncreaseCurrency("HARD", 7 - Edgars());
     Play("step 2");
+    EXPECT_FALSE(Shown("1,234"));
+    Play("step 60");
     EXPECT_TRUE(Shown("1,234"));
     EXPECT_TRUE(Shown("7"));
+    currencies->DecreaseCurrency("SOFT", 234);
+    Play("step 2");
+    EXPECT_TRUE(Shown("1,000"));
 }
 
 TEST_F(MapTest, TheBackKeyClosesEveryPanelEvenWithTheGameFrozen) {

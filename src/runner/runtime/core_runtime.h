@@ -30,7 +30,8 @@ public:
     /// Only its whole part counts towards the score.
     float totalMultiplier() const { return _baseMultiplier * tempMultiplier; }
     int highScore() const { return _highScore; }
-    bool IsHighScore() const { return _attempt.runScore > static_cast<float>(_highScore); }
+    /// The whole score, as the result shows it, above the best: a fraction over an equal score is no new best.
+    bool IsHighScore() const { return Score() > _highScore; }
     /// With its bonuses, once the progress has been written.
     int totalScore() const { return _totalScore; }
 

@@ -19,6 +19,8 @@ constexpr float kSlapSeconds = 0.4f;
 constexpr float kIdleFirstWait = 0.5f;
 constexpr float kIdleGlowDelay = 0.4f;
 constexpr float kGlowSeconds = 0.3f;
+/// A fill's glow sweeps over its last part.
+constexpr float kGlowStartsAtShare = 0.7f;
 constexpr float kIdleMinPause = 3, kIdleMaxPause = 10;
 constexpr float kLapSeconds = 0.5f, kLastFillSeconds = 0.7f, kAfterLastFill = 0.6f;
 
@@ -92,7 +94,9 @@ void FameBar::FillBarAnimated(float amount, float duration, bool showGlow) {
     RoutineManager::destroyRoutine(_fillTween);
     StopGlow();
     _fillTween = RoutineManager::Core().startRoutine(*this, FillBarRoutine(amount, duration));
-    if (showGlow) _glowTween = RoutineManager::Core().startRoutine(*this, GlowRoutine(duration * 0.7f, kGlowSeconds));
+    if (showGlow)
+        _glowTween =
+            RoutineManager::Core().startRoutine(*this, GlowRoutine(duration * kGlowStartsAtShare, kGlowSeconds));
 }
 
 void FameBar::FillBarFromScratchAnimated(float amount, float duration, bool showGlow) {

@@ -1,5 +1,6 @@
 #include "screens/fame/fame_level_up_screen.h"
 
+#include "data/economy/currency_key.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/resources/resources.h"
@@ -16,6 +17,16 @@ using util::RoutineManager;
 constexpr float kRaysDegreesPerSecond = 10;
 constexpr float kStarSwingSeconds = 8;
 constexpr float kStarSwingDegrees = 15;
+
+/// The entry: the star springs up first, the rays open behind it, then the glow and the panel of texts come together.
+constexpr float kStarGrowSeconds = 0.55f, kStarGrowDelay = 0.2f;
+constexpr float kRaysGrowSeconds = 0.6f, kRaysGrowDelay = 0.35f;
+constexpr float kGlowFadeSeconds = 1, kGlowFadeDelay = 0.5f;
+constexpr float kPanelGrowSeconds = 0.5f, kPanelGrowDelay = 0.5f;
+/// Then the sparkles, each a little longer after the one before, the rocking, a last bling, and a moment to look.
+constexpr float kBeforeSparkles = 0.15f;
+constexpr float kFirstSparkleGap = 0.1f, kSparkleGapGrowth = 0.05f;
+constexpr float kBeforeRocking = 0.15f, kBeforeBling = 0.35f, kBeforeSkip = 1;
 
 /// Grows a part of the screen from nothing back to its size in the resource.
 void GrowIn(engine::Transform& part, float seconds, Ease ease, float delay) {
@@ -91,7 +102,8 @@ void FameLevelUpScreen::ShowRewards(const std::vector<data::ItemConfigData>& rew
     AddLine(_iconFame, fmt::format("+{}", static_cast<float>(levelsGained) * kMultiplierPerLevel));
     for (const data::ItemConfigData& reward : rewards) {
         if (reward.itemType != data::ItemType::Currency) continue;
-        AddLine(reward.itemTypeKey == "SOFT" ? _iconCoin : _iconRazez, fmt::format("+{}", reward.quantity));
+        AddLine(reward.itemTypeKey == engine::EnumName(data::CurrencyKey::SOFT) ? _iconCoin : _iconRazez,
+                fmt::format("+{}", reward.quantity));
     }
 }
 
@@ -130,24 +142,24 @@ engine::Coroutine FameLevelUpScreen::ShowRoutine(int newLevel, std::string title
     _fameLevel->SetText(std::to_string(newLevel));
     _description->SetText(flavor);
 
-    GrowIn(*_starModel, 0.55f, Ease::BackOut, 0.2f);
+    GrowIn(*_starModel, kStarGrowSeconds, Ease::BackOut, kStarGrowDelay);
     const engine::Color glow = _glow->color();
     _glow->SetColor(glow.WithAlpha(0));
     engine::Tweens::Value(*_glow, &engine::Image::color, &engine::Image::SetColor, glow,
-                          {.duration = 1, .ease = Ease::SineOut, .delay = 0.5f});
-    GrowIn(_rays->transform(), 0.6f, Ease::SineOut, 0.35f);
-    GrowIn(*_infoPanel, 0.5f, Ease::SineOut, 0.5f);
+                          {.duration = kGlowFadeSeconds, .ease = Ease::SineOut, .delay = kGlowFadeDelay});
+    GrowIn(_rays->transform(), kRaysGrowSeconds, Ease::SineOut, kRaysGrowDelay);
+    GrowIn(*_infoPanel, kPanelGrowSeconds, Ease::SineOut, kPanelGrowDelay);
 
-    co_yield engine::Seconds{0.15f};
+    co_yield engine::Seconds{kBeforeSparkles};
     for (int i = 0; i < std::ssize(_starSfx); ++i) {
         _starSfx[i]->Play();
-        co_yield engine::Seconds{0.1f + 0.05f * static_cast<float>(i)};
+        co_yield engine::Seconds{kFirstSparkleGap + kSparkleGapGrowth * static_cast<float>(i)};
     }
-    co_yield engine::Seconds{0.15f};
+    co_yield engine::Seconds{kBeforeRocking};
     _starDoingRoutine = RoutineManager::Core().startRoutine(*this, StarDoing());
-    co_yield engine::Seconds{0.35f};
+    co_yield engine::Seconds{kBeforeBling};
     if (_starsBling) _starsBling->Play();
-    co_yield engine::Seconds{1.f};
+    co_yield engine::Seconds{kBeforeSkip};
     _canSkip = true;
 }
 

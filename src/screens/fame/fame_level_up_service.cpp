@@ -2,6 +2,7 @@
 
 #include "data/catalog/item_config_model.h"
 #include "data/database/unit_of_work.h"
+#include "data/economy/currency_key.h"
 #include "engine/base/log.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
 #include "monetization/store/i_store_manager.h"
@@ -53,7 +54,8 @@ void FameLevelUpService::LevelUp() {
         if (!group) continue;
         std::optional<ItemConfigData> soft, other;
         for (ItemConfigData& item : Contents(*group)) {
-            if (item.itemType == ItemType::Currency) (item.itemTypeKey == "SOFT" ? soft : other) = item;
+            if (item.itemType == ItemType::Currency)
+                (item.itemTypeKey == engine::EnumName(data::CurrencyKey::SOFT) ? soft : other) = item;
             gain.rewards.push_back(std::move(item));
         }
         const runner::GameRuntime* run = runner::GameRuntime::Runtime.get();

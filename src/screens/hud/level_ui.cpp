@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/database/unit_of_work.h"
+#include "data/economy/currency_key.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
@@ -117,7 +118,8 @@ void LevelUI::Start() {
     uiCountDownStartScale = config.uiCountDownStartScale;
     reviveDuration = config.reviveDuration;
     for (data::ItemConfigData& item : _itemConfigModel->GetAllConfigs()) {
-        if (item.category == "STORE" && item.itemType == data::ItemType::Currency && item.itemTypeKey == "HARD")
+        if (item.category == "STORE" && item.itemType == data::ItemType::Currency &&
+            item.itemTypeKey == engine::EnumName(data::CurrencyKey::HARD))
             _hardCurrencyPacks.push_back(std::move(item));
     }
 }
@@ -130,9 +132,6 @@ void LevelUI::Update() {
 }
 
 void LevelUI::OnDestroy() {
-    // Signals of the whole application outlive the run's scene.
-    _rewardedAdResultSignal->RemoveListener({this, &LevelUI::OnRewardedAdResultSignal});
-    _interstitialDoneSignal->RemoveListener({this, &LevelUI::OnInterstitialDone});
     if (IRunHud::instance.get() == this) IRunHud::instance = nullptr;
     GameView::OnDestroy();
 }

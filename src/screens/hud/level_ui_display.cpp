@@ -17,6 +17,8 @@ constexpr float kReviveFlashSeconds = 0.8f;
 constexpr engine::Vec2 kScorePanelFrom{540, -21}, kScorePanelTo{0, -21};
 constexpr engine::Vec2 kCurrencyPanelFrom{380, -138}, kCurrencyPanelTo{0, -138};
 constexpr float kSlideInSpeed = 1000;
+/// The multiplier flashes to its update colour in the first half of its animation and back in the second.
+constexpr float kMultiplierFlashPeak = 0.5f;
 
 bool SlideTowards(engine::RectTransform& panel, engine::Vec2 to) {
     panel.SetAnchoredPosition(
@@ -150,8 +152,9 @@ void LevelUI::MultiplierUpdate() {
     engine::Transform& label = _multiplierText->transform();
     label.SetLocalEulerAngles({0, 0, a * _rotationDirection * _multiplierRotateAngle});
     label.SetLocalScale(engine::Vec3(a + _tempMultiplierScale));
-    _multiplierText->SetColor(t < 0.5f ? engine::Lerp(_multiplierStateColor, _multiplierUpdateColor, 2 * t)
-                                       : engine::Lerp(_multiplierUpdateColor, _multiplierStateColor, 2 * t - 1));
+    _multiplierText->SetColor(t < kMultiplierFlashPeak
+                                  ? engine::Lerp(_multiplierStateColor, _multiplierUpdateColor, 2 * t)
+                                  : engine::Lerp(_multiplierUpdateColor, _multiplierStateColor, 2 * t - 1));
     if (_multiplierAnimationTimer <= 0) ExitMultiplierUpdate();
 }
 

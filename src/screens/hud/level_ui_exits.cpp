@@ -100,7 +100,7 @@ void LevelUI::ButtonTryAgain() {
         engine::LogError(
             " = = = = = = = T R Y   A G A I N   I N T E R S T I T I A L   D I S P A T C H E D = = = = = = = = ");
         _didPressTryAgain = true;
-        _interstitialDoneSignal->AddListener(listener);
+        _interstitialDoneSignal->AddOnce(listener);
         return _requestInterstitialSignal->Dispatch();
     } else {
         engine::LogInfo("ButtonTryAgain - Force level restart");
@@ -112,7 +112,6 @@ void LevelUI::ButtonTryAgain() {
 
 void LevelUI::OnInterstitialDone(monetization::LocationResult /*result*/) {
     engine::LogError("= = = = = = = T R Y   A G A I N  -  I N T E R S T I T I A L  D O N E= = = = = = = =");
-    _interstitialDoneSignal->RemoveListener({this, &LevelUI::OnInterstitialDone});
     _didPressTryAgain = false;
     CoreEventManager::Events->levelRestart();
 }

@@ -60,12 +60,11 @@ void LevelUI::ButtonReviveVideoReward() {
     _reviveScreen->videoReward->gameObject().SetActive(false);
     ScreenLock(true);
     // The answer may come within the request, when no video is ready.
-    _rewardedAdResultSignal->AddListener({this, &LevelUI::OnRewardedAdResultSignal});
+    _rewardedAdResultSignal->AddOnce({this, &LevelUI::OnRewardedAdResultSignal});
     _requestRewardedAdsSignal->Dispatch(kVideoReward);
 }
 
 void LevelUI::OnRewardedAdResultSignal(bool watched, data::GameElementData /*reward*/) {
-    _rewardedAdResultSignal->RemoveListener({this, &LevelUI::OnRewardedAdResultSignal});
     _videoDone = true;
     if (_state == State::REVIVE1) {
         if (watched) {

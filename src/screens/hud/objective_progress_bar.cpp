@@ -26,6 +26,11 @@ constexpr float kSlowDownPerSecond = 0.5f;
 constexpr float kFillSpeed = 50, kReplaySpeed = 300;
 constexpr float kLabelSeconds = 3, kLabelGrowth = 5, kLabelStartScale = 0.1f;
 constexpr engine::Vec2 kProgressAtRunEnd{0, -150}, kProgressInRun{0, -100};
+/// A star earned in the run pops at once; on the result they pop one after another, after a short breath.
+constexpr float kStarPopSeconds = 0.3f, kReplayPopSeconds = 0.4f;
+constexpr float kReplayFirstDelay = 0.2f, kReplayStarGap = 0.4f;
+/// How fast a star's glow turns, in degrees a frame.
+constexpr float kStarGlowTurn = 9;
 
 }  // namespace
 
@@ -170,7 +175,8 @@ void ObjectiveProgressBar::OnStarReached(int milestone) {
     }
     MoveTo(_hudPosition);
     _progress->gameObject().SetActive(true);
-    if (milestone >= 1 && milestone <= stars) _milestones[milestone - 1]->Animate(0, 0.3f, 9, "");
+    if (milestone >= 1 && milestone <= stars)
+        _milestones[milestone - 1]->Animate(0, kStarPopSeconds, kStarGlowTurn, "");
 }
 
 void ObjectiveProgressBar::MoveTo(const engine::Ref<engine::RectTransform>& anchor) {
@@ -300,8 +306,8 @@ void ObjectiveProgressBar::Reanimate() {
     for (const auto& star : _milestones) star->Deactivate();
     for (int i = 0; i <= _lastStarReached && i < std::ssize(_milestones); ++i) {
         _milestones[i]->SetTarget(1, kReplaySpeed);
-        _milestones[i]->Animate(0.2f + 0.4f * static_cast<float>(i), 0.4f, 9,
-                                std::string(i == 2 ? sounds::kThirdStarReached : sounds::kStarReached));
+        _milestones[i]->Animate(kReplayFirstDelay + kReplayStarGap * static_cast<float>(i), kReplayPopSeconds,
+                                kStarGlowTurn, std::string(i == 2 ? sounds::kThirdStarReached : sounds::kStarReached));
     }
 }
 

@@ -57,7 +57,7 @@ void ObjectiveStar::Stop() {
 }
 
 engine::Coroutine ObjectiveStar::AnimateRoutine(float delay, float starAnimTime, float rotSpeed, std::string soundId) {
-    if (_sfx) _sfx->gameObject().SetActive(true);
+    engine::SetActive(_sfx, true);
     if (delay > 0) co_yield engine::Seconds{delay};
     if (!soundId.empty()) engine::AudioManager::PlaySound(soundId);
     const engine::Vec3 scale = _selfTransform->localScale();

@@ -1,7 +1,5 @@
 #include "screens/run_end/run_end_screen.h"
 
-#include <cmath>
-
 #include "engine/animation/animator.h"
 #include "engine/base/time.h"
 #include "engine/graphics/camera.h"
@@ -15,6 +13,7 @@
 #include "screens/fame/fame_level_up_screen.h"
 #include "screens/hud/level_ui.h"
 #include "screens/hud/objective_progress_bar.h"
+#include "screens/run_end/doubler_credit.h"
 
 namespace glitzway::screens {
 
@@ -29,22 +28,15 @@ constexpr std::string_view kTutorialLevel = "1";
 /// The character stands in front of its own camera, a little below and behind it.
 constexpr engine::Vec3 kCameraFromPlayer{0, 0.34f, -1.1f};
 constexpr float kDeathPose = 4;
+/// Without a portrait the camera draws on the screen, in a window whose left edge follows the screen's shape.
+constexpr float kViewportXPerAspect = 0.75f, kViewportXOffset = 1.03f;
 /// Where the portrait's fog begins, as a share of its camera's reach.
 constexpr float kPortraitFogStarts = 0.4f;
 /// The portrait is taken once the pose has been applied, and again when a fall has ended.
 constexpr int kFirstPortraitFrame = 2;
 constexpr int kLastPortraitFrame = 75;
-constexpr float kFramesPerSecond = 60;
 /// The fame bar opens the level-up screen well within this many seconds, unless game time stands still.
 constexpr float kLongestLevelUpWait = 4;
-
-int Increment(int to, int start, float duration) {
-    return static_cast<int>(std::ceil(static_cast<float>(to - start) / (duration * kFramesPerSecond)));
-}
-
-bool Purchased(const monetization::BuyItemResult& result) {
-    return result.purchaseIAPResult && result.purchaseIAPResult->result == monetization::PurchaseIAPResultCode::Success;
-}
 
 }  // namespace
 
@@ -101,7 +93,7 @@ void RunEndScreen::SetScreen(State newState, int /*score*/, bool isHighScore) {
     _continueButton->SetActive(won);
     _tryAgainButton->SetActive(!won);
     _backToMapButton->SetActive(true);
-    if (_winEffects) _winEffects->SetActive(won);
+    engine::SetActive(_winEffects, won);
     _scoreText->SetText("0");
     const engine::Color color = won ? _winColor : _loseColor;
     _objectiveDescription->SetColor(color);
@@ -222,7 +214,7 @@ void RunEndScreen::PoseCharacter() {
         if (_playerPortrait) {
             ShowCameraOnPortrait();
         } else if (const engine::Ref<engine::Camera> main = engine::Camera::main()) {
-            _playerCamera->viewport.position.x = main->aspect() * 0.75f - 1.03f;
+            _playerCamera->viewport.position.x = main->aspect() * kViewportXPerAspect - kViewportXOffset;
         }
     }
     model.SetLocalPosition({});
@@ -273,7 +265,7 @@ void RunEndScreen::TakePortrait() {
 
 void RunEndScreen::ShowTutorialMask() {
     _tutorialMask->SetActive(true);
-    if (_giftButton) _giftButton->SetActive(false);
+    engine::SetActive(_giftButton, false);
 }
 
 std::string RunEndScreen::InitPermaDouble(bool& inInventory) const {
@@ -312,54 +304,50 @@ void RunEndScreen::ButtonBuyPermaDoubler() {
 
 void RunEndScreen::OnDoubleCoinsDone(const monetization::BuyItemResult& result) {
     if (const engine::Ref<LevelUI> hud = LevelUI::instance()) hud->ScreenUnlock();
-    if (!Purchased(result)) return;
+    const std::optional<DoublerCredit> credit =
+        DoublerCredit::For(result, GameRuntime::Runtime->softCurrencyCollected());
+    if (!credit) return;
     ShowDoubledUp();
     HideDoublerOffer();
-    const int coins = GameRuntime::Runtime->softCurrencyCollected();
-    _currencyStateModel->IncreaseCurrency("SOFT", coins);
-    EnterCountUpCoinsState(2 * coins, coins);
+    _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, credit->coins);
+    EnterCountUpCoinsState(credit->countTo, credit->countFrom);
 }
 
 void RunEndScreen::EnterCountUpFameState(int toValue, int startValue) {
-    _currenctFameValue = startValue;
-    _targetFameValue = toValue;
-    _scoreText->SetText(std::to_string(startValue));
-    _fameIncrement = Increment(toValue, startValue, _countUpFameDuration);
-    _updater -= {this, &RunEndScreen::CountUpFame};
-    _updater += {this, &RunEndScreen::CountUpFame};
+    StartCount(_scoreCount, *_scoreText, {startValue, toValue, _countUpFameDuration}, &RunEndScreen::CountUpFame);
 }
 
 void RunEndScreen::EnterCountUpCoinsState(int toValue, int startValue) {
-    _currenctCoinValue = startValue;
-    _targetCoinValue = toValue;
-    _currencyText->SetText(std::to_string(startValue));
-    _coinIncrement = Increment(toValue, startValue, _countUpCoinDuration);
-    _updater -= {this, &RunEndScreen::CountUpCoins};
-    _updater += {this, &RunEndScreen::CountUpCoins};
+    StartCount(_coinCount, *_currencyText, {startValue, toValue, _countUpCoinDuration}, &RunEndScreen::CountUpCoins);
+}
+
+void RunEndScreen::StartCount(CountUp& count, engine::Text& text, CountUp from, void (RunEndScreen::*step)()) {
+    count = from;
+    text.SetText(count.text());
+    _updater -= {this, step};
+    _updater += {this, step};
 }
 
 void RunEndScreen::CountUpFame() {
-    _currenctFameValue += _fameIncrement;
-    _scoreText->SetText(std::to_string(_currenctFameValue));
-    if (_currenctFameValue >= _targetFameValue) ExitCountUpFameState();
+    if (_scoreCount.Step()) return ExitCountUpFameState();
+    _scoreText->SetText(_scoreCount.text());
 }
 
 void RunEndScreen::CountUpCoins() {
-    _currenctCoinValue += _coinIncrement;
-    _currencyText->SetText(std::to_string(_currenctCoinValue));
-    if (_currenctCoinValue >= _targetCoinValue) ExitCountUpCoinsState();
+    if (_coinCount.Step()) return ExitCountUpCoinsState();
+    _currencyText->SetText(_coinCount.text());
 }
 
 void RunEndScreen::ExitCountUpFameState() {
-    _currenctFameValue = _targetFameValue;
-    _scoreText->SetText(std::to_string(_currenctFameValue));
+    _scoreCount.Finish();
+    _scoreText->SetText(_scoreCount.text());
     _updater -= {this, &RunEndScreen::CountUpFame};
     _newHighScore->SetActive(_isHighScore);
 }
 
 void RunEndScreen::ExitCountUpCoinsState() {
-    _currenctCoinValue = _targetCoinValue;
-    _currencyText->SetText(std::to_string(_currenctCoinValue));
+    _coinCount.Finish();
+    _currencyText->SetText(_coinCount.text());
     _updater -= {this, &RunEndScreen::CountUpCoins};
 }
 

@@ -21,6 +21,7 @@
 #include "screens/fame/fame_level_up_service.h"
 #include "screens/unlocks/unlock_service.h"
 #include "screens/unlocks/unlock_signals.h"
+#include "screens/widgets/count_up.h"
 
 namespace glitzway::screens {
 
@@ -88,6 +89,8 @@ private:
     void CountUpCoins();
     void ExitCountUpFameState();
     void ExitCountUpCoinsState();
+    /// One step of the chain at most for each count: a new count of the same kind replaces the running one.
+    void StartCount(CountUp& count, engine::Text& text, CountUp from, void (RunEndScreen::*step)());
 
     engine::Injected<monetization::IStoreManager> _storeManager;
     engine::Injected<data::InventoryStateModel> _inventoryStateModel;
@@ -124,8 +127,7 @@ private:
     float _countUpFameDuration = 1, _countUpCoinDuration = 1;
 
     bool _isHighScore = false;
-    int _currenctFameValue = 0, _targetFameValue = 0, _fameIncrement = 0;
-    int _currenctCoinValue = 0, _targetCoinValue = 0, _coinIncrement = 0;
+    CountUp _scoreCount, _coinCount;
     /// Filled while the screen is still hidden, before it has woken.
     engine::Event<> _updater;
 };

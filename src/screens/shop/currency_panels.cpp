@@ -1,27 +1,28 @@
 #include "screens/shop/currency_panels.h"
 
-#include "runner/world/pickup.h"
-#include "screens/shop/format_utility.h"
-
 namespace glitzway::screens {
 namespace {
 
-using enum runner::Currency::Type;
+using enum data::CurrencyKey;
 
 constexpr int kDeveloperEdgars = 10;
 constexpr int kDeveloperCoins = 5000;
+/// As long as the result takes to count a run's coins.
+constexpr float kCountSeconds = 1;
 
 }  // namespace
 
 void EnsureBalanceRecords(data::CurrencyStateModel& currencies) {
-    for (runner::Currency::Type type : {HARD, SOFT}) {
-        if (!currencies.GetCurrency(type)) currencies.IncreaseCurrency(type, 0);
+    for (data::CurrencyKey key : {HARD, SOFT}) {
+        if (!currencies.GetCurrency(key)) currencies.IncreaseCurrency(key, 0);
     }
 }
 
 void CurrencyPanels::Describe(engine::Fields& fields) {
-    fields("edgarsAmount", _edgarsAmount);
-    fields("coinsAmount", _coinsAmount);
+    fields("edgarsAmount", _edgars.amount);
+    fields("coinsAmount", _coins.amount);
+    fields("edgarsSparkle", _edgars.sparkle);
+    fields("coinsSparkle", _coins.sparkle);
 }
 
 void CurrencyPanels::Inject(engine::Injector& inject) {
@@ -36,12 +37,38 @@ void CurrencyPanels::Start() {
     UpdateEdgars();
 }
 
+void CurrencyPanels::LateUpdate() {
+    // Last in the frame, so that a count is what is drawn even where another view writes the same text.
+    for (Balance* balance : {&_coins, &_edgars}) {
+        Follow(*balance);
+        Step(*balance);
+    }
+}
+
 void CurrencyPanels::UpdateCoins() {
-    _coinsAmount->SetText(FormatUtility::GetCommaFormatedPrice(_currencyStateModel->GetCurrencyAmount(SOFT)));
+    Follow(_coins);
 }
 
 void CurrencyPanels::UpdateEdgars() {
-    _edgarsAmount->SetText(FormatUtility::GetCommaFormatedPrice(_currencyStateModel->GetCurrencyAmount(HARD)));
+    Follow(_edgars);
+}
+
+void CurrencyPanels::Follow(Balance& balance) {
+    const int amount = _currencyStateModel->GetCurrencyAmount(balance.key);
+    if (balance.shown && amount == balance.count.target()) return;
+    const bool grown = balance.shown && amount > balance.count.value();
+    balance.count = grown ? CountUp(balance.count.value(), amount, kCountSeconds) : CountUp(amount, amount, 0);
+    balance.shown = true;
+    balance.amount->SetText(balance.count.text());
+    if (!grown || !balance.sparkle) return;
+    balance.sparkle->Clear();
+    balance.sparkle->Play();
+}
+
+void CurrencyPanels::Step(Balance& balance) {
+    if (balance.count.done()) return;
+    balance.count.Step();
+    balance.amount->SetText(balance.count.text());
 }
 
 void CurrencyPanels::onButtonAddEdgars() {
