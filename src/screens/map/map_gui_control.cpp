@@ -37,8 +37,6 @@ constexpr float kKeyTurnSeconds = 0.35f;
 constexpr std::string_view kPolicyPage = "/privacy-policy.html";
 constexpr std::string_view kTermsPage = "/terms-of-use.html";
 constexpr std::string_view kPublisherHost = "https://www.norvik-games.example";
-/// The top of an upgrade chain.
-constexpr int kTopUpgrade = 5;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -434,19 +432,10 @@ void MapGuiControl::CheckExclamation_Shop() {
 
 bool MapGuiControl::CheckShopIfYouCanBuyUpgrade() const {
     const int coins = _currencyStateModel->GetCurrencyAmount(kSoft);
-    const std::vector<data::ItemGroupConfigData> groups = _itemGroupConfigModel->GetAllGroups();
-    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-        if (group->category.empty() || group->category == "fame") continue;
-        if (group->type != data::ItemGroupConfigType::Upgrades || std::ssize(group->items) <= kTopUpgrade) continue;
-        const auto owns = [&](int element) { return _inventoryStateModel->GetItem(group->items[element]).has_value(); };
-        if (!owns(0) || owns(kTopUpgrade)) continue;
-        int highest = std::ssize(group->items) - 1;
-        while (highest > 0 && !owns(highest)) --highest;
-        const int next = std::min<int>(highest + 1, std::ssize(group->items) - 1);
-        const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(group->items[next]);
-        if (item && !item->costs.empty() && coins >= item->costs.front().value) return true;
-    }
-    return false;
+    return std::ranges::any_of(_itemGroupConfigModel->GetAllGroups(), [&](const data::ItemGroupConfigData& group) {
+        const std::optional<data::ItemConfigData> next = _itemGroupConfigModel->GetUpgradeOnSale(group);
+        return next && !next->costs.empty() && coins >= next->costs.front().value;
+    });
 }
 
 // Gates.
