@@ -31,16 +31,11 @@ constexpr std::string_view kPurchasesRestored = "PurchasesRestored";
 constexpr std::string_view kDebugOn = "debug_on";
 constexpr std::string_view kPremiumMysteryBox = "PremiumMysteryBox";
 constexpr std::string_view kCharacters = "char";
-constexpr std::string_view kSoft = "SOFT";
-constexpr std::string_view kHard = "HARD";
 constexpr float kKeyTurnSeconds = 0.35f;
+constexpr float kVideoCheckSeconds = 1;
 constexpr std::string_view kPolicyPage = "/privacy-policy.html";
 constexpr std::string_view kTermsPage = "/terms-of-use.html";
 constexpr std::string_view kPublisherHost = "https://www.norvik-games.example";
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void ShowStars(const engine::Ref<engine::Text>& label, int collected, int required) {
     if (label) label->SetText(std::to_string(collected) + "/" + std::to_string(required));
@@ -116,7 +111,7 @@ void MapGuiControl::Awake() {
 
 void MapGuiControl::Start() {
     GameView::Start();
-    Show(_buttonRestorePurchases, false);
+    engine::SetActive(_buttonRestorePurchases, false);
     UpdateView();
     if (auto hub = monetization::OvraEventSystem::Instance()) hub->onOvraReady += {this, &MapGuiControl::OnOvraReady};
     engine::AudioManager::StartPlaylist(sounds::kMusic, sounds::kMenuMusic);
@@ -125,7 +120,7 @@ void MapGuiControl::Start() {
     CheckIfVideoIsAvailable();
     CheckExclamation_Me();
     CheckExclamation_Shop();
-    _interstitialDoneSignal->AddListener({this, &MapGuiControl::AdClosedOrFailed});
+    _interstitialDoneSignal->AddOnce({this, &MapGuiControl::AdClosedOrFailed});
     RefreshScoreDataOnSceneLoad();
     _modelSyncCompletedSignal->AddListener({this, &MapGuiControl::SyncComplete});
     if (auto shop = ZefoShop::instance()) {
@@ -146,18 +141,9 @@ void MapGuiControl::OnDestroy() {
                          &MapGuiControl::HandlerFriendsBackButton, &MapGuiControl::HandlerDoNothing}) {
         backButtonManager->RemoveBackButtonHandler({this, handler});
     }
-    if (auto shop = ZefoShop::instance()) {
-        for (auto refresh : {&MapGuiControl::CheckExclamation_Shop, &MapGuiControl::CheckExclamation_Me,
-                             &MapGuiControl::CheckIfVideoIsAvailable, &MapGuiControl::ReEnableCamera,
-                             &MapGuiControl::UpdateBalances}) {
-            shop->onShopClosedEvent -= {this, refresh};
-        }
-        shop->onShopOpenEvent -= {this, &MapGuiControl::DisableCameraForShop};
-    }
     _interstitialDoneSignal->RemoveListener({this, &MapGuiControl::AdClosedOrFailed});
     _rewardedAdResultSignal->RemoveListener({this, &MapGuiControl::OnRewardVideoSignal});
     _modelSyncCompletedSignal->RemoveListener({this, &MapGuiControl::SyncComplete});
-    _purchasesRestoredSignal->RemoveListener({this, &MapGuiControl::RestorePurchaseComplete});
     if (auto hub = monetization::OvraEventSystem::Instance()) hub->onOvraReady -= {this, &MapGuiControl::OnOvraReady};
     GameView::OnDestroy();
 }
@@ -166,48 +152,48 @@ void MapGuiControl::OnDestroy() {
 
 bool MapGuiControl::HandlerMapBackButton() {
     backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerExitGameBackButton});
-    Show(_exitGamePanel, true);
+    engine::SetActive(_exitGamePanel, true);
     return false;
 }
 
 bool MapGuiControl::HandlerExitGameBackButton() {
-    Show(_exitGamePanel, false);
+    engine::SetActive(_exitGamePanel, false);
     return true;
 }
 
 bool MapGuiControl::HandlerSettingsBackButton() {
-    Show(_settingsPanel, false);
+    engine::SetActive(_settingsPanel, false);
     return true;
 }
 
 bool MapGuiControl::HandlerGateLockedBackButton() {
-    Show(_unlockGatePanel, false);
+    engine::SetActive(_unlockGatePanel, false);
     return true;
 }
 
 bool MapGuiControl::HandlerNoInternetBackButton() {
-    Show(_noInternetConnectionPanel, false);
+    engine::SetActive(_noInternetConnectionPanel, false);
     return true;
 }
 
 bool MapGuiControl::HandlerRazezRewardBackButton() {
-    Show(_razezRewardPanel, false);
+    engine::SetActive(_razezRewardPanel, false);
     return true;
 }
 
 bool MapGuiControl::HandlerFriendsBackButton() {
-    Show(_friendsLeaderboardPanel, false);
+    engine::SetActive(_friendsLeaderboardPanel, false);
     return true;
 }
 
 void MapGuiControl::Close(engine::Ref<engine::GameObject>& panel, bool (MapGuiControl::*handler)()) {
     backButtonManager->RemoveBackButtonHandler({this, handler});
-    Show(panel, false);
+    engine::SetActive(panel, false);
 }
 
 void MapGuiControl::buttonSettingsClicked() {
     backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerSettingsBackButton});
-    Show(_settingsPanel, true);
+    engine::SetActive(_settingsPanel, true);
 }
 
 void MapGuiControl::buttonCloseSettingsClicked() {
@@ -235,14 +221,14 @@ void MapGuiControl::ButtonClickedAreYouSure_YES() {
 }
 
 void MapGuiControl::OpenNoInternetConnectionPanel() {
-    Show(_noInternetConnectionPanel, true);
+    engine::SetActive(_noInternetConnectionPanel, true);
     backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerNoInternetBackButton});
 }
 
 // The back key closes the friends too, as it does every other panel.
 void MapGuiControl::buttonFriendsClicked() {
     backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerFriendsBackButton});
-    Show(_friendsLeaderboardPanel, true);
+    engine::SetActive(_friendsLeaderboardPanel, true);
 }
 
 void MapGuiControl::buttonBackFriendsClicked() {
@@ -250,7 +236,7 @@ void MapGuiControl::buttonBackFriendsClicked() {
 }
 
 void MapGuiControl::DisablePleaseLoginPanelOnMapMove() {
-    if (_pleaseLoginIosPanel && _pleaseLoginIosPanel->activeSelf()) _pleaseLoginIosPanel->SetActive(false);
+    engine::SetActive(_pleaseLoginIosPanel, false);
 }
 
 void MapGuiControl::cheatButtonClicked() {
@@ -261,28 +247,27 @@ void MapGuiControl::cheatButtonClicked() {
 }
 
 void MapGuiControl::ReEnableCamera() {
-    if (_manager->camera) _manager->camera->gameObject().SetActive(true);
+    engine::SetActive(_manager->camera, true);
 }
 
 void MapGuiControl::DisableCameraForShop() {
-    if (_manager->camera) _manager->camera->gameObject().SetActive(false);
+    engine::SetActive(_manager->camera, false);
 }
 
 void MapGuiControl::Update() {
     // The video service may come up after the map: a hidden video button looks again now and then.
-    constexpr float kVideoCheckSeconds = 1;
     if (_buttonFreeVideo && !_buttonFreeVideo->activeSelf() && engine::Time::unscaledTime() >= _nextVideoCheck) {
         _nextVideoCheck = engine::Time::unscaledTime() + kVideoCheckSeconds;
         CheckIfVideoIsAvailable();
     }
-    const int coins = _currencyStateModel->GetCurrencyAmount(kSoft);
-    const int edgars = _currencyStateModel->GetCurrencyAmount(kHard);
+    const int coins = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::SOFT);
+    const int edgars = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::HARD);
     if (coins != _shownCoins || edgars != _shownEdgars) UpdateBalances();
 }
 
 void MapGuiControl::UpdateBalances() {
-    _shownCoins = _currencyStateModel->GetCurrencyAmount(kSoft);
-    _shownEdgars = _currencyStateModel->GetCurrencyAmount(kHard);
+    _shownCoins = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::SOFT);
+    _shownEdgars = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::HARD);
     if (!_currencyPanels) return;
     _currencyPanels->UpdateCoins();
     _currencyPanels->UpdateEdgars();
@@ -298,9 +283,9 @@ void MapGuiControl::SyncComplete() {
 void MapGuiControl::UpdateView() {
     engine::Ref<monetization::IOvraConsent> consent = monetization::OVRAMgr::Instance().GetConsentService();
     const bool choiceMade = consent && consent->ShouldShowPrivacyPolicyOption();
-    Show(_privacySettings, choiceMade);
-    Show(_termsOfUse, !choiceMade);
-    Show(_privacyPolicy, !choiceMade);
+    engine::SetActive(_privacySettings, choiceMade);
+    engine::SetActive(_termsOfUse, !choiceMade);
+    engine::SetActive(_privacyPolicy, !choiceMade);
 }
 
 void MapGuiControl::OnOvraReady() {
@@ -342,15 +327,15 @@ void MapGuiControl::setAndCheck() {
 
 void MapGuiControl::CheckSound() {
     const bool on = _settingState->SoundOn();
-    Show(_soundOn, on);
-    Show(_soundOff, !on);
+    engine::SetActive(_soundOn, on);
+    engine::SetActive(_soundOff, !on);
     engine::AudioManager::SetBusMuted(kSoundBus, !on);
 }
 
 void MapGuiControl::CheckMusic() {
     const bool on = _settingState->MusicOn();
-    Show(_musicOn, on);
-    Show(_musicOff, !on);
+    engine::SetActive(_musicOn, on);
+    engine::SetActive(_musicOff, !on);
     engine::AudioManager::SetPlaylistsMuted(!on);
 }
 
@@ -372,7 +357,6 @@ void MapGuiControl::musicToggleClicked() {
 void MapGuiControl::AdClosedOrFailed(const monetization::LocationResult& /*result*/) {
     CheckSound();
     CheckMusic();
-    _interstitialDoneSignal->RemoveListener({this, &MapGuiControl::AdClosedOrFailed});
 }
 
 // The daily free video.
@@ -382,28 +366,28 @@ int MapGuiControl::Today() const {
 }
 
 void MapGuiControl::CheckIfVideoIsAvailable() {
-    Show(_buttonFreeVideo, !playerState->isRazezVideoUsedToday(Today()) && _rewardedAds->IsAdReady());
+    engine::SetActive(_buttonFreeVideo, !playerState->isRazezVideoUsedToday(Today()) && _rewardedAds->IsAdReady());
 }
 
 void MapGuiControl::ButtonClickedWatchVideo() {
-    if (playerState->isRazezVideoUsedToday(Today()) || !_rewardedAds->IsAdReady()) return Show(_buttonFreeVideo, false);
+    if (playerState->isRazezVideoUsedToday(Today()) || !_rewardedAds->IsAdReady())
+        return engine::SetActive(_buttonFreeVideo, false);
     DisableSoundForVideoAd();
-    _rewardedAdResultSignal->AddListener({this, &MapGuiControl::OnRewardVideoSignal});
+    _rewardedAdResultSignal->AddOnce({this, &MapGuiControl::OnRewardVideoSignal});
     _requestRewardedAdsSignal->Dispatch(data::GameElementData::CreateCurrency("reward", 1));
 }
 
 void MapGuiControl::OnRewardVideoSignal(bool watched, data::GameElementData reward) {
     if (watched) {
-        _currencyStateModel->IncreaseCurrency(kHard, reward.value);
+        _currencyStateModel->IncreaseCurrency(data::CurrencyKey::HARD, reward.value);
         UpdateBalances();
         logger->Log(Tag(), "Rewarded  " + std::to_string(reward.value) + " edgars");
         playerState->setDayRazezVideoWatched(Today());
         deltaDNAmanager->RVWatchedEvent("On map for 2 free edgars");
-        Show(_razezRewardPanel, true);
+        engine::SetActive(_razezRewardPanel, true);
         backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerRazezRewardBackButton});
-        Show(_buttonFreeVideo, false);
+        engine::SetActive(_buttonFreeVideo, false);
     }
-    _rewardedAdResultSignal->RemoveListener({this, &MapGuiControl::OnRewardVideoSignal});
     CheckMusic();
     CheckSound();
 }
@@ -411,27 +395,29 @@ void MapGuiControl::OnRewardVideoSignal(bool watched, data::GameElementData rewa
 // Marks on the store buttons.
 
 void MapGuiControl::CheckExclamation_Me() {
-    Show(_redExclamationMe, CheckMeIfYouCanBuyCharacter());
+    engine::SetActive(_redExclamationMe, CheckMeIfYouCanBuyCharacter());
 }
 
 bool MapGuiControl::CheckMeIfYouCanBuyCharacter() const {
-    const int coins = _currencyStateModel->GetCurrencyAmount(kSoft);
-    const int edgars = _currencyStateModel->GetCurrencyAmount(kHard);
+    const int coins = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::SOFT);
+    const int edgars = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::HARD);
     const std::vector<data::ItemConfigData> characters = _itemConfigModel->GetItemsByCategory(kCharacters);
     for (auto item = characters.rbegin(); item != characters.rend(); ++item) {
         if (item->costs.empty() || _inventoryStateModel->GetItem(item->id)) continue;
         const data::GameElementData& cost = item->costs.front();
-        if ((cost.key == kSoft && coins >= cost.value) || (cost.key == kHard && edgars >= cost.value)) return true;
+        const bool coinCost = cost.key == engine::EnumName(data::CurrencyKey::SOFT);
+        const bool edgarCost = cost.key == engine::EnumName(data::CurrencyKey::HARD);
+        if ((coinCost && coins >= cost.value) || (edgarCost && edgars >= cost.value)) return true;
     }
     return false;
 }
 
 void MapGuiControl::CheckExclamation_Shop() {
-    Show(_redExclamationShop, CheckShopIfYouCanBuyUpgrade());
+    engine::SetActive(_redExclamationShop, CheckShopIfYouCanBuyUpgrade());
 }
 
 bool MapGuiControl::CheckShopIfYouCanBuyUpgrade() const {
-    const int coins = _currencyStateModel->GetCurrencyAmount(kSoft);
+    const int coins = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::SOFT);
     return std::ranges::any_of(_itemGroupConfigModel->GetAllGroups(), [&](const data::ItemGroupConfigData& group) {
         const std::optional<data::ItemConfigData> next = _itemGroupConfigModel->GetUpgradeOnSale(group);
         return next && !next->costs.empty() && coins >= next->costs.front().value;
@@ -443,16 +429,16 @@ bool MapGuiControl::CheckShopIfYouCanBuyUpgrade() const {
 void MapGuiControl::ClickedOnLockedGate(int collected, int required) {
     ShowStars(_numberOfStarsGateLocked, collected, required);
     backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerGateLockedBackButton});
-    Show(_unlockGatePanel, true);
+    engine::SetActive(_unlockGatePanel, true);
 }
 
 void MapGuiControl::ClickedUnlockGateForEdgars() {
-    if (!_currencyStateModel->SufficientCurrency(kHard, kGatePrice)) {
-        return ZefoShop::OpenShopStorePanel(runner::Currency::Type::HARD);
+    if (!_currencyStateModel->SufficientCurrency(data::CurrencyKey::HARD, kGatePrice)) {
+        return ZefoShop::OpenShopStorePanel(data::CurrencyKey::HARD);
     }
     // The price, the open gate and what the map marks for it are saved together.
     data::UnitOfWork work(*_currencyStateModel);
-    _currencyStateModel->DecreaseCurrency(kHard, kGatePrice);
+    _currencyStateModel->DecreaseCurrency(data::CurrencyKey::HARD, kGatePrice);
     UpdateBalances();
     Close(_unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
     playerState->SetGateUnlockedWithRazez(keyUnlocksGateIndex);
@@ -461,7 +447,7 @@ void MapGuiControl::ClickedUnlockGateForEdgars() {
 }
 
 void MapGuiControl::ActivateKeyPanel() {
-    Show(_keyScreenPanel, true);
+    engine::SetActive(_keyScreenPanel, true);
     backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerDoNothing});
 }
 
@@ -503,15 +489,14 @@ void MapGuiControl::unlockGateAndStartEffects() {
 
 void MapGuiControl::OnButtonRestorePurchase() {
     if (!_networkCheck->HasInternetConnection()) return;
-    Show(_contactingStorePanel, true);
-    _purchasesRestoredSignal->AddListener({this, &MapGuiControl::RestorePurchaseComplete});
+    engine::SetActive(_contactingStorePanel, true);
+    _purchasesRestoredSignal->AddOnce({this, &MapGuiControl::RestorePurchaseComplete});
     _billingService->RestorePurchases();
 }
 
 void MapGuiControl::RestorePurchaseComplete(bool /*done*/) {
     engine::Preferences::SetInt(kPurchasesRestored, 1);
-    Show(_contactingStorePanel, false);
-    _purchasesRestoredSignal->RemoveListener({this, &MapGuiControl::RestorePurchaseComplete});
+    engine::SetActive(_contactingStorePanel, false);
 }
 
 // The map's mystery boxes.
@@ -535,8 +520,8 @@ data::GameElementData MapGuiControl::CollectMysteryBoxStuff() {
 
 data::GameElementData MapGuiControl::CollectMysteryBoxStuffFirstHardcode() {
     OpenPremiumBox();
-    _currencyStateModel->IncreaseCurrency(kSoft, kFirstBoxCoins);
-    return data::GameElementData::CreateCurrency(kSoft, kFirstBoxCoins);
+    _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, kFirstBoxCoins);
+    return data::GameElementData::CreateCurrency(data::CurrencyKey::SOFT, kFirstBoxCoins);
 }
 
 void MapGuiControl::RevealMapMysteryBox(int level) {
