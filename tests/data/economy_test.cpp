@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/catalog/item_config_model.h"
@@ -111,6 +112,47 @@ TEST_F(Economy, TheCatalogueKnowsChainsPacksAndStoreIds) {
     EXPECT_EQ(Get<ItemConfigModel>()->GetItemsByCategory("magnet").at(0).id, "magnet1");
     EXPECT_EQ(IAPConfigModel::GetIAPId(Get<ItemConfigModel>()->GetNoAdsIAPItem().value()), "google");
     EXPECT_FALSE(Get<IAPConfigModel>()->GetIAPByPurchaseId("any"));
+}
+
+/// Six levels of shoes at 100 coins a level, and chains that no shop sells.
+class UpgradesOnSale : public tests::DatabaseTest {
+protected:
+    UpgradesOnSale() {
+        std::vector<std::string> shoes;
+        for (int level = 0; level < 6; ++level) {
+            shoes.push_back(fmt::format("shoes{}", level));
+            seed.Add(ItemConfigData{.id = shoes.back(), .costs = {Element::CreateCurrency("SOFT", 100 * level)}});
+        }
+        const auto chain = [&](std::string id, std::string category, std::vector<std::string> items) {
+            return ItemGroupConfigData{.id = std::move(id),
+                                       .category = std::move(category),
+                                       .type = ItemGroupConfigType::Upgrades,
+                                       .items = std::move(items)};
+        };
+        seed.Add(chain("shoes", "shoes", shoes));
+        seed.Add(chain("uncategorised", "", shoes));
+        seed.Add(chain("fame", "fame", shoes));
+        seed.Add(chain("short", "short", {shoes.begin(), shoes.begin() + 5}));
+        seed.Add(ItemGroupConfigData{.id = "pack", .category = "pack", .items = shoes});
+        Boot();
+    }
+};
+
+TEST_F(UpgradesOnSale, AStartedChainOffersTheLevelAfterTheHighestOwnedUntilItsTop) {
+    // Each step buys more levels, in any order, as gifts and cheats may.
+    struct Step {
+        std::vector<int> bought;
+        std::string_view onSale;
+    };
+    auto groups = Get<ItemGroupConfigModel>();
+    for (const auto& [bought, onSale] : {Step{{}, ""}, {{2, 1}, ""}, {{0}, "shoes3"}, {{4}, "shoes5"}, {{5}, ""}}) {
+        for (int level : bought) Get<InventoryStateModel>()->IncreaseQuantity(fmt::format("shoes{}", level), 1);
+        const std::optional<ItemConfigData> next = groups->GetUpgradeOnSale(groups->GetGroup("shoes").value());
+        EXPECT_EQ(next ? next->id : "", onSale) << testing::PrintToString(bought);
+        for (const char* unsold : {"uncategorised", "fame", "short", "pack"}) {
+            EXPECT_FALSE(groups->GetUpgradeOnSale(groups->GetGroup(unsold).value())) << unsold;
+        }
+    }
 }
 
 }  // namespace

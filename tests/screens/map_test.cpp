@@ -234,7 +234,7 @@ TEST_F(MapTest, TheSecondLevelsFirstBriefingExplainsItselfOnceAndLeadsToPlay) {
     Arrive({3});
     Play("key c\nstep 1");
     EXPECT_THAT(Log(), testing::HasSubstr("Tutorial should play"));
-    ASSERT_TRUE(Shown("Spend your coins in the shop!"));
+    ASSERT_TRUE(Shown("Upgrades wait in the shop!"));
     EXPECT_TRUE(ZefoShop::instance()->tutorialMode());
     Play("tap Level2\nwait-text Play\nstep 5");
     TutorialStartLevel& overlay = *engine::FindObjectOfType<StartLevelScreen>()->tutorial();

@@ -117,4 +117,14 @@ std::optional<ItemConfigData> ItemGroupConfigModel::GetPackCost(std::string_view
     return std::nullopt;
 }
 
+std::optional<ItemConfigData> ItemGroupConfigModel::GetUpgradeOnSale(const ItemGroupConfigData& group) const {
+    if (group.category.empty() || group.category == kFameCategory) return std::nullopt;
+    if (group.type != ItemGroupConfigType::Upgrades || std::ssize(group.items) <= kTopUpgrade) return std::nullopt;
+    const auto owns = [&](int level) { return _inventoryStateModel->GetItem(group.items[level]).has_value(); };
+    if (!owns(0) || owns(kTopUpgrade)) return std::nullopt;
+    int highest = std::ssize(group.items) - 1;
+    while (highest > 0 && !owns(highest)) --highest;
+    return _itemConfigModel->GetItem(group.items[std::min<int>(highest + 1, std::ssize(group.items) - 1)]);
+}
+
 }  // namespace glitzway::data

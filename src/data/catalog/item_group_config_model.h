@@ -54,6 +54,15 @@ public:
     std::string GetNextUpgradeItemId(std::string_view itemId, std::string_view groupId) const;
     /// The item that carries a pack's price.
     std::optional<ItemConfigData> GetPackCost(std::string_view groupId) const;
+    /// The level of a chain that the shop sells next, while the player owns the chain's first level and not its top:
+    /// the one after the highest level owned. None for a pack, for a group with no category or of fame gifts, and for
+    /// a chain that does not reach the top level.
+    std::optional<ItemConfigData> GetUpgradeOnSale(const ItemGroupConfigData& group) const;
+
+    /// The groups that fame levels give away, which no shop sells.
+    static constexpr std::string_view kFameCategory = "fame";
+    /// The index of an upgrade chain's top level.
+    static constexpr int kTopUpgrade = 5;
 
 private:
     engine::Injected<ItemConfigModel> _itemConfigModel;

@@ -11,6 +11,10 @@ constexpr float kBoxHeight = 0.28f;
 constexpr float kBoxScale = 2.5f;
 constexpr float kPictureTilt = 45;
 
+/// How far from the middle of a button the outer digits of a two- and a three-digit number stand.
+constexpr float kTwoDigitsOffset = 0.42f;
+constexpr float kThreeDigitsOffset = 0.7f;
+
 constexpr float kSlashAt = 1.14f;
 constexpr float kCollectedUnitsAt = 0.24f;
 constexpr float kRequiredFirstAt = 1.94f;
@@ -33,13 +37,13 @@ void LevelNumberScipt::setNumber(engine::GameObject& parent, int number, MapMana
     if (number >= 0 && number <= 9) {
         instantiateNumber(parent, number, 0, y, TEXT_SIZE_NORMAL * TEXT_SIZE_SCALE, digits);
     } else if (number >= 10 && number <= 99) {
-        instantiateNumber(parent, number / 10, -0.42f, y, TEXT_SIZE_NORMAL, digits);
-        instantiateNumber(parent, number % 10, 0.42f, y, TEXT_SIZE_NORMAL, digits);
+        instantiateNumber(parent, number / 10, -kTwoDigitsOffset, y, TEXT_SIZE_NORMAL, digits);
+        instantiateNumber(parent, number % 10, kTwoDigitsOffset, y, TEXT_SIZE_NORMAL, digits);
     } else if (number >= 100 && number <= 999) {
         const float size = TEXT_SIZE_NORMAL / TEXT_SIZE_SCALE;
-        instantiateNumber(parent, number / 100, -0.7f, y, size, digits);
+        instantiateNumber(parent, number / 100, -kThreeDigitsOffset, y, size, digits);
         instantiateNumber(parent, number / 10 % 10, 0, y, size, digits);
-        instantiateNumber(parent, number % 10, 0.7f, y, size, digits);
+        instantiateNumber(parent, number % 10, kThreeDigitsOffset, y, size, digits);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "screens/map/map_gui_control.h"
 #include "screens/map/map_levels_manager.h"
 #include "screens/map/map_manager.h"
+#include "screens/map/map_walk.h"
 #include "screens/popups/rate_us_manager.h"
 
 namespace glitzway::screens {
@@ -50,71 +51,32 @@ void MapManager::setupButtonsAndGates() {
     for (auto* spawned : {&levelButtonObjects, &gateObjects}) {
         for (auto& object : *spawned) engine::DestroyImmediate(std::exchange(object, nullptr));
     }
-    const int gates = _layout.gates();
-    for (int gate = 1; gate <= gates && gate < std::ssize(gateObjects); ++gate) BuildGate(gate);
+    for (int gate = 1; gate <= _layout.gates() && gate < std::ssize(gateObjects); ++gate) BuildGate(gate);
 
     const int lastLevel = _gui->playerState->lastStartedLevel();
-    int total = 0, starredInGroup = 0, pendingGate = -1, pendingStars = -1, pendingRequired = -1;
-    bool unfinishedFound = false, lockedGateMet = false, pendingJustEarned = false;
-    const int levels = std::min(_layout.levels(), static_cast<int>(levelButtonObjects.size()) - 1);
-    for (int level = 1; level <= levels; ++level) {
-        const int stars = _levels->levelStars(_levels->levelName(level).value_or(""));
-        pendingJustEarned = pendingJustEarned && stars < 1;
-        total += stars;
-        starredInGroup += stars > 0;
-
-        if (unfinishedFound || lockedGateMet || stars < 0) {
-            BuildLevel(level, 0, true, lastLevel);
-        } else if (stars == 0) {
-            BuildLevel(level, 0, false, lastLevel);
-            lastFoundLevel = level;
-            _unfinishedLevelZcoord = ClampedDepth(PlaceholderOfLevel(level)->transform().position().z);
-            unfinishedFound = true;
-        } else if (stars <= 3) {
-            BuildLevel(level, stars, false, lastLevel);
-        }
-
-        const int gate = _layout.GateAfter(level);
-        if (gate > 0 && gate < std::ssize(gateObjects) && gate <= gates) {
-            const int required = _levels->starsRequiredForGate(gate);
-            LevelNumberScipt& placeholder = *PlaceholderOfGate(gate);
-            const bool groupComplete = starredInGroup == _layout.levelsBetweenGates;
-            if (total >= required && unfinishedFound) {
-            } else if (total >= required) {
-                if (pendingGate >= 1) OpenGate(pendingGate);
-                pendingGate = gate;
-                pendingStars = total;
-                pendingRequired = required;
-                if (groupComplete) pendingJustEarned = true;
-            } else if (unfinishedFound || !groupComplete) {
-                if (starredInGroup == 0) placeholder.doNotShowNumbers = true;
-                lockedGateMet = true;
-            } else if (_gui->playerState->IsGateUnlockedWithRazez(gate)) {
-                OpenGate(gate);
-                lockedGateMet = false;
-            } else {
-                placeholder.canOpenLockedGateMenu = true;
-                CheckAndSetIfGateReachedFirstTimeButLocked(gate);
-                _gui->keyUnlocksGateIndex = gate;
-                _unfinishedLevelZcoord =
-                    ClampedDepth(PlaceholderOfLevel(level)->transform().position().z - kShortOfGate);
-                lockedGateMet = true;
-            }
-            placeholder.setGateNumbers(*gateObjects[gate], total, required, *this);
-            starredInGroup = 0;
+    const MapResults results = StoredResults();
+    const MapWalk walk(results);
+    for (int level = 1; level <= std::ssize(walk.buttons()); ++level) {
+        const int stars = results.stars[level - 1];
+        switch (walk.buttons()[level - 1]) {
+            case MapWalk::Button::Locked: BuildLevel(level, 0, true, lastLevel); break;
+            case MapWalk::Button::Current: BuildLevel(level, 0, false, lastLevel); break;
+            case MapWalk::Button::Finished: BuildLevel(level, stars, false, lastLevel); break;
+            case MapWalk::Button::None: break;
         }
         if (HasLevelMysteryBox(level)) PlaceholderOfLevel(level)->instantiateMysteryBox(*this);
     }
-
-    if (pendingGate >= 1) {
-        if (pendingJustEarned && !_gui->playerState->isGateAlreadyUnlocked(pendingGate)) {
-            _gui->ActivateKeyPanel();
-            _gui->setKeyPanelStarNumbers(pendingStars, pendingRequired);
-            if (auto key = AnimatorOf(_gui->keyObject)) key->Play("GateKey_first");
-            _gui->keyUnlocksGateIndex = pendingGate;
-        } else {
-            OpenGate(pendingGate);
-        }
+    for (const MapWalk::GateSign& sign : walk.gates()) ShowGate(sign);
+    if (walk.currentLevel() > 0) lastFoundLevel = walk.currentLevel();
+    if (walk.restLevel() > 0) {
+        const float depth = PlaceholderOfLevel(walk.restLevel())->transform().position().z;
+        _unfinishedLevelZcoord = ClampedDepth(walk.restsShortOfGate() ? depth - kShortOfGate : depth);
+    }
+    if (walk.gateInHand() > 0) _gui->keyUnlocksGateIndex = walk.gateInHand();
+    if (const MapWalk::GateSign* key = walk.key()) {
+        _gui->ActivateKeyPanel();
+        _gui->setKeyPanelStarNumbers(key->collected, key->required);
+        if (auto animator = AnimatorOf(_gui->keyObject)) animator->Play("GateKey_first");
     }
 
     if (lastLevel >= 1 && PlaceholderOfLevel(lastLevel)) {
@@ -123,6 +85,36 @@ void MapManager::setupButtonsAndGates() {
                                                  : std::min(depth, LEVEL_DEPTH_LAST) + CAMERA_ADDS_TO_LEVEL_COORDZ);
     }
     _queuedGateAnimationReady = true;
+}
+
+MapResults MapManager::StoredResults() const {
+    MapResults results;
+    results.layout = _layout;
+    results.gatesDecided = std::min(_layout.gates(), static_cast<int>(gateObjects.size()) - 1);
+    const int levels = std::min(_layout.levels(), static_cast<int>(levelButtonObjects.size()) - 1);
+    for (int level = 1; level <= levels; ++level) {
+        results.stars.push_back(_levels->levelStars(_levels->levelName(level).value_or("")));
+    }
+    results.required.assign(results.gatesDecided + 1, -1);
+    results.boughtOpen.assign(results.gatesDecided + 1, false);
+    results.keyUsed.assign(results.gatesDecided + 1, false);
+    for (int gate = 1; gate <= results.gatesDecided; ++gate) {
+        results.required[gate] = _levels->starsRequiredForGate(gate);
+        results.boughtOpen[gate] = _gui->playerState->IsGateUnlockedWithRazez(gate);
+        results.keyUsed[gate] = _gui->playerState->isGateAlreadyUnlocked(gate);
+    }
+    return results;
+}
+
+void MapManager::ShowGate(const MapWalk::GateSign& sign) {
+    LevelNumberScipt& placeholder = *PlaceholderOfGate(sign.gate);
+    if (sign.state == MapWalk::Gate::Blank) placeholder.doNotShowNumbers = true;
+    if (sign.state == MapWalk::Gate::Locked) {
+        placeholder.canOpenLockedGateMenu = true;
+        CheckAndSetIfGateReachedFirstTimeButLocked(sign.gate);
+    }
+    placeholder.setGateNumbers(*gateObjects[sign.gate], sign.collected, sign.required, *this);
+    if (sign.state == MapWalk::Gate::Open) OpenGate(sign.gate);
 }
 
 void MapManager::BuildGate(int gate) {

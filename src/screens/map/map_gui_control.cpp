@@ -1,52 +1,22 @@
 #include "screens/map/map_gui_control.h"
 
-#include "data/database/unit_of_work.h"
-#include "engine/animation/animator.h"
 #include "engine/audio/audio_manager.h"
-#include "engine/base/application.h"
 #include "engine/base/time.h"
-#include "engine/particles/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "monetization/analytics/build_version.h"
 #include "monetization/bridge/hub/ovra_event_system.h"
-#include "monetization/bridge/ovra_mgr.h"
 #include "presentation/loading/level_loader.h"
-#include "screens/map/level_number_scipt.h"
 #include "screens/map/map_manager.h"
-#include "screens/popups/credits_panel.h"
-#include "screens/reveals/unlock_screen.h"
 #include "screens/shop/currency_panels.h"
 #include "screens/shop/zefo_shop.h"
 #include "screens/sounds.h"
-#include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
 namespace {
 
-using presentation::BackButtonHandlerDelegate;
-
-constexpr std::string_view kSoundBus = "Sound";
-constexpr std::string_view kPurchasesRestored = "PurchasesRestored";
 constexpr std::string_view kDebugOn = "debug_on";
-constexpr std::string_view kPremiumMysteryBox = "PremiumMysteryBox";
-constexpr std::string_view kCharacters = "char";
-constexpr std::string_view kSoft = "SOFT";
-constexpr std::string_view kHard = "HARD";
-constexpr float kKeyTurnSeconds = 0.35f;
-constexpr std::string_view kPolicyPage = "/privacy-policy.html";
-constexpr std::string_view kTermsPage = "/terms-of-use.html";
-constexpr std::string_view kPublisherHost = "https://www.norvik-games.example";
-/// The top of an upgrade chain.
-constexpr int kTopUpgrade = 5;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void ShowStars(const engine::Ref<engine::Text>& label, int collected, int required) {
-    if (label) label->SetText(std::to_string(collected) + "/" + std::to_string(required));
-}
+constexpr float kVideoCheckSeconds = 1;
 
 }  // namespace
 
@@ -118,7 +88,7 @@ void MapGuiControl::Awake() {
 
 void MapGuiControl::Start() {
     GameView::Start();
-    Show(_buttonRestorePurchases, false);
+    engine::SetActive(_buttonRestorePurchases, false);
     UpdateView();
     if (auto hub = monetization::OvraEventSystem::Instance()) hub->onOvraReady += {this, &MapGuiControl::OnOvraReady};
     engine::AudioManager::StartPlaylist(sounds::kMusic, sounds::kMenuMusic);
@@ -127,7 +97,7 @@ void MapGuiControl::Start() {
     CheckIfVideoIsAvailable();
     CheckExclamation_Me();
     CheckExclamation_Shop();
-    _interstitialDoneSignal->AddListener({this, &MapGuiControl::AdClosedOrFailed});
+    _interstitialDoneSignal->AddOnce({this, &MapGuiControl::AdClosedOrFailed});
     RefreshScoreDataOnSceneLoad();
     _modelSyncCompletedSignal->AddListener({this, &MapGuiControl::SyncComplete});
     if (auto shop = ZefoShop::instance()) {
@@ -148,143 +118,27 @@ void MapGuiControl::OnDestroy() {
                          &MapGuiControl::HandlerFriendsBackButton, &MapGuiControl::HandlerDoNothing}) {
         backButtonManager->RemoveBackButtonHandler({this, handler});
     }
-    if (auto shop = ZefoShop::instance()) {
-        for (auto refresh : {&MapGuiControl::CheckExclamation_Shop, &MapGuiControl::CheckExclamation_Me,
-                             &MapGuiControl::CheckIfVideoIsAvailable, &MapGuiControl::ReEnableCamera,
-                             &MapGuiControl::UpdateBalances}) {
-            shop->onShopClosedEvent -= {this, refresh};
-        }
-        shop->onShopOpenEvent -= {this, &MapGuiControl::DisableCameraForShop};
-    }
     _interstitialDoneSignal->RemoveListener({this, &MapGuiControl::AdClosedOrFailed});
     _rewardedAdResultSignal->RemoveListener({this, &MapGuiControl::OnRewardVideoSignal});
     _modelSyncCompletedSignal->RemoveListener({this, &MapGuiControl::SyncComplete});
-    _purchasesRestoredSignal->RemoveListener({this, &MapGuiControl::RestorePurchaseComplete});
     if (auto hub = monetization::OvraEventSystem::Instance()) hub->onOvraReady -= {this, &MapGuiControl::OnOvraReady};
     GameView::OnDestroy();
 }
 
-// Back key and panels.
-
-bool MapGuiControl::HandlerMapBackButton() {
-    backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerExitGameBackButton});
-    Show(_exitGamePanel, true);
-    return false;
-}
-
-bool MapGuiControl::HandlerExitGameBackButton() {
-    Show(_exitGamePanel, false);
-    return true;
-}
-
-bool MapGuiControl::HandlerSettingsBackButton() {
-    Show(_settingsPanel, false);
-    return true;
-}
-
-bool MapGuiControl::HandlerGateLockedBackButton() {
-    Show(_unlockGatePanel, false);
-    return true;
-}
-
-bool MapGuiControl::HandlerNoInternetBackButton() {
-    Show(_noInternetConnectionPanel, false);
-    return true;
-}
-
-bool MapGuiControl::HandlerRazezRewardBackButton() {
-    Show(_razezRewardPanel, false);
-    return true;
-}
-
-bool MapGuiControl::HandlerFriendsBackButton() {
-    Show(_friendsLeaderboardPanel, false);
-    return true;
-}
-
-void MapGuiControl::Close(engine::Ref<engine::GameObject>& panel, bool (MapGuiControl::*handler)()) {
-    backButtonManager->RemoveBackButtonHandler({this, handler});
-    Show(panel, false);
-}
-
-void MapGuiControl::buttonSettingsClicked() {
-    backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerSettingsBackButton});
-    Show(_settingsPanel, true);
-}
-
-void MapGuiControl::buttonCloseSettingsClicked() {
-    Close(_settingsPanel, &MapGuiControl::HandlerSettingsBackButton);
-}
-
-void MapGuiControl::buttonCloseGateLockedClicked() {
-    Close(_unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
-}
-
-void MapGuiControl::ButtonOkNoInternetClicked() {
-    Close(_noInternetConnectionPanel, &MapGuiControl::HandlerNoInternetBackButton);
-}
-
-void MapGuiControl::ButtonOkRazezRewardClicked() {
-    Close(_razezRewardPanel, &MapGuiControl::HandlerRazezRewardBackButton);
-}
-
-void MapGuiControl::ButtonClickedAreYouSure_NO() {
-    Close(_exitGamePanel, &MapGuiControl::HandlerExitGameBackButton);
-}
-
-void MapGuiControl::ButtonClickedAreYouSure_YES() {
-    engine::Application::Quit();
-}
-
-void MapGuiControl::OpenNoInternetConnectionPanel() {
-    Show(_noInternetConnectionPanel, true);
-    backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerNoInternetBackButton});
-}
-
-// The back key closes the friends too, as it does every other panel.
-void MapGuiControl::buttonFriendsClicked() {
-    backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerFriendsBackButton});
-    Show(_friendsLeaderboardPanel, true);
-}
-
-void MapGuiControl::buttonBackFriendsClicked() {
-    Close(_friendsLeaderboardPanel, &MapGuiControl::HandlerFriendsBackButton);
-}
-
-void MapGuiControl::DisablePleaseLoginPanelOnMapMove() {
-    if (_pleaseLoginIosPanel && _pleaseLoginIosPanel->activeSelf()) _pleaseLoginIosPanel->SetActive(false);
-}
-
-void MapGuiControl::cheatButtonClicked() {
-    if (!_cheatPanel) return;
-    const bool shown = !_cheatPanel->activeSelf();
-    _cheatPanel->SetActive(shown);
-    engine::Preferences::SetInt(kDebugOn, shown);
-}
-
-void MapGuiControl::ReEnableCamera() {
-    if (_manager->camera) _manager->camera->gameObject().SetActive(true);
-}
-
-void MapGuiControl::DisableCameraForShop() {
-    if (_manager->camera) _manager->camera->gameObject().SetActive(false);
-}
-
 void MapGuiControl::Update() {
     // The video service may come up after the map: a hidden video button looks again now and then.
-    constexpr float kVideoCheckSeconds = 1;
     if (_buttonFreeVideo && !_buttonFreeVideo->activeSelf() && engine::Time::unscaledTime() >= _nextVideoCheck) {
         _nextVideoCheck = engine::Time::unscaledTime() + kVideoCheckSeconds;
         CheckIfVideoIsAvailable();
     }
-    const int coins = _currencyStateModel->GetCurrencyAmount(kSoft);
-    const int edgars = _currencyStateModel->GetCurrencyAmount(kHard);
+    const int coins = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::SOFT);
+    const int edgars = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::HARD);
     if (coins != _shownCoins || edgars != _shownEdgars) UpdateBalances();
 }
 
 void MapGuiControl::UpdateBalances() {
-    _shownCoins = _currencyStateModel->GetCurrencyAmount(kSoft);
-    _shownEdgars = _currencyStateModel->GetCurrencyAmount(kHard);
+    _shownCoins = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::SOFT);
+    _shownEdgars = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::HARD);
     if (!_currencyPanels) return;
     _currencyPanels->UpdateCoins();
     _currencyPanels->UpdateEdgars();
@@ -295,35 +149,19 @@ void MapGuiControl::SyncComplete() {
     _manager->setupButtonsAndGates();
 }
 
-// Settings.
-
-void MapGuiControl::UpdateView() {
-    engine::Ref<monetization::IOvraConsent> consent = monetization::OVRAMgr::Instance().GetConsentService();
-    const bool choiceMade = consent && consent->ShouldShowPrivacyPolicyOption();
-    Show(_privacySettings, choiceMade);
-    Show(_termsOfUse, !choiceMade);
-    Show(_privacyPolicy, !choiceMade);
+void MapGuiControl::ReEnableCamera() {
+    engine::SetActive(_manager->camera, true);
 }
 
-void MapGuiControl::OnOvraReady() {
-    if (auto hub = monetization::OvraEventSystem::Instance()) hub->onOvraReady -= {this, &MapGuiControl::OnOvraReady};
-    UpdateView();
+void MapGuiControl::DisableCameraForShop() {
+    engine::SetActive(_manager->camera, false);
 }
 
-void MapGuiControl::OnPrivacySettingsButtonClicked() {
-    if (auto consent = monetization::OVRAMgr::Instance().GetConsentService()) consent->ShowPrivacySettings();
-}
-
-void MapGuiControl::onPolicyButtonClick() {
-    engine::Application::OpenUrl(std::string(kPublisherHost) + std::string(kPolicyPage));
-}
-
-void MapGuiControl::onTermsOfUseButtonClick() {
-    engine::Application::OpenUrl(std::string(kPublisherHost) + std::string(kTermsPage));
-}
-
-void MapGuiControl::onCreditsButtonClick() {
-    CreditsPanelManager::OpenCreditsPanel();
+void MapGuiControl::cheatButtonClicked() {
+    if (!_cheatPanel) return;
+    const bool shown = !_cheatPanel->activeSelf();
+    _cheatPanel->SetActive(shown);
+    engine::Preferences::SetInt(kDebugOn, shown);
 }
 
 void MapGuiControl::onButtonCharacterSelectionTap() {
@@ -333,240 +171,6 @@ void MapGuiControl::onButtonCharacterSelectionTap() {
 
 void MapGuiControl::RefreshScoreDataOnSceneLoad() {
     _socialSync->RefreshRelationsScores(std::to_string(std::max(1, _progressStateModel->GetMaxLevel())));
-}
-
-void MapGuiControl::setAndCheck() {
-    if (_signalBlackboardHax->state() == runner::SignalBlackboardHax::State::REQUESTED_AD)
-        return DisableSoundForVideoAd();
-    CheckSound();
-    CheckMusic();
-}
-
-void MapGuiControl::CheckSound() {
-    const bool on = _settingState->SoundOn();
-    Show(_soundOn, on);
-    Show(_soundOff, !on);
-    engine::AudioManager::SetBusMuted(kSoundBus, !on);
-}
-
-void MapGuiControl::CheckMusic() {
-    const bool on = _settingState->MusicOn();
-    Show(_musicOn, on);
-    Show(_musicOff, !on);
-    engine::AudioManager::SetPlaylistsMuted(!on);
-}
-
-void MapGuiControl::DisableSoundForVideoAd() {
-    engine::AudioManager::SetBusMuted(kSoundBus, true);
-    engine::AudioManager::SetPlaylistsMuted(true);
-}
-
-void MapGuiControl::soundToggleClicked() {
-    _settingState->ToggleSound();
-    CheckSound();
-}
-
-void MapGuiControl::musicToggleClicked() {
-    _settingState->ToggleMusic();
-    CheckMusic();
-}
-
-void MapGuiControl::AdClosedOrFailed(const monetization::LocationResult& /*result*/) {
-    CheckSound();
-    CheckMusic();
-    _interstitialDoneSignal->RemoveListener({this, &MapGuiControl::AdClosedOrFailed});
-}
-
-// The daily free video.
-
-int MapGuiControl::Today() const {
-    return _serverTime->GetLocalTime().dayOfYear();
-}
-
-void MapGuiControl::CheckIfVideoIsAvailable() {
-    Show(_buttonFreeVideo, !playerState->isRazezVideoUsedToday(Today()) && _rewardedAds->IsAdReady());
-}
-
-void MapGuiControl::ButtonClickedWatchVideo() {
-    if (playerState->isRazezVideoUsedToday(Today()) || !_rewardedAds->IsAdReady()) return Show(_buttonFreeVideo, false);
-    DisableSoundForVideoAd();
-    _rewardedAdResultSignal->AddListener({this, &MapGuiControl::OnRewardVideoSignal});
-    _requestRewardedAdsSignal->Dispatch(data::GameElementData::CreateCurrency("reward", 1));
-}
-
-void MapGuiControl::OnRewardVideoSignal(bool watched, data::GameElementData reward) {
-    if (watched) {
-        _currencyStateModel->IncreaseCurrency(kHard, reward.value);
-        UpdateBalances();
-        logger->Log(Tag(), "Rewarded  " + std::to_string(reward.value) + " edgars");
-        playerState->setDayRazezVideoWatched(Today());
-        deltaDNAmanager->RVWatchedEvent("On map for 2 free edgars");
-        Show(_razezRewardPanel, true);
-        backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerRazezRewardBackButton});
-        Show(_buttonFreeVideo, false);
-    }
-    _rewardedAdResultSignal->RemoveListener({this, &MapGuiControl::OnRewardVideoSignal});
-    CheckMusic();
-    CheckSound();
-}
-
-// Marks on the store buttons.
-
-void MapGuiControl::CheckExclamation_Me() {
-    Show(_redExclamationMe, CheckMeIfYouCanBuyCharacter());
-}
-
-bool MapGuiControl::CheckMeIfYouCanBuyCharacter() const {
-    const int coins = _currencyStateModel->GetCurrencyAmount(kSoft);
-    const int edgars = _currencyStateModel->GetCurrencyAmount(kHard);
-    const std::vector<data::ItemConfigData> characters = _itemConfigModel->GetItemsByCategory(kCharacters);
-    for (auto item = characters.rbegin(); item != characters.rend(); ++item) {
-        if (item->costs.empty() || _inventoryStateModel->GetItem(item->id)) continue;
-        const data::GameElementData& cost = item->costs.front();
-        if ((cost.key == kSoft && coins >= cost.value) || (cost.key == kHard && edgars >= cost.value)) return true;
-    }
-    return false;
-}
-
-void MapGuiControl::CheckExclamation_Shop() {
-    Show(_redExclamationShop, CheckShopIfYouCanBuyUpgrade());
-}
-
-bool MapGuiControl::CheckShopIfYouCanBuyUpgrade() const {
-    const int coins = _currencyStateModel->GetCurrencyAmount(kSoft);
-    const std::vector<data::ItemGroupConfigData> groups = _itemGroupConfigModel->GetAllGroups();
-    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-        if (group->category.empty() || group->category == "fame") continue;
-        if (group->type != data::ItemGroupConfigType::Upgrades || std::ssize(group->items) <= kTopUpgrade) continue;
-        const auto owns = [&](int element) { return _inventoryStateModel->GetItem(group->items[element]).has_value(); };
-        if (!owns(0) || owns(kTopUpgrade)) continue;
-        int highest = std::ssize(group->items) - 1;
-        while (highest > 0 && !owns(highest)) --highest;
-        const int next = std::min<int>(highest + 1, std::ssize(group->items) - 1);
-        const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(group->items[next]);
-        if (item && !item->costs.empty() && coins >= item->costs.front().value) return true;
-    }
-    return false;
-}
-
-// Gates.
-
-void MapGuiControl::ClickedOnLockedGate(int collected, int required) {
-    ShowStars(_numberOfStarsGateLocked, collected, required);
-    backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerGateLockedBackButton});
-    Show(_unlockGatePanel, true);
-}
-
-void MapGuiControl::ClickedUnlockGateForEdgars() {
-    if (!_currencyStateModel->SufficientCurrency(kHard, kGatePrice)) {
-        return ZefoShop::OpenShopStorePanel(data::CurrencyKey::HARD);
-    }
-    // The price, the open gate and what the map marks for it are saved together.
-    data::UnitOfWork work(*_currencyStateModel);
-    _currencyStateModel->DecreaseCurrency(kHard, kGatePrice);
-    UpdateBalances();
-    Close(_unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
-    playerState->SetGateUnlockedWithRazez(keyUnlocksGateIndex);
-    _manager->setupButtonsAndGates();
-    unlockGateAndStartEffects();
-}
-
-void MapGuiControl::ActivateKeyPanel() {
-    Show(_keyScreenPanel, true);
-    backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerDoNothing});
-}
-
-void MapGuiControl::setKeyPanelStarNumbers(int collected, int required) {
-    ShowStars(_numberOfStarsKey, collected, required);
-}
-
-void MapGuiControl::Key_Clicked() {
-    if (auto animator = keyObject ? keyObject->GetComponentInChildren<engine::Animator>() : nullptr) {
-        animator->SetTrigger("GateKey_ClickedTrigger");
-    }
-    util::RoutineManager::Core().startRoutine(*this, [](engine::Ref<MapGuiControl> gui) -> engine::Coroutine {
-        co_yield engine::Seconds{kKeyTurnSeconds};
-        if (!gui) co_return;
-        gui->Close(gui->_keyScreenPanel, &MapGuiControl::HandlerDoNothing);
-        gui->unlockGateAndStartEffects();
-    }(this));
-}
-
-void MapGuiControl::unlockGateAndStartEffects() {
-    const int gate = keyUnlocksGateIndex;
-    deltaDNAmanager->GateUnlocekdEvent(gate);
-    playerState->unlockGate(gate);
-    if (gate < 1 || gate >= std::ssize(_manager->gateObjects)) return;
-    if (const auto& object = _manager->gateObjects[gate]) {
-        if (auto animator = object->GetComponentInChildren<engine::Animator>())
-            animator->SetTrigger("GateMap_CutTrigger");
-    }
-    if (_manager->PlaceholderOfGate(gate)) _manager->ShowGateOpened(gate);
-    if (!_gateOpenTsunamiEffect) return;
-    const engine::Ref<engine::GameObject>& object = _manager->gateObjects[gate];
-    engine::Ref<engine::GameObject> effect = engine::Instantiate(
-        _gateOpenTsunamiEffect,
-        {.position = object ? object->transform().position() : _gateOpenTsunamiEffect->transform().position()});
-    if (auto particles = effect->GetComponentInChildren<engine::ParticleSystem>()) particles->Play();
-}
-
-// Restoring purchases.
-
-void MapGuiControl::OnButtonRestorePurchase() {
-    if (!_networkCheck->HasInternetConnection()) return;
-    Show(_contactingStorePanel, true);
-    _purchasesRestoredSignal->AddListener({this, &MapGuiControl::RestorePurchaseComplete});
-    _billingService->RestorePurchases();
-}
-
-void MapGuiControl::RestorePurchaseComplete(bool /*done*/) {
-    engine::Preferences::SetInt(kPurchasesRestored, 1);
-    Show(_contactingStorePanel, false);
-    _purchasesRestoredSignal->RemoveListener({this, &MapGuiControl::RestorePurchaseComplete});
-}
-
-// The map's mystery boxes.
-
-std::optional<data::GameElementData> MapGuiControl::OpenPremiumBox() {
-    const std::optional<data::ItemConfigData> box = _itemConfigModel->GetItem(kPremiumMysteryBox);
-    if (!box) return std::nullopt;
-    std::optional<data::GameElementData> reward;
-    const auto token = _mysteryBoxOpenedSignal->AddOnce([&reward](const data::MysteryBoxData& opened) {
-        if (!opened.rewards.empty()) reward = opened.rewards.front();
-    });
-    _openMysteryBoxSignal->Dispatch(*box);
-    // A box that the command did not answer must not leave a listener for the next one.
-    _mysteryBoxOpenedSignal->RemoveListener(token);
-    return reward;
-}
-
-data::GameElementData MapGuiControl::CollectMysteryBoxStuff() {
-    return OpenPremiumBox().value_or(data::GameElementData{});
-}
-
-data::GameElementData MapGuiControl::CollectMysteryBoxStuffFirstHardcode() {
-    OpenPremiumBox();
-    _currencyStateModel->IncreaseCurrency(kSoft, kFirstBoxCoins);
-    return data::GameElementData::CreateCurrency(kSoft, kFirstBoxCoins);
-}
-
-void MapGuiControl::RevealMapMysteryBox(int level) {
-    engine::Ref<UnlockScreen> screen = UnlockScreen::Create();
-    if (!screen) return;
-    // The box counts as opened only once its reward is drawn: a reveal closed unopened leaves it on the map.
-    screen->UnlockRareMysteryBox(
-        [gui = engine::Ref<MapGuiControl>(this), level]() -> std::optional<data::GameElementData> {
-            if (!gui) return std::nullopt;
-            constexpr int kFirstBoxLevels = 10;
-            data::UnitOfWork work(*gui->playerState);
-            gui->playerState->SetMysteryBoxOpened(level);
-            if (LevelNumberScipt* place = gui->_manager->PlaceholderOfLevel(level)) place->destroyMysteryBox();
-            data::GameElementData reward =
-                level <= kFirstBoxLevels ? gui->CollectMysteryBoxStuffFirstHardcode() : gui->CollectMysteryBoxStuff();
-            gui->UpdateBalances();
-            if (reward.key.empty()) return std::nullopt;
-            return reward;
-        });
 }
 
 }  // namespace glitzway::screens

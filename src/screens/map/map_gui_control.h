@@ -32,6 +32,7 @@ class MapManager;
 /// The map's interface layer: settings with sound and music, the gate and key panels, the daily free video, the
 /// exit question on the back key, the marks on the store buttons, and the rewards of the map's mystery boxes. Each
 /// panel it opens holds one back-key handler while it shows, which also keeps the map below from hearing taps.
+/// Spread over map_gui_*.cpp, one file a concern.
 class MapGuiControl : public core::GameView {
 public:
     void Describe(engine::Fields& fields) override;
@@ -54,7 +55,7 @@ public:
 
     // Wired to the scene's buttons.
     void buttonSettingsClicked();
-    void buttonCloseSettingsClicked();
+    void buttonCloseSettingsClicked() { Close(_settingsPanel, &MapGuiControl::HandlerSettingsBackButton); }
     void soundToggleClicked();
     void musicToggleClicked();
     void OnPrivacySettingsButtonClicked();
@@ -64,15 +65,15 @@ public:
     void OnButtonRestorePurchase();
     void onButtonCharacterSelectionTap();
     void ButtonClickedWatchVideo();
-    void ButtonOkRazezRewardClicked();
+    void ButtonOkRazezRewardClicked() { Close(_razezRewardPanel, &MapGuiControl::HandlerRazezRewardBackButton); }
     void buttonFriendsClicked();
-    void buttonBackFriendsClicked();
+    void buttonBackFriendsClicked() { Close(_friendsLeaderboardPanel, &MapGuiControl::HandlerFriendsBackButton); }
     void ClickedUnlockGateForEdgars();
-    void buttonCloseGateLockedClicked();
+    void buttonCloseGateLockedClicked() { Close(_unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton); }
     void Key_Clicked();
-    void ButtonClickedAreYouSure_NO();
+    void ButtonClickedAreYouSure_NO() { Close(_exitGamePanel, &MapGuiControl::HandlerExitGameBackButton); }
     void ButtonClickedAreYouSure_YES();
-    void ButtonOkNoInternetClicked();
+    void ButtonOkNoInternetClicked() { Close(_noInternetConnectionPanel, &MapGuiControl::HandlerNoInternetBackButton); }
     void cheatButtonClicked();
     void OpenNoInternetConnectionPanel();
 
@@ -87,14 +88,19 @@ public:
     int keyUnlocksGateIndex = -1;
 
 private:
+    /// The exit question's; every other handler hides its panel and is done, but the key panel's, which holds the back
+    /// key.
     bool HandlerMapBackButton();
-    bool HandlerExitGameBackButton();
-    bool HandlerSettingsBackButton();
-    bool HandlerGateLockedBackButton();
-    bool HandlerNoInternetBackButton();
-    bool HandlerRazezRewardBackButton();
-    bool HandlerFriendsBackButton();
+    bool HandlerExitGameBackButton() { return Hidden(_exitGamePanel); }
+    bool HandlerSettingsBackButton() { return Hidden(_settingsPanel); }
+    bool HandlerGateLockedBackButton() { return Hidden(_unlockGatePanel); }
+    bool HandlerNoInternetBackButton() { return Hidden(_noInternetConnectionPanel); }
+    bool HandlerRazezRewardBackButton() { return Hidden(_razezRewardPanel); }
+    bool HandlerFriendsBackButton() { return Hidden(_friendsLeaderboardPanel); }
     bool HandlerDoNothing() { return false; }
+    static bool Hidden(const engine::Ref<engine::GameObject>& panel);
+    /// Shows a panel with its back-key handler, or hides it and drops the handler.
+    void Open(engine::Ref<engine::GameObject>& panel, bool (MapGuiControl::*handler)());
     void Close(engine::Ref<engine::GameObject>& panel, bool (MapGuiControl::*handler)());
 
     void UpdateView();

@@ -12,6 +12,7 @@
 #include "engine/graphics/sprite.h"
 #include "presentation/back_key/back_button_manager.h"
 #include "screens/map/map_layout.h"
+#include "screens/map/map_walk.h"
 
 namespace glitzway::screens {
 
@@ -88,6 +89,8 @@ public:
     std::shared_ptr<engine::Mesh> slash;
 
 private:
+    MapResults StoredResults() const;
+    void ShowGate(const MapWalk::GateSign& sign);
     void BuildGate(int gate);
     void BuildLevel(int level, int stars, bool locked, int lastLevel);
     void OpenGate(int gate);
