@@ -68,7 +68,7 @@ void UploadInitializer::OnDestroy() {
 
 void UploadInitializer::OnInitDone() {
     core::GameApplication::InitDone() -= {this, &UploadInitializer::OnInitDone};
-    if (_uploader) _uploader->gameObject().SetActive(true);
+    engine::SetActive(_uploader, true);
 }
 
 void UploadConfig::Inject(engine::Injector& inject) {

@@ -157,7 +157,7 @@ void DebugLoadingView::PageRight() {
 
 void DebugLoadingView::ToggleLogPanel() {
     if (_debugPanel) _debugPanel->SetActive(!_debugPanel->activeSelf());
-    if (_button) _button->SetActive(true);
+    engine::SetActive(_button, true);
     if (_debugPanel && _debugPanel->activeSelf()) UpdateTextUI();
 }
 
@@ -194,9 +194,9 @@ void DebugLoadingView::UpdateTextUI() {
 
 void DebugLoadingView::SetPagingShown(bool shown) {
     for (const Ref<GameObject>& control : {_pageLeft, _pageRight}) {
-        if (control) control->SetActive(shown);
+        engine::SetActive(control, shown);
     }
-    if (_currentPageText) _currentPageText->gameObject().SetActive(shown);
+    engine::SetActive(_currentPageText, shown);
 }
 
 void DebugLoadingView::ScrollTo(std::optional<float> horizontal, std::optional<float> vertical) {

@@ -45,7 +45,7 @@ void StarPanel::Describe(engine::Fields& fields) {
 
 void StarPanel::Fill(float percentage) const {
     if (starMask) starMask->SetSizeDelta({percentage * kFullWidth, starMask->sizeDelta().y});
-    if (nike) nike->SetActive(percentage >= 1);
+    engine::SetActive(nike, percentage >= 1);
 }
 
 void StartLevelScreen::Describe(engine::Fields& fields) {
@@ -119,7 +119,7 @@ void StartLevelScreen::ShowScreen(const std::string& levelId) {
     _socialSync->RefreshRelationsScores(levelId);
     _backButtonManager->AddBackButtonHandler({this, &StartLevelScreen::HandleBackButton});
     if (_uiCanvas && _holder) _uiCanvas->transform().SetParent(_holder->transform());
-    if (_holder) _holder->SetActive(true);
+    engine::SetActive(_holder, true);
     _selectedLevelId = levelId;
     const std::optional<runner::LevelConfigData> level = FindLevel(*_levelConfigModel, levelId);
     ShowCharacter();
@@ -144,10 +144,10 @@ void StartLevelScreen::ShowScreen(const std::string& levelId) {
 
     const int zone = static_cast<int>(level->startingZone);
     if (level->startingZone == TrackSegmentZone::TUTORIAL) {
-        if (!_zones.empty() && _zones.front()) _zones.front()->SetActive(true);
+        if (!_zones.empty()) engine::SetActive(_zones.front(), true);
     } else {
         for (int i = 0; i < std::ssize(_zones); ++i) {
-            if (_zones[i]) _zones[i]->SetActive(i == zone);
+            engine::SetActive(_zones[i], i == zone);
         }
     }
 
@@ -212,9 +212,9 @@ std::string StartLevelScreen::GetNormalZoneName(TrackSegmentZone zone) {
 
 void StartLevelScreen::onButtonPlayTap() {
     if (_selectedLevelId.empty()) return;
-    if (_uiCanvas) _uiCanvas->SetActive(false);
+    engine::SetActive(_uiCanvas, false);
     _playerState->setLastStartedLevel(_mapLevelsManager->levelIndex(_selectedLevelId));
-    if (_characterHolder) _characterHolder->SetActive(false);
+    engine::SetActive(_characterHolder, false);
     _matchStateModel->StartMatchInLevel(std::string_view(_selectedLevelId));
     presentation::LevelLoader::LoadLevel();
 }
@@ -233,7 +233,7 @@ void StartLevelScreen::HideScreen() {
     // The overlay of the second level goes with the briefing that it explains.
     if (_tutorialScript) _tutorialScript->HideTutorialScreen();
     if (_uiCanvas && _holder) _uiCanvas->transform().SetParent(_holder->transform());
-    if (_holder) _holder->SetActive(false);
+    engine::SetActive(_holder, false);
     engine::Destroy(std::exchange(_characterModel, nullptr));
 }
 

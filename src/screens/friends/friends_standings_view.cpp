@@ -84,7 +84,7 @@ void FriendsStandingsView::Refresh() {
     for (int i = _rows->childCount() - 1; i >= 0; --i) engine::Destroy(engine::Ref(_rows->GetChild(i)->gameObject()));
     const std::vector<Standing> standings = Standings();
     for (const auto& shown : _shownWithoutFriends) {
-        if (shown) shown->SetActive(standings.empty());
+        engine::SetActive(shown, standings.empty());
     }
     const engine::Ref<engine::GameObject> rowTemplate = engine::Resources::LoadTemplate(kRowTemplate);
     if (!rowTemplate) return engine::LogError("FriendsStandingsView: there is no template {}", kRowTemplate);
@@ -97,7 +97,7 @@ void FriendsStandingsView::Refresh() {
         if (row->rank) row->rank->SetText(std::to_string(standing.rank));
         if (row->playerName) row->playerName->SetText(standing.name);
         if (row->score) row->score->SetText(FormatUtility::GetCommaFormatedPrice(standing.score));
-        if (row->highlight) row->highlight->SetActive(standing.isPlayer);
+        engine::SetActive(row->highlight, standing.isPlayer);
         if (!standing.pictureUrl.empty()) StartCoroutine(LoadPicture(standing.pictureUrl, row->picture));
     }
 }
