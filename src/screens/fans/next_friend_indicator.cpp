@@ -48,15 +48,6 @@ void NextFriendIndicator::Start() {
     OnGameInitialized();
 }
 
-void NextFriendIndicator::OnDestroy() {
-    if (CoreEventManager::Events) {
-        CoreEventManager& core = *CoreEventManager::Events;
-        SetScoreHandler(nullptr);
-        core.runStart -= {this, &NextFriendIndicator::OnRunStart};
-    }
-    GameView::OnDestroy();
-}
-
 void NextFriendIndicator::OnGameInitialized() {
     if (_built) return;
     if (!GameRuntime::Runtime || GameRuntime::Runtime->currentLevelConfig().id.empty()) return Hide();

@@ -48,10 +48,6 @@ void FriendsStandingsView::AddListeners() {
     _relationshipsUpdateSignal->AddListener({this, &FriendsStandingsView::OnRelationshipsUpdated});
 }
 
-void FriendsStandingsView::RemoveListeners() {
-    _relationshipsUpdateSignal->RemoveListener({this, &FriendsStandingsView::OnRelationshipsUpdated});
-}
-
 // A hidden panel is built when it shows again, where its pictures can load.
 void FriendsStandingsView::OnRelationshipsUpdated() {
     if (gameObject().activeInHierarchy()) Refresh();

@@ -62,7 +62,6 @@ private:
     /// Each showing of the panel, since a run may have raised the player's best.
     void OnEnable() override;
     void AddListeners() override;
-    void RemoveListeners() override;
     void OnRelationshipsUpdated();
     std::vector<Standing> Standings() const;
     engine::Coroutine LoadPicture(std::string url, engine::Ref<engine::Image> target);
