@@ -101,7 +101,7 @@ void FriendsStandingsView::Refresh() {
 engine::Coroutine FriendsStandingsView::LoadPicture(std::string url, engine::Ref<engine::Image> target) {
     const std::shared_ptr<engine::WebRequest> download = _remoteImageService->getCachedWWW(url);
     co_yield download;
-    if (download->texture() && target) target->SetSprite(engine::Sprite::Create(download->texture(), {0.5f, 0.5f}));
+    if (download->texture() && target) target->SetSprite(engine::Sprite::Create(download->texture()));
 }
 
 }  // namespace glitzway::screens
