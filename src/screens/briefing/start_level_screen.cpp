@@ -6,6 +6,7 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "presentation/loading/level_loader.h"
 #include "runner/objective/objective.h"
+#include "screens/briefing/star_fills.h"
 #include "screens/briefing/tutorial_start_level.h"
 #include "screens/characters/character_data.h"
 #include "screens/map/map_levels_manager.h"
@@ -22,7 +23,7 @@ constexpr engine::Vec3 kSwayTurnFrom{0, 1, 0};
 constexpr engine::Vec3 kSwayTurnTo{0, -3, 0};
 constexpr float kSwaySeconds = 7;
 constexpr int kPreviewLayer = 28;
-constexpr int kAllStars = 3;
+constexpr int kAllStars = StarFills::kStars;
 
 void PutOnLayer(engine::GameObject& object, int layer) {
     object.SetLayer(layer);
@@ -182,20 +183,8 @@ void StartLevelScreen::UpdateStarProgressBar(int progress, const ObjectiveDescri
         levelId.empty()
             ? 0
             : _levelStateModel->GetLevelProgress(levelId, runner::Objective::ProgressType::OBJECTIVE_STARS).value;
-    const auto share = [progress](int from, int to) {
-        return to == from ? 1.f : static_cast<float>(progress - from) / static_cast<float>(to - from);
-    };
-    const int one = objective.oneStarAmount, two = objective.twoStarAmount, three = objective.threeStarAmount;
-    std::array<float, kAllStars> fills{};
-    if (progress >= three || stars >= 3) {
-        fills = {1, 1, 1};
-    } else if (progress >= two || stars >= 2) {
-        fills = {1, 1, share(two, three)};
-    } else if (progress >= one) {
-        fills = {1, share(one, two), 0};
-    } else {
-        fills = {share(0, one), 0, 0};
-    }
+    const std::array fills =
+        StarFills{objective.oneStarAmount, objective.twoStarAmount, objective.threeStarAmount}.Of(progress, stars);
     for (int i = 0; i < kAllStars; ++i) _stars[i].Fill(fills[i]);
 }
 
