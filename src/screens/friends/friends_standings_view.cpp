@@ -1,7 +1,5 @@
 #include "screens/friends/friends_standings_view.h"
 
-#include <algorithm>
-
 #include "data/profile/relationship_state_model.h"
 #include "data/profile/social_state_model.h"
 #include "data/progress/progress_state_model.h"
@@ -53,32 +51,20 @@ void FriendsStandingsView::OnRelationshipsUpdated() {
     if (gameObject().activeInHierarchy()) Refresh();
 }
 
-std::vector<FriendsStandingsView::Standing> FriendsStandingsView::Standings() const {
-    std::vector<Standing> standings;
+std::vector<Standing> FriendsStandingsView::CurrentStandings() const {
+    std::vector<Standing> friends;
     for (const std::string& id : _relationshipStateModel->GetFriendIds()) {
-        standings.push_back({_relationshipStateModel->GetFriendName(id), _relationshipStateModel->GetFriendTopScore(id),
-                             _relationshipStateModel->GetFriendImage(id)});
+        friends.push_back({_relationshipStateModel->GetFriendName(id), _relationshipStateModel->GetFriendTopScore(id),
+                           _relationshipStateModel->GetFriendImage(id)});
     }
-    if (standings.empty()) return standings;
-    standings.push_back(
-        {kPlayerName, _progressStateModel->GetTopScore(), _socialStateModel->GetProfileImage().value, true});
-    std::ranges::stable_sort(standings, std::greater(), &Standing::score);
-    for (std::size_t i = 0; i < standings.size(); ++i) standings[i].rank = static_cast<int>(i) + 1;
-    // The player keeps a line even below the friends who fill the panel.
-    if (standings.size() > kMostRows) {
-        auto player = std::ranges::find_if(standings, &Standing::isPlayer);
-        if (player - standings.begin() >= static_cast<std::ptrdiff_t>(kMostRows)) {
-            std::rotate(standings.begin() + kMostRows - 1, player, player + 1);
-        }
-        standings.resize(kMostRows);
-    }
-    return standings;
+    return Standings{kMostRows}.Of(std::move(friends), {kPlayerName, _progressStateModel->GetTopScore(),
+                                                        _socialStateModel->GetProfileImage().value});
 }
 
 void FriendsStandingsView::Refresh() {
     if (!_rows) return;
     for (int i = _rows->childCount() - 1; i >= 0; --i) engine::Destroy(engine::Ref(_rows->GetChild(i)->gameObject()));
-    const std::vector<Standing> standings = Standings();
+    const std::vector<Standing> standings = CurrentStandings();
     for (const auto& shown : _shownWithoutFriends) {
         engine::SetActive(shown, standings.empty());
     }
