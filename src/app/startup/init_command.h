@@ -15,7 +15,7 @@
 #include "server/sync/clock_refresher.h"
 #include "server/sync/model_sync_service.h"
 #include "social/friends/social_sync.h"
-#include "social/game_services/social_service.h"
+#include "social/game_services/social_service_events.h"
 #include "social/network/i_social_network_service.h"
 
 namespace glitzway::app {

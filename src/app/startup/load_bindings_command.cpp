@@ -12,7 +12,7 @@
 #include "monetization/rate_us/null_rate_us_service.h"
 #include "monetization/store/null_billing_service.h"
 #include "social/game_services/i_social_service.h"
-#include "social/game_services/social_service.h"
+#include "social/game_services/share_service.h"
 #include "social/network/i_social_network_service.h"
 #include "util/logging/core_logger.h"
 

@@ -6,6 +6,12 @@
 #include "engine/base/time.h"
 
 namespace glitzway::core {
+namespace {
+
+/// A task's progress when it is done.
+constexpr float kComplete = 1;
+
+}  // namespace
 
 void WaitTask::OnStart(float /*timeout*/) {
     _taskState = TaskState::Started;
@@ -20,8 +26,8 @@ TaskEnding WaitTask::Handle() {
 }
 
 float WaitTask::Progress() const {
-    if (_time <= 0) return 1;
-    return std::min((engine::Time::realtimeSinceStartup() - _startTime) / _time, 1.f);
+    if (_time <= 0) return kComplete;
+    return std::min((engine::Time::realtimeSinceStartup() - _startTime) / _time, kComplete);
 }
 
 engine::Coroutine WaitTask::Wait([[maybe_unused]] TaskPtr keepAlive) {

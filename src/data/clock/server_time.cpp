@@ -18,6 +18,8 @@ constexpr std::string_view kAnchorKey = "ServerTime";
 constexpr std::string_view kTimeDiffKey = "ServerTime_TimeDiff";
 constexpr int kNewDayHour = 6;
 constexpr int kNoon = 12;
+/// The clock is read to the second.
+constexpr float kTickSeconds = 1;
 
 }  // namespace
 
@@ -60,7 +62,7 @@ void ServerTime::ReCalculateTimeDiffFromServer() {
 
 engine::Coroutine ServerTime::CountSeconds() {
     while (true) {
-        co_yield engine::Seconds{1.f};
+        co_yield engine::Seconds{kTickSeconds};
         ++_timeDiff;
     }
 }

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * kSecondsPerMinute;
+/// Timers show whole seconds, so once a second is often enough.
+constexpr float kTickSeconds = 1;
 
 std::string IdleText(std::string_view id, std::string_view ofPlainTimer) {
     if (id == TickerService::RewardTimerID) return " ";
@@ -58,7 +60,7 @@ engine::Coroutine TickerService::Tick(std::shared_ptr<TickerObject> ticker, floa
             ticker->stop = !looping;
             Announce(*_onTimerLoopCompleteSignal, id);
         }
-        co_yield engine::Seconds{1.f};
+        co_yield engine::Seconds{kTickSeconds};
     }
     // By now the id may belong to a newer timer.
     if (FindTicker(id) == ticker.get()) _runningTickers.erase(id);

@@ -55,7 +55,7 @@ void DebugLevelStats::FollowTheRun() {
 void DebugLevelStats::Update() {
     FollowTheRun();
     const bool running = GameRuntime::Runtime && runner::PlayerController::player;
-    if (_noRun) _noRun->SetActive(!running);
+    engine::SetActive(_noRun, !running);
     if (!running) return;
     const GameRuntime& run = *GameRuntime::Runtime;
     Show(_currentSpeed, fmt::format("Current Speed: {:.1f}", run.speed()));

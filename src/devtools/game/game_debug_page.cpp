@@ -17,9 +17,9 @@ void GameDebugPage::Describe(engine::Fields& fields) {
 void GameDebugPage::Update() {
     const bool onMap = static_cast<bool>(engine::FindObjectOfType<screens::MapManager>());
     const bool inRun = static_cast<bool>(runner::GameRuntime::Runtime);
-    if (_mapSection) _mapSection->SetActive(onMap);
-    if (_runSection) _runSection->SetActive(inRun);
-    if (_elsewhere) _elsewhere->SetActive(!onMap && !inRun);
+    engine::SetActive(_mapSection, onMap);
+    engine::SetActive(_runSection, inRun);
+    engine::SetActive(_elsewhere, !onMap && !inRun);
 }
 
 void GameDebugPage::ShowFrameworkPanel() {

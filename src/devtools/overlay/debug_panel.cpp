@@ -81,7 +81,7 @@ void DebugCanvas::Describe(Fields& fields) {
 
 void DebugCanvas::Start() {
     MainView::Start();
-    if (_debugPanel) _debugPanel->SetActive(false);
+    engine::SetActive(_debugPanel, false);
     if (presentation::DebugLoadingView::Instance()) return;
     if (const Ref<GameObject> console = Resources::LoadTemplate(kLoadingConsole)) Instantiate(console);
     _loadingLogFeed.emplace();
@@ -109,7 +109,7 @@ void DebugButton::Describe(Fields& fields) {
 
 void DebugButton::Update() {
     const bool shown = (_debugPanel && _debugPanel->activeSelf()) || (_gameDebugView && _gameDebugView->activeSelf());
-    if (_toggle) _toggle->SetActive(!shown);
+    engine::SetActive(_toggle, !shown);
 }
 
 void DebugButton::OnRegister() {
@@ -126,7 +126,7 @@ void DebugButton::ToggleOnClick() {
     if (!_gameDebugView) return Flip(_debugPanel);
     const bool gameShown = _gameDebugView->activeSelf();
     const bool panelShown = _debugPanel && _debugPanel->activeSelf();
-    if (_debugPanel) _debugPanel->SetActive(gameShown);
+    engine::SetActive(_debugPanel, gameShown);
     _gameDebugView->SetActive(!gameShown && !panelShown);
 }
 

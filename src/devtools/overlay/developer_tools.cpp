@@ -43,13 +43,13 @@ void ConsoleZefo::Awake() {
 }
 
 void ConsoleZefo::Start() {
-    if (_holder) _holder->SetActive(false);
+    engine::SetActive(_holder, false);
 }
 
 void ConsoleZefo::Update() {
     if (Input::GetKeyDown(KeyCode::Q)) {
         _menuActive = !_menuActive;
-        if (_holder) _holder->SetActive(_menuActive);
+        engine::SetActive(_holder, _menuActive);
     }
     if (Input::GetKeyDown(KeyCode::T)) SlowTime();
 }

@@ -15,6 +15,8 @@ namespace {
 /// Of the screen's width, and of the button's own width.
 constexpr float kButtonWidth = 0.45f;
 constexpr float kButtonAspect = 0.3f;
+/// Of the room left around the button, on each side.
+constexpr float kCentred = 0.5f;
 
 }  // namespace
 
@@ -44,7 +46,7 @@ void UploadGLD::OpenTheSeed() {
 void UploadGLD::OnGUI() {
     const float width = engine::Screen::size().x * kButtonWidth;
     const engine::Vec2 size{width, width * kButtonAspect};
-    if (!engine::Gui::Button({(engine::Screen::size() - size) * 0.5f, size}, kButton) ||
+    if (!engine::Gui::Button({(engine::Screen::size() - size) * kCentred, size}, kButton) ||
         std::exchange(_started, true)) {
         return;
     }
@@ -68,7 +70,7 @@ void UploadInitializer::OnDestroy() {
 
 void UploadInitializer::OnInitDone() {
     core::GameApplication::InitDone() -= {this, &UploadInitializer::OnInitDone};
-    if (_uploader) _uploader->gameObject().SetActive(true);
+    engine::SetActive(_uploader, true);
 }
 
 void UploadConfig::Inject(engine::Injector& inject) {

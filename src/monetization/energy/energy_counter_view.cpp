@@ -4,6 +4,8 @@ namespace glitzway::monetization {
 namespace {
 
 constexpr const char* kFull = "Full";
+/// The refill timer shows whole seconds.
+constexpr float kTickSeconds = 1;
 
 void SetActive(const std::vector<engine::Ref<engine::GameObject>>& icons, bool active) {
     for (const auto& icon : icons) icon->SetActive(active);
@@ -48,7 +50,7 @@ void EnergyCounterView::UpdateDisplay() {
 engine::Coroutine EnergyCounterView::CountDown() {
     while (_energy) {
         _timerCounter->SetText(_energy->IsEnergyFull() ? kFull : _energy->TimeLeftUntilNextCharge());
-        co_yield engine::Seconds{1.f};
+        co_yield engine::Seconds{kTickSeconds};
     }
 }
 

@@ -17,6 +17,10 @@ struct ConsoleState {
 };
 
 constexpr std::string_view kErrorMarker = ":Error:";
+/// Normalised scroll positions of the log.
+constexpr float kLeftEdge = 0;
+constexpr float kBottomEdge = 0;
+constexpr float kTopEdge = 1;
 
 std::string HexOf(Color color) {
     auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
@@ -118,7 +122,7 @@ void DebugLoadingView::NewPage() {
     _debugDataList.emplace_back();
     if (pageCount() > MAX_PAGES) _debugDataList.pop_front();
     _lineCount = 0;
-    ScrollTo(std::nullopt, 0.f);
+    ScrollTo(std::nullopt, kBottomEdge);
     if (!_isPaging) SetCurrentPage(pageCount() - 1);
     if (pageCount() > 1) SetPagingShown(true);
 }
@@ -126,7 +130,7 @@ void DebugLoadingView::NewPage() {
 void DebugLoadingView::SetCurrentPage(int page) {
     _currentPage = page;
     if (_currentPageText) _currentPageText->SetText(PageLabel());
-    ScrollTo(std::nullopt, 1.f);
+    ScrollTo(std::nullopt, kTopEdge);
 }
 
 std::string DebugLoadingView::PageLabel() const {
@@ -157,7 +161,7 @@ void DebugLoadingView::PageRight() {
 
 void DebugLoadingView::ToggleLogPanel() {
     if (_debugPanel) _debugPanel->SetActive(!_debugPanel->activeSelf());
-    if (_button) _button->SetActive(true);
+    engine::SetActive(_button, true);
     if (_debugPanel && _debugPanel->activeSelf()) UpdateTextUI();
 }
 
@@ -185,7 +189,7 @@ void DebugLoadingView::UpdateFilter(const std::string& filter) {
     }
     _visibleData = std::move(visible);
     UpdateTextUI();
-    ScrollTo(0.f, ColorFilter ? std::nullopt : std::optional(1.f));
+    ScrollTo(kLeftEdge, ColorFilter ? std::nullopt : std::optional(kTopEdge));
 }
 
 void DebugLoadingView::UpdateTextUI() {
@@ -194,9 +198,9 @@ void DebugLoadingView::UpdateTextUI() {
 
 void DebugLoadingView::SetPagingShown(bool shown) {
     for (const Ref<GameObject>& control : {_pageLeft, _pageRight}) {
-        if (control) control->SetActive(shown);
+        engine::SetActive(control, shown);
     }
-    if (_currentPageText) _currentPageText->gameObject().SetActive(shown);
+    engine::SetActive(_currentPageText, shown);
 }
 
 void DebugLoadingView::ScrollTo(std::optional<float> horizontal, std::optional<float> vertical) {
@@ -210,7 +214,7 @@ Coroutine DebugLoadingView::Refresh() {
         if (std::exchange(_refreshText, false) && !_isFiltering) {
             _visibleData = CurrentDebugData();
             UpdateTextUI();
-            ScrollTo(0.f, ScrollLockActive ? std::optional(1.f) : std::nullopt);
+            ScrollTo(kLeftEdge, ScrollLockActive ? std::optional(kTopEdge) : std::nullopt);
         }
         if (_extraInfoText && !_extraInfo.empty()) {
             _extraInfoText->SetText(fmt::format("{} {:.2f}", _extraInfo, SecondsSince(_firstExtraInfoDate)));

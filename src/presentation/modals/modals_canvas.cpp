@@ -11,11 +11,11 @@ void ModalsCanvas::Awake() {
 }
 
 void ModalsCanvas::ShowMask() {
-    if (_mask) _mask->SetActive(true);
+    engine::SetActive(_mask, true);
 }
 
 void ModalsCanvas::HideMask() {
-    if (_mask) _mask->SetActive(false);
+    engine::SetActive(_mask, false);
 }
 
 }  // namespace glitzway::presentation

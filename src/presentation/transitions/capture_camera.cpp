@@ -37,8 +37,8 @@ void SceneCamera::Describe(engine::Fields& fields) {
 
 void SceneCamera::Update() {
     const engine::Camera& camera = *GetComponent<engine::Camera>();
-    float longerSide = std::max(camera.aspect(), 1.f) * _orthographicSize;
-    float distance = 0.5f * longerSide * std::tan(glm::radians(camera.fieldOfView));
+    const float halfLongerSide = std::max(camera.aspect(), 1.f) * _orthographicSize / 2;
+    const float distance = halfLongerSide * std::tan(glm::radians(camera.fieldOfView));
     engine::Vec3 centre = _background ? _background->position() : engine::Vec3();
     transform().SetPosition(centre - (_background ? _background->rotation() * _normal : _normal) * distance);
 }

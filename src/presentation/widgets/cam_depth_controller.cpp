@@ -13,7 +13,7 @@ void CamDepthController::Unsubscribe(const engine::Ref<engine::Camera>& camera) 
 void CamDepthController::Activate(const Cameras& cameras) {
     SaveState();
     for (const CamDepthData& each : _permaCams) {
-        if (each.camera) each.camera->gameObject().SetActive(false);
+        engine::SetActive(each.camera, false);
     }
     for (const engine::Ref<engine::Camera>& camera : cameras) Subscribe(*camera);
 }

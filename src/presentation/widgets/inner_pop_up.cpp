@@ -13,7 +13,7 @@ void InnerPopUpOpenClose::Describe(engine::Fields& fields) {
 
 void InnerPopUpOpenClose::SetOpen(bool open) {
     GetComponent<engine::Animator>()->SetTrigger(open ? "openPanel" : "closePanel");
-    if (_maskSceneObject) _maskSceneObject->SetActive(open);
+    engine::SetActive(_maskSceneObject, open);
     if (_hideHudElements) _hideHudElementsSignal->Dispatch(open);
 }
 

@@ -22,8 +22,8 @@ void GoToggle::Describe(engine::Fields& fields) {
 
 void GoToggle::SetIsOn(bool isOn) {
     _isOn = isOn;
-    if (_selected) _selected->SetActive(isOn);
-    if (_unSelected) _unSelected->SetActive(!isOn);
+    engine::SetActive(_selected, isOn);
+    engine::SetActive(_unSelected, !isOn);
 }
 
 void GoToggle::DoOnClick() {
@@ -45,7 +45,7 @@ void ViewToggle::OpenView(int viewIndex) {
 }
 
 void ViewToggle::ToggleView(engine::GameObject& view) {
-    if (_activeView) _activeView->SetActive(false);
+    engine::SetActive(_activeView, false);
     _activeView = view;
     view.SetActive(true);
 }

@@ -54,7 +54,7 @@ void LevelTipTrigger::Describe(engine::Fields& fields) {
 }
 
 void LevelTipTrigger::Awake() {
-    if (_editorVisual) _editorVisual->SetActive(false);
+    engine::SetActive(_editorVisual, false);
 }
 
 void LevelTipTrigger::OnTriggerEnter(engine::Collider&) {

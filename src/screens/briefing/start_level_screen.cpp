@@ -6,6 +6,7 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "presentation/loading/level_loader.h"
 #include "runner/objective/objective.h"
+#include "screens/briefing/star_fills.h"
 #include "screens/briefing/tutorial_start_level.h"
 #include "screens/characters/character_data.h"
 #include "screens/map/map_levels_manager.h"
@@ -22,7 +23,7 @@ constexpr engine::Vec3 kSwayTurnFrom{0, 1, 0};
 constexpr engine::Vec3 kSwayTurnTo{0, -3, 0};
 constexpr float kSwaySeconds = 7;
 constexpr int kPreviewLayer = 28;
-constexpr int kAllStars = 3;
+constexpr int kAllStars = StarFills::kStars;
 
 void PutOnLayer(engine::GameObject& object, int layer) {
     object.SetLayer(layer);
@@ -45,7 +46,7 @@ void StarPanel::Describe(engine::Fields& fields) {
 
 void StarPanel::Fill(float percentage) const {
     if (starMask) starMask->SetSizeDelta({percentage * kFullWidth, starMask->sizeDelta().y});
-    if (nike) nike->SetActive(percentage >= 1);
+    engine::SetActive(nike, percentage >= 1);
 }
 
 void StartLevelScreen::Describe(engine::Fields& fields) {
@@ -119,7 +120,7 @@ void StartLevelScreen::ShowScreen(const std::string& levelId) {
     _socialSync->RefreshRelationsScores(levelId);
     _backButtonManager->AddBackButtonHandler({this, &StartLevelScreen::HandleBackButton});
     if (_uiCanvas && _holder) _uiCanvas->transform().SetParent(_holder->transform());
-    if (_holder) _holder->SetActive(true);
+    engine::SetActive(_holder, true);
     _selectedLevelId = levelId;
     const std::optional<runner::LevelConfigData> level = FindLevel(*_levelConfigModel, levelId);
     ShowCharacter();
@@ -144,10 +145,10 @@ void StartLevelScreen::ShowScreen(const std::string& levelId) {
 
     const int zone = static_cast<int>(level->startingZone);
     if (level->startingZone == TrackSegmentZone::TUTORIAL) {
-        if (!_zones.empty() && _zones.front()) _zones.front()->SetActive(true);
+        if (!_zones.empty()) engine::SetActive(_zones.front(), true);
     } else {
         for (int i = 0; i < std::ssize(_zones); ++i) {
-            if (_zones[i]) _zones[i]->SetActive(i == zone);
+            engine::SetActive(_zones[i], i == zone);
         }
     }
 
@@ -182,20 +183,8 @@ void StartLevelScreen::UpdateStarProgressBar(int progress, const ObjectiveDescri
         levelId.empty()
             ? 0
             : _levelStateModel->GetLevelProgress(levelId, runner::Objective::ProgressType::OBJECTIVE_STARS).value;
-    const auto share = [progress](int from, int to) {
-        return to == from ? 1.f : static_cast<float>(progress - from) / static_cast<float>(to - from);
-    };
-    const int one = objective.oneStarAmount, two = objective.twoStarAmount, three = objective.threeStarAmount;
-    std::array<float, kAllStars> fills{};
-    if (progress >= three || stars >= 3) {
-        fills = {1, 1, 1};
-    } else if (progress >= two || stars >= 2) {
-        fills = {1, 1, share(two, three)};
-    } else if (progress >= one) {
-        fills = {1, share(one, two), 0};
-    } else {
-        fills = {share(0, one), 0, 0};
-    }
+    const std::array fills =
+        StarFills{objective.oneStarAmount, objective.twoStarAmount, objective.threeStarAmount}.Of(progress, stars);
     for (int i = 0; i < kAllStars; ++i) _stars[i].Fill(fills[i]);
 }
 
@@ -212,9 +201,9 @@ std::string StartLevelScreen::GetNormalZoneName(TrackSegmentZone zone) {
 
 void StartLevelScreen::onButtonPlayTap() {
     if (_selectedLevelId.empty()) return;
-    if (_uiCanvas) _uiCanvas->SetActive(false);
+    engine::SetActive(_uiCanvas, false);
     _playerState->setLastStartedLevel(_mapLevelsManager->levelIndex(_selectedLevelId));
-    if (_characterHolder) _characterHolder->SetActive(false);
+    engine::SetActive(_characterHolder, false);
     _matchStateModel->StartMatchInLevel(std::string_view(_selectedLevelId));
     presentation::LevelLoader::LoadLevel();
 }
@@ -233,7 +222,7 @@ void StartLevelScreen::HideScreen() {
     // The overlay of the second level goes with the briefing that it explains.
     if (_tutorialScript) _tutorialScript->HideTutorialScreen();
     if (_uiCanvas && _holder) _uiCanvas->transform().SetParent(_holder->transform());
-    if (_holder) _holder->SetActive(false);
+    engine::SetActive(_holder, false);
     engine::Destroy(std::exchange(_characterModel, nullptr));
 }
 

@@ -63,9 +63,9 @@ void TutorialShopArrow::OnDestroy() {
 }
 
 void TutorialShopArrow::ShowPieces(bool shown) const {
-    if (_mask) _mask->gameObject().SetActive(shown);
-    if (_arrow) _arrow->gameObject().SetActive(shown);
-    if (_description) _description->gameObject().SetActive(shown);
+    engine::SetActive(_mask, shown);
+    engine::SetActive(_arrow, shown);
+    engine::SetActive(_description, shown);
 }
 
 std::string TutorialShopArrow::StepName() const {

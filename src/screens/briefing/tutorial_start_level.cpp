@@ -36,8 +36,8 @@ void TutorialStartLevel::OnDestroy() {
 void TutorialStartLevel::ShowTutorialScreen() {
     _dnaEvents->TutorialStepStartEvent("StartLevelStep1");
     if (_handPointer) _handPointer->SetLocalPosition(_locPos);
-    if (_panel) _panel->SetActive(true);
-    if (_panel2) _panel2->SetActive(false);
+    engine::SetActive(_panel, true);
+    engine::SetActive(_panel2, false);
     _tween.Destroy();
     if (_handPointer && _handPos) {
         _tween = engine::Tweens::LocalPosition(
@@ -62,16 +62,16 @@ void TutorialStartLevel::Update() {
 void TutorialStartLevel::CloseTutorialScreen() {
     _canTap = false;
     _tween.Destroy();
-    if (_panel) _panel->SetActive(false);
-    if (_panel2) _panel2->SetActive(true);
+    engine::SetActive(_panel, false);
+    engine::SetActive(_panel2, true);
     _dnaEvents->TutorialStepStartEvent("StartLevelStep2");
 }
 
 void TutorialStartLevel::HideTutorialScreen() {
     _canTap = false;
     _tween.Destroy();
-    if (_panel) _panel->SetActive(false);
-    if (_panel2) _panel2->SetActive(false);
+    engine::SetActive(_panel, false);
+    engine::SetActive(_panel2, false);
 }
 
 void TutorialStartLevel::TutorialOnButtonPlay() {
@@ -92,7 +92,7 @@ void TutorialStartLevel::CopyObjectivePanel(const engine::Ref<engine::Text>& lab
         const StarPanel& to = _stars[i];
         if (from.starMask && to.starMask)
             to.starMask->SetSizeDelta({from.starMask->sizeDelta().x, to.starMask->sizeDelta().y});
-        if (from.nike && to.nike) to.nike->SetActive(from.nike->activeSelf());
+        if (from.nike) engine::SetActive(to.nike, from.nike->activeSelf());
     }
 }
 

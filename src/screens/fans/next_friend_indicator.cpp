@@ -18,6 +18,7 @@ using runner::GameRuntime;
 
 /// A picture this narrow is a failed download's stand-in, not a face.
 constexpr int kNarrowestPicture = 10;
+constexpr float kPerCent = 100;
 
 /// Whole points, with 0 as nothing at all.
 std::string Points(int points) {
@@ -46,15 +47,6 @@ void NextFriendIndicator::OnRegister() {
 void NextFriendIndicator::Start() {
     GameView::Start();
     OnGameInitialized();
-}
-
-void NextFriendIndicator::OnDestroy() {
-    if (CoreEventManager::Events) {
-        CoreEventManager& core = *CoreEventManager::Events;
-        SetScoreHandler(nullptr);
-        core.runStart -= {this, &NextFriendIndicator::OnRunStart};
-    }
-    GameView::OnDestroy();
 }
 
 void NextFriendIndicator::OnGameInitialized() {
@@ -169,11 +161,11 @@ engine::Coroutine NextFriendIndicator::LoadPictures(std::vector<std::string> url
         logger->Log(Tag(), fmt::format("NextFriendIndicator loading {}", urls[i]));
         co_yield request;
         logger->Log(Tag(), fmt::format("NextFriendIndicator loaded {} ({:.0f}%)", urls[i],
-                                       100.f * static_cast<float>(i + 1) / static_cast<float>(urls.size())));
+                                       kPerCent * static_cast<float>(i + 1) / static_cast<float>(urls.size())));
         std::shared_ptr<engine::Texture> texture = request->texture();
         if (!texture || texture->width() <= kNarrowestPicture || i >= _friendScoreData.size()) continue;
         Entry& entry = _friendScoreData[i];
-        entry.sprite = engine::Sprite::Create(texture, {0.5f, 0.5f});
+        entry.sprite = engine::Sprite::Create(texture);
         if (!entry.data) _myData.sprite = entry.sprite;
         if (_currentIndex >= 0) _image->SetSprite(_friendScoreData[_currentIndex].sprite);
     }

@@ -35,7 +35,6 @@ public:
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Injector& inject) override;
     void Start() override;
-    void OnDestroy() override;
 
     /// Builds the targets once the run has its level; before that it only hides.
     void OnGameInitialized();

@@ -1,7 +1,5 @@
 #include "screens/friends/friends_standings_view.h"
 
-#include <algorithm>
-
 #include "data/profile/relationship_state_model.h"
 #include "data/profile/social_state_model.h"
 #include "data/progress/progress_state_model.h"
@@ -48,43 +46,27 @@ void FriendsStandingsView::AddListeners() {
     _relationshipsUpdateSignal->AddListener({this, &FriendsStandingsView::OnRelationshipsUpdated});
 }
 
-void FriendsStandingsView::RemoveListeners() {
-    _relationshipsUpdateSignal->RemoveListener({this, &FriendsStandingsView::OnRelationshipsUpdated});
-}
-
 // A hidden panel is built when it shows again, where its pictures can load.
 void FriendsStandingsView::OnRelationshipsUpdated() {
     if (gameObject().activeInHierarchy()) Refresh();
 }
 
-std::vector<FriendsStandingsView::Standing> FriendsStandingsView::Standings() const {
-    std::vector<Standing> standings;
+std::vector<Standing> FriendsStandingsView::CurrentStandings() const {
+    std::vector<Standing> friends;
     for (const std::string& id : _relationshipStateModel->GetFriendIds()) {
-        standings.push_back({_relationshipStateModel->GetFriendName(id), _relationshipStateModel->GetFriendTopScore(id),
-                             _relationshipStateModel->GetFriendImage(id)});
+        friends.push_back({_relationshipStateModel->GetFriendName(id), _relationshipStateModel->GetFriendTopScore(id),
+                           _relationshipStateModel->GetFriendImage(id)});
     }
-    if (standings.empty()) return standings;
-    standings.push_back(
-        {kPlayerName, _progressStateModel->GetTopScore(), _socialStateModel->GetProfileImage().value, true});
-    std::ranges::stable_sort(standings, std::greater(), &Standing::score);
-    for (std::size_t i = 0; i < standings.size(); ++i) standings[i].rank = static_cast<int>(i) + 1;
-    // The player keeps a line even below the friends who fill the panel.
-    if (standings.size() > kMostRows) {
-        auto player = std::ranges::find_if(standings, &Standing::isPlayer);
-        if (player - standings.begin() >= static_cast<std::ptrdiff_t>(kMostRows)) {
-            std::rotate(standings.begin() + kMostRows - 1, player, player + 1);
-        }
-        standings.resize(kMostRows);
-    }
-    return standings;
+    return Standings{kMostRows}.Of(std::move(friends), {kPlayerName, _progressStateModel->GetTopScore(),
+                                                        _socialStateModel->GetProfileImage().value});
 }
 
 void FriendsStandingsView::Refresh() {
     if (!_rows) return;
     for (int i = _rows->childCount() - 1; i >= 0; --i) engine::Destroy(engine::Ref(_rows->GetChild(i)->gameObject()));
-    const std::vector<Standing> standings = Standings();
+    const std::vector<Standing> standings = CurrentStandings();
     for (const auto& shown : _shownWithoutFriends) {
-        if (shown) shown->SetActive(standings.empty());
+        engine::SetActive(shown, standings.empty());
     }
     const engine::Ref<engine::GameObject> rowTemplate = engine::Resources::LoadTemplate(kRowTemplate);
     if (!rowTemplate) return engine::LogError("FriendsStandingsView: there is no template {}", kRowTemplate);
@@ -97,7 +79,7 @@ void FriendsStandingsView::Refresh() {
         if (row->rank) row->rank->SetText(std::to_string(standing.rank));
         if (row->playerName) row->playerName->SetText(standing.name);
         if (row->score) row->score->SetText(FormatUtility::GetCommaFormatedPrice(standing.score));
-        if (row->highlight) row->highlight->SetActive(standing.isPlayer);
+        engine::SetActive(row->highlight, standing.isPlayer);
         if (!standing.pictureUrl.empty()) StartCoroutine(LoadPicture(standing.pictureUrl, row->picture));
     }
 }
@@ -105,7 +87,7 @@ void FriendsStandingsView::Refresh() {
 engine::Coroutine FriendsStandingsView::LoadPicture(std::string url, engine::Ref<engine::Image> target) {
     const std::shared_ptr<engine::WebRequest> download = _remoteImageService->getCachedWWW(url);
     co_yield download;
-    if (download->texture() && target) target->SetSprite(engine::Sprite::Create(download->texture(), {0.5f, 0.5f}));
+    if (download->texture() && target) target->SetSprite(engine::Sprite::Create(download->texture()));
 }
 
 }  // namespace glitzway::screens

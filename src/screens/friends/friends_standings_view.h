@@ -8,6 +8,7 @@
 #include "engine/routines/coroutine.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
+#include "screens/friends/standings.h"
 
 namespace glitzway::data {
 class ProgressStateModel;
@@ -49,22 +50,12 @@ public:
     void Refresh();
 
 private:
-    struct Standing {
-        std::string name;
-        int score = 0;
-        std::string pictureUrl;
-        bool isPlayer = false;
-        /// Among everybody, including those left out to make room.
-        int rank = 0;
-    };
-
     void OnRegister() override;
     /// Each showing of the panel, since a run may have raised the player's best.
     void OnEnable() override;
     void AddListeners() override;
-    void RemoveListeners() override;
     void OnRelationshipsUpdated();
-    std::vector<Standing> Standings() const;
+    std::vector<Standing> CurrentStandings() const;
     engine::Coroutine LoadPicture(std::string url, engine::Ref<engine::Image> target);
 
     engine::Injected<data::RelationshipStateModel> _relationshipStateModel;

@@ -48,10 +48,6 @@ void Log(std::string_view message) {
     engine::LogInfo("{}: {}", kTag, message);
 }
 
-std::string_view TrueOrFalse(bool value) {
-    return value ? "True" : "False";
-}
-
 struct ConnectAnswer {
     void Describe(engine::Fields& fields) { fields("playerId", playerId); }
     std::string playerId;
@@ -92,7 +88,7 @@ void SocialSync::ConnectToNetwork(SocialConnectData data) {
     const std::string& override = OverrideFor(data.network);
     const bool replaced = override != kNoOverride;
     Log(fmt::format("ConnectToNetwork - network={} userId={} replacedByConfig={}{}", data.network, data.userId,
-                    TrueOrFalse(replaced), replaced ? " with " + override : ""));
+                    engine::BoolText(replaced), replaced ? " with " + override : ""));
     if (replaced) data.userId = override;
     _routineRunner->StartCoroutine(ConnectToNetworkCoro(std::move(data)));
 }
@@ -112,7 +108,7 @@ engine::Coroutine SocialSync::ConnectToNetworkCoro(SocialConnectData data) {
 
     Log("ConnectToNetworkCoro - sending request");
     data.firstTimeConnect = _socialStateModel->GetNetworkUserId(data.network).empty();
-    Log(fmt::format("firstTimeConnect= {} previousUserId=[{}]", TrueOrFalse(data.firstTimeConnect),
+    Log(fmt::format("firstTimeConnect= {} previousUserId=[{}]", engine::BoolText(data.firstTimeConnect),
                     _socialStateModel->GetNetworkUserId(data.network)));
     _socialSyncStartedSignal->Dispatch();
 

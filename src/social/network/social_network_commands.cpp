@@ -61,11 +61,6 @@ void FacebookLoginButtonView::AddListeners() {
     _modelSyncCompletedSignal->AddListener({this, &FacebookLoginButtonView::OnVerified});
 }
 
-void FacebookLoginButtonView::RemoveListeners() {
-    _socialSyncCompletedSignal->RemoveListener({this, &FacebookLoginButtonView::OnVerified});
-    _modelSyncCompletedSignal->RemoveListener({this, &FacebookLoginButtonView::OnVerified});
-}
-
 bool FacebookLoginButtonView::IsVerified() {
     return _socialNetwork->IsLoggedIn() && _socialStateModel->GetFacebookId() == _socialNetwork->UserId().value_or("");
 }

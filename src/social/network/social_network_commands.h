@@ -67,7 +67,6 @@ public:
 private:
     void OnRegister() override;
     void AddListeners() override;
-    void RemoveListeners() override;
     /// Logged in, and known to the server as this player.
     bool IsVerified();
     void OnVerified() { RefreshUI(); }

@@ -105,8 +105,8 @@ bool SendRequestView::IsWaiting() const {
 
 void SendRequestView::ShowSent(bool sent) {
     if (_sendRequestButton) _sendRequestButton->SetInteractable(!sent);
-    if (_requestSent) _requestSent->SetActive(sent);
-    if (_requestAvailable) _requestAvailable->SetActive(!sent);
+    engine::SetActive(_requestSent, sent);
+    engine::SetActive(_requestAvailable, !sent);
 }
 
 void SendRequestView::SetRequestUI() {
@@ -168,10 +168,10 @@ void MessagesView::UpdateCounterUI() {
 
 void MessagesView::ShowCircleAndCounter(int count) {
     for (const auto& object : _newMessagesArrivedUI) {
-        if (object) object->SetActive(count > 0);
+        engine::SetActive(object, count > 0);
     }
     for (const auto& object : _noNewMessagesUI) {
-        if (object) object->SetActive(count <= 0);
+        engine::SetActive(object, count <= 0);
     }
     if (count > 0 && _newCounter) _newCounter->SetText(std::to_string(count));
 }

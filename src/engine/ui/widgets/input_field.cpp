@@ -82,7 +82,7 @@ void InputField::EndEditing() {
 }
 
 void InputField::Show() {
-    if (_placeholder) _placeholder->SetActive(_text.empty() && !_isFocused);
+    engine::SetActive(_placeholder, _text.empty() && !_isFocused);
     if (!_label) return;
     _label->SetText(_text);
     _label->ShowCaret(_isFocused);

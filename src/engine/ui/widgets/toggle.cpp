@@ -40,8 +40,8 @@ void Toggle::SetGroup(Ref<ToggleGroup> group) {
 }
 
 void Toggle::ShowState() {
-    if (_on) _on->SetActive(_isOn);
-    if (_off) _off->SetActive(!_isOn);
+    engine::SetActive(_on, _isOn);
+    engine::SetActive(_off, !_isOn);
 }
 
 void ToggleGroup::Describe(Fields& fields) {
