@@ -33,8 +33,8 @@ const Vec3 kOnTheLens{0.05f, -0.24f, 0.25f};
 /// The catch is filmed from behind the paparazzi, who stand where the chase left them until they pile in behind the
 /// runner: far enough back that the camera never flies into them, and looking down so little that the caught runner's
 /// face stays below the tip line.
-const Vec3 kCatchCameraOffset{0, 1.1f, -2.1f};
-const Vec3 kCatchCameraAngles{10, 356.4f, 1.44f};
+const Vec3 kCatchCameraOffset{0, 1.3f, -2.5f};
+const Vec3 kCatchCameraAngles{12, 356.4f, 1.44f};
 
 std::string_view ObstacleToSound(DeathType type, bool isMale) {
     switch (type) {
