@@ -20,9 +20,23 @@ using enum CameraController::TargetType;
 constexpr float kFollowDistance = 2;
 constexpr float kIntroFieldOfView = 35;
 constexpr float kRunFieldOfView = 65;
+constexpr float kMoverFieldOfView = 60;
 constexpr float kLaneSeconds = 0.4f;
 constexpr float kRollSeconds = 0.5f;
 constexpr float kZoneLightSeconds = 2;
+/// Leaving the intro, the lens slides home half a unit for each unit of the follow rate, and turns 12 degrees.
+constexpr float kIntroSlideShare = 0.5f;
+constexpr float kIntroTurnDegrees = 12;
+constexpr Vec3 kStumbleShakeReach{0.1f};
+constexpr float kStumbleShakeSeconds = 0.2f;
+/// The death view looks at the fallen runner's middle, this high above its feet.
+constexpr float kDeathLookHeight = 0.4f;
+constexpr float kDeathTurnRate = 2;
+/// Each second, the death view drifts this share of the way that it had to the runner at the fall...
+constexpr float kDeathDriftShare = 0.05f;
+/// ...and stops this far from where it looks, so that it never runs into the paparazzi gloating over the runner, nor
+/// into the runner, however long the offer or the result stays up.
+constexpr float kNearestDeathView = 2.5f;
 
 std::string_view LightingOf(TrackSegmentZone zone) {
     switch (zone) {
@@ -89,7 +103,7 @@ void CameraController::setCameraTargetRoll() {
 
 void CameraController::RotateTowardVisual() {
     _updater.Set({this, &CameraController::RotateTowardVisualUpdater});
-    _deathDrift = (player->visual().position() - cameraMover->position()) * 0.05f;
+    _deathDrift = (player->visual().position() - cameraMover->position()) * kDeathDriftShare;
 }
 
 void CameraController::AttachCameraToIntro(engine::Transform& socket) {
@@ -97,7 +111,7 @@ void CameraController::AttachCameraToIntro(engine::Transform& socket) {
 }
 
 void CameraController::AttachCameraToMover() {
-    Attach(*cameraMover, 0, 60);
+    Attach(*cameraMover, 0, kMoverFieldOfView);
 }
 
 void CameraController::OnStartRun() {
@@ -122,7 +136,9 @@ void CameraController::LightZoneOf(const TrackSegmentRuntimeData& segment) {
 
 void CameraController::onPlayerStagger() {
     // One shake on top of another would take a shaken place for the place to return to.
-    if (!_shake.isRunning()) _shake = engine::Tweens::Shake(gameCamera->transform(), Vec3(0.1f), {.duration = 0.2f});
+    if (!_shake.isRunning()) {
+        _shake = engine::Tweens::Shake(gameCamera->transform(), kStumbleShakeReach, {.duration = kStumbleShakeSeconds});
+    }
 }
 
 void CameraController::EnterFreeState() {
@@ -134,8 +150,8 @@ void CameraController::EnterFreeState() {
 void CameraController::LerpFromIntro() {
     engine::Transform& lens = gameCamera->transform();
     const float power = _smoothPower * engine::Time::deltaTime();
-    lens.SetLocalPosition(engine::MoveTowards(lens.localPosition(), Vec3(0), power * 0.5f));
-    lens.SetRotation(engine::RotateTowards(lens.rotation(), cameraMover->rotation(), power * 12));
+    lens.SetLocalPosition(engine::MoveTowards(lens.localPosition(), Vec3(0), power * kIntroSlideShare));
+    lens.SetRotation(engine::RotateTowards(lens.rotation(), cameraMover->rotation(), power * kIntroTurnDegrees));
     gameCamera->fieldOfView = engine::Lerp(gameCamera->fieldOfView, kRunFieldOfView, power);
     if (engine::Approximately(lens.localPosition(), Vec3(0)) &&
         engine::Approximately(lens.rotation(), cameraMover->rotation())) {
@@ -166,9 +182,12 @@ void CameraController::Follow() {
 void CameraController::RotateTowardVisualUpdater() {
     const engine::Transform& model = player->visual();
     const float seconds = engine::Time::deltaTime();
-    const engine::Quat facing = engine::LookRotation(model.position() + model.up() * 0.4f - cameraMover->position());
-    cameraMover->SetRotation(engine::Lerp(cameraMover->rotation(), facing, 2 * seconds));
-    cameraMover->Translate(_deathDrift * seconds);
+    const Vec3 target = model.position() + model.up() * kDeathLookHeight;
+    const engine::Quat facing = engine::LookRotation(target - cameraMover->position());
+    cameraMover->SetRotation(engine::Lerp(cameraMover->rotation(), facing, kDeathTurnRate * seconds));
+    if (glm::distance(target, cameraMover->position()) > kNearestDeathView) {
+        cameraMover->Translate(_deathDrift * seconds);
+    }
 }
 
 void CameraController::setCameraTarget(TargetType lane) {

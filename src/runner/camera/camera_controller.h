@@ -33,7 +33,7 @@ public:
     void setCameraTargetLeft();
     void setCameraTargetRight();
     void setCameraTargetRoll();
-    /// Turns and drifts towards the fallen runner.
+    /// Turns towards the fallen runner and drifts slowly nearer, stopping short of the paparazzi around it.
     void RotateTowardVisual();
     /// Looks back from the socket, through a long lens, until the run starts.
     void AttachCameraToIntro(engine::Transform& socket);

@@ -15,9 +15,28 @@ namespace {
 
 namespace Tweens = engine::Tweens;
 using engine::Ease;
+using engine::Quat;
 using engine::Seconds;
+using engine::Vec3;
 
 constexpr int kMagnetArmLayer = 2;
+
+// The beats of the show, in seconds.
+constexpr float kTakeOver = 0.2f;
+constexpr float kSwingSeconds = 0.6f;
+constexpr float kBeforeCelebrating = 0.3f;
+constexpr float kBeforeTheStripes = 0.5f;
+constexpr float kStripesGrowSeconds = 0.6f;
+constexpr float kStripesFadeSeconds = 1;
+constexpr float kStripesTurnSeconds = 10;
+constexpr float kStripesTurnDegrees = 150;
+constexpr float kBannerRests = 1;
+constexpr float kBannerLeaves = 2;
+constexpr float kBannerSlideSeconds = 0.5f;
+constexpr float kBackdropFadeSeconds = 0.5f;
+constexpr float kRunnerStepSeconds = 0.4f;
+/// The camera swings round the middle of the runner, this high above the place where the runner stands at the end.
+constexpr float kSwingPivotHeight = 0.45f;
 
 void FadeIn(engine::SpriteRenderer& sprite, engine::TweenOptions options) {
     Tweens::Value(
@@ -77,26 +96,25 @@ void VictorySequence::Init() {
 
 engine::Coroutine VictorySequence::PlayVictoryRoutine() {
     TakeOverFromTheRun();
-    co_yield Seconds{0.2f};
+    co_yield Seconds{kTakeOver};
 
     _uiHolder->SetActive(true);
-    const engine::TweenOptions swing{.duration = 0.6f, .ease = Ease::SineOut};
-    Tweens::Position(*_playerCamera, _customCamTarget->position(), swing);
-    Tweens::Rotation(*_playerCamera, _customCamTarget->rotation(), swing);
-    co_yield Seconds{0.3f};
+    SwingRoundTheRunner();
+    co_yield Seconds{kBeforeCelebrating};
 
     Celebrate();
-    co_yield Seconds{0.5f};
+    co_yield Seconds{kBeforeTheStripes};
 
     _stripes->transform().SetLocalScale({});
-    Tweens::Scale(_stripes->transform(), _stripesScale, {.duration = 0.6f, .ease = Ease::BackOut});
-    FadeIn(*_stripes, {.duration = 1, .ease = Ease::BackOut});
-    Tweens::LocalRotation(_stripes->transform(), engine::FromEuler({0, 0, 150}), {.duration = 10});
+    Tweens::Scale(_stripes->transform(), _stripesScale, {.duration = kStripesGrowSeconds, .ease = Ease::BackOut});
+    FadeIn(*_stripes, {.duration = kStripesFadeSeconds, .ease = Ease::BackOut});
+    Tweens::LocalRotation(_stripes->transform(), engine::FromEuler({0, 0, kStripesTurnDegrees}),
+                          {.duration = kStripesTurnSeconds});
     SlideBanner(1);
-    co_yield Seconds{1};
+    co_yield Seconds{kBannerRests};
 
     SlideBanner(2);
-    co_yield Seconds{2};
+    co_yield Seconds{kBannerLeaves};
 
     _holder->SetActive(false);
     _camController->gameObject().SetActive(true);
@@ -109,7 +127,7 @@ void VictorySequence::TakeOverFromTheRun() {
     _gameCamera->gameObject().SetActive(true);
     const ObjectiveDescription& objective = GameRuntime::Runtime->currentObjective().description();
     _objectiveDescription->SetText(objective.Sentence(objective.threeStarAmount));
-    FadeIn(*_whiteBackground, {.duration = 0.5f});
+    FadeIn(*_whiteBackground, {.duration = kBackdropFadeSeconds});
 
     const engine::Transform& lens = _camController->gameCamera->transform();
     transform().SetPosition(_camController->transform().position());
@@ -117,7 +135,32 @@ void VictorySequence::TakeOverFromTheRun() {
     _playerCamera->SetRotation(lens.rotation());
     _playerTarget->SetPosition(player->transform().position());
     _camController->gameObject().SetActive(false);
-    Tweens::Position(player->transform(), player->transform().position() + engine::kForward, {.duration = 0.4f});
+    Tweens::Position(player->transform(), player->transform().position() + engine::kForward,
+                     {.duration = kRunnerStepSeconds});
+}
+
+void VictorySequence::SwingRoundTheRunner() {
+    struct Swing {
+        Vec3 pivot, fromOffset, toOffset;
+        Quat from, to;
+    };
+    auto swing = std::make_shared<Swing>();
+    engine::Transform& lens = *_playerCamera;
+    engine::Ref<engine::Transform> closeUp = _customCamTarget;
+    const Vec3 pivot = _playerTarget->position() + engine::kForward + engine::kUp * kSwingPivotHeight;
+    auto begin = [swing, &lens, closeUp, pivot] {
+        *swing = {pivot, lens.position() - pivot, closeUp->position() - pivot, lens.rotation(), closeUp->rotation()};
+    };
+    // The turn is the same as a plain tween of the rotation; the way bends round the pivot with the turn, so the camera
+    // sees the pivot move straight across its picture from where it was to where it ends, and never loses it.
+    auto apply = [swing, &lens](float share) {
+        const Quat turn = Tweens::Mix(swing->from, swing->to, share);
+        const Quat turned = turn * glm::inverse(swing->from);
+        const Vec3 unturnedEnd = glm::inverse(swing->to * glm::inverse(swing->from)) * swing->toOffset;
+        lens.SetPosition(swing->pivot + turned * Tweens::Mix(swing->fromOffset, unturnedEnd, share));
+        lens.SetRotation(turn);
+    };
+    Tweens::Start(lens, std::move(begin), std::move(apply), {.duration = kSwingSeconds, .ease = Ease::SineOut});
 }
 
 void VictorySequence::Celebrate() {
@@ -129,7 +172,7 @@ void VictorySequence::Celebrate() {
 
 void VictorySequence::SlideBanner(int anchor) {
     Tweens::LocalPosition(*_objectiveBanner, _anchors[anchor]->localPosition(),
-                          {.duration = 0.5f, .ease = Ease::BackOut});
+                          {.duration = kBannerSlideSeconds, .ease = Ease::BackOut});
 }
 
 }  // namespace glitzway::runner

@@ -26,6 +26,9 @@ private:
     void Init();
     engine::Coroutine PlayVictoryRoutine();
     void TakeOverFromTheRun();
+    /// Carries the victory camera to the close-up in front of the runner, turning as a plain tween would, but on a way
+    /// that bends round the runner so that it stays in the picture.
+    void SwingRoundTheRunner();
     void Celebrate();
     void SlideBanner(int anchor);
 

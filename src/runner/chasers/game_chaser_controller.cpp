@@ -22,6 +22,15 @@ constexpr Vec3 kUpright{338, 0, 0};
 // The same for a catch, but along the world's axes.
 constexpr Vec3 kLeaningIn{347, 0, 0};
 
+constexpr float kSlideOutSeconds = 0.25f;
+constexpr float kSlideInSeconds = 0.7f;
+constexpr float kGloatSeconds = 1;
+/// The gloating pursuers stay behind a little after they have closed in, then let the camera drift on without them.
+constexpr float kGloatHold = 1.1f;
+/// The pursuers pile in just after the camera has come down on the caught runner.
+constexpr float kPileInAfter = 1.03f;
+constexpr float kPileInSeconds = 0.2f;
+
 }  // namespace
 
 void GameChaserController::Describe(engine::Fields& fields) {
@@ -58,14 +67,14 @@ void GameChaserController::Update() {
 
 void GameChaserController::EnterFollowState() {
     _animator->SetTrigger("slideOut");
-    SlideTo(kOutOfSight, 0.25f, Ease::BackIn);
+    SlideTo(kOutOfSight, kSlideOutSeconds, Ease::BackIn);
 }
 
 void GameChaserController::EnterChaseState() {
     engine::AudioManager::PlaySound(sounds::kPaparazziPopup);
     _chaseTimer = GameRuntime::Runtime->chaseDuration();
     _animator->SetTrigger("slideIn");
-    SlideTo(kChasing, 0.7f, Ease::SineOut);
+    SlideTo(kChasing, kSlideInSeconds, Ease::SineOut);
     CoreEventManager::Events->chaseStart();
 }
 
@@ -108,19 +117,19 @@ void GameChaserController::OnPlayerHorribleDeath(DeathType kind) {
 }
 
 engine::Coroutine GameChaserController::DeathSequence() {
-    SlideTo(kGloating, 1, Ease::SineOut);
+    SlideTo(kGloating, kGloatSeconds, Ease::SineOut);
     _animator->SetTrigger("catchIn");
-    co_yield engine::Seconds{1.1f};
+    co_yield engine::Seconds{kGloatHold};
     transform().SetParent(nullptr);
 }
 
 engine::Coroutine GameChaserController::ChasersStickInRoutine() {
     engine::Tweens::DestroyAllOf(transform());
     transform().SetParent(nullptr);
-    co_yield engine::Seconds{1.03f};
+    co_yield engine::Seconds{kPileInAfter};
     _animator->SetTrigger("catchIn");
-    engine::Tweens::Position(transform(), _camMover->position() + _catchOffset, {.duration = 0.2f});
-    engine::Tweens::Rotation(transform(), engine::FromEuler(kLeaningIn), {.duration = 0.2f});
+    engine::Tweens::Position(transform(), _camMover->position() + _catchOffset, {.duration = kPileInSeconds});
+    engine::Tweens::Rotation(transform(), engine::FromEuler(kLeaningIn), {.duration = kPileInSeconds});
 }
 
 void GameChaserController::SlideTo(Vec3 place, float seconds, Ease ease) {

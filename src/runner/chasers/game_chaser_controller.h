@@ -33,7 +33,8 @@ private:
 
     engine::Ref<engine::Transform> _camMover;
     engine::Ref<engine::Animator> _animator;
-    /// Where a catch puts them, from the camera along the world's axes: in front of the lens, over the runner.
+    /// Where a catch puts them, from the camera's mover along the world's axes. The scene puts them just behind the
+    /// caught runner, facing the camera, where they neither block the lens nor cover the runner.
     engine::Vec3 _catchOffset{-0.015f, -0.23f, 0.15f};
     util::RoutineHandle _routineNode;
     float _chaseTimer = 0;

@@ -30,8 +30,11 @@ constexpr float kIdleBeforeRunEnd = 2.5f;
 /// The ground is probed this many times the body's overlap with the obstacle further back.
 constexpr float kProbeBackOff = 1.2f;
 const Vec3 kOnTheLens{0.05f, -0.24f, 0.25f};
-const Vec3 kCatchCameraOffset{0, 0.61f, -0.7f};
-const Vec3 kCatchCameraAngles{12.531f, 356.4f, 1.44f};
+/// The catch is filmed from behind the paparazzi, who stand where the chase left them until they pile in behind the
+/// runner: far enough back that the camera never flies into them, and looking down so little that the caught runner's
+/// face stays below the tip line.
+const Vec3 kCatchCameraOffset{0, 1.3f, -2.5f};
+const Vec3 kCatchCameraAngles{12, 356.4f, 1.44f};
 
 std::string_view ObstacleToSound(DeathType type, bool isMale) {
     switch (type) {

@@ -28,6 +28,10 @@ constexpr float kFadeInDuration = 2;
 constexpr float kReviveClearance = 3;
 constexpr float kBubbleTrailWait = 0.2f;
 constexpr float kBubbleTrailCoinsPerUnit = 2;
+/// The chances that a segment's box place holds a box, and that a box is a rare one, where the general parameters
+/// give none.
+constexpr float kMysteryBoxChance = 0.5f;
+constexpr float kRareMysteryBoxChance = 0.1f;
 
 }  // namespace
 
@@ -53,8 +57,8 @@ void Track::Awake() {
 
     _selector.emplace(_trackConfigModel->index());
     _builder.settings = {
-        .mysteryBoxSpawnChance = _generalParameters->GetFloat("mysteryBoxSpawnChance", 0.5f),
-        .mysteryBoxRareSpawnChance = _generalParameters->GetFloat("mysteryBoxRareSpawnChance", 0.1f),
+        .mysteryBoxSpawnChance = _generalParameters->GetFloat("mysteryBoxSpawnChance", kMysteryBoxChance),
+        .mysteryBoxRareSpawnChance = _generalParameters->GetFloat("mysteryBoxRareSpawnChance", kRareMysteryBoxChance),
         .spawnOneTimer = _matchStateModel->GetLevel() == "1" && _playerState->GetLevelStars("1") != 3,
         .jumpHeight = _playerConfig->row().jumpHeight,
         .jumpDuration = _playerConfig->row().jumpDuration,

@@ -18,10 +18,14 @@ constexpr float kArcCQ = 1.0708f;
 constexpr float kCoinTwist = 10;
 /// From the end of a jump's trail to its power-up, per unit of speed.
 const Vec3 kPowerupOffset{0, -0.1f, 0.4f};
+/// A line that leaves the middle lane turns either way as often.
+constexpr float kEvenOdds = 0.5f;
+/// A line that changes lanes puts one coin between the two, half a step back.
+constexpr float kHalfStep = 0.5f;
 
 Lane NeighbourOf(Lane lane) {
     if (lane != Lane::MIDDLE) return Lane::MIDDLE;
-    return engine::Random().Value() > 0.5f ? Lane::RIGHT : Lane::LEFT;
+    return engine::Random().Value() > kEvenOdds ? Lane::RIGHT : Lane::LEFT;
 }
 
 }  // namespace
@@ -73,7 +77,7 @@ void Arc::SpawnSkyLine(Lane lane, float length, float height, float forwardOffse
         justChanged = mayChange && engine::Random().Value() > chanceToKeepLane;
         if (justChanged) {
             const Lane next = NeighbourOf(lane);
-            place((LaneCenter(lane) + LaneCenter(next)) / 2, static_cast<float>(k) + 0.5f);
+            place((LaneCenter(lane) + LaneCenter(next)) / 2, static_cast<float>(k) + kHalfStep);
             lane = next;
             coinsInLane = 0;
         }

@@ -19,8 +19,11 @@ constexpr bool SharesLane(Lane a, Lane b) {
     return (static_cast<int>(a) & static_cast<int>(b)) != 0;
 }
 
+/// Each lane reaches this far either side of its centre.
+inline constexpr float kLaneHalfWidth = 0.5f;
+
 constexpr Lane LaneAt(float x) {
-    return x < -0.5f ? Lane::LEFT : x > 0.5f ? Lane::RIGHT : Lane::MIDDLE;
+    return x < -kLaneHalfWidth ? Lane::LEFT : x > kLaneHalfWidth ? Lane::RIGHT : Lane::MIDDLE;
 }
 
 /// 0, 1 or 2, from the left. Several lanes count as the middle one if it is among them, else as the leftmost.
