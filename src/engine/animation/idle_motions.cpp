@@ -1,14 +1,33 @@
 #include "engine/animation/idle_motions.h"
 
+#include <cmath>
+
 namespace glitzway::engine {
 
 void Spin::Describe(Fields& fields) {
     fields("speed", _speed);
     fields("unscaledTime", _unscaledTime);
+    fields("wave", _wave);
+}
+
+void Spin::Start() {
+    _rest = transform().localRotation();
 }
 
 void Spin::Update() {
-    transform().Rotate(_speed * (_unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()));
+    if (_wave == 0) {
+        transform().Rotate(_speed * (_unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()));
+        return;
+    }
+    const double clock = _unscaledTime ? Time::preciseUnscaledTime() : Time::preciseTime();
+    const float lag = _wave * transform().position().z;
+    Vec3 turn;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (_speed[axis] == 0) continue;
+        const double degrees = std::fmod(static_cast<double>(_speed[axis]) * clock, 360.0);
+        turn[axis] = Repeat(static_cast<float>(degrees) - std::copysign(lag, _speed[axis]), 360);
+    }
+    transform().SetLocalRotation(_rest * FromEuler(turn));
 }
 
 void Sway::Describe(Fields& fields) {

@@ -5,16 +5,22 @@
 
 namespace glitzway::engine {
 
-/// Turns for ever about its own axes.
+/// Turns for ever about its own axes. With a wave, everything that spins alike keeps to one clock and lags behind it
+/// by its depth in the world, so that a row of coins ripples instead of turning edge-on all at once. Its turn is then
+/// worked out from the clock, which matches turning step by step only about one axis, so a wave spins about one.
 class Spin final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    void Start() override;
     void Update() override;
 
 private:
     /// Degrees a second.
     Vec3 _speed{0, 180, 0};
     bool _unscaledTime = false;
+    /// Degrees behind the clock for each unit of world depth; 0 turns it from wherever it stands.
+    float _wave = 0;
+    Quat _rest{1, 0, 0, 0};
 };
 
 /// Swings to and fro about the pose it started in: by an offset, by angles, by a share of its size, or all three.

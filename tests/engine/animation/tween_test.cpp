@@ -95,5 +95,24 @@ TEST_F(TweenTest, APopInThatIsCutShortStillReachesItsSizeNextTime) {
     EXPECT_EQ(target().localScale(), Vec3(1));
 }
 
+TEST_F(TweenTest, SpinsOnAWaveLagByTheirDepthKeepTheirRestAndTurnAtTheirSpeed) {
+    LoadScene("Row", R"({"Near": {"position": [2, 0, 0], "Spin": {"speed": [0, 200, 0], "wave": 40}},
+        "Far": {"position": [0, 0, 1], "rotation": [0, 0, 90], "Spin": {"speed": [0, 200, 0], "wave": 40}}})");
+    const Quat rest = FromEuler(Vec3(0, 0, 90));
+    // The heading of the object's forward, about the up axis, once its rest pose is taken away.
+    auto heading = [](const Ref<GameObject>& object, const Quat& pose) {
+        const Vec3 forward = glm::inverse(pose) * object->transform().localRotation() * Vec3(0, 0, 1);
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    };
+    const Ref<GameObject> near = GameObject::Find("Near"), far = GameObject::Find("Far");
+    for (int frames : {1, 7, 50}) {
+        Step(frames);
+        EXPECT_NEAR(Repeat(heading(near, Quat(1, 0, 0, 0)) - heading(far, rest), 360), 40, 0.05f) << frames;
+    }
+    const float before = heading(near, Quat(1, 0, 0, 0));
+    Step(30);
+    EXPECT_NEAR(Repeat(heading(near, Quat(1, 0, 0, 0)) - before, 360), 100, 0.05f);
+}
+
 }  // namespace
 }  // namespace glitzway::engine
