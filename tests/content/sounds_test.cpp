@@ -39,11 +39,14 @@ TEST(Synthesiser, PlaysNotesInTuneAndSwingsTheSecondOfEachBeat) {
     EXPECT_NEAR(Hertz(Between(samples, 1.71f, 1.91f)), 233, 6);
 }
 
-TEST(Synthesiser, LevelsASoundAsFarAsItsPeaksAllow) {
+TEST(Synthesiser, LevelsASoundAndTamesItsPeaksUnderTheRoomLeftForOthers) {
     EXPECT_NEAR(Loudness(Play(R"({"level": -20, "tones": [{"wave": "saw", "gain": 50}]})")), 0.1f, 0.001f);
 
+    const Samples quiet = Play(R"({"level": -40, "tones": [{"wave": "noise", "release": 0}]})");
     const Samples loud = Play(R"({"level": 6, "tones": [{"wave": "noise", "release": 0}]})");
-    EXPECT_NEAR(Peak(loud), 0.7f, 0.001f);
+    EXPECT_NEAR(Peak(loud), 0.5f, 0.001f);
+    // Tamed, not just turned down: louder than the same noise scaled to that peak.
+    EXPECT_GT(Loudness(loud), 1.05f * Loudness(quiet) * 0.5f / Peak(quiet));
     EXPECT_EQ(loud.back(), 0);
 }
 

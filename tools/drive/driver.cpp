@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "app/game.h"
+#include "drive/sound_recording.h"
+#include "engine/audio/audio_output.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
 #include "engine/base/time.h"
@@ -44,7 +46,9 @@ void ThrowUncaught() {
 
 }  // namespace
 
-Driver::Driver(app::Options options, std::ostream& output) : _options(std::move(options)), _output(output) {
+Driver::Driver(app::Options options, std::ostream& output, const std::filesystem::path& soundFile)
+    : _options(std::move(options)), _output(output) {
+    if (!soundFile.empty()) _sound = std::make_unique<SoundRecording>(soundFile, AudioDevice::kRenderedRate);
     EngineSettings& settings = _options.engine;
     settings.seed = settings.seed.value_or(kDefaultSeed);
     settings.virtualUtcStart = settings.virtualUtcStart.value_or(DefaultDate());
@@ -56,6 +60,7 @@ Driver::~Driver() = default;
 
 void Driver::Start() {
     _game = std::make_unique<app::Game>(_options);
+    if (_sound) Static<AudioOutput>().OpenRenderedDevice([this](std::span<const float> mix) { _sound->Append(mix); });
     _game->Start();
     _focused = true;
 }

@@ -21,6 +21,8 @@ class Window;
 
 namespace glitzway::drive {
 
+class SoundRecording;
+
 /// The whole game with no window and a virtual clock, and the hands of a player. Positions are pixels from the
 /// bottom left. Anything that steps throws when an exception has left one of the game's callbacks. When the game
 /// quits itself, it is started again.
@@ -32,8 +34,9 @@ public:
     using GameStep = std::function<void()>;
     using StepWrapper = std::function<void(const GameStep&)>;
 
-    /// The options must name a data folder. Without a seed or a date, fixed ones are used.
-    Driver(app::Options options, std::ostream& output);
+    /// The options must name a data folder. Without a seed or a date, fixed ones are used. With a sound file, what
+    /// the game plays is mixed as the sound library would for the speakers, step by step, and written there.
+    Driver(app::Options options, std::ostream& output, const std::filesystem::path& soundFile = {});
     ~Driver();
 
     std::ostream& output() { return _output; }
@@ -86,6 +89,8 @@ private:
     engine::RandomStream _random;
     /// Opened when something is first drawn.
     std::unique_ptr<engine::Window> _window;
+    /// Made before the game, which writes to it as long as it lives.
+    std::unique_ptr<SoundRecording> _sound;
     std::unique_ptr<app::Game> _game;
     StepWrapper _stepWrapper = [](const GameStep& step) { step(); };
     int _steps = 0;

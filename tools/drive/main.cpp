@@ -29,11 +29,14 @@ engine::DateTime ParseNow(const std::string& text) {
 void Main(int argc, char** argv) {
     app::Options options;
     std::string scriptName;
+    std::filesystem::path soundFile;
     CLI::App commandLine("Plays Glitzway from a script, with no window and a virtual clock.", "glitzway-drive");
     app::AddOptions(commandLine, options);
     commandLine.add_option("--seed", options.engine.seed, "The same seed gives the same game")->type_name("N");
     const auto setNow = [&](const std::string& text) { options.engine.virtualUtcStart = ParseNow(text); };
     commandLine.add_option_function<std::string>("--now", setNow, "When it starts, in UTC")->type_name("DATE");
+    commandLine.add_option("--sound", soundFile, "Mixes what the game plays, as for the speakers, into a WAV file")
+        ->type_name("FILE");
     commandLine.add_option("script", scriptName, "A file of commands, or - for the standard input")->required();
     commandLine.footer(CommandList());
     if (!app::Parse(commandLine, argc, argv)) return;
@@ -46,7 +49,7 @@ void Main(int argc, char** argv) {
     std::optional<engine::TempFolder> temporary;
     if (options.engine.dataFolder.empty()) options.engine.dataFolder = temporary.emplace().path();
 
-    Driver driver(options, std::cout);
+    Driver driver(options, std::cout, soundFile);
     RunScript(driver, file.is_open() ? file : std::cin, scriptName);
     driver.Quit();
 }

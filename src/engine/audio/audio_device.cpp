@@ -14,6 +14,8 @@
 #include <AL/alext.h>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/limiter.h"
+#include "engine/audio/speakers.h"
 
 namespace glitzway::engine {
 namespace {
@@ -52,27 +54,63 @@ ALint StateOf(ALuint source) {
 
 }  // namespace
 
+/// The game's sounds are mixed here, and only then limited and sent on, to the speakers or to whoever renders them.
 struct AudioDevice::Connection {
-    // Nothing here has a place in space, so headphones get no simulated room. The limiter catches pile-ups. Nothing
-    // plays through an effect either, and each of the library's many voices would keep room for some.
-    static constexpr ALCint kAttributes[] = {
-        ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
-
-    ALCdevice* device = alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, kAttributes) : nullptr;
+    // Nothing here has a place in space, so headphones get no simulated room. Nothing plays through an effect
+    // either, and each of the library's many voices would keep room for some. Samples past full scale are kept, for
+    // the game's own limiter to bring down.
+    static constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT,
+                                             ALC_FALSE,
+                                             ALC_OUTPUT_LIMITER_SOFT,
+                                             ALC_FALSE,
+                                             ALC_MAX_AUXILIARY_SENDS,
+                                             0,
+                                             ALC_FREQUENCY,
+                                             kRenderedRate,
+                                             ALC_FORMAT_CHANNELS_SOFT,
+                                             ALC_STEREO_SOFT,
+                                             ALC_FORMAT_TYPE_SOFT,
+                                             ALC_FLOAT_SOFT,
+                                             0};
 
     ~Connection() {
+        // The speakers stop asking for the mix before it goes.
+        speakers = nullptr;
         alcMakeContextCurrent(nullptr);
         if (context) alcDestroyContext(context);
         if (device) alcCloseDevice(device);
     }
+
+    void Mix(std::span<float> frames) {
+        alcRenderSamplesSOFT(device, frames.data(), static_cast<ALCsizei>(frames.size() / 2));
+        limiter.Process(frames);
+    }
+
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    ALCcontext* context = device ? alcCreateContext(device, kAttributes) : nullptr;
+    Limiter limiter{kRenderedRate};
+    std::unique_ptr<Speakers> speakers;
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     QuietenSoundLibraries();
     auto connection = std::make_unique<Connection>();
     if (!connection->context || !alcMakeContextCurrent(connection->context)) return nullptr;
+    Connection& mix = *connection;
+    connection->speakers = Speakers::Open(kRenderedRate, [&mix](std::span<float> frames) { mix.Mix(frames); });
+    if (!connection->speakers) return nullptr;
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(connection)));
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenRendered() {
+    QuietenSoundLibraries();
+    auto connection = std::make_unique<Connection>();
+    if (!connection->context || !alcMakeContextCurrent(connection->context)) return nullptr;
+    return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(connection)));
+}
+
+void AudioDevice::Render(std::span<float> frames) {
+    _connection->Mix(frames);
 }
 
 AudioDevice::AudioDevice(std::unique_ptr<Connection> connection) : _connection(std::move(connection)) {
@@ -136,11 +174,8 @@ void AudioDevice::Stop(Ticket ticket) {
 }
 
 void AudioDevice::SetSuspended(bool suspended) {
-    if (suspended) {
-        alcDevicePauseSOFT(_connection->device);
-    } else {
-        alcDeviceResumeSOFT(_connection->device);
-    }
+    // A rendered device is suspended by whoever renders it.
+    if (_connection->speakers) _connection->speakers->SetPaused(suspended);
 }
 
 void AudioDevice::Collect() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace glitzway::engine {
@@ -20,16 +21,23 @@ struct Playback {
     bool operator==(const Playback&) const = default;
 };
 
-/// The machine's sound output. It only obeys: what counts as playing is decided by `Voice`. Short clips are loaded
-/// whole and stay loaded; long ones, the music, are read from their file a piece at a time as they play, which
-/// `Collect` keeps up with once a frame.
+/// The machine's sound output. It only obeys: what counts as playing is decided by `Voice`. Everything is mixed at
+/// `kRenderedRate` and goes through a `Limiter` before it is heard, so that no pile-up of sounds reaches full scale.
+/// Short clips are loaded whole and stay loaded; long ones, the music, are read from their file a piece at a time as
+/// they play, which `Collect` keeps up with once a frame.
 class AudioDevice {
 public:
     /// Names one playing of a clip. A ticket that is 0, or whose clip has ended, is ignored.
     using Ticket = std::uint64_t;
 
+    /// The frames a second of the mix.
+    static constexpr int kRenderedRate = 44100;
+
     /// None when the machine has no sound output.
     static std::unique_ptr<AudioDevice> Open();
+    /// A device with no speakers, whose mix the caller takes a piece at a time with `Render`, whatever the clock
+    /// says: what it hears of a game is the same at every run. None when the sound library cannot do that.
+    static std::unique_ptr<AudioDevice> OpenRendered();
     ~AudioDevice();
 
     /// Answers 0 when every channel is busy.
@@ -45,6 +53,8 @@ public:
     void Collect();
     /// Whether the clip of that ticket still sounds, or is paused.
     bool IsPlaying(Ticket ticket);
+    /// Only for a rendered device: mixes the next frames, as left and right samples in turn, at `kRenderedRate`.
+    void Render(std::span<float> frames);
 
 private:
     struct Connection;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -19,6 +21,11 @@ public:
 
     /// Only a host with a window calls this, before anything plays. A machine with no device just stays silent.
     void OpenDevice();
+    /// Instead of the speakers: after each step, the mix of the time that the step covered, as left and right samples
+    /// in turn at `AudioDevice::kRenderedRate`, goes to `listener`. What a game sounds like is then the same at every
+    /// run, however fast its clock goes.
+    using Listener = std::function<void(std::span<const float>)>;
+    void OpenRenderedDevice(Listener listener);
     AudioDevice* device() const { return _device.get(); }
 
     /// The engine calls it once a frame.
@@ -32,7 +39,12 @@ private:
     void Track(Voice& voice);
     void OnPauseChanged(bool paused);
 
+    void Render(float seconds);
+
     std::unique_ptr<AudioDevice> _device;
+    Listener _listener;
+    std::vector<float> _rendered;
+    double _secondsToRender = 0;
     std::vector<Ref<Voice>> _voices;
     bool _isSuspended = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/limiter.h"
 #include "engine/base/files.h"
 #include "engine/base/statics.h"
 #include "support/engine_test.h"
@@ -85,6 +86,18 @@ TEST_F(AudioDeviceTest, TheSpeakersFollowPlayingMutingAndPausing) {
     EXPECT_GT(ListenOnceSettled(0.2f), 0.03f);
     AudioManager::SetBusMuted("Sound", true);
     EXPECT_LT(ListenOnceSettled(0.05f), 0.001f);
+}
+
+// Six loud tones at once would reach more than twice full scale; the speakers get them just under the limiter's
+// ceiling, and as loud as that allows.
+TEST_F(AudioDeviceTest, APileUpOfLoudSoundsStaysUnderTheCeiling) {
+    ASSERT_TRUE(Static<AudioOutput>().device());
+    const std::shared_ptr<AudioClip> tone = LongTone();
+    for (int i = 0; i < 6; ++i) device().Start(tone, {.gain = 1, .pitch = 1, .loop = true});
+    const float loudest = ListenOnceSettled(0.3f);
+    const float ceiling = std::pow(10.f, LimiterShape{}.ceilingDecibels / 20);
+    EXPECT_LE(loudest, ceiling + 1e-4f);
+    EXPECT_GT(loudest, ceiling * 0.95f);
 }
 
 // Played eight times as fast, the 4.5 s tone lasts about half a second, and its pieces run out in a quarter.

@@ -9,12 +9,22 @@
 
 #include "content/sounds/filter.h"
 #include "content/sounds/room.h"
+#include "engine/audio/limiter.h"
 
 namespace glitzway::content::sounds {
 namespace {
 
-/// Leaves room for other sounds on top.
-constexpr float kHighestPeak = 0.7f;
+/// The room left above each sound, for others that sound with it: no peak goes higher.
+constexpr float kHighestPeak = 0.5f;
+/// How far a sound's loudness may raise its peaks before they are tamed down to `kHighestPeak`, which keeps a sound
+/// with a sharp attack as loud as one without.
+constexpr float kTamedPeak = 0.7f;
+/// Quick, so that the body of a struck sound keeps its level once its attack has been tamed.
+constexpr float kTamingReleaseSeconds = 0.03f;
+/// What a sound whose taming took loudness away may be raised by to get it back: more would squash it.
+const float kMostExtraGain = DecibelsToGain(4);
+constexpr int kTamingAttempts = 4;
+constexpr float kCloseEnough = 0.98f;
 constexpr float kInaudible = 0.001f;
 constexpr float kLowestHertz = 25;
 constexpr float kFinalFadeSeconds = 0.02f;
@@ -100,16 +110,61 @@ void CloseLoop(Samples& samples, size_t length) {
     samples.resize(length);
 }
 
-void Level(Channels& channels, float decibels) {
+float LoudnessOf(const Channels& channels) {
     float loudness = 0;
+    for (const Samples& channel : channels) loudness = std::max(loudness, Loudness(channel));
+    return loudness;
+}
+
+float PeakOf(const Channels& channels) {
     float peak = 0;
-    for (const Samples& channel : channels) {
-        loudness = std::max(loudness, Loudness(channel));
-        peak = std::max(peak, Peak(channel));
+    for (const Samples& channel : channels) peak = std::max(peak, Peak(channel));
+    return peak;
+}
+
+/// The sound with its peaks brought down to `kHighestPeak` by a limiter, and the rest of it as it was.
+Channels Tamed(const Channels& channels, float gain) {
+    const engine::LimiterShape shape{.ceilingDecibels = 20 * std::log10(kHighestPeak),
+                                     .releaseSeconds = kTamingReleaseSeconds,
+                                     .channels = static_cast<int>(channels.size())};
+    engine::Limiter limiter(kSampleRate, shape);
+    const size_t width = channels.size();
+    const size_t frames = channels.front().size();
+    // With room at the end for what the limiter holds back.
+    std::vector<float> interleaved((frames + limiter.delayFrames()) * width);
+    for (size_t frame = 0; frame < frames; ++frame) {
+        for (size_t side = 0; side < width; ++side) interleaved[frame * width + side] = channels[side][frame] * gain;
     }
+    limiter.Process(interleaved);
+    Channels tamed(width, Samples(frames));
+    for (size_t frame = 0; frame < frames; ++frame) {
+        for (size_t side = 0; side < width; ++side) {
+            tamed[side][frame] = interleaved[(frame + limiter.delayFrames()) * width + side];
+        }
+    }
+    return tamed;
+}
+
+/// Brings the sound to its loudness, as far as `kTamedPeak` allows, and then tames its peaks. Where taming has
+/// taken loudness away, as from a sound whose peaks last, the sound goes into the limiter louder, within bounds.
+/// A loop is only scaled: a limiter would leave its end unlike its start.
+void Level(Channels& channels, float decibels, bool isLoop) {
+    const float loudness = LoudnessOf(channels);
+    const float peak = PeakOf(channels);
     if (!(loudness > kInaudible)) throw std::invalid_argument("the recipe is silent");
-    for (Samples& channel : channels)
-        Amplify(channel, std::min(DecibelsToGain(decibels) / loudness, kHighestPeak / peak));
+    const float gain = std::min(DecibelsToGain(decibels) / loudness, (isLoop ? kHighestPeak : kTamedPeak) / peak);
+    if (peak * gain <= kHighestPeak) {
+        for (Samples& channel : channels) Amplify(channel, gain);
+        return;
+    }
+    const float wanted = loudness * gain;
+    float extra = 1;
+    Channels tamed = Tamed(channels, gain);
+    for (int attempt = 0; attempt < kTamingAttempts && LoudnessOf(tamed) < wanted * kCloseEnough; ++attempt) {
+        extra = std::min(extra * wanted / LoudnessOf(tamed), kMostExtraGain);
+        tamed = Tamed(channels, gain * extra);
+    }
+    channels = std::move(tamed);
 }
 
 void TrimTail(Channels& channels) {
@@ -137,7 +192,7 @@ Channels Synthesise(const Recipe& recipe) {
         const size_t length = SampleCount(SecondsAt(recipe, static_cast<float>(recipe.loopBars * kStepsPerBar)));
         for (Samples& channel : channels) CloseLoop(channel, length);
     }
-    Level(channels, recipe.level);
+    Level(channels, recipe.level, recipe.loopBars > 0);
     if (recipe.loopBars == 0) TrimTail(channels);
     return channels;
 }
