@@ -92,7 +92,7 @@ TEST_F(Store, GrantsARealMoneyPurchaseOnceAndNothingForACancelledOrDeclinedOne) 
     Buy("edgars.1");
     Play("step 30\nkey Escape\nstep 5");
     Buy("edgars.1");
-    Play("step 30\ntap Decline\nstep 5");
+    Play("step 30\ntap Decline\nwait-text Payment declined\ntap OK\nstep 5");
     EXPECT_THAT(std::exchange(results, {}), ElementsAre(InAppPurchaseFailed, InAppPurchaseFailed));
     EXPECT_EQ(Balance("HARD"), edgars);
     EXPECT_THAT(Log(), Not(HasSubstr("purchase of edgars.1")));
@@ -191,7 +191,7 @@ TEST_F(Store, OnIosEveryEndOfAPurchaseClosesItsWaitingPopup) {
     options.engine.platform = engine::Platform::IOS;
     Start();
     const int edgars = Balance("HARD");
-    for (const char* answer : {"tap Cancel", "tap Decline", "tap Buy"}) {
+    for (const char* answer : {"tap Cancel", "tap Decline\nwait-text Payment declined\ntap OK", "tap Buy"}) {
         Buy("edgars.1");
         EXPECT_THAT(Play("step 30\ntexts"), HasSubstr("Contacting the store")) << answer;
         EXPECT_THAT(Play(fmt::format("{}\nstep 60\ntexts", answer)), Not(HasSubstr("Contacting the store"))) << answer;

@@ -7,6 +7,7 @@
 #include "standin/sdk/house_video.h"
 #include "standin/sdk/stand_in_sdk.h"
 #include "standin/social/demo_social.h"
+#include "standin/store/store_sheet.h"
 #include "standin/store/test_store.h"
 
 namespace glitzway::standin {
@@ -14,7 +15,7 @@ namespace glitzway::standin {
 using namespace engine;
 
 void RegisterDeviceTypes(TypeRegistry& types) {
-    types.AddComponents<SystemSheet, HouseVideo>();
+    types.AddComponents<SystemSheet, HouseVideo, StoreSheet>();
     types.AddAsset<StandInSdkSettings>();
     types.AddAsset<TestStoreSettings>();
 }

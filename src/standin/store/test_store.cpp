@@ -8,7 +8,7 @@
 #include "engine/resources/resources.h"
 #include "engine/storage/preferences.h"
 #include "engine/types/json.h"
-#include "standin/device/system_sheet.h"
+#include "standin/store/store_sheet.h"
 
 namespace glitzway::standin {
 namespace {
@@ -116,7 +116,7 @@ void TestStore::InitiatePurchase(const std::string& storeSpecificId) {
 void TestStore::OnChosen(Product product, const std::string& choice) {
     using enum PurchaseFailureReason;
     if (choice != "buy") {
-        return _listener->OnPurchaseFailed(product, choice == SystemSheet::kCancel ? UserCancelled : PaymentDeclined);
+        return _listener->OnPurchaseFailed(product, choice == StoreSheet::kDecline ? PaymentDeclined : UserCancelled);
     }
     const std::string id = product.definition.storeSpecificId;
     _account.held[id] = fmt::format("TEST-{:06}", ++_account.transactionCount);

@@ -2,6 +2,8 @@
 
 #include "bridge_fixture.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/ui_query.h"
+#include "standin/device/system_sheet.h"
 
 namespace glitzway::tests {
 namespace {
@@ -23,12 +25,18 @@ protected:
     }
 
     /// And grants it, as the game does.
-    void Buy(const std::string& item, std::string_view answer = "Buy") {
+    void Buy(const std::string& item, std::initializer_list<std::string_view> answers = {"Buy"}) {
         TakeEvents();
         TakeCalls();
         Client().PurchaseItem(item);
-        Tap(answer);
+        for (std::string_view answer : answers) Tap(answer);
         Client().FinishPurchase(item);
+    }
+
+    static std::vector<std::string> SheetTexts() {
+        std::vector<std::string> texts;
+        for (const auto& visible : VisibleTexts()) texts.push_back(visible.text);
+        return texts;
     }
 
     static IOvraBilling& Client() { return *Manager().GetBilling(); }
@@ -56,16 +64,43 @@ TEST_F(Billing, KnowsAProductByEitherIdAndSkipsBadEntries) {
 
 TEST_F(Billing, EachAnswerToTheSheetGivesOneResult) {
     Connect();
-    for (auto [answer, result, completed] : {std::tuple{"Buy", "Success NO_ERROR", true},
-                                             {"Cancel", "Cancelled NO_ERROR", false},
-                                             {"Try a declined payment", "Failed PAYMENT_DECLINED", false},
-                                             {"Buy", "Success NO_ERROR", true}}) {
-        Buy("coins.1", answer);
+    struct Row {
+        std::initializer_list<std::string_view> answers;
+        const char* result;
+        bool completed;
+    };
+    for (auto [answers, result, completed] : {Row{{"Buy"}, "Success NO_ERROR", true},
+                                              {{"Cancel"}, "Cancelled NO_ERROR", false},
+                                              {{"Try a declined payment", "OK"}, "Failed PAYMENT_DECLINED", false},
+                                              {{"Buy"}, "Success NO_ERROR", true}}) {
+        Buy("coins.1", answers);
         EXPECT_THAT(TakeEvents(), ElementsAre(fmt::format("purchase coins.1 {}", result)));
         EXPECT_THAT(TakeCalls(), ElementsAre(fmt::format("purchaseCampaignCompleteTransaction({})", completed)));
         EXPECT_FALSE(Client().IsPurchaseInProgress());
     }
     EXPECT_EQ(Preferences::GetString("OVRABillingIAPs"), "coins.1;coins.1");
+}
+
+TEST_F(Billing, TheSheetSaysAPaymentWasDeclinedAndItEndsOnlyOnceThatIsClosed) {
+    Connect();
+    for (bool byBackKey : {false, true}) {
+        TakeEvents();
+        Client().PurchaseItem("coins.1");
+        Tap("Try a declined payment");
+        StepSeconds(0.5f);
+        EXPECT_THAT(SheetTexts(), IsSupersetOf({"Payment declined", "Nothing was charged."}));
+        EXPECT_THAT(SheetTexts(), Not(Contains("Buy")));
+        EXPECT_THAT(TakeEvents(), IsEmpty()) << "the player has not read it yet";
+        EXPECT_TRUE(Client().IsPurchaseInProgress());
+
+        if (byBackKey) {
+            EXPECT_TRUE(standin::SystemSheet::CancelOpenSheet());
+        } else {
+            Tap("OK");
+        }
+        EXPECT_THAT(TakeEvents(), ElementsAre("purchase coins.1 Failed PAYMENT_DECLINED")) << byBackKey;
+        EXPECT_THAT(SheetTexts(), Not(Contains("Payment declined")));
+    }
 }
 
 TEST_F(Billing, APurchaseThatCannotStartFailsUnlessAnotherIsInProgress) {

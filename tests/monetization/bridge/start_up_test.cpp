@@ -30,8 +30,7 @@ using SdkBackKey = GameTest;
 TEST_F(SdkBackKey, ClosesAnAdvertBeforeTheGameHearsIt) {
     Play("wait-scene Map");
     OVRAMgr::Instance().GetLocationManagerService()->Show("sceneTransitions");
-    EXPECT_THAT(Play("wait-text Placeholder advert\nkey Escape\ntexts"),
-                testing::Not(testing::HasSubstr("Placeholder")));
+    EXPECT_THAT(Play("wait-text House advert\nkey Escape\ntexts"), testing::Not(testing::HasSubstr("House advert")));
     EXPECT_FALSE(engine::Application::quitRequested());
 }
 
