@@ -1,5 +1,7 @@
 #include "screens/map/map_walk.h"
 
+#include <algorithm>
+
 namespace glitzway::screens {
 
 MapWalk::MapWalk(const MapResults& results) {
@@ -36,7 +38,9 @@ void MapWalk::Decide(const MapResults& results, int gate, int level, int total, 
     const int required = gate < std::ssize(results.required) ? results.required[gate] : -1;
     const bool groupComplete = starredInGroup == results.layout.levelsBetweenGates;
     const bool currentFound = _currentLevel > 0;
-    GateSign& sign = _gates.emplace_back(GateSign{gate, Gate::Shut, total, required});
+    // Stars beyond what the gate asks for count towards the gates after it, not on its sign.
+    const int counted = required >= 0 ? std::min(total, required) : total;
+    GateSign& sign = _gates.emplace_back(GateSign{gate, Gate::Shut, counted, required});
     if (total >= required && currentFound) return;
     if (total >= required) {
         if (_pending >= 0) _gates[_pending].state = Gate::Open;

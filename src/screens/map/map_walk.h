@@ -40,7 +40,8 @@ public:
     struct GateSign {
         int gate = 0;
         Gate state = Gate::Shut;
-        /// The stars up to this gate, and those it asks for.
+        /// The stars up to this gate, at most those it asks for, and those it asks for: a gate whose stars are
+        /// all there reads "40/40" however many more were won.
         int collected = 0, required = 0;
     };
 

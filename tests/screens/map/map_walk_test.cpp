@@ -46,12 +46,16 @@ TEST(MapWalkTest, TheStoredStarsDecideEachButtonAndGate) {
          "FFCLLL 1O2/4 2B2/8 3B2/12 | current 3 rest 3 hand -1"},
         {"a requirement met with a level still to play keeps the gate shut", Walk({3, 0, 0, 0, 0, 0}, {-1, 3, 8, 12}),
          "FCLLLL 1S3/3 2B3/8 3B3/12 | current 2 rest 2 hand -1"},
+        {"and a gate's sign and key count no more stars than it asks for", Walk({3, 0, 0, 0, 0, 0}, {-1, 2, 8, 12}),
+         "FCLLLL 1S2/2 2B3/8 3B3/12 | current 2 rest 2 hand -1"},
+        {"stars to spare at every gate: the key and each sign read full", Walk({3, 3, 3, 3, 0, 0}, kRequired),
+         "FFFFCL 1O4/4 2K8/8 3S12/12 | current 5 rest 5 hand 2"},
         {"a level without a counter locks itself and what follows", Walk({2, -1, 0, 0, 0, 0}, kRequired),
          "FLLLLL 1S1/4 2B1/8 3B1/12 | current -1 rest -1 hand -1"},
         {"a missing requirement asks nothing", Walk({1, 1, 1, 0, 0, 0}, {-1, -1, -1, -1}),
          "FFFCLL 1O2/-1 2S3/-1 3S3/-1 | current 4 rest 4 hand -1"},
         {"stars above three draw no button but count", Walk({4, 1, 0, 0, 0, 0}, kRequired),
-         "-FCLLL 1K5/4 2B5/8 3B5/12 | current 3 rest 3 hand 1"},
+         "-FCLLL 1K4/4 2B5/8 3B5/12 | current 3 rest 3 hand 1"},
     };
     for (const Case& walk : cases) EXPECT_EQ(walk.walk, walk.expected) << walk.story;
 }
