@@ -10,6 +10,7 @@
 #include "engine/input/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_query.h"
 #include "runner/objective/objective.h"
 #include "runner/progress/player_state_model.h"
 #include "screens/briefing/start_level_screen.h"
@@ -84,6 +85,28 @@ protected:
 
     static bool Shown(std::string_view text) { return drive::IsTextVisible(text); }
 
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+    }
+    /// The screen rectangles of an interface object and of everything shown under it.
+    static void AddShownRects(const engine::Transform& object, std::vector<engine::Rect>& rects) {
+        if (const std::optional<engine::Rect> rect = engine::ScreenRectOf(object.gameObject())) rects.push_back(*rect);
+        for (const engine::Transform* child : object.children()) AddShownRects(*child, rects);
+    }
+    /// Where a level's round pedestal, the part that carries its number, shows; none when it is behind the lens.
+    static std::optional<engine::Rect> PedestalOnScreen(int level) {
+        const engine::Bounds box = map().levelButtonObjects[level]->GetComponent<engine::MeshRenderer>()->bounds();
+        engine::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const engine::Vec3 seen = map().camera->WorldToScreenPoint(box.center + box.extents * sign);
+            if (seen.z <= 0) return std::nullopt;
+            low = glm::min(low, engine::Vec2(seen));
+            high = glm::max(high, engine::Vec2(seen));
+        }
+        return engine::Rect{low, high - low};
+    }
+
     /// What a gate's sign reads, its digits taken from left to right.
     static std::string GateSign(int gate) {
         std::vector<std::pair<float, char>> glyphs;
@@ -120,10 +143,17 @@ TEST_F(MapTest, AHundredLevelsAndNineGatesStayWithinTheDrawingBudgetAllAlongTheC
     }
 }
 
-TEST_F(MapTest, TheCameraShowsEachLevelItStopsAtWhereATapReachesIt) {
+TEST_F(MapTest, WhereTheCameraRestsItsLevelIsInReachAndNoLevelLiesUnderTheBottomButtons) {
     Arrive({});
+    std::vector<engine::Rect> buttons;
+    for (engine::Transform* button : engine::GameObject::Find("Map")->transform().Find("Bottom")->children()) {
+        // The shop's hint lets taps through, and is gone once the second level has been seen.
+        if (button->gameObject().name() != "ShopArrow") AddShownRects(*button, buttons);
+    }
+    ASSERT_FALSE(buttons.empty());
+    const float top = static_cast<float>(engine::Screen::height());
+    const float width = static_cast<float>(engine::Screen::width());
     engine::Transform& camera = map().camera->transform();
-    const float height = static_cast<float>(engine::Screen::height());
     for (int level = 1; level <= 100; ++level) {
         const float depth = map().PlaceholderOfLevel(level)->transform().position().z;
         // Behind the level it glides to, and a little further behind one that a shut gate follows.
@@ -132,7 +162,17 @@ TEST_F(MapTest, TheCameraShowsEachLevelItStopsAtWhereATapReachesIt) {
             camera.SetPosition({camera.position().x, camera.position().y, stop});
             const std::optional<engine::Vec2> at = drive::ScreenPointOf(map().PlaceholderOfLevel(level)->gameObject());
             ASSERT_TRUE(at) << level;
-            EXPECT_TRUE(MapManager::InTapBand(*at)) << "level " << level << " at " << at->y / height;
+            EXPECT_TRUE(MapManager::InTapBand(*at)) << "level " << level << " at " << at->y / top;
+            const engine::Rect own = *PedestalOnScreen(level);
+            EXPECT_TRUE(own.min().x >= 0 && own.max().x <= width) << "level " << level << " runs off the side";
+            for (int other = 1; other <= 100; ++other) {
+                const std::optional<engine::Rect> pedestal = PedestalOnScreen(other);
+                if (!pedestal || pedestal->max().y <= 0 || pedestal->min().y >= top) continue;
+                for (const engine::Rect& button : buttons) {
+                    EXPECT_FALSE(Overlap(*pedestal, button))
+                        << "resting by level " << level << ", level " << other << " lies under a bottom button";
+                }
+            }
         }
     }
 }
@@ -176,6 +216,7 @@ TEST_F(MapTest, AWinAnimatesItsStarsAndOpensTheNextLevel) {
 TEST_F(MapTest, EnoughStarsEarnTheKeyThatOpensTheGate) {
     Arrive(std::vector<int>(10, 3));
     ASSERT_TRUE(Shown("Turn the key"));
+    EXPECT_TRUE(Shown("20/20")) << "thirty stars won, of the twenty it asks for";
     Play("tap Turn the key\nstep 120");
     EXPECT_TRUE(player().isGateAlreadyUnlocked(1));
     EXPECT_TRUE(map().PlaceholderOfGate(1)->isUnlocked);
