@@ -86,14 +86,16 @@ TEST_F(Store, GrantsEachItemOfAPackOnceAndKeepsOneLevelOfAnUpgradeInUse) {
     EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("level2"));
 }
 
-TEST_F(Store, GrantsARealMoneyPurchaseOnceAndNothingForACancelledOrDeclinedOne) {
+TEST_F(Store, GrantsARealMoneyPurchaseOnceAndNothingForACancelledDeclinedOrFailedOne) {
     Start();
     const int edgars = Balance("HARD");
     Buy("edgars.1");
     Play("step 30\nkey Escape\nstep 5");
     Buy("edgars.1");
     Play("step 30\ntap Decline\nwait-text Payment declined\ntap OK\nstep 5");
-    EXPECT_THAT(std::exchange(results, {}), ElementsAre(InAppPurchaseFailed, InAppPurchaseFailed));
+    Buy("edgars.1");
+    Play("step 30\ntap Fail\nwait-text Payment failed\nkey Escape\nstep 5");
+    EXPECT_THAT(std::exchange(results, {}), ElementsAre(InAppPurchaseFailed, InAppPurchaseFailed, InAppPurchaseFailed));
     EXPECT_EQ(Balance("HARD"), edgars);
     EXPECT_THAT(Log(), Not(HasSubstr("purchase of edgars.1")));
 

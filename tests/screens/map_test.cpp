@@ -1,3 +1,5 @@
+#include <regex>
+
 #include <fmt/format.h>
 
 #include "data/economy/currency_state_model.h"
@@ -8,6 +10,7 @@
 #include "engine/graphics/frame_renderer.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/input/screen.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_query.h"
@@ -19,6 +22,7 @@
 #include "screens/map/map_layout.h"
 #include "screens/map/map_manager.h"
 #include "screens/reveals/unlock_screen.h"
+#include "screens/shop/currency_panels.h"
 #include "screens/shop/zefo_shop.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
@@ -355,6 +359,40 @@ TEST_F(MapTest, TheBalancesFollowWhateverPaysOrCharges) {
     currencies->DecreaseCurrency("SOFT", 234);
     Play("step 2");
     EXPECT_TRUE(Shown("1,000"));
+}
+
+TEST_F(MapTest, AGrownBalanceCountsUpInGroupsWithASparkleOnceNoPanelCoversIt) {
+    Arrive({});
+    auto currencies = Fetch<data::CurrencyStateModel>();
+    currencies->IncreaseCurrency("SOFT", 688 - currencies->GetCurrencyAmount("SOFT"));
+    Play("step 90");
+    engine::Transform& coins = engine::FindObjectOfType<CurrencyPanels>()->transform();
+    const engine::Text& amount = *coins.Find("Coins/Amount")->gameObject().GetComponent<engine::Text>();
+    const engine::ParticleSystem& sparkle =
+        *coins.Find("Coins/Icon/Sparkle")->gameObject().GetComponent<engine::ParticleSystem>();
+    ASSERT_EQ(amount.text(), "688");
+
+    Play("tap Settings\nstep 30");
+    currencies->IncreaseCurrency("SOFT", 7500);
+    Play("step 90");
+    EXPECT_EQ(amount.text(), "688") << "the settings cover it";
+    EXPECT_FALSE(sparkle.isPlaying());
+
+    Play("key back");
+    std::vector<std::string> counted;
+    bool sparkled = false;
+    for (int frame = 0; frame < 120 && amount.text() != "8,188"; ++frame) {
+        Play("step 1");
+        if (amount.text() == "688") continue;
+        if (counted.empty()) sparkled = sparkle.isPlaying();
+        counted.push_back(amount.text());
+    }
+    EXPECT_TRUE(sparkled);
+    ASSERT_FALSE(counted.empty());
+    EXPECT_EQ(counted.back(), "8,188");
+    EXPECT_GE(counted.size(), 50U) << "about a second";
+    const std::regex grouped(R"(\d{1,3}(,\d{3})*)");
+    for (const std::string& text : counted) EXPECT_TRUE(std::regex_match(text, grouped)) << text;
 }
 
 TEST_F(MapTest, TheBackKeyClosesEveryPanelEvenWithTheGameFrozen) {

@@ -1,5 +1,10 @@
 #include "screens/shop/currency_panels.h"
 
+#include <utility>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/ui_query.h"
+
 namespace glitzway::screens {
 namespace {
 
@@ -59,16 +64,25 @@ void CurrencyPanels::Follow(Balance& balance) {
     const bool grown = balance.shown && amount > balance.count.value();
     balance.count = grown ? CountUp(balance.count.value(), amount, kCountSeconds) : CountUp(amount, amount, 0);
     balance.shown = true;
+    balance.waiting = grown;
     balance.amount->SetText(balance.count.text());
-    if (!grown || !balance.sparkle) return;
-    balance.sparkle->Clear();
-    balance.sparkle->Play();
 }
 
 void CurrencyPanels::Step(Balance& balance) {
     if (balance.count.done()) return;
+    // Written on every frame, over whatever an owner has written into it since.
+    if (balance.waiting && !InView(*balance.amount)) return balance.amount->SetText(balance.count.text());
+    if (std::exchange(balance.waiting, false) && balance.sparkle) {
+        balance.sparkle->Clear();
+        balance.sparkle->Play();
+    }
     balance.count.Step();
     balance.amount->SetText(balance.count.text());
+}
+
+bool CurrencyPanels::InView(const engine::Text& amount) {
+    const std::optional<engine::Rect> rect = engine::ScreenRectOf(amount.gameObject());
+    return rect && engine::TapReaches(amount.gameObject(), rect->center());
 }
 
 void CurrencyPanels::onButtonAddEdgars() {

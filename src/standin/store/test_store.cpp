@@ -38,6 +38,21 @@ ProductMetadata MetadataOf(const TestStoreSettings& store, const std::string& id
             store.currency};
 }
 
+/// What the listener hears of each way in which the sheet can end without a purchase; any other is a cancel.
+struct Refusal {
+    std::string_view choice;
+    PurchaseFailureReason reason;
+};
+constexpr Refusal kRefusals[] = {{StoreSheet::kDecline, PurchaseFailureReason::PaymentDeclined},
+                                 {StoreSheet::kFail, PurchaseFailureReason::Unknown},
+                                 {StoreSheet::kOwned, PurchaseFailureReason::DuplicateTransaction},
+                                 {StoreSheet::kUnavailable, PurchaseFailureReason::ProductUnavailable}};
+
+PurchaseFailureReason FailureOf(std::string_view choice) {
+    const auto refusal = std::ranges::find(kRefusals, choice, &Refusal::choice);
+    return refusal == std::end(kRefusals) ? PurchaseFailureReason::UserCancelled : refusal->reason;
+}
+
 void SetTransaction(Product& product, const std::optional<std::string>& id) {
     product.transactionId = id;
     product.receipt.reset();
@@ -97,27 +112,27 @@ void TestStore::Initialize(Ref<IStoreListener> listener, const std::vector<Produ
 }
 
 void TestStore::InitiatePurchase(const std::string& storeSpecificId) {
-    using enum PurchaseFailureReason;
     const Product* found = WithStoreSpecificId(storeSpecificId);
     Product product = found ? *found : Product();
     if (!found) product.definition.id = storeSpecificId;
-
-    if (!IsOnSale(product)) return _listener->OnPurchaseFailed(product, ProductUnavailable);
-    if (_sheet) return _listener->OnPurchaseFailed(product, ExistingPurchasePending);
-    if (product.receipt) return _listener->OnPurchaseFailed(product, DuplicateTransaction);
+    // The sheet stays with the purchase that opened it.
+    if (_sheet) return _listener->OnPurchaseFailed(product, PurchaseFailureReason::ExistingPurchasePending);
 
     _sheet = SystemSheet::Open("StandIn/StoreSheet",
-                               {this, [this, product](const std::string& choice) { OnChosen(product, choice); }});
+                               {this, [this, product](const std::string& choice) { OnChosen(product, choice); }})
+                 .As<StoreSheet>();
     _sheet->SetText("Product", product.metadata.localizedTitle);
     _sheet->SetText("Description", product.metadata.localizedDescription);
     _sheet->SetText("Price", product.metadata.localizedPriceString);
+    if (!IsOnSale(product)) {
+        _sheet->Refuse(StoreSheet::kUnavailable);
+    } else if (product.receipt) {
+        _sheet->Refuse(StoreSheet::kOwned);
+    }
 }
 
 void TestStore::OnChosen(Product product, const std::string& choice) {
-    using enum PurchaseFailureReason;
-    if (choice != "buy") {
-        return _listener->OnPurchaseFailed(product, choice == StoreSheet::kDecline ? PaymentDeclined : UserCancelled);
-    }
+    if (choice != "buy") return _listener->OnPurchaseFailed(product, FailureOf(choice));
     const std::string id = product.definition.storeSpecificId;
     _account.held[id] = fmt::format("TEST-{:06}", ++_account.transactionCount);
     SaveAccount();

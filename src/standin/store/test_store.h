@@ -9,7 +9,7 @@
 
 namespace glitzway::standin {
 
-class SystemSheet;
+class StoreSheet;
 
 /// What the test store sells.
 struct TestStoreSettings : engine::Asset {
@@ -62,7 +62,7 @@ private:
     engine::Ref<engine::IStoreListener> _listener;
     std::vector<engine::Product> _products;
     Account _account;
-    engine::Ref<SystemSheet> _sheet;
+    engine::Ref<StoreSheet> _sheet;
 };
 
 }  // namespace glitzway::standin

@@ -72,6 +72,7 @@ TEST_F(Billing, EachAnswerToTheSheetGivesOneResult) {
     for (auto [answers, result, completed] : {Row{{"Buy"}, "Success NO_ERROR", true},
                                               {{"Cancel"}, "Cancelled NO_ERROR", false},
                                               {{"Try a declined payment", "OK"}, "Failed PAYMENT_DECLINED", false},
+                                              {{"Try a failed payment", "OK"}, "Failed UNKNOWN", false},
                                               {{"Buy"}, "Success NO_ERROR", true}}) {
         Buy("coins.1", answers);
         EXPECT_THAT(TakeEvents(), ElementsAre(fmt::format("purchase coins.1 {}", result)));
@@ -81,25 +82,52 @@ TEST_F(Billing, EachAnswerToTheSheetGivesOneResult) {
     EXPECT_EQ(Preferences::GetString("OVRABillingIAPs"), "coins.1;coins.1");
 }
 
-TEST_F(Billing, TheSheetSaysAPaymentWasDeclinedAndItEndsOnlyOnceThatIsClosed) {
-    Connect();
-    for (bool byBackKey : {false, true}) {
-        TakeEvents();
-        Client().PurchaseItem("coins.1");
-        Tap("Try a declined payment");
-        StepSeconds(0.5f);
-        EXPECT_THAT(SheetTexts(), IsSupersetOf({"Payment declined", "Nothing was charged."}));
-        EXPECT_THAT(SheetTexts(), Not(Contains("Buy")));
-        EXPECT_THAT(TakeEvents(), IsEmpty()) << "the player has not read it yet";
-        EXPECT_TRUE(Client().IsPurchaseInProgress());
+TEST_F(Billing, TheSheetSaysWhyTheStoreTookNothingAndThePurchaseEndsOnlyOnceThatIsClosed) {
+    Connect(Platform::Android, R"({"billing": {"iaps": [{"type": "consumable", "id": "coins.1", "iapId": "coins.1"},
+        {"type": "non-consumable", "id": "NoAds", "iapId": "NoAds"},
+        {"type": "consumable", "id": "coins.40", "iapId": "coins.40"}]}})");
+    Buy("NoAds");
+    struct Row {
+        const char* item;
+        /// None where the store refuses the purchase before any choice.
+        const char* answer;
+        std::vector<std::string> said;
+        const char* result;
+    };
+    for (const auto& [item, answer, said, result] :
+         {Row{"coins.1", "Try a declined payment", {"Payment declined", "Nothing was charged."}, "PAYMENT_DECLINED"},
+          {"coins.1",
+           "Try a failed payment",
+           {"Payment failed", "The store could not finish the payment. Nothing was charged."},
+           "UNKNOWN"},
+          {"NoAds", nullptr, {"Already yours", "This is yours already, so nothing was charged."}, "NO_ERROR"},
+          {"coins.40",
+           nullptr,
+           {"Not available", "This is not on sale at the moment. Nothing was charged."},
+           "PRODUCT_UNAVAILABLE"}}) {
+        for (bool byBackKey : {false, true}) {
+            TakeEvents();
+            Client().PurchaseItem(item);
+            if (answer) Tap(answer);
+            StepSeconds(0.5f);
+            EXPECT_THAT(SheetTexts(), IsSupersetOf(said)) << item;
+            for (const char* other : {"Buy", "Payment declined", "Payment failed", "Already yours", "Not available"}) {
+                if (other != said.front()) {
+                    EXPECT_THAT(SheetTexts(), Not(Contains(other))) << item;
+                }
+            }
+            EXPECT_THAT(TakeEvents(), IsEmpty()) << item << ": the player has not read it yet";
+            EXPECT_TRUE(Client().IsPurchaseInProgress());
 
-        if (byBackKey) {
-            EXPECT_TRUE(standin::SystemSheet::CancelOpenSheet());
-        } else {
-            Tap("OK");
+            if (byBackKey) {
+                EXPECT_TRUE(standin::SystemSheet::CancelOpenSheet());
+            } else {
+                Tap("OK");
+            }
+            EXPECT_THAT(TakeEvents(), ElementsAre(fmt::format("purchase {} Failed {}", item, result)))
+                << item << (byBackKey ? " by the back key" : "");
+            EXPECT_THAT(SheetTexts(), Not(Contains(said.front())));
         }
-        EXPECT_THAT(TakeEvents(), ElementsAre("purchase coins.1 Failed PAYMENT_DECLINED")) << byBackKey;
-        EXPECT_THAT(SheetTexts(), Not(Contains("Payment declined")));
     }
 }
 
@@ -126,6 +154,7 @@ TEST_F(Billing, WhatIsOwnedIsRestoredOnceOnANewInstallation) {
     EXPECT_THAT(TakeCalls(), IsSupersetOf({"purchaseAd()", R"(itemPurchased("NoAds"))"}));
     TakeEvents();
     Client().PurchaseItem("NoAds");
+    Tap("OK");
     EXPECT_THAT(TakeEvents(), ElementsAre("purchase NoAds Failed NO_ERROR"));
 
     Preferences::DeleteAll();
