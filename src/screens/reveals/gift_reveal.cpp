@@ -4,7 +4,6 @@
 #include "data/catalog/item_config_model.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_manager.h"
-#include "engine/base/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
@@ -18,6 +17,7 @@
 #include "screens/reveals/unlock_screen.h"
 #include "screens/shop/format_utility.h"
 #include "screens/sounds.h"
+#include "screens/widgets/count_up.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -132,7 +132,6 @@ void UnlockScreen::GenerateGiftContent() {
     switch (_giftData->type) {
         case GameElementType::State:
             resource = std::string(kPrefabs) + _giftData->key + std::string(kPrefabSuffix);
-            _textSuffix.clear();
             break;
         case GameElementType::Currency: {
             const data::CurrencyKey type = data::CurrencyKeyOf(_giftData->key);
@@ -153,10 +152,7 @@ void UnlockScreen::GenerateGiftContent() {
             break;
         }
     }
-    _textPrefix = "+";
-    _textAmount = FormatUtility::GetCommaFormatedPrice(shownAmount) + " ";
-    NameCurrency(shownAmount);
-    SetName(_textPrefix + _textAmount + _textSuffix);
+    ShowAmount(shownAmount);
 
     _giftRevealed = true;
     ShowPreview(resource);
@@ -175,10 +171,7 @@ engine::Coroutine UnlockScreen::OpenGiftRoutine() {
 
     for (engine::Coroutine burst = StarBurstRoutine(sounds::kBigReveal); burst.Step();) co_yield burst.current();
 
-    if (_giftContent) {
-        _giftContent->SetActive(true);
-        Scale(_giftContent->transform(), Uniform(1), {.duration = kContentGrowSeconds, .ease = Ease::BackOut});
-    }
+    GrowIn(_giftContent, kContentGrowSeconds, Ease::BackOut);
     // Only what the screen can show can be doubled: not nothing, and not a plain item.
     const bool canDouble = _giftRevealed && _rewardedAds->IsAdReady();
     SetTypeUI(canDouble ? State::GIFT_VIDEO_DOUBLE : State::GIFT);
@@ -231,20 +224,19 @@ int UnlockScreen::CountedAmount(const GameElementData& reward) const {
 
 engine::Coroutine UnlockScreen::CountDoubleRoutine(GameElementData reward) {
     reward.value = _defaultGedValue;
-    const int n = CountedAmount(reward);
-    for (float counter = 0; counter <= kCountSeconds; counter += engine::Time::deltaTime()) {
-        const int amount = n + static_cast<int>(counter / kCountSeconds * static_cast<float>(n));
-        _textAmount = std::to_string(amount) + " ";
-        NameCurrency(amount);
-        SetName(_textPrefix + _textAmount + _textSuffix);
+    const int amount = CountedAmount(reward);
+    CountUp count(amount, 2 * amount, kCountSeconds);
+    ShowAmount(count.value());
+    while (!count.done()) {
         co_yield engine::NextFrame{};
+        count.Step();
+        ShowAmount(count.value());
     }
-    NameCurrency(2 * n);
-    SetName(_textPrefix + std::to_string(2 * n) + " " + _textSuffix);
 }
 
-void UnlockScreen::NameCurrency(int amount) {
-    if (_giftCurrency) _textSuffix = FormatUtility::GetCurrencyName(*_giftCurrency, amount);
+void UnlockScreen::ShowAmount(int amount) {
+    const std::string currency = _giftCurrency ? FormatUtility::GetCurrencyName(*_giftCurrency, amount) : "";
+    SetName("+" + CountUp::Text(amount) + " " + currency);
 }
 
 void UnlockScreen::SendRewardCollectedEvent(bool doubled) {

@@ -286,9 +286,7 @@ engine::Coroutine UnlockScreen::StarBurstRoutine(std::string_view soundAsTheStar
     PlayEffect(*_starBurst);
     co_yield Seconds{kBurstToStarSeconds};
 
-    _star->transform().SetLocalScale(Uniform(0));
-    _star->gameObject().SetActive(true);
-    Scale(_star->transform(), Uniform(1), {.duration = kStarGrowSeconds, .ease = Ease::BackOut});
+    GrowIn(_star->gameObject(), kStarGrowSeconds, Ease::BackOut);
     if (soundAsTheStarGrows.empty()) {
         co_yield Seconds{kStarToBlingSeconds};
     } else {
@@ -297,6 +295,13 @@ engine::Coroutine UnlockScreen::StarBurstRoutine(std::string_view soundAsTheStar
         co_yield Seconds{kStarToBlingSeconds - kStarToSoundSeconds};
     }
     PlayEffect(*_starBling);
+}
+
+void UnlockScreen::GrowIn(const engine::Ref<engine::GameObject>& model, float seconds, Ease ease) {
+    if (!model) return;
+    model->SetActive(true);
+    model->transform().SetLocalScale(Uniform(0));
+    Scale(model->transform(), Uniform(1), {.duration = seconds, .ease = ease});
 }
 
 // The unlock reveals.
@@ -326,11 +331,7 @@ void UnlockScreen::AnimateCharacter() {
 
 engine::Coroutine UnlockScreen::AnimateCharacterRoutine() {
     engine::AudioManager::PlaySound(sounds::kUnlockTap);
-    if (_previewModel) {
-        _previewModel->SetActive(true);
-        _previewModel->transform().SetLocalScale(Uniform(0));
-        Scale(_previewModel->transform(), Uniform(1), {.duration = kCharacterGrowSeconds, .ease = Ease::SineOut});
-    }
+    GrowIn(_previewModel, kCharacterGrowSeconds, Ease::SineOut);
     if (_animator) {
         _animator->SetTrigger("Run");
         _animator->SetFloat("RunID", static_cast<float>(engine::Random().Range(0, kRunVariants)));
@@ -368,10 +369,7 @@ void UnlockScreen::AnimatePowerup() {
 
 engine::Coroutine UnlockScreen::AnimatePowerupRoutine() {
     co_yield Seconds{kPrizeDelaySeconds};
-    if (!_previewModel) co_return;
-    _previewModel->SetActive(true);
-    _previewModel->transform().SetLocalScale(Uniform(0));
-    Scale(_previewModel->transform(), Uniform(1), {.duration = kPrizeGrowSeconds, .ease = Ease::BackOut});
+    GrowIn(_previewModel, kPrizeGrowSeconds, Ease::BackOut);
 }
 
 void UnlockScreen::UnlockBonusCurrency(data::CurrencyKey type, int amount) {

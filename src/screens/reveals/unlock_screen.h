@@ -113,6 +113,8 @@ private:
     /// The star behind a revealed prize: the burst, the star growing in, and the bling once it has settled. A sound
     /// given plays while the star grows.
     engine::Coroutine StarBurstRoutine(std::string_view soundAsTheStarGrows);
+    /// Shows a model growing from nothing to its own size; a prize without a model shows nothing.
+    static void GrowIn(const engine::Ref<engine::GameObject>& model, float seconds, engine::Ease ease);
     void PlayUnlockSpecificAnimation();
     void AnimateCharacter();
     engine::Coroutine AnimateCharacterRoutine();
@@ -132,8 +134,9 @@ private:
     bool IsPaidByThisScreen(const data::GameElementData& reward) const;
     /// The amount that a count-up doubles: the element's value, or the configured quantity of an item.
     int CountedAmount(const data::GameElementData& reward) const;
-    /// The currency's name in the singular or the plural of the amount that the name shows.
-    void NameCurrency(int amount);
+    /// The gift's name for an amount, "+1,000 Coins": the currency in the singular or the plural of the amount shown,
+    /// in the same form while it counts as at its end.
+    void ShowAmount(int amount);
 
     engine::Ref<engine::Image> _background, _stripes, _glow, _gradient, _star;
     engine::Ref<engine::GameObject> _screen;
@@ -177,7 +180,6 @@ private:
     bool _giftRevealed = false;
     std::optional<data::GameElementData> _giftData;
     int _defaultGedValue = 0;
-    std::string _textPrefix = "+", _textAmount = "0", _textSuffix;
     /// The currency that the gift's name counts, whose name follows the amount shown; none for a progress value.
     std::optional<data::CurrencyKey> _giftCurrency;
 };
