@@ -4,6 +4,7 @@
 
 #include "data/catalog/item_config_data.h"
 #include "engine/scene/behaviour.h"
+#include "screens/characters/character_offer.h"
 
 namespace glitzway::screens {
 
@@ -11,9 +12,6 @@ namespace glitzway::screens {
 /// it. The briefing takes the preview of the same record from the character's "_Selection" template.
 class CharacterData : public engine::Behaviour {
 public:
-    /// How a character that the player does not own is to be had.
-    enum class Type { NONE, SOFT, HARD, COLLECTABLE, IAP, FACEBOOK };
-
     void Describe(engine::Fields& fields) override;
 
     /// Set in the scene.
@@ -26,15 +24,12 @@ public:
     std::optional<data::ItemConfigData> itemConfigData;
     bool inUse = false;
     std::string gameName;
-    Type type = Type::NONE;
+    /// How the star is to be had while the player does not own it.
+    CharacterOffer offer;
     bool mystery = false;
     int orderInList = 0;
     /// Whether the models' own materials have been recorded, which happens before any mystery look is put on.
     bool ownLooksRecorded = false;
 };
-
-inline void DescribeEnum(engine::EnumNames<CharacterData::Type>& names) {
-    names.InOrder({"NONE", "SOFT", "HARD", "COLLECTABLE", "IAP", "FACEBOOK"});
-}
 
 }  // namespace glitzway::screens
