@@ -13,7 +13,7 @@
 #include "monetization/analytics/delta_dna_manager_events.h"
 #include "runner/camera/camera_render_manager.h"
 #include "runner/pacing/interstitial_checker.h"
-#include "screens/reveals/currency_prizes.h"
+#include "screens/reveals/gift_content.h"
 #include "screens/reveals/unlock_screen.h"
 #include "screens/shop/format_utility.h"
 #include "screens/sounds.h"
@@ -32,7 +32,6 @@ using monetization::DeltaDNAManagerEvents;
 namespace {
 
 constexpr std::string_view kPrefabs = "UnlockPrefabs/";
-constexpr std::string_view kPrefabSuffix = "_Unlock";
 constexpr float kGiftHolderScale = 0.75f;
 constexpr float kStripesWaitScale = 2.5f;
 constexpr float kStripesOpenedScale = 4.5f;
@@ -125,41 +124,23 @@ void UnlockScreen::OpenGift() {
 void UnlockScreen::GenerateGiftContent() {
     _giftRevealed = false;
     if (!_giftData) return SetName("");
-
-    std::string resource;
-    int shownAmount = _giftData->value;
-    _giftCurrency.reset();
-    switch (_giftData->type) {
-        case GameElementType::State:
-            resource = std::string(kPrefabs) + _giftData->key + std::string(kPrefabSuffix);
-            break;
-        case GameElementType::Currency: {
-            const data::CurrencyKey type = data::CurrencyKeyOf(_giftData->key);
-            resource = std::string(kPrefabs) + std::string(CurrencyPrefab(type));
-            _giftCurrency = type;
-            break;
-        }
-        case GameElementType::Item: {
-            const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(_giftData->key);
-            if (!item || item->itemType != data::ItemType::Currency) {
-                // No reveal object: the item's name alone, and the confirm button.
-                return SetName(item ? item->name : "");
-            }
-            const data::CurrencyKey type = data::CurrencyKeyOf(item->itemTypeKey);
-            resource = std::string(kPrefabs) + std::string(CurrencyPrefab(type));
-            shownAmount = item->quantity;
-            _giftCurrency = type;
-            break;
-        }
-    }
-    ShowAmount(shownAmount);
+    const GiftContent content = ContentOf(*_giftData);
+    _giftCurrency = content.currency;
+    // No reveal object: the item's name alone, and the confirm button.
+    if (!content.showsAmount()) return SetName(content.itemName);
+    ShowAmount(content.amount);
 
     _giftRevealed = true;
-    ShowPreview(resource);
+    ShowPreview(std::string(kPrefabs) + content.revealObject);
     _giftContent = _previewModel;
     if (!_giftContent) return;
     _giftContent->transform().SetLocalScale(Uniform(0));
     _giftContent->SetActive(false);
+}
+
+GiftContent UnlockScreen::ContentOf(const GameElementData& gift) const {
+    return GiftContent::Of(gift,
+                           gift.type == GameElementType::Item ? _itemConfigModel->GetItem(gift.key) : std::nullopt);
 }
 
 engine::Coroutine UnlockScreen::OpenGiftRoutine() {
@@ -191,7 +172,6 @@ void UnlockScreen::OnButtonDoubleRewardTap() {
 
 void UnlockScreen::OnRewardVideoSignal(bool watched, const GameElementData& reward) {
     if (watched && _giftData) {
-        _defaultGedValue = reward.value;
         if (_isMysteryBox) {
             SendRewardCollectedEvent(true);
         } else {
@@ -201,30 +181,15 @@ void UnlockScreen::OnRewardVideoSignal(bool watched, const GameElementData& rewa
                 std::vector{monetization::VirtualCurrencyData{_giftData->value, currency, "GRIND"}}, true);
         }
         _interstitialChecker->ResetPlaySessionCount();
-        // The video's own credit pays a currency; a progress value and a currency item are this screen's to pay.
-        if (_isMysteryBox && IsPaidByThisScreen(reward)) _collectGameElementsSignal->Dispatch({reward});
+        const GiftContent doubled = ContentOf(reward);
+        if (_isMysteryBox && doubled.doublePaidByReveal()) _collectGameElementsSignal->Dispatch({reward});
         util::RoutineManager::destroyRoutine(_countRoutine);
-        _countRoutine = util::RoutineManager::Core().startRoutine(*this, CountDoubleRoutine(reward));
+        _countRoutine = util::RoutineManager::Core().startRoutine(*this, CountDoubleRoutine(doubled.amount));
     }
     SetTypeUI(State::GIFT);
 }
 
-bool UnlockScreen::IsPaidByThisScreen(const GameElementData& reward) const {
-    if (reward.type == GameElementType::State) return true;
-    if (reward.type != GameElementType::Item) return false;
-    const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(reward.key);
-    return item && item->itemType == data::ItemType::Currency;
-}
-
-int UnlockScreen::CountedAmount(const GameElementData& reward) const {
-    if (reward.type != GameElementType::Item) return reward.value;
-    const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(reward.key);
-    return item ? item->quantity : 0;
-}
-
-engine::Coroutine UnlockScreen::CountDoubleRoutine(GameElementData reward) {
-    reward.value = _defaultGedValue;
-    const int amount = CountedAmount(reward);
+engine::Coroutine UnlockScreen::CountDoubleRoutine(int amount) {
     CountUp count(amount, 2 * amount, kCountSeconds);
     ShowAmount(count.value());
     while (!count.done()) {
@@ -244,23 +209,18 @@ void UnlockScreen::SendRewardCollectedEvent(bool doubled) {
     using monetization::TransactionItemData;
     using monetization::VirtualCurrencyData;
 
-    std::string currencyKey;
     if (_giftData->type == GameElementType::State) {
         _deltaDNAManagerEvents->RewardCollectedEvent(
             "Mystery Box", std::vector{TransactionItemData{_giftData->value, _giftData->key, "GRIND"}}, std::nullopt,
             doubled);
         return;
     }
-    if (_giftData->type == GameElementType::Currency) {
-        currencyKey = _giftData->key;
-    } else {
-        const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(_giftData->key);
-        if (!item || item->itemType != data::ItemType::Currency) return;
-        currencyKey = item->itemTypeKey;
-    }
-    const std::string currency = DeltaDNAManagerEvents::CurrencyWord(data::CurrencyKeyOf(currencyKey));
+    const std::optional<data::CurrencyKey> currency = ContentOf(*_giftData).currency;
+    if (!currency) return;
     _deltaDNAManagerEvents->RewardCollectedEvent(
-        "Mystery Box", std::nullopt, std::vector{VirtualCurrencyData{_giftData->value, currency, "GRIND"}}, doubled);
+        "Mystery Box", std::nullopt,
+        std::vector{VirtualCurrencyData{_giftData->value, DeltaDNAManagerEvents::CurrencyWord(*currency), "GRIND"}},
+        doubled);
 }
 
 }  // namespace glitzway::screens

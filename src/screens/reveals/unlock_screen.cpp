@@ -36,7 +36,6 @@ namespace {
 
 constexpr std::string_view kTag = "UnlockScreen";
 constexpr std::string_view kPrefabs = "UnlockPrefabs/";
-constexpr std::string_view kPrefabSuffix = "_Unlock";
 
 constexpr engine::Color kPurpleBackColor{0.694f, 0.404f, 1, 1};
 constexpr engine::Color kPurpleStripesColor{0.431f, 0.227f, 0.855f, 1};
@@ -310,7 +309,7 @@ void UnlockScreen::UnlockCharacter(const std::string& itemConfigId) {
     Clear();
     const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(itemConfigId);
     const std::optional<data::AssetData> model = _itemConfigModel->GetAsset(itemConfigId, "gameModelPrefabPath");
-    if (model) ShowPreview(std::string(kPrefabs) + model->value + std::string(kPrefabSuffix));
+    if (model) ShowPreview(std::string(kPrefabs) + PrizePrefab(model->value));
     if (_previewModel) {
         for (engine::Transform* child : _previewModel->transform().children()) {
             if ((_animator = child->gameObject().GetComponent<engine::Animator>())) break;
@@ -352,7 +351,7 @@ engine::Coroutine UnlockScreen::AnimateCharacterRoutine() {
 void UnlockScreen::UnlockPowerup(const std::string& itemGroupConfigID) {
     Clear();
     const std::optional<data::ItemGroupConfigData> group = _itemGroupConfigModel->GetGroup(itemGroupConfigID);
-    ShowPreview(std::string(kPrefabs) + itemGroupConfigID + std::string(kPrefabSuffix));
+    ShowPreview(std::string(kPrefabs) + PrizePrefab(itemGroupConfigID));
     engine::SetActive(_previewModel, false);
     _unlockSpecificAnim = &UnlockScreen::AnimatePowerup;
     Animate();

@@ -9,6 +9,7 @@
 #include "data/economy/currency_key.h"
 #include "data/economy/economy_signals.h"
 #include "engine/animation/tween.h"
+#include "screens/reveals/gift_content.h"
 #include "util/routines/routine.h"
 
 namespace glitzway::engine {
@@ -129,11 +130,9 @@ private:
     void AnimateGift();
     engine::Coroutine AnimateGiftRoutine();
     engine::Coroutine OpenGiftRoutine();
-    engine::Coroutine CountDoubleRoutine(data::GameElementData reward);
-    /// A state value or a currency item, which the video's own credit does not pay.
-    bool IsPaidByThisScreen(const data::GameElementData& reward) const;
-    /// The amount that a count-up doubles: the element's value, or the configured quantity of an item.
-    int CountedAmount(const data::GameElementData& reward) const;
+    engine::Coroutine CountDoubleRoutine(int amount);
+    /// What a gift shows, with its item, if it is one, read from the catalogue.
+    GiftContent ContentOf(const data::GameElementData& gift) const;
     /// The gift's name for an amount, "+1,000 Coins": the currency in the singular or the plural of the amount shown,
     /// in the same form while it counts as at its end.
     void ShowAmount(int amount);
@@ -179,7 +178,6 @@ private:
     /// The content has a reveal object and an amount: a state value, a currency or a currency item.
     bool _giftRevealed = false;
     std::optional<data::GameElementData> _giftData;
-    int _defaultGedValue = 0;
     /// The currency that the gift's name counts, whose name follows the amount shown; none for a progress value.
     std::optional<data::CurrencyKey> _giftCurrency;
 };
