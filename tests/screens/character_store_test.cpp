@@ -197,7 +197,7 @@ TEST_F(CharacterStoreTest, AStarEarnedByCollectingShowsHowFarThePlayerHasGot) {
     for (int i = 0; i < 6; ++i) BrowseRight();
     const auto store = engine::FindObjectOfType<CharacterSelection>();
     ASSERT_EQ(store->currentCharacter()->itemConfigID, "char.ace");
-    EXPECT_EQ(store->currentCharacter()->offer.kind, CharacterOffer::Kind::Collectable);
+    EXPECT_EQ(store->currentCharacter()->type, CharacterData::Type::COLLECTABLE);
     EXPECT_TRUE(Shows("21/30"));
     const auto ui = engine::FindObjectOfType<CharSelectionUI>();
     EXPECT_TRUE(ui->collectableIcon->enabled()) << "the collectible's icon is found by its sprite's name";

@@ -17,7 +17,6 @@
 #include "screens/reveals/unlock_screen.h"
 #include "screens/unlocks/unlock_service.h"
 #include "screens/unlocks/unlock_signals.h"
-#include "screens/widgets/count_up.h"
 #include "screens/widgets/idle_breaker.h"
 
 namespace glitzway::screens {
@@ -90,7 +89,7 @@ TEST_F(Reveals, ADoubledBoxPaysTwiceItsPrizeAndCountsUpToIt) {
 
     Play("tap Double it!\nstep 240\ntap Collect reward\nstep 60");
     EXPECT_EQ(key == "SOFT" ? Balance("SOFT") - softBefore : Balance("HARD") - hardBefore, 2 * amount);
-    EXPECT_THAT(Shown()->nameText(), HasSubstr("+" + CountUp::Text(2 * amount) + " "));
+    EXPECT_THAT(Shown()->nameText(), HasSubstr("+" + std::to_string(2 * amount) + " "));
     EXPECT_THAT(Log(), HasSubstr("\"rvDoubleReward\":true"));
 }
 

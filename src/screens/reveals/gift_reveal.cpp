@@ -128,7 +128,7 @@ void UnlockScreen::GenerateGiftContent() {
     _giftCurrency = content.currency;
     // No reveal object: the item's name alone, and the confirm button.
     if (!content.showsAmount()) return SetName(content.itemName);
-    ShowAmount(content.amount);
+    ShowAmount(CountUp::Text(content.amount), content.amount);
 
     _giftRevealed = true;
     ShowPreview(std::string(kPrefabs) + content.revealObject);
@@ -190,18 +190,19 @@ void UnlockScreen::OnRewardVideoSignal(bool watched, const GameElementData& rewa
 }
 
 engine::Coroutine UnlockScreen::CountDoubleRoutine(int amount) {
+    // The doubling counts in plain digits, as the store's gifts always have: "+1000 Coins", not "+1,000 Coins".
     CountUp count(amount, 2 * amount, kCountSeconds);
-    ShowAmount(count.value());
+    ShowAmount(std::to_string(count.value()), count.value());
     while (!count.done()) {
         co_yield engine::NextFrame{};
         count.Step();
-        ShowAmount(count.value());
+        ShowAmount(std::to_string(count.value()), count.value());
     }
 }
 
-void UnlockScreen::ShowAmount(int amount) {
+void UnlockScreen::ShowAmount(const std::string& digits, int amount) {
     const std::string currency = _giftCurrency ? FormatUtility::GetCurrencyName(*_giftCurrency, amount) : "";
-    SetName("+" + CountUp::Text(amount) + " " + currency);
+    SetName("+" + digits + " " + currency);
 }
 
 void UnlockScreen::SendRewardCollectedEvent(bool doubled) {

@@ -133,9 +133,9 @@ private:
     engine::Coroutine CountDoubleRoutine(int amount);
     /// What a gift shows, with its item, if it is one, read from the catalogue.
     GiftContent ContentOf(const data::GameElementData& gift) const;
-    /// The gift's name for an amount, "+1,000 Coins": the currency in the singular or the plural of the amount shown,
-    /// in the same form while it counts as at its end.
-    void ShowAmount(int amount);
+    /// The gift's name for an amount written as digits: "+1,000 Coins" as it is revealed, "+2000 Coins" as its doubling
+    /// counts; the currency in the singular or the plural of the amount shown.
+    void ShowAmount(const std::string& digits, int amount);
 
     engine::Ref<engine::Image> _background, _stripes, _glow, _gradient, _star;
     engine::Ref<engine::GameObject> _screen;
