@@ -43,6 +43,7 @@ void CharacterSelection::InitCharacter(CharacterData& character) {
         engine::LogError("the store shows \"{}\", which the catalogue lacks", character.itemConfigID);
         character.gameName = character.itemConfigID;
         character.offer = {};
+        character.type = CharacterData::Type::NONE;
         return;
     }
     const data::ItemConfigData& item = *character.itemConfigData;
@@ -64,6 +65,7 @@ void CharacterSelection::InitCharacter(CharacterData& character) {
     }
     if (character.mystery) SetLook(character, true);
     character.offer = CharacterOffer::For(item);
+    character.type = CharacterData::TypeOf(character.offer);
 }
 
 bool CharacterSelection::IsOwned(const CharacterData& character) const {
