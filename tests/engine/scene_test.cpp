@@ -132,11 +132,16 @@ TEST_F(Scene, SetActiveShowsAnObjectOrAComponentsObjectAndLeavesAnEmptyReference
     EXPECT_FALSE(object->activeSelf());
     SetActive(object, true);
     EXPECT_TRUE(object->activeSelf());
+    ToggleActive(object);
+    EXPECT_FALSE(object->activeSelf());
+    ToggleActive(object);
+    EXPECT_TRUE(object->activeSelf());
 
     Destroy(object);
     Step();
     EXPECT_NO_THROW(SetActive(a, true));
     EXPECT_NO_THROW(SetActive(object, true));
+    EXPECT_NO_THROW(ToggleActive(object));
     EXPECT_NO_THROW(SetActive(Ref<GameObject>(), false));
 }
 

@@ -34,10 +34,6 @@ namespace {
 /// Where the log scrolls to as a line comes in.
 constexpr Vec2 kLogScrollVelocity{0, 80};
 
-void Flip(const Ref<GameObject>& object) {
-    if (object) object->SetActive(!object->activeSelf());
-}
-
 /// See-through lets the game be read and played under the log: its buttons go still and the pointer goes through.
 void SetTransparency(bool transparent, std::initializer_list<Ref<Button>> buttons, const Ref<ScrollView>& scrollRect,
                      const Ref<Image>& background) {
@@ -91,7 +87,7 @@ void DebugCanvas::Start() {
 }
 
 void DebugCanvas::ToggleDebugPanel() {
-    Flip(_debugPanel);
+    engine::ToggleActive(_debugPanel);
 }
 
 void DebugCanvas::SelectPlayerId() {
@@ -123,7 +119,7 @@ void DebugButton::OnRegister() {
 }
 
 void DebugButton::ToggleOnClick() {
-    if (!_gameDebugView) return Flip(_debugPanel);
+    if (!_gameDebugView) return engine::ToggleActive(_debugPanel);
     const bool gameShown = _gameDebugView->activeSelf();
     const bool panelShown = _debugPanel && _debugPanel->activeSelf();
     engine::SetActive(_debugPanel, gameShown);
@@ -303,11 +299,11 @@ void DebugPanel::OnSubmitNewPlayerId(const std::string& newPlayerId) {
 }
 
 void DebugPanel::OnTestLogging() {
-    Flip(_detailsView);
+    engine::ToggleActive(_detailsView);
 }
 
 void DebugPanel::ToggleAdditionalDebugPanel() {
-    Flip(_additionalDebugPanel);
+    engine::ToggleActive(_additionalDebugPanel);
 }
 
 void DebugPanel::ResetAchievements() {

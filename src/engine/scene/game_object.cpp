@@ -116,6 +116,10 @@ void SetActive(const Ref<Component>& component, bool active) {
     if (component) component->gameObject().SetActive(active);
 }
 
+void ToggleActive(const Ref<GameObject>& object) {
+    SetActive(object, object && !object->activeSelf());
+}
+
 void DestroyImmediate(const Ref<GameObject>& object) {
     if (object) World::Get().DestroyNow({object});
 }

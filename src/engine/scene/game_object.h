@@ -187,6 +187,8 @@ void DestroyImmediate(const Ref<Component>& component);
 /// left alone, as `Destroy` leaves it.
 void SetActive(const Ref<GameObject>& object, bool active);
 void SetActive(const Ref<Component>& component, bool active);
+/// Hides a shown object or shows a hidden one, by its own flag; an empty reference is left alone.
+void ToggleActive(const Ref<GameObject>& object);
 
 /// Holds a shared object that is letting go of itself until no call into it can still be running.
 void KeepUntilEndOfFrame(std::shared_ptr<void> object);

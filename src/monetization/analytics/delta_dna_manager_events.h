@@ -28,7 +28,8 @@ public:
 
     /// "COIN" for coins and "RAZEZ" for Edgars, as the dashboards name them.
     static std::string CurrencyWord(data::CurrencyKey currency);
-    /// "COIN" for the currency key "SOFT", and "RAZEZ" for any other.
+    /// "COIN" for the coins' key, and "RAZEZ" for any other text: the Edgars' key, or a spent currency given by its
+    /// name, "Edgars".
     static std::string CurrencyWord(Text currencyKey);
 
     void MissionStartedEvent(const MissionData& run);

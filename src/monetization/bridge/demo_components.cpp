@@ -84,12 +84,10 @@ void NativeCampaignDemoScene::Describe(Fields& fields) {
 
 void NativeCampaignDemoScene::Start() {
     const Ref<GameObject> canvas = GameObject::Find("Canvas");
-    if (canvas) {
-        canvas->SetActive(false);
-        _input = canvas->GetComponentInChildren<InputField>(Search::IncludeInactive);
-    }
+    engine::SetActive(canvas, false);
+    if (canvas) _input = canvas->GetComponentInChildren<InputField>(Search::IncludeInactive);
     OVRAMgr::Instance().Setup();
-    if (canvas) canvas->SetActive(true);
+    engine::SetActive(canvas, true);
 }
 
 std::string NativeCampaignDemoScene::Location() const {

@@ -160,7 +160,7 @@ void DebugLoadingView::PageRight() {
 }
 
 void DebugLoadingView::ToggleLogPanel() {
-    if (_debugPanel) _debugPanel->SetActive(!_debugPanel->activeSelf());
+    engine::ToggleActive(_debugPanel);
     engine::SetActive(_button, true);
     if (_debugPanel && _debugPanel->activeSelf()) UpdateTextUI();
 }

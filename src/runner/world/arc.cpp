@@ -22,6 +22,8 @@ const Vec3 kPowerupOffset{0, -0.1f, 0.4f};
 constexpr float kEvenOdds = 0.5f;
 /// A line that changes lanes puts one coin between the two, half a step back.
 constexpr float kHalfStep = 0.5f;
+/// An arc that starts or ends at its origin has its middle this share of its reach ahead of it or behind it.
+constexpr float kOriginShift = 0.5f;
 
 Lane NeighbourOf(Lane lane) {
     if (lane != Lane::MIDDLE) return Lane::MIDDLE;
@@ -34,7 +36,7 @@ void Arc::SpawnArc(float length, float height, float objectsPerUnit, Origin orig
     engine::LogInfo("<color=green>Arc:</color> SpawnArc({}, {}, {}, {})", length, height, objectsPerUnit, origin);
     if (length == 0) length = 1;
     const int count = engine::TruncateToInt(((length + height) + (length + height) * kArcCQ) * objectsPerUnit);
-    const float middle = 0.5f * length * static_cast<float>(origin);
+    const float middle = kOriginShift * length * static_cast<float>(origin);
     for (int i = 0; i <= count; ++i) {
         const float angle = i == 0 ? 0 : engine::kPi * static_cast<float>(i) / static_cast<float>(count);
         SpawnCurrency({0, height * std::sin(angle), middle + length * std::cos(angle)},

@@ -4,6 +4,7 @@
 
 #include "data/catalog/item_config_data.h"
 #include "engine/scene/behaviour.h"
+#include "screens/characters/character_offer.h"
 
 namespace glitzway::screens {
 
@@ -11,8 +12,10 @@ namespace glitzway::screens {
 /// it. The briefing takes the preview of the same record from the character's "_Selection" template.
 class CharacterData : public engine::Behaviour {
 public:
-    /// How a character that the player does not own is to be had.
+    /// How a character that the player does not own is to be had, in one word: the kind of its offer, and for a price
+    /// the currency.
     enum class Type { NONE, SOFT, HARD, COLLECTABLE, IAP, FACEBOOK };
+    static Type TypeOf(const CharacterOffer& offer);
 
     void Describe(engine::Fields& fields) override;
 
@@ -26,6 +29,8 @@ public:
     std::optional<data::ItemConfigData> itemConfigData;
     bool inUse = false;
     std::string gameName;
+    /// How the star is to be had while the player does not own it.
+    CharacterOffer offer;
     Type type = Type::NONE;
     bool mystery = false;
     int orderInList = 0;

@@ -6,4 +6,8 @@ std::string_view CurrencyPrefab(data::CurrencyKey currency) {
     return currency == data::CurrencyKey::HARD ? "RazezReward_Unlock" : "GoldReward_Unlock";
 }
 
+std::string PrizePrefab(std::string_view name) {
+    return std::string(name) + "_Unlock";
+}
+
 }  // namespace glitzway::screens

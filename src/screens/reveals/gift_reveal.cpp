@@ -4,7 +4,6 @@
 #include "data/catalog/item_config_model.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_manager.h"
-#include "engine/base/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
@@ -14,10 +13,11 @@
 #include "monetization/analytics/delta_dna_manager_events.h"
 #include "runner/camera/camera_render_manager.h"
 #include "runner/pacing/interstitial_checker.h"
-#include "screens/reveals/currency_prizes.h"
+#include "screens/reveals/gift_content.h"
 #include "screens/reveals/unlock_screen.h"
 #include "screens/shop/format_utility.h"
 #include "screens/sounds.h"
+#include "screens/widgets/count_up.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -32,7 +32,6 @@ using monetization::DeltaDNAManagerEvents;
 namespace {
 
 constexpr std::string_view kPrefabs = "UnlockPrefabs/";
-constexpr std::string_view kPrefabSuffix = "_Unlock";
 constexpr float kGiftHolderScale = 0.75f;
 constexpr float kStripesWaitScale = 2.5f;
 constexpr float kStripesOpenedScale = 4.5f;
@@ -125,45 +124,23 @@ void UnlockScreen::OpenGift() {
 void UnlockScreen::GenerateGiftContent() {
     _giftRevealed = false;
     if (!_giftData) return SetName("");
-
-    std::string resource;
-    int shownAmount = _giftData->value;
-    _giftCurrency.reset();
-    switch (_giftData->type) {
-        case GameElementType::State:
-            resource = std::string(kPrefabs) + _giftData->key + std::string(kPrefabSuffix);
-            _textSuffix.clear();
-            break;
-        case GameElementType::Currency: {
-            const data::CurrencyKey type = data::CurrencyKeyOf(_giftData->key);
-            resource = std::string(kPrefabs) + std::string(CurrencyPrefab(type));
-            _giftCurrency = type;
-            break;
-        }
-        case GameElementType::Item: {
-            const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(_giftData->key);
-            if (!item || item->itemType != data::ItemType::Currency) {
-                // No reveal object: the item's name alone, and the confirm button.
-                return SetName(item ? item->name : "");
-            }
-            const data::CurrencyKey type = data::CurrencyKeyOf(item->itemTypeKey);
-            resource = std::string(kPrefabs) + std::string(CurrencyPrefab(type));
-            shownAmount = item->quantity;
-            _giftCurrency = type;
-            break;
-        }
-    }
-    _textPrefix = "+";
-    _textAmount = FormatUtility::GetCommaFormatedPrice(shownAmount) + " ";
-    NameCurrency(shownAmount);
-    SetName(_textPrefix + _textAmount + _textSuffix);
+    const GiftContent content = ContentOf(*_giftData);
+    _giftCurrency = content.currency;
+    // No reveal object: the item's name alone, and the confirm button.
+    if (!content.showsAmount()) return SetName(content.itemName);
+    ShowAmount(CountUp::Text(content.amount), content.amount);
 
     _giftRevealed = true;
-    ShowPreview(resource);
+    ShowPreview(std::string(kPrefabs) + content.revealObject);
     _giftContent = _previewModel;
     if (!_giftContent) return;
     _giftContent->transform().SetLocalScale(Uniform(0));
     _giftContent->SetActive(false);
+}
+
+GiftContent UnlockScreen::ContentOf(const GameElementData& gift) const {
+    return GiftContent::Of(gift,
+                           gift.type == GameElementType::Item ? _itemConfigModel->GetItem(gift.key) : std::nullopt);
 }
 
 engine::Coroutine UnlockScreen::OpenGiftRoutine() {
@@ -175,10 +152,7 @@ engine::Coroutine UnlockScreen::OpenGiftRoutine() {
 
     for (engine::Coroutine burst = StarBurstRoutine(sounds::kBigReveal); burst.Step();) co_yield burst.current();
 
-    if (_giftContent) {
-        _giftContent->SetActive(true);
-        Scale(_giftContent->transform(), Uniform(1), {.duration = kContentGrowSeconds, .ease = Ease::BackOut});
-    }
+    GrowIn(_giftContent, kContentGrowSeconds, Ease::BackOut);
     // Only what the screen can show can be doubled: not nothing, and not a plain item.
     const bool canDouble = _giftRevealed && _rewardedAds->IsAdReady();
     SetTypeUI(canDouble ? State::GIFT_VIDEO_DOUBLE : State::GIFT);
@@ -198,7 +172,6 @@ void UnlockScreen::OnButtonDoubleRewardTap() {
 
 void UnlockScreen::OnRewardVideoSignal(bool watched, const GameElementData& reward) {
     if (watched && _giftData) {
-        _defaultGedValue = reward.value;
         if (_isMysteryBox) {
             SendRewardCollectedEvent(true);
         } else {
@@ -208,43 +181,28 @@ void UnlockScreen::OnRewardVideoSignal(bool watched, const GameElementData& rewa
                 std::vector{monetization::VirtualCurrencyData{_giftData->value, currency, "GRIND"}}, true);
         }
         _interstitialChecker->ResetPlaySessionCount();
-        // The video's own credit pays a currency; a progress value and a currency item are this screen's to pay.
-        if (_isMysteryBox && IsPaidByThisScreen(reward)) _collectGameElementsSignal->Dispatch({reward});
+        const GiftContent doubled = ContentOf(reward);
+        if (_isMysteryBox && doubled.doublePaidByReveal()) _collectGameElementsSignal->Dispatch({reward});
         util::RoutineManager::destroyRoutine(_countRoutine);
-        _countRoutine = util::RoutineManager::Core().startRoutine(*this, CountDoubleRoutine(reward));
+        _countRoutine = util::RoutineManager::Core().startRoutine(*this, CountDoubleRoutine(doubled.amount));
     }
     SetTypeUI(State::GIFT);
 }
 
-bool UnlockScreen::IsPaidByThisScreen(const GameElementData& reward) const {
-    if (reward.type == GameElementType::State) return true;
-    if (reward.type != GameElementType::Item) return false;
-    const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(reward.key);
-    return item && item->itemType == data::ItemType::Currency;
-}
-
-int UnlockScreen::CountedAmount(const GameElementData& reward) const {
-    if (reward.type != GameElementType::Item) return reward.value;
-    const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(reward.key);
-    return item ? item->quantity : 0;
-}
-
-engine::Coroutine UnlockScreen::CountDoubleRoutine(GameElementData reward) {
-    reward.value = _defaultGedValue;
-    const int n = CountedAmount(reward);
-    for (float counter = 0; counter <= kCountSeconds; counter += engine::Time::deltaTime()) {
-        const int amount = n + static_cast<int>(counter / kCountSeconds * static_cast<float>(n));
-        _textAmount = std::to_string(amount) + " ";
-        NameCurrency(amount);
-        SetName(_textPrefix + _textAmount + _textSuffix);
+engine::Coroutine UnlockScreen::CountDoubleRoutine(int amount) {
+    // The doubling counts in plain digits, as the store's gifts always have: "+1000 Coins", not "+1,000 Coins".
+    CountUp count(amount, 2 * amount, kCountSeconds);
+    ShowAmount(std::to_string(count.value()), count.value());
+    while (!count.done()) {
         co_yield engine::NextFrame{};
+        count.Step();
+        ShowAmount(std::to_string(count.value()), count.value());
     }
-    NameCurrency(2 * n);
-    SetName(_textPrefix + std::to_string(2 * n) + " " + _textSuffix);
 }
 
-void UnlockScreen::NameCurrency(int amount) {
-    if (_giftCurrency) _textSuffix = FormatUtility::GetCurrencyName(*_giftCurrency, amount);
+void UnlockScreen::ShowAmount(const std::string& digits, int amount) {
+    const std::string currency = _giftCurrency ? FormatUtility::GetCurrencyName(*_giftCurrency, amount) : "";
+    SetName("+" + digits + " " + currency);
 }
 
 void UnlockScreen::SendRewardCollectedEvent(bool doubled) {
@@ -252,23 +210,18 @@ void UnlockScreen::SendRewardCollectedEvent(bool doubled) {
     using monetization::TransactionItemData;
     using monetization::VirtualCurrencyData;
 
-    std::string currencyKey;
     if (_giftData->type == GameElementType::State) {
         _deltaDNAManagerEvents->RewardCollectedEvent(
             "Mystery Box", std::vector{TransactionItemData{_giftData->value, _giftData->key, "GRIND"}}, std::nullopt,
             doubled);
         return;
     }
-    if (_giftData->type == GameElementType::Currency) {
-        currencyKey = _giftData->key;
-    } else {
-        const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(_giftData->key);
-        if (!item || item->itemType != data::ItemType::Currency) return;
-        currencyKey = item->itemTypeKey;
-    }
-    const std::string currency = DeltaDNAManagerEvents::CurrencyWord(data::CurrencyKeyOf(currencyKey));
+    const std::optional<data::CurrencyKey> currency = ContentOf(*_giftData).currency;
+    if (!currency) return;
     _deltaDNAManagerEvents->RewardCollectedEvent(
-        "Mystery Box", std::nullopt, std::vector{VirtualCurrencyData{_giftData->value, currency, "GRIND"}}, doubled);
+        "Mystery Box", std::nullopt,
+        std::vector{VirtualCurrencyData{_giftData->value, DeltaDNAManagerEvents::CurrencyWord(*currency), "GRIND"}},
+        doubled);
 }
 
 }  // namespace glitzway::screens

@@ -36,7 +36,6 @@ namespace {
 
 constexpr std::string_view kTag = "UnlockScreen";
 constexpr std::string_view kPrefabs = "UnlockPrefabs/";
-constexpr std::string_view kPrefabSuffix = "_Unlock";
 
 constexpr engine::Color kPurpleBackColor{0.694f, 0.404f, 1, 1};
 constexpr engine::Color kPurpleStripesColor{0.431f, 0.227f, 0.855f, 1};
@@ -286,9 +285,7 @@ engine::Coroutine UnlockScreen::StarBurstRoutine(std::string_view soundAsTheStar
     PlayEffect(*_starBurst);
     co_yield Seconds{kBurstToStarSeconds};
 
-    _star->transform().SetLocalScale(Uniform(0));
-    _star->gameObject().SetActive(true);
-    Scale(_star->transform(), Uniform(1), {.duration = kStarGrowSeconds, .ease = Ease::BackOut});
+    GrowIn(_star->gameObject(), kStarGrowSeconds, Ease::BackOut);
     if (soundAsTheStarGrows.empty()) {
         co_yield Seconds{kStarToBlingSeconds};
     } else {
@@ -299,13 +296,20 @@ engine::Coroutine UnlockScreen::StarBurstRoutine(std::string_view soundAsTheStar
     PlayEffect(*_starBling);
 }
 
+void UnlockScreen::GrowIn(const engine::Ref<engine::GameObject>& model, float seconds, Ease ease) {
+    if (!model) return;
+    model->SetActive(true);
+    model->transform().SetLocalScale(Uniform(0));
+    Scale(model->transform(), Uniform(1), {.duration = seconds, .ease = ease});
+}
+
 // The unlock reveals.
 
 void UnlockScreen::UnlockCharacter(const std::string& itemConfigId) {
     Clear();
     const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(itemConfigId);
     const std::optional<data::AssetData> model = _itemConfigModel->GetAsset(itemConfigId, "gameModelPrefabPath");
-    if (model) ShowPreview(std::string(kPrefabs) + model->value + std::string(kPrefabSuffix));
+    if (model) ShowPreview(std::string(kPrefabs) + PrizePrefab(model->value));
     if (_previewModel) {
         for (engine::Transform* child : _previewModel->transform().children()) {
             if ((_animator = child->gameObject().GetComponent<engine::Animator>())) break;
@@ -326,11 +330,7 @@ void UnlockScreen::AnimateCharacter() {
 
 engine::Coroutine UnlockScreen::AnimateCharacterRoutine() {
     engine::AudioManager::PlaySound(sounds::kUnlockTap);
-    if (_previewModel) {
-        _previewModel->SetActive(true);
-        _previewModel->transform().SetLocalScale(Uniform(0));
-        Scale(_previewModel->transform(), Uniform(1), {.duration = kCharacterGrowSeconds, .ease = Ease::SineOut});
-    }
+    GrowIn(_previewModel, kCharacterGrowSeconds, Ease::SineOut);
     if (_animator) {
         _animator->SetTrigger("Run");
         _animator->SetFloat("RunID", static_cast<float>(engine::Random().Range(0, kRunVariants)));
@@ -351,7 +351,7 @@ engine::Coroutine UnlockScreen::AnimateCharacterRoutine() {
 void UnlockScreen::UnlockPowerup(const std::string& itemGroupConfigID) {
     Clear();
     const std::optional<data::ItemGroupConfigData> group = _itemGroupConfigModel->GetGroup(itemGroupConfigID);
-    ShowPreview(std::string(kPrefabs) + itemGroupConfigID + std::string(kPrefabSuffix));
+    ShowPreview(std::string(kPrefabs) + PrizePrefab(itemGroupConfigID));
     engine::SetActive(_previewModel, false);
     _unlockSpecificAnim = &UnlockScreen::AnimatePowerup;
     Animate();
@@ -368,10 +368,7 @@ void UnlockScreen::AnimatePowerup() {
 
 engine::Coroutine UnlockScreen::AnimatePowerupRoutine() {
     co_yield Seconds{kPrizeDelaySeconds};
-    if (!_previewModel) co_return;
-    _previewModel->SetActive(true);
-    _previewModel->transform().SetLocalScale(Uniform(0));
-    Scale(_previewModel->transform(), Uniform(1), {.duration = kPrizeGrowSeconds, .ease = Ease::BackOut});
+    GrowIn(_previewModel, kPrizeGrowSeconds, Ease::BackOut);
 }
 
 void UnlockScreen::UnlockBonusCurrency(data::CurrencyKey type, int amount) {

@@ -9,6 +9,7 @@
 #include "data/economy/currency_key.h"
 #include "data/economy/economy_signals.h"
 #include "engine/animation/tween.h"
+#include "screens/reveals/gift_content.h"
 #include "util/routines/routine.h"
 
 namespace glitzway::engine {
@@ -113,6 +114,8 @@ private:
     /// The star behind a revealed prize: the burst, the star growing in, and the bling once it has settled. A sound
     /// given plays while the star grows.
     engine::Coroutine StarBurstRoutine(std::string_view soundAsTheStarGrows);
+    /// Shows a model growing from nothing to its own size; a prize without a model shows nothing.
+    static void GrowIn(const engine::Ref<engine::GameObject>& model, float seconds, engine::Ease ease);
     void PlayUnlockSpecificAnimation();
     void AnimateCharacter();
     engine::Coroutine AnimateCharacterRoutine();
@@ -127,13 +130,12 @@ private:
     void AnimateGift();
     engine::Coroutine AnimateGiftRoutine();
     engine::Coroutine OpenGiftRoutine();
-    engine::Coroutine CountDoubleRoutine(data::GameElementData reward);
-    /// A state value or a currency item, which the video's own credit does not pay.
-    bool IsPaidByThisScreen(const data::GameElementData& reward) const;
-    /// The amount that a count-up doubles: the element's value, or the configured quantity of an item.
-    int CountedAmount(const data::GameElementData& reward) const;
-    /// The currency's name in the singular or the plural of the amount that the name shows.
-    void NameCurrency(int amount);
+    engine::Coroutine CountDoubleRoutine(int amount);
+    /// What a gift shows, with its item, if it is one, read from the catalogue.
+    GiftContent ContentOf(const data::GameElementData& gift) const;
+    /// The gift's name for an amount written as digits: "+1,000 Coins" as it is revealed, "+2000 Coins" as its doubling
+    /// counts; the currency in the singular or the plural of the amount shown.
+    void ShowAmount(const std::string& digits, int amount);
 
     engine::Ref<engine::Image> _background, _stripes, _glow, _gradient, _star;
     engine::Ref<engine::GameObject> _screen;
@@ -176,8 +178,6 @@ private:
     /// The content has a reveal object and an amount: a state value, a currency or a currency item.
     bool _giftRevealed = false;
     std::optional<data::GameElementData> _giftData;
-    int _defaultGedValue = 0;
-    std::string _textPrefix = "+", _textAmount = "0", _textSuffix;
     /// The currency that the gift's name counts, whose name follows the amount shown; none for a progress value.
     std::optional<data::CurrencyKey> _giftCurrency;
 };
