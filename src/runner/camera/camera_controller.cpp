@@ -1,5 +1,6 @@
 #include "runner/camera/camera_controller.h"
 
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/resources/resources.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
@@ -8,6 +9,7 @@
 #include "runner/powerups/powerup_manager.h"
 #include "runner/track/segment_builder.h"
 #include "runner/track/track.h"
+#include "runner/world/obstacle.h"
 #include "runner/world/waypoint.h"
 
 namespace glitzway::runner {
@@ -35,8 +37,10 @@ constexpr float kDeathTurnRate = 2;
 /// Each second, the death view drifts this share of the way that it had to the runner at the fall...
 constexpr float kDeathDriftShare = 0.05f;
 /// ...and stops this far from where it looks, so that it never runs into the paparazzi gloating over the runner, nor
-/// into the runner, however long the offer or the result stays up.
+/// into the runner, however long the offer or the result stays up; or where an obstacle would come too near.
 constexpr float kNearestDeathView = 2.5f;
+/// Nothing comes nearer to a lens at rest than this, with room for the overshoot of the move that brings it there.
+constexpr float kLensClearance = 0.45f;
 
 std::string_view LightingOf(TrackSegmentZone zone) {
     switch (zone) {
@@ -114,6 +118,18 @@ void CameraController::AttachCameraToMover() {
     Attach(*cameraMover, 0, kMoverFieldOfView);
 }
 
+float CameraController::RiseClearOfObstacles(Vec3 place) {
+    float rise = 0;
+    for (const auto& obstacle : engine::FindObjectsOfType<Obstacle>()) {
+        for (const auto& part : obstacle->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+            const engine::Bounds box = part->bounds();
+            if (glm::distance(box.ClosestPoint(place), place) >= kLensClearance) continue;
+            rise = std::max(rise, box.max().y + kLensClearance - place.y);
+        }
+    }
+    return rise;
+}
+
 void CameraController::OnStartRun() {
     gameCamera->transform().SetParent(cameraMover);
     _updater.Set({this, &CameraController::LerpFromIntro});
@@ -185,8 +201,9 @@ void CameraController::RotateTowardVisualUpdater() {
     const Vec3 target = model.position() + model.up() * kDeathLookHeight;
     const engine::Quat facing = engine::LookRotation(target - cameraMover->position());
     cameraMover->SetRotation(engine::Lerp(cameraMover->rotation(), facing, kDeathTurnRate * seconds));
-    if (glm::distance(target, cameraMover->position()) > kNearestDeathView) {
-        cameraMover->Translate(_deathDrift * seconds);
+    const Vec3 next = cameraMover->position() + _deathDrift * seconds;
+    if (glm::distance(target, next) > kNearestDeathView && RiseClearOfObstacles(next) == 0) {
+        cameraMover->SetPosition(next);
     }
 }
 

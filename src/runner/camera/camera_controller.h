@@ -38,6 +38,9 @@ public:
     /// Looks back from the socket, through a long lens, until the run starts.
     void AttachCameraToIntro(engine::Transform& socket);
     void AttachCameraToMover();
+    /// How far a lens at `place` must rise to keep its clearance from every obstacle on the road: a camera that flies
+    /// down behind the runner must not come to rest in the bus or the gantry just passed.
+    static float RiseClearOfObstacles(engine::Vec3 place);
 
     engine::Ref<PlayerController> player;
     engine::Ref<engine::Camera> gameCamera;

@@ -21,7 +21,9 @@ using engine::Vec3;
 
 constexpr int kMagnetArmLayer = 2;
 
-// The beats of the show, in seconds.
+// The beats of the show, in seconds. The backdrop is whole by the end of the take-over, so that the street is only ever
+// seen from where the run's camera left it, which is clear of everything: a camera swinging round the runner would
+// pass through lamp posts, awnings and palms beside the road.
 constexpr float kTakeOver = 0.2f;
 constexpr float kSwingSeconds = 0.6f;
 constexpr float kBeforeCelebrating = 0.3f;
@@ -33,7 +35,6 @@ constexpr float kStripesTurnDegrees = 150;
 constexpr float kBannerRests = 1;
 constexpr float kBannerLeaves = 2;
 constexpr float kBannerSlideSeconds = 0.5f;
-constexpr float kBackdropFadeSeconds = 0.5f;
 constexpr float kRunnerStepSeconds = 0.4f;
 /// The camera swings round the middle of the runner, this high above the place where the runner stands at the end.
 constexpr float kSwingPivotHeight = 0.45f;
@@ -99,6 +100,7 @@ engine::Coroutine VictorySequence::PlayVictoryRoutine() {
     co_yield Seconds{kTakeOver};
 
     _uiHolder->SetActive(true);
+    _gameCamera->gameObject().SetActive(false);
     SwingRoundTheRunner();
     co_yield Seconds{kBeforeCelebrating};
 
@@ -127,9 +129,12 @@ void VictorySequence::TakeOverFromTheRun() {
     _gameCamera->gameObject().SetActive(true);
     const ObjectiveDescription& objective = GameRuntime::Runtime->currentObjective().description();
     _objectiveDescription->SetText(objective.Sentence(objective.threeStarAmount));
-    FadeIn(*_whiteBackground, {.duration = kBackdropFadeSeconds});
+    FadeIn(*_whiteBackground, {.duration = kTakeOver});
 
-    const engine::Transform& lens = _camController->gameCamera->transform();
+    const engine::Camera& runCamera = *_camController->gameCamera;
+    // The street keeps the light of the zone that the run was in.
+    _gameCamera->lighting = runCamera.lighting;
+    const engine::Transform& lens = runCamera.transform();
     transform().SetPosition(_camController->transform().position());
     _playerCamera->SetPosition(lens.position());
     _playerCamera->SetRotation(lens.rotation());
@@ -164,7 +169,6 @@ void VictorySequence::SwingRoundTheRunner() {
 }
 
 void VictorySequence::Celebrate() {
-    _gameCamera->gameObject().SetActive(false);
     for (const auto& effect : _winSfx) effect->Play();
     player->animator().SetTrigger("victory");
     player->animator().SetFloat("victorySelector", player->playerHasState(PlayerState::FLY));

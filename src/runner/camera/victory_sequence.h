@@ -36,7 +36,7 @@ private:
     engine::Ref<engine::GameObject> _uiHolder;
     engine::Ref<CameraController> _camController;
     engine::Ref<engine::Transform> _playerCamera;
-    /// Shows the street behind the runner, until the backdrop covers it.
+    /// Shows the street behind the runner from the run camera's place, in its light, until the backdrop covers it.
     engine::Ref<engine::Camera> _gameCamera;
     engine::Ref<engine::Transform> _playerTarget;
     engine::Ref<engine::Transform> _customCamTarget;

@@ -29,12 +29,26 @@ constexpr float kIdleBeforeRunEnd = 2.5f;
 
 /// The ground is probed this many times the body's overlap with the obstacle further back.
 constexpr float kProbeBackOff = 1.2f;
-const Vec3 kOnTheLens{0.05f, -0.24f, 0.25f};
+/// Where a runner thrown against the screen lands, from the lens: low enough that its face stays under the tip line.
+const Vec3 kOnTheLens{0.05f, -0.34f, 0.25f};
 /// The catch is filmed from behind the paparazzi, who stand where the chase left them until they pile in behind the
 /// runner: far enough back that the camera never flies into them, and looking down so little that the caught runner's
 /// face stays below the tip line.
 const Vec3 kCatchCameraOffset{0, 1.3f, -2.5f};
 const Vec3 kCatchCameraAngles{12, 356.4f, 1.44f};
+/// Where the catch camera looks, above the caught runner's feet: risen clear of an obstacle, it looks down that much
+/// more, so that the runner keeps its place in the picture.
+constexpr float kCatchLookHeight = 0.3f;
+
+/// The pose of the catch camera over the caught runner's model.
+std::pair<Vec3, engine::Quat> CatchShotOf(Vec3 model) {
+    const Vec3 place = model + kCatchCameraOffset;
+    const float rise = CameraController::RiseClearOfObstacles(place);
+    const float away = -kCatchCameraOffset.z;
+    const float drop = kCatchCameraOffset.y - kCatchLookHeight;
+    const float tilt = glm::degrees(std::atan2(drop + rise, away) - std::atan2(drop, away));
+    return {place + engine::kUp * rise, engine::FromEuler(kCatchCameraAngles + Vec3(tilt, 0, 0))};
+}
 
 std::string_view ObstacleToSound(DeathType type, bool isMale) {
     switch (type) {
@@ -138,8 +152,9 @@ float PlayerController::StageDeath(DeathType type) {
             return kSplatHold;
         case DeathType::CHASERS_CATCH: {
             const engine::TweenOptions zoom{.duration = kCatchZoomDuration, .ease = Ease::BackOut};
-            Tweens::Position(*camController->cameraMover, model + kCatchCameraOffset, zoom);
-            Tweens::Rotation(*camController->cameraMover, engine::FromEuler(kCatchCameraAngles), zoom);
+            const auto [place, turn] = CatchShotOf(model);
+            Tweens::Position(*camController->cameraMover, place, zoom);
+            Tweens::Rotation(*camController->cameraMover, turn, zoom);
             return kCatchHold;
         }
         default: return 0;

@@ -2,17 +2,20 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/input/screen.h"
 #include "engine/ui/ui_query.h"
 #include "runner/chasers/game_chaser_controller.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/hud/i_run_hud.h"
 #include "runner/objective/objective.h"
 #include "runner/player/empty_road_test.h"
+#include "runner/track/track.h"
 
 namespace glitzway::tests {
 namespace {
 
 using namespace runner;
+using engine::PixelSize;
 using engine::Rect;
 using engine::Vec3;
 using enum PlayerCommands;
@@ -23,19 +26,40 @@ constexpr float kClearance = 0.3f;
 /// The middle of the runner, above its feet.
 constexpr float kRunnerMiddle = 0.45f;
 constexpr std::string_view kTip = "The paparazzi are on your heels! Do not stumble again.";
+constexpr std::string_view kStarLabel = "STAR!";
+
+struct Placed {
+    std::string_view id;
+    /// From the runner to the obstacle's front. A moving obstacle sets off towards the runner when it nears.
+    float ahead;
+    /// Lanes to the right of the runner's.
+    int beside = 0;
+};
 
 struct Shot {
     std::string name;
     float seconds;
-    /// In the lane at this x, each obstacle's front this far ahead.
+    /// The runner's lane.
     float x = 0;
-    std::vector<std::pair<std::string_view, float>> obstacles;
-    bool victory = false;
+    std::vector<Placed> obstacles;
+    /// Star 1 reached on the way, or the third and with it the victory, after so many seconds.
+    int star = 0;
+    float starAt = 0;
+    /// The zone's level; on its own track, with the scenery beside the road, rather than on an empty road.
+    int level = 4;
+    bool onTheTrack = false;
+    /// Given to the runner after so many seconds.
+    std::vector<std::pair<float, PlayerCommands>> commands;
+    /// Thrown against the screen, the runner may come as near as the picture's start, and its face stays in it.
+    bool ontoTheLens = false;
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) {
     *out << shot.name;
 }
+
+/// Portrait at two densities, and the widest window the game opens.
+constexpr PixelSize kScreens[] = {{540, 960}, {1080, 1920}, {960, 960}};
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
@@ -54,14 +78,18 @@ std::optional<Rect> ScreenRectOf(const engine::Camera& camera, const engine::Bou
     return Rect{low, high - low};
 }
 
-/// The catch, the deaths and the victory, looked at frame by frame while a tip shows all the time.
-class Framing : public EmptyRoadTest, public testing::WithParamInterface<Shot> {
+/// The catch, the deaths and the victory, looked at frame by frame on each screen while a tip shows all the time.
+class Framing : public EmptyRoadTest, public testing::WithParamInterface<std::tuple<Shot, PixelSize>> {
 protected:
     void SetUp() override {
+        options.size = std::get<PixelSize>(GetParam());
+        level = shot().level;
         EmptyRoadTest::SetUp();
         _tipPlate = engine::GameObject::Find("Tips")->transform().Find("Wrapper/Banner/Plate");
         _chasers = engine::FindObjectOfType<GameChaserController>()->transform();
     }
+
+    static const Shot& shot() { return std::get<Shot>(GetParam()); }
 
     /// The topmost camera that draws the runner.
     static const engine::Camera& Filming() {
@@ -73,36 +101,63 @@ protected:
         throw std::runtime_error("no camera shows the runner");
     }
 
+    void Advance() {
+        if (!shot().onTheTrack) return Step();
+        driver().Step();
+    }
+
     void Look(int frame) {
         SCOPED_TRACE(fmt::format("frame {}", frame));
+        KeepClearOfEveryLens();
         const engine::Camera& camera = Filming();
-        const Vec3 lens = camera.transform().position();
-        for (engine::Transform* character : {&player().visual(), _chasers.get()}) {
-            for (const auto& part : character->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
-                if (!part->enabled() || !camera.cullingMask.Has(part->gameObject().layer())) continue;
-                const engine::Bounds box = part->bounds();
-                ASSERT_GE(glm::distance(box.ClosestPoint(lens), lens), kClearance)
-                    << "the lens is in " << part->gameObject().name() << " of " << character->gameObject().name();
-            }
+        const auto face =
+            player().visual().Find("Lean/Body/Hips/Torso/Head/Face")->gameObject().GetComponent<engine::MeshRenderer>();
+        for (const Vec3& point : {player().visual().position() + engine::kUp * kRunnerMiddle, face->bounds().center}) {
+            if (shot().ontoTheLens && point != face->bounds().center) continue;
+            const Vec3 seen = camera.WorldToViewportPoint(point);
+            ASSERT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+                << "the runner is out of the picture: " << seen.x << ", " << seen.y;
         }
-
-        const Vec3 middle = camera.WorldToViewportPoint(player().visual().position() + engine::kUp * kRunnerMiddle);
-        ASSERT_TRUE(middle.z > 0 && middle.x > 0 && middle.x < 1 && middle.y > 0 && middle.y < 1)
-            << "the runner is out of the picture: " << middle.x << ", " << middle.y;
 
         const std::optional<Rect> tip = engine::ScreenRectOf(_tipPlate->gameObject());
         if (!tip) return GameEventManager::Events->showTip(std::string(kTip));
         // The offer of a revive and the result dim the world and the tips alike.
         const HudState hud = IRunHud::instance->state();
         if (hud != HudState::RUN && hud != HudState::END_IDLE) return;
-        const auto face =
-            player().visual().Find("Lean/Body/Hips/Torso/Head/Face")->gameObject().GetComponent<engine::MeshRenderer>();
         if (const auto seen = ScreenRectOf(camera, face->bounds())) {
-            ASSERT_FALSE(Overlap(*seen, *tip)) << "the tip lies across the runner's face" << seen->min().y << " "
-                                               << seen->max().y << " tip " << tip->min().y;
+            ASSERT_FALSE(Overlap(*seen, *tip)) << "the tip lies across the runner's face, from " << seen->max().y
+                                               << " down to " << seen->min().y << ", under the tip at " << tip->min().y;
         }
-        for (const engine::VisibleText& text : engine::VisibleTexts()) {
-            ASSERT_FALSE(text.text == "STAR!" && Overlap(text.rect, *tip)) << "the star's label covers the tip";
+        KeepTheStarLabelApart(*tip);
+    }
+
+    /// Of every camera that draws the world, from the runner and the paparazzi to the obstacles and the street.
+    static void KeepClearOfEveryLens() {
+        const engine::Transform& runner = player().visual();
+        const std::vector<engine::Ref<engine::MeshRenderer>> parts = engine::FindObjectsOfType<engine::MeshRenderer>();
+        for (const auto& camera : engine::Camera::all()) {
+            if (camera->targetTexture) continue;
+            const Vec3 lens = camera->transform().position();
+            for (const auto& part : parts) {
+                if (!part->enabled() || !camera->cullingMask.Has(part->gameObject().layer())) continue;
+                const bool thrown = shot().ontoTheLens && part->transform().IsChildOf(runner);
+                const float reach = glm::distance(part->bounds().ClosestPoint(lens), lens);
+                ASSERT_GE(reach, thrown ? camera->nearClip : kClearance)
+                    << "the lens of " << camera->gameObject().name() << " is in "
+                    << part->transform().parent()->gameObject().name() << "/" << part->gameObject().name();
+            }
+        }
+    }
+
+    static void KeepTheStarLabelApart(const Rect& tip) {
+        const std::vector<engine::VisibleText> texts = engine::VisibleTexts();
+        for (const engine::VisibleText& label : texts) {
+            if (label.text != kStarLabel) continue;
+            ASSERT_FALSE(Overlap(label.rect, tip)) << "the star's label covers the tip";
+            for (const engine::VisibleText& other : texts) {
+                if (&other == &label || other.rect.size.x <= 0) continue;
+                ASSERT_FALSE(Overlap(label.rect, other.rect)) << "the star's label covers \"" << other.text << '"';
+            }
         }
     }
 
@@ -110,28 +165,76 @@ protected:
     engine::Ref<engine::Transform> _chasers;
 };
 
-TEST_P(Framing, KeepsTheLensOutOfEveryCharacterTheRunnerInThePictureAndTheTipOffItsFace) {
-    const Shot& shot = GetParam();
-    if (shot.x != 0) Command(shot.x > 0 ? TURN_RIGHT : TURN_LEFT);
-    for (auto [id, ahead] : shot.obstacles) PlaceObstacle(id, shot.x, ahead);
-    if (shot.victory) GameEventManager::Events->objectiveStarReached(Objective::kAllStars);
-    const int frames = static_cast<int>(shot.seconds * engine::Time::kStepsPerSecond);
+TEST_P(Framing, KeepsEveryLensClearTheRunnerInThePictureAndTheTipAndTheStarOffItsFaceAndEachOther) {
+    if (shot().onTheTrack) {
+        for (const auto& segment : Track::instance->segments()) segment.rootObject->gameObject().SetActive(true);
+    }
+    if (shot().x != 0) Command(shot().x > 0 ? TURN_RIGHT : TURN_LEFT);
+    for (auto [id, ahead, beside] : shot().obstacles) PlaceObstacle(id, shot().x + beside, ahead).Initialize();
+    const auto now = [](int frame, float seconds) {
+        return frame == static_cast<int>(seconds * engine::Time::kStepsPerSecond);
+    };
+    const int frames = static_cast<int>(shot().seconds * engine::Time::kStepsPerSecond);
     for (int frame = 0; frame < frames && !HasFatalFailure(); ++frame) {
+        if (shot().star != 0 && now(frame, shot().starAt)) GameEventManager::Events->objectiveStarReached(shot().star);
+        for (auto [seconds, command] : shot().commands) {
+            if (now(frame, seconds)) Command(command);
+        }
         Look(frame);
-        Step();
+        Advance();
     }
 }
 
+std::vector<Shot> Shots() {
+    return {
+        {"TheCatch", 6, 0, {{"City_Cones", 2}, {"City_Cones", 12}}},
+        {"TheCatchInTheRightLane", 6, 1, {{"City_Cones", 4}, {"City_Cones", 14}}},
+        {"TheCatchOnThePromenade", 6, 0, {{"Promenade_LifeRings", 2}, {"Promenade_LifeRings", 12}}, 0, 0, 30},
+        {"TheCatchInTheStudios", 6, -1, {{"Studios_Hurdle", 4}, {"Studios_Hurdle", 14}}, 0, 0, 55},
+        {"TheCatchInMonsterCity", 6, 0, {{"MonsterCity_Rubble", 2}, {"MonsterCity_Rubble", 12}}, 0, 0, 80},
+        // Bumped back off the bus's side into the lane beside it.
+        {"TheCatchAgainstABusSide",
+         6,
+         0,
+         {{"City_Cones", 2}, {"City_Bus", 8, 1}},
+         0,
+         0,
+         4,
+         false,
+         {{1.3f, TURN_RIGHT}}},
+        // Long enough for the offer of a revive to run out, and for the result to stay up.
+        {"ADeathAtABarrier", 25, 0, {{"City_Barrier", 6}}},
+        // Still rolling out from under a gantry, which then stands in the camera's way down to the fallen runner.
+        {"ADeathRollingOutFromUnderAGantry",
+         6,
+         0,
+         {{"City_Cones", 2}, {"City_Gantry", 10}, {"City_Cones", 12.5f}},
+         0,
+         0,
+         4,
+         false,
+         {{1.2f, ROLL}}},
+        {"ADeathAgainstABus", 6, 1, {{"City_Bus", 6}}},
+        {"ADeathAgainstAPosterColumn", 6, 0, {{"City_PosterColumn", 6}}},
+        {"ASlideUnderAGantryInTheLeftLane", 8, -1, {{"City_Gantry", 6}}},
+        {"ASlideUnderAFallingBoom", 8, 0, {{"City_BoomGate", 20}}},
+        // The taxi drives into the runner, who is thrown onto the screen.
+        {"ASplatByATaxi", 8, 0, {{"City_Taxi", 30}}, 0, 0, 4, false, {}, true},
+        {"TheFirstStar", 3, 0, {}, 1},
+        {"TheVictory", 5, 0, {}, Objective::kAllStars},
+        {"TheVictoryInTheCityInTheLeftLane", 4, -1, {}, Objective::kAllStars, 1, 4, true},
+        {"TheVictoryOnThePromenadeInTheRightLane", 4, 1, {}, Objective::kAllStars, 1, 30, true},
+        {"TheVictoryInMonsterCity", 4, 0, {}, Objective::kAllStars, 1, 80, true},
+    };
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<Shot, PixelSize>>& test) {
+    const PixelSize size = std::get<PixelSize>(test.param);
+    return fmt::format("{}At{}x{}", std::get<Shot>(test.param).name, size.x, size.y);
+}
+
 INSTANTIATE_TEST_SUITE_P(Presentations, Framing,
-                         testing::ValuesIn<std::vector<Shot>>({
-                             {"TheCatch", 6, 0, {{"City_Cones", 2}, {"City_Cones", 12}}},
-                             {"TheCatchInTheRightLane", 6, 1, {{"City_Cones", 4}, {"City_Cones", 14}}},
-                             // Long enough for the offer of a revive to run out, and for the result to stay up.
-                             {"ADeathAtABarrier", 25, 0, {{"City_Barrier", 6}}},
-                             {"ASlideUnderAGantryInTheLeftLane", 8, -1, {{"City_Gantry", 6}}},
-                             {"TheVictory", 5, 0, {}, true},
-                         }),
-                         [](const auto& test) { return test.param.name; });
+                         testing::Combine(testing::ValuesIn(Shots()), testing::ValuesIn(kScreens)), NameOf);
 
 }  // namespace
 }  // namespace glitzway::tests

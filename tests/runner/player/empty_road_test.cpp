@@ -36,7 +36,7 @@ void SetObjective(const ObjectiveDescription& objective) {
 }
 
 void EmptyRoadTest::SetUp() {
-    LoadLevel(driver(), 4);
+    LoadLevel(driver(), level);
     driver().WaitUntil(&PlayerController::CanControl, "the run to start");
     Fetch<data::CurrencyStateModel>()->IncreaseCurrency("HARD", 100);
     SetObjective({});

@@ -45,6 +45,8 @@ protected:
     /// Waits for the death to play out, and revives the runner on a cleared road.
     void Revive();
 
+    /// Whose zone, pursuers and tips the run has: set it before `SetUp`.
+    int level = 4;
     int stumbles = 0;
     int jumpedOver = 0;
     int rolledUnder = 0;
