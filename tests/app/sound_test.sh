@@ -1,10 +1,18 @@
 #!/bin/bash
-# Plays the run of pile_ups.drive, mixed as for the speakers, and fails when the mix reaches -1 dBFS anywhere, or when
-# it is too quiet to have been heard at all. Leaves the mix in the build folder, to be heard and measured.
+# Measures the mix twice: as the drive tool renders the run of pile_ups.drive, and as the real program sends it to its
+# sound device, through the sound library's wave back end (tools/soak/speakers.sh). Fails when either reaches -1 dBFS
+# anywhere or is too quiet to have been heard, or when the two disagree on the peak by more than 2 dB. Leaves both in
+# the build folder, to be heard and measured.
 set -eu
 build=$1
+here=$(dirname "$0")
 mix=$build/pile_ups.wav
-"$build/glitzway-drive" --sound "$mix" "$(dirname "$0")/sound/pile_ups.drive" >/dev/null
+# The real program plays in real time, meanwhile.
+heard=$(mktemp)
+bash "$here/../../tools/soak/speakers.sh" "$build" "$build/speakers.wav" >"$heard" 2>&1 &
+device=$!
+trap 'kill $device 2>/dev/null; rm -f "$heard"' EXIT
+"$build/glitzway-drive" --sound "$mix" "$here/sound/pile_ups.drive" >/dev/null
 stats=$(sox "$mix" -n stats 2>&1)
 echo "$stats"
 peak=$(awk '/^Pk lev dB/ { print $4 }' <<<"$stats")
@@ -15,4 +23,13 @@ awk -v peak="$peak" -v loudness="$loudness" -v seconds="$seconds" 'BEGIN {
     if (peak >= -1) { print "the mix peaks at " peak " dBFS, at or over -1"; exit 1 }
     if (loudness < -30) { print "the mix is only " loudness " dB RMS"; exit 1 }
     print "peak " peak " dBFS, " loudness " dB RMS over " seconds " s"
+}'
+
+wait $device || { cat "$heard"; exit 1; }
+cat "$heard"
+awk -v rendered="$peak" -v heard="$(awk '/^Pk lev dB/ { print $4 }' "$heard")" 'BEGIN {
+    if (rendered - heard > 2 || heard - rendered > 2) {
+        print "the drive tool renders a peak of " rendered " dBFS, the device gets " heard; exit 1
+    }
+    print "the drive tool and the device agree on the peak: " rendered " and " heard " dBFS"
 }'
