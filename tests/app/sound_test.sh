@@ -7,12 +7,15 @@ set -eu
 build=$1
 here=$(dirname "$0")
 mix=$build/pile_ups.wav
-# The real program plays in real time, meanwhile.
-heard=$(mktemp)
-bash "$here/../../tools/soak/speakers.sh" "$build" "$build/speakers.wav" >"$heard" 2>&1 &
-device=$!
-trap 'kill $device 2>/dev/null; rm -f "$heard"' EXIT
-"$build/glitzway-drive" --sound "$mix" "$here/sound/pile_ups.drive" >/dev/null
+# The drive tool renders its run meanwhile, since the real program plays in real time.
+rendered=$(mktemp)
+"$build/glitzway-drive" --sound "$mix" "$here/sound/pile_ups.drive" >"$rendered" 2>&1 &
+drive=$!
+trap 'kill $drive 2>/dev/null || true; rm -f "$rendered"' EXIT
+heard=$(bash "$here/../../tools/soak/speakers.sh" "$build" "$build/speakers.wav") || { echo "$heard"; exit 1; }
+echo "$heard"
+wait $drive || { tail -20 "$rendered"; exit 1; }
+
 stats=$(sox "$mix" -n stats 2>&1)
 echo "$stats"
 peak=$(awk '/^Pk lev dB/ { print $4 }' <<<"$stats")
@@ -24,10 +27,7 @@ awk -v peak="$peak" -v loudness="$loudness" -v seconds="$seconds" 'BEGIN {
     if (loudness < -30) { print "the mix is only " loudness " dB RMS"; exit 1 }
     print "peak " peak " dBFS, " loudness " dB RMS over " seconds " s"
 }'
-
-wait $device || { cat "$heard"; exit 1; }
-cat "$heard"
-awk -v rendered="$peak" -v heard="$(awk '/^Pk lev dB/ { print $4 }' "$heard")" 'BEGIN {
+awk -v rendered="$peak" -v heard="$(awk '/^Pk lev dB/ { print $4 }' <<<"$heard")" 'BEGIN {
     if (rendered - heard > 2 || heard - rendered > 2) {
         print "the drive tool renders a peak of " rendered " dBFS, the device gets " heard; exit 1
     }

@@ -25,7 +25,7 @@ powerups=(4 2 3)
 
 work=$(mktemp -d)
 game=
-trap '[[ -n $game ]] && kill -KILL $game 2>/dev/null; rm -rf "$work"' EXIT
+trap 'if [[ -n $game ]]; then kill -KILL $game 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 data=$work/data log=$work/game.log
 
 # A save past the first levels' lessons, played into being by the drive tool, so that a run starts at once and goes
