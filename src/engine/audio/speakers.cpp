@@ -1,6 +1,5 @@
 #include "engine/audio/speakers.h"
 
-#include <array>
 #include <chrono>
 #include <vector>
 
@@ -12,11 +11,26 @@
 namespace glitzway::engine {
 namespace {
 
-/// A piece and the number queued: about 23 ms of sound between the mix and the output.
+/// The mix is made a piece at a time, about 6 ms of sound.
 constexpr int kPieceFrames = 256;
-constexpr int kPieces = 4;
-/// Well under a piece, so that the queue never runs dry while the thread sleeps.
+/// Well under a piece, so that a piece played is soon replaced.
 constexpr auto kPoll = std::chrono::milliseconds(2);
+/// The most that the queue grows to, about 190 ms of sound.
+constexpr std::size_t kMostPieces = 32;
+
+/// The frames that the output takes at a time with the library's defaults, where it does not say.
+constexpr int kUsualUpdateFrames = 1024;
+
+/// The output takes the sound an update at a time. The queue starts at that and a piece more, so that an update never
+/// takes it all: about 29 ms between the mix and the output, with the usual update.
+std::size_t FirstPieces(ALCdevice* device) {
+    ALCint frequency = 0;
+    ALCint refresh = 0;
+    alcGetIntegerv(device, ALC_FREQUENCY, 1, &frequency);
+    alcGetIntegerv(device, ALC_REFRESH, 1, &refresh);
+    const int update = refresh > 0 ? frequency / refresh : kUsualUpdateFrames;
+    return static_cast<std::size_t>((update + kPieceFrames - 1) / kPieceFrames + 1);
+}
 
 }  // namespace
 
@@ -62,9 +76,8 @@ void Speakers::Feed(int sampleRate) {
     ALuint source = 0;
     alGenSources(1, &source);
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    std::array<ALuint, kPieces> pieces{};
-    alGenBuffers(kPieces, pieces.data());
 
+    std::vector<ALuint> pieces;
     std::vector<float> piece(2 * kPieceFrames);
     const auto queue = [&](ALuint buffer) {
         _mix(piece);
@@ -72,7 +85,12 @@ void Speakers::Feed(int sampleRate) {
                      sampleRate);
         alSourceQueueBuffers(source, 1, &buffer);
     };
-    for (ALuint buffer : pieces) queue(buffer);
+    const auto lengthen = [&] {
+        pieces.emplace_back();
+        alGenBuffers(1, &pieces.back());
+        queue(pieces.back());
+    };
+    while (pieces.size() < FirstPieces(_output->device)) lengthen();
     alSourcePlay(source);
 
     while (!_isClosing) {
@@ -83,16 +101,20 @@ void Speakers::Feed(int sampleRate) {
             alSourceUnqueueBuffers(source, 1, &buffer);
             queue(buffer);
         }
-        // A queue that ran dry, when the machine was too busy to wake this thread, stops the source.
+        // A queue that ran dry stops the source: the machine was too busy to wake this thread in time. A longer one
+        // keeps it from happening again, for a little more delay.
         ALint state = AL_PLAYING;
         alGetSourcei(source, AL_SOURCE_STATE, &state);
-        if (state == AL_STOPPED) alSourcePlay(source);
+        if (state == AL_STOPPED) {
+            if (pieces.size() < kMostPieces) lengthen();
+            alSourcePlay(source);
+        }
         std::this_thread::sleep_for(kPoll);
     }
 
     alSourceStop(source);
     alDeleteSources(1, &source);
-    alDeleteBuffers(kPieces, pieces.data());
+    alDeleteBuffers(static_cast<ALsizei>(pieces.size()), pieces.data());
     alcSetThreadContext(nullptr);
 }
 

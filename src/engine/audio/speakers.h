@@ -10,7 +10,8 @@ namespace glitzway::engine {
 
 /// The machine's sound output, fed from a thread of its own with a stereo mix that a function makes a piece at a time,
 /// so that a frame that the game takes long over does not starve it. It keeps only a few pieces queued, which is all
-/// the delay it adds. Paused, it asks for nothing.
+/// the delay it adds, and a piece more each time that the output finds them gone, on a machine too busy to wake the
+/// thread in time. Paused, it asks for nothing.
 class Speakers {
 public:
     /// Fills its span with left and right samples in turn. It is called from the speakers' thread.
