@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/ui_query.h"
 #include "runner/chasers/game_chaser_controller.h"
 #include "runner/events/game_event_manager.h"
@@ -23,6 +24,9 @@ constexpr float kClearance = 0.3f;
 /// The middle of the runner, above its feet.
 constexpr float kRunnerMiddle = 0.45f;
 constexpr std::string_view kTip = "The paparazzi are on your heels! Do not stumble again.";
+constexpr float kRollFrom = 2.4f;
+/// More opaque than this, a prop hides what lies behind it.
+constexpr float kSeeThrough = 0.5f;
 
 struct Shot {
     std::string name;
@@ -31,6 +35,8 @@ struct Shot {
     float x = 0;
     std::vector<std::pair<std::string_view, float>> obstacles;
     bool victory = false;
+    /// Rolls under the first obstacle, from as far as the roll lesson asks it to.
+    bool roll = false;
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) {
@@ -39,6 +45,23 @@ void PrintTo(const Shot& shot, std::ostream* out) {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+}
+
+/// Whether the straight line between two points runs through a box.
+bool Crosses(Vec3 from, Vec3 to, const engine::Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float span = to[axis] - from[axis];
+        if (std::abs(span) < 1e-6f) {
+            if (from[axis] < box.min()[axis] || from[axis] > box.max()[axis]) return false;
+            continue;
+        }
+        float near = (box.min()[axis] - from[axis]) / span, far = (box.max()[axis] - from[axis]) / span;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave;
 }
 
 /// Where a box shows on the screen; none when some of it is behind the lens.
@@ -77,7 +100,9 @@ protected:
         SCOPED_TRACE(fmt::format("frame {}", frame));
         const engine::Camera& camera = Filming();
         const Vec3 lens = camera.transform().position();
-        for (engine::Transform* character : {&player().visual(), _chasers.get()}) {
+        std::vector<engine::Transform*> shown{&player().visual(), _chasers.get()};
+        for (const auto& prop : _props) shown.push_back(&prop->transform());
+        for (engine::Transform* character : shown) {
             for (const auto& part : character->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
                 if (!part->enabled() || !camera.cullingMask.Has(part->gameObject().layer())) continue;
                 const engine::Bounds box = part->bounds();
@@ -86,7 +111,15 @@ protected:
             }
         }
 
-        const Vec3 middle = camera.WorldToViewportPoint(player().visual().position() + engine::kUp * kRunnerMiddle);
+        const Vec3 runnerMiddle = player().visual().position() + engine::kUp * kRunnerMiddle;
+        for (const auto& prop : _props) {
+            const auto model = prop->transform().Find("Model")->gameObject().GetComponent<engine::MeshRenderer>();
+            ASSERT_FALSE(model->color.a > kSeeThrough && Crosses(lens, runnerMiddle, prop->selfCollider().bounds()))
+                << prop->gameObject().name() << " hides the runner";
+            ASSERT_FALSE(Is(PlayerState::DEAD) && model->color.a < 1) << "what the runner ran into fades";
+        }
+
+        const Vec3 middle = camera.WorldToViewportPoint(runnerMiddle);
         ASSERT_TRUE(middle.z > 0 && middle.x > 0 && middle.x < 1 && middle.y > 0 && middle.y < 1)
             << "the runner is out of the picture: " << middle.x << ", " << middle.y;
 
@@ -108,17 +141,26 @@ protected:
 
     engine::Ref<engine::Transform> _tipPlate;
     engine::Ref<engine::Transform> _chasers;
+    std::vector<engine::Ref<Obstacle>> _props;
 };
 
 TEST_P(Framing, KeepsTheLensOutOfEveryCharacterTheRunnerInThePictureAndTheTipOffItsFace) {
     const Shot& shot = GetParam();
     if (shot.x != 0) Command(shot.x > 0 ? TURN_RIGHT : TURN_LEFT);
-    for (auto [id, ahead] : shot.obstacles) PlaceObstacle(id, shot.x, ahead);
+    for (auto [id, ahead] : shot.obstacles) _props.emplace_back(PlaceObstacle(id, shot.x, ahead));
     if (shot.victory) GameEventManager::Events->objectiveStarReached(Objective::kAllStars);
     const int frames = static_cast<int>(shot.seconds * engine::Time::kStepsPerSecond);
+    bool rolling = false;
     for (int frame = 0; frame < frames && !HasFatalFailure(); ++frame) {
+        if (shot.roll && !rolling && _props.front()->selfCollider().bounds().min().z - position().z < kRollFrom) {
+            Command(ROLL);
+            rolling = true;
+        }
         Look(frame);
         Step();
+    }
+    if (shot.roll) {
+        EXPECT_EQ(rolledUnder, 1) << "the runner rolled under it";
     }
 }
 
@@ -130,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(Presentations, Framing,
                              {"ADeathAtABarrier", 25, 0, {{"City_Barrier", 6}}},
                              {"ASlideUnderAGantryInTheLeftLane", 8, -1, {{"City_Gantry", 6}}},
                              {"TheVictory", 5, 0, {}, true},
+                             {"ARollUnderTheLessonsWideBanner", 2, 0, {{"City_WideGantry", 6}}, false, true},
+                             {"ARollUnderAGantryInTheRightLane", 2, 1, {{"City_Gantry", 6}}, false, true},
+                             {"ARollUnderALightRig", 2, 0, {{"Studios_WideLightRig", 6}}, false, true},
                          }),
                          [](const auto& test) { return test.param.name; });
 
