@@ -2,6 +2,7 @@
 
 #include "runner/camera/animation_event_trigger.h"
 #include "runner/camera/camera_render_manager.h"
+#include "runner/camera/overhead_fade.h"
 #include "runner/camera/victory_sequence.h"
 #include "runner/chasers/game_chaser_controller.h"
 #include "runner/events/core_event_manager.h"
@@ -17,7 +18,7 @@ void RegisterRunnerTypes(engine::TypeRegistry& types) {
     RegisterTrackTypes(types);
     types.AddComponents<CoreEventManager, GameEventManager, GameRuntime>();
     types.AddComponents<PlayerController, PowerupManager, GameChaserController>();
-    types.AddComponents<CameraController, CamRenderSubscriber, AnimationEventTrigger, VictorySequence>();
+    types.AddComponents<CameraController, CamRenderSubscriber, AnimationEventTrigger, VictorySequence, OverheadFade>();
 }
 
 }  // namespace glitzway::runner

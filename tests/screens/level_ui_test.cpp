@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/drawing/raw_image.h"
+#include "engine/ui/ui_query.h"
 #include "monetization/adverts/advert_signals.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
@@ -35,6 +36,33 @@ namespace {
 using namespace runner;
 using tests::Fetch;
 using enum HudState;
+
+/// The gold of the portrait's frame, which shows through wherever its picture is empty.
+constexpr engine::Color kCardGold{1, 0.776f, 0.161f};
+constexpr float kSameColour = 0.08f;
+
+/// Of the middle of a rectangle, where a picture is drawn and the frame around it is not.
+template <typename Counts>
+float ShareOfMiddle(const engine::Rect& rect, Counts counts) {
+    int counted = 0, all = 0;
+    const engine::Vec2 from = rect.min() + rect.size * 0.2f, to = rect.max() - rect.size * 0.2f;
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+        for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x, ++all) counted += counts(x, y);
+    }
+    return all ? static_cast<float>(counted) / static_cast<float>(all) : 0;
+}
+
+float ShareOfCardGold(const engine::Bitmap& frame, const engine::Rect& rect) {
+    return ShareOfMiddle(rect, [&](int x, int y) {
+        return glm::distance(frame.At(x, y).ToColor().ToVec4(), kCardGold.ToVec4()) < kSameColour;
+    });
+}
+
+float ShareChanged(const engine::Bitmap& before, const engine::Bitmap& after, const engine::Rect& rect) {
+    return ShareOfMiddle(rect, [&](int x, int y) {
+        return glm::distance(before.At(x, y).ToColor().ToVec4(), after.At(x, y).ToColor().ToVec4()) >= kSameColour;
+    });
+}
 
 class LevelUITest : public tests::GameTest {
 protected:
@@ -219,6 +247,41 @@ TEST_F(LevelUITest, TheResultShowsTheStarPosingForItsOwnCameraInItsPortrait) {
         Play("tap Leave\nwait-scene Map");
     }
 }
+
+/// A result drawn in the first frame that the game ever draws, as when nobody has looked at the game until then.
+class ResultPortrait : public LevelUITest, public testing::WithParamInterface<RunResult> {};
+
+TEST_P(ResultPortrait, ShowsTheStarInTheFirstFrameEverDrawn) {
+    Enter();
+    if (GetParam() == RunResult::WIN) {
+        GameEventManager::Events->objectiveStarReached(Objective::kAllStars);
+    } else {
+        GetCaught();
+        Play("wait-text Keep rolling?");
+        hud().reviveScreen().SkipRevive();
+    }
+    Play(fmt::format("wait-text {}\nstep 100", GetParam() == RunResult::WIN ? "AWESOME" : "FAILED!"));
+    ASSERT_EQ(hud().state(), RUN_OVER);
+    engine::FrameRenderer& renderer = driver().Renderer();
+    renderer.Draw(renderer.hasGpu());
+    const engine::Bitmap taken = renderer.ReadPixels();
+    const auto portrait =
+        hud().transform().Find("RunEnd/Panel/Portrait/Picture")->gameObject().GetComponent<engine::RawImage>();
+    const engine::Rect picture = *engine::ScreenRectOf(portrait->gameObject());
+    EXPECT_LT(ShareOfCardGold(taken, picture), 0.5f) << "the portrait is an empty card";
+
+    // The same still without the star differs where she stands.
+    const auto camera = hud().transform().Find("RunEnd/PlayerCamera")->gameObject().GetComponent<engine::Camera>();
+    const engine::LayerMask everything = camera->cullingMask;
+    camera->cullingMask = ~engine::LayerMask::Only(PlayerController::player->visual().gameObject().layer());
+    camera->Render();
+    camera->cullingMask = everything;
+    renderer.Draw(renderer.hasGpu());
+    EXPECT_GT(ShareChanged(taken, renderer.ReadPixels(), picture), 0.1f) << "the star is not in it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ResultPortrait, testing::Values(RunResult::WIN, RunResult::LOSE),
+                         [](const auto& end) { return end.param == RunResult::WIN ? "Won" : "Lost"; });
 
 TEST_F(LevelUITest, TryingAgainShowsTheObjectiveFromItsStart) {
     Enter();

@@ -1,5 +1,8 @@
 #include "engine/graphics/camera.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/statics.h"
@@ -20,6 +23,7 @@ constexpr float kSmallestView = 1e-5f;
 
 struct Cameras {
     std::vector<Ref<Camera>> enabled;
+    std::vector<Ref<Camera>> awaitingFirstFrame;
     Lighting studio;
 };
 
@@ -85,8 +89,14 @@ void Camera::CopyFrom(const Camera& other) {
     transform().SetRotation(other.transform().rotation());
 }
 
-void Camera::Render() const {
-    if (FrameRenderer* renderer = FrameRenderer::current()) renderer->DrawToTexture(*this);
+void Camera::Render() {
+    if (FrameRenderer* renderer = FrameRenderer::current()) return renderer->DrawToTexture(*this);
+    std::vector<Ref<Camera>>& awaiting = Static<Cameras>().awaitingFirstFrame;
+    if (std::ranges::find(awaiting, Ref(this)) == awaiting.end()) awaiting.emplace_back(this);
+}
+
+std::vector<Ref<Camera>> Camera::TakeAwaitingFirstFrame() {
+    return std::exchange(Static<Cameras>().awaitingFirstFrame, {});
 }
 
 void Camera::BlendLighting(std::shared_ptr<Lighting> to, float seconds) {

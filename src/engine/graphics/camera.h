@@ -34,8 +34,11 @@ public:
 
     /// Takes over another camera's settings, target and place in the world.
     void CopyFrom(const Camera& other);
-    /// Draws into the target texture now, enabled or not. Does nothing without one, or while nothing draws the game.
-    void Render() const;
+    /// Draws into the target texture now, enabled or not; does nothing without one. While nothing draws the game yet,
+    /// the picture is taken before the first frame that is drawn, as the world then stands.
+    void Render();
+    /// Those that asked for a picture before any frame was drawn, once each; the list is emptied.
+    static std::vector<Ref<Camera>> TakeAwaitingFirstFrame();
 
     /// Moves from the present look to a new `lighting` over some seconds of game time.
     void BlendLighting(std::shared_ptr<Lighting> to, float seconds);

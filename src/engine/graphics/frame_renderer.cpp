@@ -49,6 +49,9 @@ bool FrameRenderer::hasGpu() const {
 
 void FrameRenderer::Draw(bool multisample) {
     Static<CurrentRenderer>().renderer = this;
+    for (const Ref<Camera>& camera : Camera::TakeAwaitingFirstFrame()) {
+        if (camera) DrawToTexture(*camera);
+    }
     auto& [painter, screen, cameras, lastFrame] = *_gpu;
     if (!screen->Matches(Screen::width(), Screen::height(), multisample)) {
         screen.emplace(Screen::width(), Screen::height(), multisample);

@@ -28,7 +28,7 @@ public:
     /// False under a software driver, where multisampling costs more than a frame can afford.
     bool hasGpu() const;
 
-    /// Draws a frame of the screen's present size.
+    /// Draws a frame of the screen's present size, after the pictures that cameras asked for before the first frame.
     void Draw(bool multisample);
     /// Draws one camera into its target texture.
     void DrawToTexture(const Camera& camera);

@@ -157,7 +157,7 @@ TEST_F(Drawing, AnEffectMixesInAPictureCapturedEarlier) {
     capture->CopyFrom(*camera);
     capture->SetEnabled(false);
     capture->targetTexture = std::make_shared<RenderTexture>(kSide, kSide);
-    capture->Render();  // Harmless before anything has been drawn.
+    capture->Render();  // Before anything has been drawn, so taken with the first frame.
     Draw();
     capture->Render();
     card->color = kGreen;

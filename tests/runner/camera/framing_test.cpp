@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/input/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/ui_query.h"
 #include "runner/chasers/game_chaser_controller.h"
 #include "runner/events/game_event_manager.h"
@@ -27,6 +28,10 @@ constexpr float kClearance = 0.3f;
 constexpr float kRunnerMiddle = 0.45f;
 constexpr std::string_view kTip = "The paparazzi are on your heels! Do not stumble again.";
 constexpr std::string_view kStarLabel = "STAR!";
+/// Where the runner rolls from, as far before an obstacle as the roll lesson asks it to.
+constexpr float kRollFrom = 2.4f;
+/// More opaque than this, a prop hides what lies behind it.
+constexpr float kSeeThrough = 0.5f;
 
 struct Placed {
     std::string_view id;
@@ -52,6 +57,8 @@ struct Shot {
     std::vector<std::pair<float, PlayerCommands>> commands;
     /// Thrown against the screen, the runner may come as near as the picture's start, and its face stays in it.
     bool ontoTheLens = false;
+    /// Rolls under the first obstacle, from as far as the roll lesson asks it to.
+    bool roll = false;
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) {
@@ -63,6 +70,23 @@ constexpr PixelSize kScreens[] = {{540, 960}, {1080, 1920}, {960, 960}};
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+}
+
+/// Whether the straight line between two points runs through a box.
+bool Crosses(Vec3 from, Vec3 to, const engine::Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float span = to[axis] - from[axis];
+        if (std::abs(span) < 1e-6f) {
+            if (from[axis] < box.min()[axis] || from[axis] > box.max()[axis]) return false;
+            continue;
+        }
+        float near = (box.min()[axis] - from[axis]) / span, far = (box.max()[axis] - from[axis]) / span;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave;
 }
 
 /// Where a box shows on the screen; none when some of it is behind the lens.
@@ -118,6 +142,7 @@ protected:
             ASSERT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
                 << "the runner is out of the picture: " << seen.x << ", " << seen.y;
         }
+        KeepThePropsOffTheRunner(camera);
 
         const std::optional<Rect> tip = engine::ScreenRectOf(_tipPlate->gameObject());
         if (!tip) return GameEventManager::Events->showTip(std::string(kTip));
@@ -149,6 +174,21 @@ protected:
         }
     }
 
+    /// While the runner runs, a prop that the lens passes over fades rather than hide it; once it has died, what it
+    /// ran into stays as it is, even where it drives on past the runner towards the lens.
+    void KeepThePropsOffTheRunner(const engine::Camera& camera) const {
+        const Vec3 lens = camera.transform().position();
+        const Vec3 runnerMiddle = player().visual().position() + engine::kUp * kRunnerMiddle;
+        const bool dead = Is(PlayerState::DEAD);
+        for (const auto& prop : _props) {
+            const auto model = prop->transform().Find("Model")->gameObject().GetComponent<engine::MeshRenderer>();
+            ASSERT_FALSE(dead && model->color.a < 1) << "what the runner ran into fades";
+            ASSERT_FALSE(!dead && model->color.a > kSeeThrough &&
+                         Crosses(lens, runnerMiddle, prop->selfCollider().bounds()))
+                << prop->gameObject().name() << " hides the runner";
+        }
+    }
+
     static void KeepTheStarLabelApart(const Rect& tip) {
         const std::vector<engine::VisibleText> texts = engine::VisibleTexts();
         for (const engine::VisibleText& label : texts) {
@@ -163,6 +203,7 @@ protected:
 
     engine::Ref<engine::Transform> _tipPlate;
     engine::Ref<engine::Transform> _chasers;
+    std::vector<engine::Ref<Obstacle>> _props;
 };
 
 TEST_P(Framing, KeepsEveryLensClearTheRunnerInThePictureAndTheTipAndTheStarOffItsFaceAndEachOther) {
@@ -170,18 +211,30 @@ TEST_P(Framing, KeepsEveryLensClearTheRunnerInThePictureAndTheTipAndTheStarOffIt
         for (const auto& segment : Track::instance->segments()) segment.rootObject->gameObject().SetActive(true);
     }
     if (shot().x != 0) Command(shot().x > 0 ? TURN_RIGHT : TURN_LEFT);
-    for (auto [id, ahead, beside] : shot().obstacles) PlaceObstacle(id, shot().x + beside, ahead).Initialize();
+    for (auto [id, ahead, beside] : shot().obstacles) {
+        Obstacle& placed = PlaceObstacle(id, shot().x + beside, ahead);
+        placed.Initialize();
+        _props.emplace_back(&placed);
+    }
     const auto now = [](int frame, float seconds) {
         return frame == static_cast<int>(seconds * engine::Time::kStepsPerSecond);
     };
     const int frames = static_cast<int>(shot().seconds * engine::Time::kStepsPerSecond);
+    bool rolling = false;
     for (int frame = 0; frame < frames && !HasFatalFailure(); ++frame) {
+        if (shot().roll && !rolling && _props.front()->selfCollider().bounds().min().z - position().z < kRollFrom) {
+            Command(ROLL);
+            rolling = true;
+        }
         if (shot().star != 0 && now(frame, shot().starAt)) GameEventManager::Events->objectiveStarReached(shot().star);
         for (auto [seconds, command] : shot().commands) {
             if (now(frame, seconds)) Command(command);
         }
         Look(frame);
         Advance();
+    }
+    if (shot().roll) {
+        EXPECT_EQ(rolledUnder, 1) << "the runner rolled under it";
     }
 }
 
@@ -220,6 +273,9 @@ std::vector<Shot> Shots() {
         {"ASlideUnderAFallingBoom", 8, 0, {{"City_BoomGate", 20}}},
         // The taxi drives into the runner, who is thrown onto the screen.
         {"ASplatByATaxi", 8, 0, {{"City_Taxi", 30}}, 0, 0, 4, false, {}, true},
+        {"ARollUnderTheLessonsWideBanner", 2, 0, {{"City_WideGantry", 6}}, 0, 0, 4, false, {}, false, true},
+        {"ARollUnderAGantryInTheRightLane", 2, 1, {{"City_Gantry", 6}}, 0, 0, 4, false, {}, false, true},
+        {"ARollUnderALightRig", 2, 0, {{"Studios_WideLightRig", 6}}, 0, 0, 4, false, {}, false, true},
         {"TheFirstStar", 3, 0, {}, 1},
         {"TheVictory", 5, 0, {}, Objective::kAllStars},
         {"TheVictoryInTheCityInTheLeftLane", 4, -1, {}, Objective::kAllStars, 1, 4, true},
