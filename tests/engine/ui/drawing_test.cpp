@@ -132,8 +132,9 @@ TEST_F(UiDrawing, AWrappedParagraphDoesNotEndOnAWordAlone) {
              // The first line may keep one word; a line in the middle may not.
              {"Fame level up!", "Fame level", "Fame / level up!"},
              {"Grab every coin on the boulevard", "Grab every coin", "Grab every coin / on the / boulevard"},
-             // The word before does not fit beside it.
+             // The word before does not fit beside it, or the lines are as even as they get.
              {"Meet the paparazzi!", "paparazzi!", "Meet the / paparazzi!"},
+             {"No more adverts!", "more adverts!", "No more / adverts!"},
              // Each paragraph keeps to its own lines; one that does not wrap is left as it is.
              {"Smile for the cameras! No, wait, run!\nAction!", "Smile for the cameras! No, wait,",
               "Smile for the cameras! No, / wait, run! / Action!"},

@@ -1,5 +1,6 @@
 #include "engine/ui/text/text_layout.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/base/text.h"
@@ -132,9 +133,10 @@ void TextLayout::KeepLastWordCompany(std::size_t line, float width) {
     if (moving == before.begin) return;
     const bool leavesWordAlone = LastWordBegin(before.begin, moving) == before.begin;
     if (leavesWordAlone && !StartsParagraph(before.begin)) return;
-    const Line joined = Measured(moving, last.end);
-    if (joined.width > width) return;
-    before = Measured(before.begin, moving);
+    const Line joined = Measured(moving, last.end), left = Measured(before.begin, moving);
+    const bool evensOut = std::abs(left.width - joined.width) < std::abs(before.width - last.width);
+    if (joined.width > width || !evensOut) return;
+    before = left;
     last = joined;
 }
 
