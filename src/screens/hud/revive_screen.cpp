@@ -16,8 +16,6 @@ namespace {
 /// The buy control sits in the middle, or to the left of the video.
 constexpr engine::Vec2 kBuyAlone{0, -286}, kBuyBesideVideo{-186, -286};
 constexpr float kMusicUnderOffer = 0.5f;
-/// A space that does not break keeps "star" from wrapping alone onto a line of its own.
-constexpr std::string_view kMissingMessage = "Only <color=#FFB400FF>{}</color> left to get to next\u00A0star";
 
 }  // namespace
 
@@ -49,7 +47,8 @@ void ReviveScreen::OnEnable() {
     LevelUI& hud = *LevelUI::instance();
     const GameRuntime& run = *GameRuntime::Runtime;
     _hardCurrencyCountText->SetText(std::to_string(hud.currencyState().GetCurrencyAmount(data::CurrencyKey::HARD)));
-    _bannerMessage->SetText(fmt::format(kMissingMessage, run.currentObjective().GetSegmentLeftMessage()));
+    _bannerMessage->SetText(fmt::format("Only <color=#FFB400FF>{}</color> left to get to next star",
+                                        run.currentObjective().GetSegmentLeftMessage()));
     videoReward->gameObject().SetActive(false);
     _reviveButton->SetAnchoredPosition(kBuyAlone);
     videoReady = false;

@@ -1,3 +1,4 @@
+#include "engine/base/text.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/image.h"
@@ -37,6 +38,26 @@ protected:
         layout.Arrange(text, Font::Default()->metrics(), format, box);
         return layout;
     }
+
+    /// The lines as they read, " / " between them. A gap wider than a third of a space between letters is a space.
+    static std::string Lines(const TextLayout& layout) {
+        const float space = Font::Default()->metrics().Find(U' ')->advance * layout.size();
+        std::string lines;
+        const TextLayout::Letter* before = nullptr;
+        for (const TextLayout::Letter& letter : layout.letters()) {
+            if (before && letter.origin.y != before->origin.y) {
+                lines += " / ";
+            } else if (before &&
+                       letter.origin.x - before->origin.x - before->glyph->advance * layout.size() > space / 3) {
+                lines += ' ';
+            }
+            AppendCharacter(lines, char32_t(letter.glyph->code));
+            before = &letter;
+        }
+        return lines;
+    }
+
+    static float Width(std::string_view text) { return Arrange(text, {}).bounds().size.x; }
 
 private:
     QuadBatch _batch;
@@ -95,8 +116,38 @@ TEST_F(UiDrawing, TextWrapsAtSpacesThenShrinksThenSplitsWords) {
         EXPECT_LE(layout.bounds().size.x, box.x + 0.1f) << text << box.x;
         EXPECT_NEAR(layout.bounds().center().x, box.x / 2, 0.1f) << text << box.x;
     }
-    const auto width = [](std::string_view text) { return Arrange(text, {}).bounds().size.x; };
-    EXPECT_LT(width("AV"), width("A") + width("V") - 1) << "kerning";
+    EXPECT_LT(Width("AV"), Width("A") + Width("V") - 1) << "kerning";
+}
+
+TEST_F(UiDrawing, AWrappedParagraphDoesNotEndOnAWordAlone) {
+    struct Case {
+        std::string_view text;
+        /// The box is as wide as this text.
+        std::string_view widest;
+        std::string_view lines;
+    };
+    for (auto [text, widest, lines] : {
+             Case{"Smile for the cameras! No, wait, run!", "Smile for the cameras! No, wait,",
+                  "Smile for the cameras! No, / wait, run!"},
+             // The first line may keep one word; a line in the middle may not.
+             {"Fame level up!", "Fame level", "Fame / level up!"},
+             {"Grab every coin on the boulevard", "Grab every coin", "Grab every coin / on the / boulevard"},
+             // The word before does not fit beside it, or the lines are as even as they get.
+             {"Meet the paparazzi!", "paparazzi!", "Meet the / paparazzi!"},
+             {"No more adverts!", "more adverts!", "No more / adverts!"},
+             // Each paragraph keeps to its own lines; one that does not wrap is left as it is.
+             {"Smile for the cameras! No, wait, run!\nAction!", "Smile for the cameras! No, wait,",
+              "Smile for the cameras! No, / wait, run! / Action!"},
+             {"Lights\nAction!", "Action!", "Lights / Action!"},
+             // A space that does not break joins two words into one.
+             {"Only 5 left to get to next\u00A0star", "Only 5 left to get to next",
+              "Only 5 left to get / to next star"},
+             // A word split for want of room is not a word to move.
+             {"Go Paparazzi", "Paparaz", "Go / Paparaz / zi"},
+         }) {
+        const TextLayout layout = Arrange(text, {}, {Width(widest) + 1, 2000});
+        EXPECT_EQ(Lines(layout), lines) << text;
+    }
 }
 
 TEST_F(UiDrawing, TextReadsNestedColoursAndSurvivesBrokenInput) {

@@ -1,5 +1,6 @@
 #include "engine/ui/text/text_layout.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/base/text.h"
@@ -117,17 +118,50 @@ bool TextLayout::BreakLines(float width) {
         }
     }
     AddLine(begin, _items.size());
+    for (std::size_t line = 1; line < _lines.size(); ++line) {
+        const std::size_t end = _lines[line].end;
+        if (end == _items.size() || _items[end].code == U'\n') KeepLastWordCompany(line, width);
+    }
     return wholeWords;
 }
 
+void TextLayout::KeepLastWordCompany(std::size_t line, float width) {
+    Line &before = _lines[line - 1], &last = _lines[line];
+    const bool wrappedAtSpace = _items[last.begin - 1].code == U' ';
+    if (!wrappedAtSpace || LastWordBegin(last.begin, last.end) != last.begin) return;
+    const std::size_t moving = LastWordBegin(before.begin, before.end);
+    if (moving == before.begin) return;
+    const bool leavesWordAlone = LastWordBegin(before.begin, moving) == before.begin;
+    if (leavesWordAlone && !StartsParagraph(before.begin)) return;
+    const Line joined = Measured(moving, last.end), left = Measured(before.begin, moving);
+    const bool evensOut = std::abs(left.width - joined.width) < std::abs(before.width - last.width);
+    if (joined.width > width || !evensOut) return;
+    before = left;
+    last = joined;
+}
+
 void TextLayout::AddLine(std::size_t begin, std::size_t end) {
+    _lines.push_back(Measured(begin, end));
+}
+
+TextLayout::Line TextLayout::Measured(std::size_t begin, std::size_t end) const {
     Line line{begin, end};
     float pen = 0;
     for (std::size_t i = begin; i < end; ++i) {
         pen += _items[i].advance + (i > begin ? _items[i].lead : 0);
         if (_items[i].code != U' ') line.width = pen;
     }
-    _lines.push_back(line);
+    return line;
+}
+
+std::size_t TextLayout::LastWordBegin(std::size_t begin, std::size_t end) const {
+    while (end > begin && _items[end - 1].code == U' ') --end;
+    while (end > begin && _items[end - 1].code != U' ') --end;
+    return end;
+}
+
+bool TextLayout::StartsParagraph(std::size_t i) const {
+    return i == 0 || _items[i - 1].code == U'\n';
 }
 
 Vec2 TextLayout::Extent(const FontMetrics& font, const TextFormat& format) const {

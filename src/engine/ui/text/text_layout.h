@@ -30,8 +30,10 @@ struct TextFormat {
 };
 
 /// Breaks UTF-8 text into lines and places its letters in a box. It understands line breaks and nested
-/// `<color=#RRGGBB[AA]>` tags, and shows a question mark for a character that the font lacks. A block reaches as far
-/// above its capitals as below its last baseline, so centred capitals look centred. Reusing a layout allocates nothing.
+/// `<color=#RRGGBB[AA]>` tags, and shows a question mark for a character that the font lacks. A paragraph that wraps
+/// does not end on a word alone where the word before it fits beside it and evens the two lines out, unless that would
+/// leave a word alone in the middle of the paragraph. A block reaches as far above its capitals as below its last
+/// baseline, so centred capitals look centred. Reusing a layout allocates nothing.
 class TextLayout {
 public:
     struct Letter {
@@ -74,7 +76,15 @@ private:
     void Read(std::string_view text, const FontMetrics& font, const TextFormat& format);
     /// False when it had to split a word.
     bool BreakLines(float width);
+    /// Moves the last word of the line before a paragraph's last line down, where that line holds a word alone and
+    /// the two lines come closer in width.
+    void KeepLastWordCompany(std::size_t line, float width);
     void AddLine(std::size_t begin, std::size_t end);
+    Line Measured(std::size_t begin, std::size_t end) const;
+    /// Where the last word before `end` begins, or `begin` when there is only one.
+    std::size_t LastWordBegin(std::size_t begin, std::size_t end) const;
+    /// At the start of the text, or after a line break.
+    bool StartsParagraph(std::size_t i) const;
     Vec2 Extent(const FontMetrics& font, const TextFormat& format) const;
     void Place(const FontMetrics& font, const TextFormat& format, Vec2 box);
 
