@@ -11,8 +11,7 @@ void CharacterData::Describe(engine::Fields& fields) {
 
 CharacterData::Type CharacterData::TypeOf(const CharacterOffer& offer) {
     switch (offer.kind) {
-        case CharacterOffer::Kind::Currency:
-            return offer.currency == data::CurrencyKey::HARD ? Type::HARD : Type::SOFT;
+        case CharacterOffer::Kind::Currency: return offer.currency == data::CurrencyKey::HARD ? Type::HARD : Type::SOFT;
         case CharacterOffer::Kind::Collectable: return Type::COLLECTABLE;
         case CharacterOffer::Kind::RealMoney: return Type::IAP;
         case CharacterOffer::Kind::Login: return Type::FACEBOOK;
