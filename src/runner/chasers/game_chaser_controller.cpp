@@ -1,11 +1,16 @@
 #include "runner/chasers/game_chaser_controller.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_manager.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/collider.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
 #include "runner/sounds.h"
+#include "runner/world/obstacle.h"
 
 namespace glitzway::runner {
 
@@ -30,6 +35,33 @@ constexpr float kGloatHold = 1.1f;
 /// The pursuers pile in just after the camera has come down on the caught runner.
 constexpr float kPileInAfter = 1.03f;
 constexpr float kPileInSeconds = 0.2f;
+/// What they keep between themselves and a box they step aside from, for the swing of their arms and legs in the pose.
+constexpr float kSidestepMargin = 0.1f;
+
+/// The smallest shift across the road that takes every body out of every box that reaches up to its middle; none when
+/// no shift does. Low things such as cones they may stand among.
+float SidestepClearOf(const std::vector<engine::Bounds>& bodies, const std::vector<engine::Bounds>& boxes) {
+    const auto blocks = [](const engine::Bounds& box, const engine::Bounds& body) {
+        return box.max().y > body.center.y;
+    };
+    const auto clear = [&](float shift) {
+        return std::ranges::none_of(bodies, [&](engine::Bounds body) {
+            body.center.x += shift;
+            return std::ranges::any_of(boxes,
+                                       [&](const auto& box) { return blocks(box, body) && box.Intersects(body); });
+        });
+    };
+    std::vector<float> shifts{0};
+    for (const engine::Bounds& body : bodies) {
+        for (const engine::Bounds& box : boxes) {
+            shifts.push_back(box.max().x - body.min().x + kSidestepMargin);
+            shifts.push_back(box.min().x - body.max().x - kSidestepMargin);
+        }
+    }
+    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    const auto found = std::ranges::find_if(shifts, clear);
+    return found == shifts.end() ? 0 : *found;
+}
 
 }  // namespace
 
@@ -128,8 +160,40 @@ engine::Coroutine GameChaserController::ChasersStickInRoutine() {
     transform().SetParent(nullptr);
     co_yield engine::Seconds{kPileInAfter};
     _animator->SetTrigger("catchIn");
-    engine::Tweens::Position(transform(), _camMover->position() + _catchOffset, {.duration = kPileInSeconds});
-    engine::Tweens::Rotation(transform(), engine::FromEuler(kLeaningIn), {.duration = kPileInSeconds});
+    const engine::Quat leaning = engine::FromEuler(kLeaningIn);
+    // Beside a bus that the runner was bumped off, one of them would stand inside it.
+    engine::Tweens::Position(transform(), ClearOfObstacles(_camMover->position() + _catchOffset, leaning),
+                             {.duration = kPileInSeconds});
+    engine::Tweens::Rotation(transform(), leaning, {.duration = kPileInSeconds});
+}
+
+Vec3 GameChaserController::ClearOfObstacles(Vec3 place, const engine::Quat& turned) {
+    // Where each would stand, measured by putting them there for a moment.
+    const Vec3 was = transform().position();
+    const engine::Quat wasTurned = transform().rotation();
+    transform().SetPosition(place);
+    transform().SetRotation(turned);
+    std::vector<engine::Bounds> bodies;
+    for (const engine::Transform* group : transform().children()) {
+        for (const engine::Transform* pursuer : group->children()) {
+            std::optional<engine::Bounds> body;
+            for (const auto& part : pursuer->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+                const engine::Bounds bounds = part->bounds();
+                body = body ? engine::Bounds::FromMinMax(glm::min(body->min(), bounds.min()),
+                                                         glm::max(body->max(), bounds.max()))
+                            : bounds;
+            }
+            if (body) bodies.push_back(*body);
+        }
+    }
+    transform().SetPosition(was);
+    transform().SetRotation(wasTurned);
+    std::vector<engine::Bounds> boxes;
+    for (const engine::Ref<Obstacle>& obstacle : engine::FindObjectsOfType<Obstacle>()) {
+        boxes.push_back(obstacle->selfCollider().bounds());
+    }
+    place.x += SidestepClearOf(bodies, boxes);
+    return place;
 }
 
 void GameChaserController::SlideTo(Vec3 place, float seconds, Ease ease) {

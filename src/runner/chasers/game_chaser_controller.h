@@ -29,6 +29,8 @@ private:
     void OnPlayerHorribleDeath(DeathType kind);
     engine::Coroutine DeathSequence();
     engine::Coroutine ChasersStickInRoutine();
+    /// The place, stepped across the road as little as takes them, turned so, out of anything tall that stands there.
+    engine::Vec3 ClearOfObstacles(engine::Vec3 place, const engine::Quat& turned);
     void SlideTo(engine::Vec3 place, float seconds, engine::Ease ease);
 
     engine::Ref<engine::Transform> _camMover;

@@ -32,6 +32,8 @@ constexpr std::string_view kStarLabel = "STAR!";
 constexpr float kRollFrom = 2.4f;
 /// More opaque than this, a prop hides what lies behind it.
 constexpr float kSeeThrough = 0.5f;
+/// So long after the catch, the paparazzi have piled in round the runner.
+constexpr float kPiledInAfter = 1.3f;
 
 struct Placed {
     std::string_view id;
@@ -143,6 +145,7 @@ protected:
                 << "the runner is out of the picture: " << seen.x << ", " << seen.y;
         }
         KeepThePropsOffTheRunner(camera);
+        KeepThePaparazziOutOfTheProps(frame);
 
         const std::optional<Rect> tip = engine::ScreenRectOf(_tipPlate->gameObject());
         if (!tip) return GameEventManager::Events->showTip(std::string(kTip));
@@ -189,6 +192,28 @@ protected:
         }
     }
 
+    /// Where they have piled in round a caught runner, no paparazzo stands inside anything that reaches up to his
+    /// middle, such as a bus beside the runner; among cones he may.
+    void KeepThePaparazziOutOfTheProps(int frame) {
+        if (!Is(PlayerState::DEAD)) return;
+        if (!_deadFrom) _deadFrom = frame;
+        if (frame - *_deadFrom < kPiledInAfter * engine::Time::kStepsPerSecond) return;
+        for (const engine::Transform* pursuer : _chasers->GetChild(0)->children()) {
+            const auto parts = pursuer->gameObject().GetComponentsInChildren<engine::MeshRenderer>();
+            if (parts.empty()) continue;
+            engine::Bounds body = parts.front()->bounds();
+            for (const auto& part : parts) {
+                body = engine::Bounds::FromMinMax(glm::min(body.min(), part->bounds().min()),
+                                                  glm::max(body.max(), part->bounds().max()));
+            }
+            for (const auto& prop : _props) {
+                const engine::Bounds& box = prop->selfCollider().bounds();
+                ASSERT_FALSE(box.max().y > body.center.y && box.Intersects(body))
+                    << pursuer->gameObject().name() << " stands inside " << prop->gameObject().name();
+            }
+        }
+    }
+
     static void KeepTheStarLabelApart(const Rect& tip) {
         const std::vector<engine::VisibleText> texts = engine::VisibleTexts();
         for (const engine::VisibleText& label : texts) {
@@ -204,6 +229,7 @@ protected:
     engine::Ref<engine::Transform> _tipPlate;
     engine::Ref<engine::Transform> _chasers;
     std::vector<engine::Ref<Obstacle>> _props;
+    std::optional<int> _deadFrom;
 };
 
 TEST_P(Framing, KeepsEveryLensClearTheRunnerInThePictureAndTheTipAndTheStarOffItsFaceAndEachOther) {
@@ -255,6 +281,8 @@ std::vector<Shot> Shots() {
          4,
          false,
          {{1.3f, TURN_RIGHT}}},
+        // The same, further back along the bus, where the paparazzi pile in beside it.
+        {"TheCatchAlongABusSide", 6, 0, {{"City_Cones", 2}, {"City_Bus", 9, 1}}, 0, 0, 4, false, {{1.3f, TURN_RIGHT}}},
         // Long enough for the offer of a revive to run out, and for the result to stay up.
         {"ADeathAtABarrier", 25, 0, {{"City_Barrier", 6}}},
         // Still rolling out from under a gantry, which then stands in the camera's way down to the fallen runner.
