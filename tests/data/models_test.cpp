@@ -19,8 +19,10 @@ using Models = tests::DatabaseTest;
 
 TEST_F(Models, ParametersFallBackOnTheCallersDefault) {
     using Parameter = GeneralParameterConfigData;
-    seed.Add(Parameter{"whole", "int", "750"}).Add(Parameter{"broken", "int", "7.5"});
-    seed.Add(Parameter{"half", "float", "0.5"}).Add(Parameter{"off", "bool", "FALSE"});
+    seed.Add(Parameter{.id = "whole", .type = "int", .value = "750"})
+        .Add(Parameter{.id = "broken", .type = "int", .value = "7.5"});
+    seed.Add(Parameter{.id = "half", .type = "float", .value = "0.5"})
+        .Add(Parameter{.id = "off", .type = "bool", .value = "FALSE"});
     Boot();
     auto parameters = Get<GeneralParameterConfigModel>();
 
@@ -33,7 +35,7 @@ TEST_F(Models, ParametersFallBackOnTheCallersDefault) {
 }
 
 TEST_F(Models, ReloadOnlyWhenTheServerNamesThemAndKeepTheirRowsIfThatFails) {
-    seed.Add(TextConfigData{"1", "hello", "Salut", "fr"});
+    seed.Add(TextConfigData{.id = "1", .key = "hello", .value = "Salut", .lang = "fr"});
     Boot();
     auto texts = Get<TextConfigModel>();
     EXPECT_EQ(texts->GetText("hello"), std::nullopt);

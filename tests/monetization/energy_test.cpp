@@ -10,7 +10,7 @@ namespace {
 class Energy : public tests::DatabaseTest {
 protected:
     Energy() {
-        seed.Add(data::GeneralParameterConfigData{"EnergySystemMaxCharge", "int", "5"});
+        seed.Add(data::GeneralParameterConfigData{.id = "EnergySystemMaxCharge", .type = "int", .value = "5"});
         Start();
     }
 

@@ -51,8 +51,8 @@ TEST_F(Views, TheMoreAppsButtonAppearsOnceTheShelfHasLoaded) {
 }
 
 TEST_F(Views, TheEnergyCounterCountsDownAndCharges) {
-    AddRow(data::GeneralParameterConfigData{"EnergySystemMaxCharge", "int", "5"});
-    AddRow(data::GeneralParameterConfigData{"EnergySystemRechargeTime", "string", "3"});
+    AddRow(data::GeneralParameterConfigData{.id = "EnergySystemMaxCharge", .type = "int", .value = "5"});
+    AddRow(data::GeneralParameterConfigData{.id = "EnergySystemRechargeTime", .type = "string", .value = "3"});
     Show("Energy", R"({"EnergyCounterView": {"energyCounter": "Amount", "timerCounter": "Timer"},
                        "children": {"Amount": {"Text": {}}, "Timer": {"Text": {}}}})");
     EXPECT_THAT(Play("step 2\ntexts"), HasSubstr("Full"));

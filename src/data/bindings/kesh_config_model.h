@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 
 namespace glitzway::data {
@@ -18,14 +19,12 @@ struct BindingData {
     std::string ToString() const;
 };
 
-struct KESHConfigData {
+struct KESHConfigData : ConfigRow<KESHConfigData> {
     static constexpr std::string_view GetTableName() { return "kesh_config"; }
-    static constexpr bool IsBlob() { return false; }
 
     std::string id;
     std::vector<BindingData> bindings;
 
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 };

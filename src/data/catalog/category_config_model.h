@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 #include "data/records/asset_data.h"
 #include "data/records/game_element_data.h"
@@ -7,10 +8,8 @@
 
 namespace glitzway::data {
 
-struct CategoryConfigData {
+struct CategoryConfigData : ConfigRow<CategoryConfigData> {
     static constexpr std::string_view GetTableName() { return "category_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 #include "data/records/asset_data.h"
 #include "data/records/generic_property_data.h"
 
 namespace glitzway::data {
 
-struct CollectibleConfigData {
+struct CollectibleConfigData : ConfigRow<CollectibleConfigData> {
     static constexpr std::string_view GetTableName() { return "collectible_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 #include "data/records/store_info.h"
 
@@ -15,11 +16,9 @@ struct IAPData {
 };
 
 /// A product sold for real money.
-struct IAPConfigData {
+struct IAPConfigData : ConfigRow<IAPConfigData> {
     static constexpr std::string_view GetServerTableName() { return "IAP"; }
     static constexpr std::string_view GetTableName() { return "iap_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

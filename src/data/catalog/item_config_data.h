@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database/table_rows.h"
 #include "data/records/asset_data.h"
 #include "data/records/game_element_data.h"
 #include "data/records/generic_property_data.h"
@@ -10,10 +11,8 @@ enum class ItemType { Item, Currency, Reward, PackCost };
 void DescribeEnum(engine::EnumNames<ItemType>& names);
 
 /// Anything that can be bought or granted. Its id ends up in players' saves, so it must never be renamed.
-struct ItemConfigData {
+struct ItemConfigData : ConfigRow<ItemConfigData> {
     static constexpr std::string_view GetTableName() { return "item_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/catalog/item_config_data.h"
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 
 namespace glitzway::data {
@@ -11,10 +12,8 @@ class ItemConfigModel;
 enum class ItemGroupConfigType { Pack, Upgrades };
 void DescribeEnum(engine::EnumNames<ItemGroupConfigType>& names);
 
-struct ItemGroupConfigData {
+struct ItemGroupConfigData : ConfigRow<ItemGroupConfigData> {
     static constexpr std::string_view GetTableName() { return "item_group_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

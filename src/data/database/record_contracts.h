@@ -15,7 +15,8 @@ concept Record = std::semiregular<T> && engine::Described<T> && requires(const T
     { record.ToLogString() } -> std::convertible_to<std::string>;
 };
 
-/// One row of a table "<x>_config". `IsBlob` tells whether the server sends the row as base64.
+/// One row of a table "<x>_config". `IsBlob` tells whether the server sends the row as base64. A row has its `IsBlob`
+/// and `GetId` from `ConfigRow` (table_rows.h).
 template <class T>
 concept IConfigData = Record<T> && requires(const T& record) {
     { T::GetTableName() } -> std::convertible_to<std::string_view>;
@@ -29,7 +30,7 @@ concept IStateData = Record<T> && requires {
     { T::GetStateName() } -> std::convertible_to<std::string_view>;
 };
 
-/// One row of a table "<x>_state".
+/// One row of a table "<x>_state". A row has its `GetId` from `SharedRow` (table_rows.h).
 template <class T>
 concept ISharedData = Record<T> && requires(const T& record) {
     { T::GetTableName() } -> std::convertible_to<std::string_view>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database/table_rows.h"
 #include "data/records/asset_data.h"
 #include "data/records/game_element_data.h"
 #include "data/records/generic_property_data.h"
@@ -17,10 +18,8 @@ struct EventPrizeData {
 };
 
 /// A competition for a limited time, with levels and prizes of its own.
-struct EventConfigData {
+struct EventConfigData : ConfigRow<EventConfigData> {
     static constexpr std::string_view GetTableName() { return "event_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "data/database/table_rows.h"
 #include "data/models/shared_state_model.h"
 
 namespace glitzway::data {
 
 /// The player's standing in an event that they have joined.
-struct EventStateData {
+struct EventStateData : SharedRow<EventStateData> {
     static constexpr std::string_view GetTableName() { return "event_state"; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 
 namespace glitzway::data {
 
-struct GeneralParameterConfigData {
+struct GeneralParameterConfigData : ConfigRow<GeneralParameterConfigData> {
     static constexpr std::string_view GetTableName() { return "general_parameter_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

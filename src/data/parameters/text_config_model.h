@@ -1,15 +1,14 @@
 #pragma once
 
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 
 namespace glitzway::data {
 
 class SettingsStateModel;
 
-struct TextConfigData {
+struct TextConfigData : ConfigRow<TextConfigData> {
     static constexpr std::string_view GetTableName() { return "text_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/database/table_rows.h"
 #include "data/models/shared_state_model.h"
 #include "data/profile/social_state_data.h"
 #include "data/progress/progress_state_model.h"
@@ -23,9 +24,8 @@ struct SocialNetworkData {
 };
 
 /// A friend, as the server last sent them.
-struct RelationshipStateData {
+struct RelationshipStateData : SharedRow<RelationshipStateData> {
     static constexpr std::string_view GetTableName() { return "relationship_state"; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 
@@ -41,9 +41,8 @@ struct RelationshipStateData {
 };
 
 /// The friends' scores in one level.
-struct RelationshipScoreStateData {
+struct RelationshipScoreStateData : SharedRow<RelationshipScoreStateData> {
     static constexpr std::string_view GetTableName() { return "relationship_score_state"; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

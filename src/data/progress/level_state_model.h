@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database/table_rows.h"
 #include "data/models/shared_state_model.h"
 #include "data/records/game_element_data.h"
 #include "data/records/item_data.h"
@@ -8,9 +9,8 @@
 namespace glitzway::data {
 
 /// The best run of one level.
-struct LevelStateData {
+struct LevelStateData : SharedRow<LevelStateData> {
     static constexpr std::string_view GetTableName() { return "level_state"; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

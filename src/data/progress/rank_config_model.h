@@ -1,15 +1,14 @@
 #pragma once
 
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 #include "data/records/game_element_data.h"
 #include "data/records/generic_property_data.h"
 
 namespace glitzway::data {
 
-struct RankConfigData {
+struct RankConfigData : ConfigRow<RankConfigData> {
     static constexpr std::string_view GetTableName() { return "rank_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

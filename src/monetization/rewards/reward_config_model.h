@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/clock/i_reward_schedule.h"
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 #include "data/records/game_element_data.h"
 
@@ -12,10 +13,8 @@ enum class RewardType { Advent, Consecutive, NonConsecutive, Random, MysteryBox 
 void DescribeEnum(engine::EnumNames<RewardType>& names);
 
 /// A kind of reward: when it is due, and what multiplies it.
-struct RewardConfigData {
+struct RewardConfigData : data::ConfigRow<RewardConfigData> {
     static constexpr std::string_view GetTableName() { return "reward_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 #include "data/records/game_element_data.h"
 
 namespace glitzway::monetization {
 
 /// One prize of a kind of reward.
-struct RewardItemConfigData {
+struct RewardItemConfigData : data::ConfigRow<RewardItemConfigData> {
     static constexpr std::string_view GetTableName() { return "reward_item_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 #include "runner/config/segment_group.h"
 #include "runner/objective/objective_description.h"
@@ -20,10 +21,8 @@ struct WeightedItem {
 
 /// One level. Its id is its number, and "1" is the tutorial. Times are in seconds, and a range is drawn from afresh
 /// each time.
-struct LevelConfigData {
+struct LevelConfigData : data::ConfigRow<LevelConfigData, data::RowFormat::Blob> {
     static constexpr std::string_view GetTableName() { return "level_config"; }
-    static constexpr bool IsBlob() { return true; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const { return "LevelConfigData: id:" + id; }
     /// A row that reads but gives a run that cannot end is refused: one whose runner would stand still, or whose

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "data/database/table_rows.h"
 #include "data/models/single_row_config_model.h"
 
 namespace glitzway::runner {
 
 /// The order of the levels, the gates between them, and the ladder of fame.
-struct MapConfigData {
+struct MapConfigData : data::ConfigRow<MapConfigData, data::RowFormat::Blob> {
     /// A place on the map, from 1, and the id of the level there.
     struct LevelName {
         int First = 0;
@@ -19,8 +20,6 @@ struct MapConfigData {
     };
 
     static constexpr std::string_view GetTableName() { return "map_config"; }
-    static constexpr bool IsBlob() { return true; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

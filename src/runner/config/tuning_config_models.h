@@ -2,15 +2,14 @@
 
 #include <string>
 
+#include "data/database/table_rows.h"
 #include "data/models/single_row_config_model.h"
 
 namespace glitzway::runner {
 
 /// The constants of reviving, scoring and falling.
-struct CoreGameConfigData {
+struct CoreGameConfigData : data::ConfigRow<CoreGameConfigData> {
     static constexpr std::string_view GetTableName() { return "core_game_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 
@@ -46,10 +45,8 @@ struct GameConfigData : CoreGameConfigData {
     float shoesJumpDurationModifier = 0.4f;
 };
 
-struct PlayerControllerConfigData {
+struct PlayerControllerConfigData : data::ConfigRow<PlayerControllerConfigData> {
     static constexpr std::string_view GetTableName() { return "player_controller_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

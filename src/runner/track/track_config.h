@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 #include "runner/config/segment_group.h"
 #include "runner/world/absolute_marker.h"
@@ -88,10 +89,8 @@ struct SpawnerDescription {
 };
 
 /// A stretch of track. Positions count from the middle of its near end.
-struct TrackSegmentConfigData {
+struct TrackSegmentConfigData : data::ConfigRow<TrackSegmentConfigData, data::RowFormat::Blob> {
     static constexpr std::string_view GetTableName() { return "track_segment_config"; }
-    static constexpr bool IsBlob() { return true; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const { return "TrackSegmentConfigData: id:" + id; }
 
@@ -131,10 +130,8 @@ struct PropDescription {
 };
 
 /// The floor and the props that dress a segment.
-struct ScenerySetConfigData {
+struct ScenerySetConfigData : data::ConfigRow<ScenerySetConfigData, data::RowFormat::Blob> {
     static constexpr std::string_view GetTableName() { return "scenery_set_config"; }
-    static constexpr bool IsBlob() { return true; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const { return "ScenerySetConfigData: id:" + id; }
 

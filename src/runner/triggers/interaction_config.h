@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 #include "engine/types/fields.h"
 
@@ -36,10 +37,8 @@ struct InteractionDescription {
 /// "PlayerGround".
 using InteractionTable = std::map<std::string, InteractionDescription, std::less<>>;
 
-struct InteractionConfigData {
+struct InteractionConfigData : data::ConfigRow<InteractionConfigData, data::RowFormat::Blob> {
     static constexpr std::string_view GetTableName() { return "interaction_config"; }
-    static constexpr bool IsBlob() { return true; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const { return "InteractionConfigData"; }
 

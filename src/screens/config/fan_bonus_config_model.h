@@ -4,16 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "data/database/table_rows.h"
 #include "data/models/single_row_config_model.h"
 
 namespace glitzway::screens {
 
 /// What the fans say during a run, under which names, and the texts of the tips that runs choose by key. The fans'
 /// maps are keyed by the avatar's name: "Stache", "TeenGirl" or "Hipster".
-struct FanBonusConfigData {
+struct FanBonusConfigData : data::ConfigRow<FanBonusConfigData, data::RowFormat::Blob> {
     static constexpr std::string_view GetTableName() { return "fan_bonus_config"; }
-    static constexpr bool IsBlob() { return true; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const { return "FanBonusConfigData"; }
 

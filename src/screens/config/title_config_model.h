@@ -3,15 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "data/database/table_rows.h"
 #include "data/models/single_row_config_model.h"
 
 namespace glitzway::screens {
 
 /// What the player is called at each fame level, and a line about it. Both lists are read by the level, from 0.
-struct TitleConfigData {
+struct TitleConfigData : data::ConfigRow<TitleConfigData> {
     static constexpr std::string_view GetTableName() { return "title_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const { return "TitleConfigData"; }
 

@@ -3,15 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "data/database/table_rows.h"
 #include "data/models/config_model.h"
 
 namespace glitzway::social {
 
 /// A leaderboard of the game, and its id in one store's games service.
-struct LeaderboardConfigData {
+struct LeaderboardConfigData : data::ConfigRow<LeaderboardConfigData> {
     static constexpr std::string_view GetTableName() { return "leaderboard_config"; }
-    static constexpr bool IsBlob() { return false; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/database/table_rows.h"
 #include "data/models/shared_state_model.h"
 #include "data/records/generic_property_data.h"
 #include "engine/base/date_time.h"
@@ -28,9 +29,8 @@ enum class RequestStatus { Sent, Received, Claimed, Expired };
 void DescribeEnum(engine::EnumNames<RequestStatus>& names);
 
 /// A request from one player to a friend. Those made here go up with the next sync; those to the player come down.
-struct RequestStateData {
+struct RequestStateData : data::SharedRow<RequestStateData> {
     static constexpr std::string_view GetTableName() { return "request_state"; }
-    const std::string& GetId() const { return id; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
 

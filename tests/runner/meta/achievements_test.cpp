@@ -32,9 +32,12 @@ public:
 class AchievementsTest : public tests::DatabaseTest {
 protected:
     AchievementsTest() {
-        seed.Add(data::AchievementsConfigData{"1", "coins", "ACH_COINS", 10, "google"});
-        seed.Add(data::AchievementsConfigData{"2", "coins_ios", "ACH_COINS_IOS", 10, "ios"});
-        seed.Add(data::AchievementsConfigData{"3", "star", "ACH_STAR", 5, "google"});
+        seed.Add(data::AchievementsConfigData{
+            .id = "1", .name = "coins", .achievementId = "ACH_COINS", .progress = 10, .store = "google"});
+        seed.Add(data::AchievementsConfigData{
+            .id = "2", .name = "coins_ios", .achievementId = "ACH_COINS_IOS", .progress = 10, .store = "ios"});
+        seed.Add(data::AchievementsConfigData{
+            .id = "3", .name = "star", .achievementId = "ACH_STAR", .progress = 5, .store = "google"});
         BootManager();
     }
 

@@ -13,8 +13,9 @@ class InterstitialPacingTest : public tests::DatabaseTest {
 protected:
     engine::Injected<InterstitialChecker> Checker(int levelsFirst, int runsBetween) {
         using Parameter = data::GeneralParameterConfigData;
-        seed.Add(Parameter{"interstitialsAfterLevel", "int", std::to_string(levelsFirst)});
-        seed.Add(Parameter{"runtimeSessionsBetweenInterstitials", "int", std::to_string(runsBetween)});
+        seed.Add(Parameter{.id = "interstitialsAfterLevel", .type = "int", .value = std::to_string(levelsFirst)});
+        seed.Add(Parameter{
+            .id = "runtimeSessionsBetweenInterstitials", .type = "int", .value = std::to_string(runsBetween)});
         Boot();
         Get<MapConfigModel>();
         Get<PlayerStateModel>();
