@@ -1,5 +1,7 @@
 #include "social/game_services/games_service_buttons.h"
 
+#include <type_traits>
+
 #include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "presentation/sound/sound_manager.h"
@@ -7,54 +9,34 @@
 
 namespace glitzway::social {
 
-namespace {
+template <class TShowSignal>
+void GamesServiceButtonView<TShowSignal>::Describe(engine::Fields& fields) {
+    MainView::Describe(fields);
+    fields.Handler("OnClick", this, &GamesServiceButtonView::OnClick);
+}
 
-/// What the achievements and leaderboard buttons share. Answers whether the screen was asked for.
-template <class Signal>
-void PressGamesServiceButton(server::NetworkCheck& networkCheck, ISocialService& socialService, Signal& signal,
-                             bool isLeaderboard) {
-    if (!networkCheck.HasInternetConnection()) return networkCheck.ShowNoConnectionPopup();
+template <class TShowSignal>
+void GamesServiceButtonView<TShowSignal>::Inject(engine::Injector& inject) {
+    MainView::Inject(inject);
+    inject(_signal, _networkCheck, _socialService, _soundManager);
+}
+
+template <class TShowSignal>
+void GamesServiceButtonView<TShowSignal>::OnClick() {
+    constexpr bool isLeaderboard = std::is_same_v<TShowSignal, RequestShowLeaderboardSignal>;
+    engine::LogInfo(isLeaderboard ? "LeaderBoardButton.OnClick" : "AchievementsButton.OnClick");
+    _soundManager->PlayButtonClick();
+    if (!_networkCheck->HasInternetConnection()) return _networkCheck->ShowNoConnectionPopup();
     if (isLeaderboard) engine::LogInfo("PassedConnectionCheck");
-    if (socialService.IsAuthenticated()) {
+    if (_socialService->IsAuthenticated()) {
         if (isLeaderboard) engine::LogInfo("LeaderBoardButton.IsAuthenticated");
-        return signal.Dispatch();
+        return _signal->Dispatch();
     }
-    socialService.Authenticate();
-    if (engine::Application::platform() == engine::Platform::IOS) networkCheck.ShowNoSocialServicePopup();
+    _socialService->Authenticate();
+    if (engine::Application::platform() == engine::Platform::IOS) _networkCheck->ShowNoSocialServicePopup();
 }
 
-}  // namespace
-
-void AchievementsButtonView::Describe(engine::Fields& fields) {
-    MainView::Describe(fields);
-    fields.Handler("OnClick", this, &AchievementsButtonView::OnClick);
-}
-
-void AchievementsButtonView::Inject(engine::Injector& inject) {
-    MainView::Inject(inject);
-    inject(_signal, _networkCheck, _socialService, _soundManager);
-}
-
-void AchievementsButtonView::OnClick() {
-    engine::LogInfo("AchievementsButton.OnClick");
-    _soundManager->PlayButtonClick();
-    PressGamesServiceButton(*_networkCheck, *_socialService, *_signal, false);
-}
-
-void LeaderboardButtonView::Describe(engine::Fields& fields) {
-    MainView::Describe(fields);
-    fields.Handler("OnClick", this, &LeaderboardButtonView::OnClick);
-}
-
-void LeaderboardButtonView::Inject(engine::Injector& inject) {
-    MainView::Inject(inject);
-    inject(_signal, _networkCheck, _socialService, _soundManager);
-}
-
-void LeaderboardButtonView::OnClick() {
-    engine::LogInfo("LeaderBoardButton.OnClick");
-    _soundManager->PlayButtonClick();
-    PressGamesServiceButton(*_networkCheck, *_socialService, *_signal, true);
-}
+template class GamesServiceButtonView<RequestShowAchievementsSignal>;
+template class GamesServiceButtonView<RequestShowLeaderboardSignal>;
 
 }  // namespace glitzway::social

@@ -13,32 +13,29 @@ class NetworkCheck;
 
 namespace glitzway::social {
 
-/// Opens the games service's achievements. The first press only signs in; a later one opens them.
-class AchievementsButtonView : public core::MainView {
+/// A button that opens a screen of the store's games service. The first press only signs in; a later one asks for the
+/// screen with `TShowSignal`.
+template <class TShowSignal>
+class GamesServiceButtonView : public core::MainView {
 public:
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Injector& inject) override;
     void OnClick();
 
 private:
-    engine::Injected<RequestShowAchievementsSignal> _signal;
+    engine::Injected<TShowSignal> _signal;
     engine::Injected<server::NetworkCheck> _networkCheck;
     engine::Injected<ISocialService> _socialService;
     engine::Injected<presentation::SoundManager> _soundManager;
 };
 
-/// The same for the leaderboard.
-class LeaderboardButtonView : public core::MainView {
-public:
-    void Describe(engine::Fields& fields) override;
-    void Inject(engine::Injector& inject) override;
-    void OnClick();
+extern template class GamesServiceButtonView<RequestShowAchievementsSignal>;
+extern template class GamesServiceButtonView<RequestShowLeaderboardSignal>;
 
-private:
-    engine::Injected<RequestShowLeaderboardSignal> _signal;
-    engine::Injected<server::NetworkCheck> _networkCheck;
-    engine::Injected<ISocialService> _socialService;
-    engine::Injected<presentation::SoundManager> _soundManager;
-};
+/// Opens the achievements.
+class AchievementsButtonView : public GamesServiceButtonView<RequestShowAchievementsSignal> {};
+
+/// Opens the leaderboard.
+class LeaderboardButtonView : public GamesServiceButtonView<RequestShowLeaderboardSignal> {};
 
 }  // namespace glitzway::social
