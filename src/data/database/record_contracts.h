@@ -30,7 +30,7 @@ concept IStateData = Record<T> && requires {
     { T::GetStateName() } -> std::convertible_to<std::string_view>;
 };
 
-/// One row of a table "<x>_state". A row has its `GetId` from `SharedRow` (table_rows.h).
+/// One row of a table "<x>_state". A row has its `GetId` from `RowWithId` (table_rows.h).
 template <class T>
 concept ISharedData = Record<T> && requires(const T& record) {
     { T::GetTableName() } -> std::convertible_to<std::string_view>;

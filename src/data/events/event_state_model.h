@@ -6,7 +6,7 @@
 namespace glitzway::data {
 
 /// The player's standing in an event that they have joined.
-struct EventStateData : SharedRow<EventStateData> {
+struct EventStateData : RowWithId<EventStateData> {
     static constexpr std::string_view GetTableName() { return "event_state"; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;

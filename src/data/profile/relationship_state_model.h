@@ -24,7 +24,7 @@ struct SocialNetworkData {
 };
 
 /// A friend, as the server last sent them.
-struct RelationshipStateData : SharedRow<RelationshipStateData> {
+struct RelationshipStateData : RowWithId<RelationshipStateData> {
     static constexpr std::string_view GetTableName() { return "relationship_state"; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
@@ -41,7 +41,7 @@ struct RelationshipStateData : SharedRow<RelationshipStateData> {
 };
 
 /// The friends' scores in one level.
-struct RelationshipScoreStateData : SharedRow<RelationshipScoreStateData> {
+struct RelationshipScoreStateData : RowWithId<RelationshipScoreStateData> {
     static constexpr std::string_view GetTableName() { return "relationship_score_state"; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;

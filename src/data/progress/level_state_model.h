@@ -9,7 +9,7 @@
 namespace glitzway::data {
 
 /// The best run of one level.
-struct LevelStateData : SharedRow<LevelStateData> {
+struct LevelStateData : RowWithId<LevelStateData> {
     static constexpr std::string_view GetTableName() { return "level_state"; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;

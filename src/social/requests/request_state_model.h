@@ -29,7 +29,7 @@ enum class RequestStatus { Sent, Received, Claimed, Expired };
 void DescribeEnum(engine::EnumNames<RequestStatus>& names);
 
 /// A request from one player to a friend. Those made here go up with the next sync; those to the player come down.
-struct RequestStateData : data::SharedRow<RequestStateData> {
+struct RequestStateData : data::RowWithId<RequestStateData> {
     static constexpr std::string_view GetTableName() { return "request_state"; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
