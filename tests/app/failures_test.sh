@@ -1,6 +1,10 @@
 #!/bin/bash
 # Whatever keeps the game from starting ends it with one clear line and a failing status.
 set -u
+# Mounting the small disk below needs root: anyone else runs this as root of a user and mount namespace of its own.
+if [[ $EUID != 0 ]] && unshare --user --map-root-user --mount true 2>/dev/null; then
+    exec unshare --user --map-root-user --mount bash "$0" "$@"
+fi
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -38,7 +42,7 @@ cp "$build/glitzway" "$work"
 fails_with "cannot read the content" "$work/glitzway"
 
 # A first launch on a full disk says so on screen and on stderr, leaves nothing half-written, and starts normally once
-# there is room. Only root can mount the small disk, as CI can.
+# there is room.
 disk=$work/disk
 mkdir "$disk"
 if mount -t tmpfs -o size=2m tmpfs "$disk" 2>"$work/mount.txt"; then
@@ -50,14 +54,12 @@ if mount -t tmpfs -o size=2m tmpfs "$disk" 2>"$work/mount.txt"; then
         { echo "FAILED: a failed first launch did not tell the player on screen"; status=1; }
     leftovers=$(find "$disk" -name '*.new')
     [[ -n $leftovers ]] && echo "FAILED: a failed first launch left $leftovers" && status=1
-    mount -o remount,size=64m "$disk"
+    mount -t tmpfs -o remount,size=64m tmpfs "$disk"
     printf 'wait-scene Map\ndb-check 1 SELECT count(*) FROM db_version\n' >"$work/map.drive"
     said=$("$build/glitzway-drive" --data-dir "$disk/saves" "$work/map.drive" 2>&1) ||
         { echo "FAILED: no start once the disk had room: $said"; status=1; }
-elif [[ $EUID == 0 ]]; then
+else
     echo "FAILED: cannot mount a small tmpfs: $(cat "$work/mount.txt")"
     status=1
-else
-    echo "SKIPPED: a first launch on a full disk, which needs root to mount a small tmpfs"
 fi
 exit $status

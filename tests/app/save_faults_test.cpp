@@ -39,7 +39,7 @@ protected:
 
 TEST_F(SaveFaults, ThePlayerIsToldOnceWhenSavingFailsAndAgainOnlyAfterItHasWorked) {
     SmallDisk disk(kDiskBytes);
-    if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
+    ASSERT_EQ(disk.missing(), "");
     options.engine.dataFolder = disk.path() / "saves";
     ReachTheMap();
     EXPECT_THAT(Play("texts"), Not(HasSubstr("Not saved")));
@@ -70,7 +70,7 @@ TEST_F(SaveFaults, ThePlayerIsToldOnceWhenSavingFailsAndAgainOnlyAfterItHasWorke
 
 TEST_F(SaveFaults, AGameThatStartsOnAFullDiskPlaysOnTellsThePlayerAndKeepsWhatWasSaved) {
     SmallDisk disk(kDiskBytes);
-    if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
+    ASSERT_EQ(disk.missing(), "");
     options.engine.dataFolder = disk.path() / "saves";
     ReachTheMap();
     Play("step 60\nbalance SOFT");

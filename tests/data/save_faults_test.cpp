@@ -14,7 +14,7 @@ using engine::SaveFault;
 
 constexpr std::size_t kSmallDisk = 2 << 20;
 
-/// The data folder on a small disk of its own, which a test can fill or make read-only. Needs root, as CI has.
+/// The data folder on a small disk of its own, which a test can fill or make read-only.
 class SmallDisk : public tests::DatabaseTest {
 protected:
     SmallDisk() : _disk(kSmallDisk, dataFolder.path()) {
@@ -25,9 +25,7 @@ protected:
         runningEngine.reset();
     }
 
-    void SetUp() override {
-        if (!_disk.missing().empty()) GTEST_SKIP() << _disk.missing();
-    }
+    void SetUp() override { ASSERT_EQ(_disk.missing(), ""); }
 
     void Fill() { _disk.Fill(); }
     void Free() { _disk.Free(); }

@@ -9,9 +9,9 @@
 
 namespace glitzway::tests {
 
-/// A tmpfs of its own, mounted for one test, on which saves can run out of room or be refused. Mounting needs root,
-/// as CI is: elsewhere the disk says why it is missing and the test skips, while a mount that fails for root fails the
-/// test, since it should have worked.
+/// A tmpfs of its own, mounted for one test, on which saves can run out of room or be refused. Mounting needs root: a
+/// program run by anyone else is root of a user namespace of its own, made before main. A test whose disk is missing
+/// fails, saying why (`missing`).
 class SmallDisk {
 public:
     explicit SmallDisk(std::size_t bytes);
@@ -20,7 +20,7 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     ~SmallDisk();
 
-    /// Empty when the disk is mounted.
+    /// Empty when the disk is mounted, else why not.
     const std::string& missing() const { return _missing; }
     const std::filesystem::path& path() const { return _path; }
 

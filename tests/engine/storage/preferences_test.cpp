@@ -112,7 +112,7 @@ TEST_F(PreferencesTest, ADiskThatIsFullOrReadOnlyKeepsTheChangesUntilItCanBeWrit
         {[](auto& disk) { disk.SetReadOnly(true); }, [](auto& disk) { disk.SetReadOnly(false); }, SaveFault::ReadOnly}};
     for (const auto& [spoil, mend, fault] : cases) {
         tests::SmallDisk disk(1 << 20);
-        if (!disk.missing().empty()) GTEST_SKIP() << disk.missing();
+        ASSERT_EQ(disk.missing(), "");
         Restart(disk.path());
         Preferences::SetInt("launches", 1);
         ASSERT_TRUE(Preferences::Save());
