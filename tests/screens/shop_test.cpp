@@ -348,6 +348,36 @@ TEST_F(Shop, TheTutorialWalksFromTheMagnetToTheBackButtonAndPutsBothBack) {
     EXPECT_TRUE(Shown("Header/Back"));
 }
 
+TEST_F(Shop, TheTutorialAsksOnlyForALevelThePlayerCanBuyAndPraisesOnlyALevelBought) {
+    Unlock("upgrade.magnet");
+    UpgradeListItem& magnet = Row("upgrade.magnet");
+    const int price = magnet.nextUpgrade.costs.at(0).value;
+    Give("SOFT", price - 1 - Balance("SOFT"));
+    shop().TutorialModeOn();
+    ZefoShop::OpenShop();
+    Play("step 20");
+    EXPECT_FALSE(Shown("TutorialMask")) << "a level out of reach is not asked for";
+    EXPECT_FALSE(shop().tutorialMode());
+    ZefoShop::CloseShop();
+    Play("step 30");
+
+    Give("SOFT", 1);
+    shop().TutorialModeOn();
+    ZefoShop::OpenShop();
+    Play("step 20");
+    ASSERT_TRUE(Shown("TutorialMask/MagnetStep"));
+    Give("SOFT", -1);  // spent elsewhere while the lesson waits
+    Play("tap TutorialMask/" + magnet.gameObject().name() + "/Buy\nstep 100");
+    EXPECT_EQ(magnet.level, 0);
+    EXPECT_TRUE(Shown("TutorialMask/MagnetStep")) << "nothing bought, so still asked";
+    EXPECT_FALSE(Shown("TutorialMask/BackStep"));
+
+    Give("SOFT", 1);
+    Play("tap TutorialMask/" + magnet.gameObject().name() + "/Buy\nstep 100");
+    EXPECT_EQ(magnet.level, 1);
+    EXPECT_TRUE(Shown("TutorialMask/BackStep"));
+}
+
 TEST_F(Shop, LeavingTheTutorialByTheBackKeyUndoesItsFirstStep) {
     Unlock("upgrade.magnet");
     UpgradeListItem& magnet = Row("upgrade.magnet");

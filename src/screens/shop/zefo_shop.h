@@ -165,6 +165,7 @@ private:
 
     void TutorialCheck();
     engine::Coroutine OpenTutorial();
+    bool MagnetUpgradeAffordable() const;
     void UpgradedMagnetTutorial();
     engine::Coroutine TutorialDelay();
     engine::Coroutine ArrowRoutine(engine::Ref<engine::Transform> arrow);
@@ -222,6 +223,8 @@ private:
     engine::Ref<engine::Transform> _magnetPrevParent, _backBtnPrevParent;
     engine::Ref<engine::Button> _btnMagnetUpgrade;
     engine::Delegate<> _magnetTutorialTap;
+    /// The magnet's level when the lesson asked for the next one.
+    int _magnetLevelAsked = 0;
     /// From a video request until its answer, so that a second tap asks for no second video.
     bool _videoPending = false;
     util::RoutineHandle _openTutorialRoutine, _arrowRoutine, _tutorialDelay;
