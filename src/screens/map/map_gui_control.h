@@ -78,7 +78,6 @@ public:
     void OpenNoInternetConnectionPanel();
 
     static constexpr int kGatePrice = 20;
-    static constexpr int kFirstBoxCoins = 5000;
 
     // Read by the map.
     engine::Injected<runner::PlayerStateModel> playerState;

@@ -1,5 +1,6 @@
 // The rewards of the map's mystery boxes.
 #include "data/database/unit_of_work.h"
+#include "monetization/rewards/first_mystery_box.h"
 #include "screens/map/level_number_scipt.h"
 #include "screens/map/map_gui_control.h"
 #include "screens/map/map_manager.h"
@@ -31,8 +32,9 @@ data::GameElementData MapGuiControl::CollectMysteryBoxStuff() {
 
 data::GameElementData MapGuiControl::CollectMysteryBoxStuffFirstHardcode() {
     OpenPremiumBox();
-    _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, kFirstBoxCoins);
-    return data::GameElementData::CreateCurrency(data::CurrencyKey::SOFT, kFirstBoxCoins);
+    const data::GameElementData gift = monetization::FirstMysteryBox::Gift();
+    _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, gift.value);
+    return gift;
 }
 
 void MapGuiControl::RevealMapMysteryBox(int level) {
@@ -42,12 +44,12 @@ void MapGuiControl::RevealMapMysteryBox(int level) {
     screen->UnlockRareMysteryBox(
         [gui = engine::Ref<MapGuiControl>(this), level]() -> std::optional<data::GameElementData> {
             if (!gui) return std::nullopt;
-            constexpr int kFirstBoxLevels = 10;
             data::UnitOfWork work(*gui->playerState);
             gui->playerState->SetMysteryBoxOpened(level);
             if (LevelNumberScipt* place = gui->_manager->PlaceholderOfLevel(level)) place->destroyMysteryBox();
-            data::GameElementData reward =
-                level <= kFirstBoxLevels ? gui->CollectMysteryBoxStuffFirstHardcode() : gui->CollectMysteryBoxStuff();
+            data::GameElementData reward = monetization::FirstMysteryBox::OnMap(level)
+                                               ? gui->CollectMysteryBoxStuffFirstHardcode()
+                                               : gui->CollectMysteryBoxStuff();
             gui->UpdateBalances();
             if (reward.key.empty()) return std::nullopt;
             return reward;

@@ -1,4 +1,5 @@
 // The map HUD's marks on the character store and shop buttons.
+#include "screens/characters/character_offer.h"
 #include "screens/map/map_gui_control.h"
 
 namespace glitzway::screens {
@@ -16,14 +17,9 @@ bool MapGuiControl::CheckMeIfYouCanBuyCharacter() const {
     const int coins = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::SOFT);
     const int edgars = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::HARD);
     const std::vector<data::ItemConfigData> characters = _itemConfigModel->GetItemsByCategory(kCharacters);
-    for (auto item = characters.rbegin(); item != characters.rend(); ++item) {
-        if (item->costs.empty() || _inventoryStateModel->GetItem(item->id)) continue;
-        const data::GameElementData& cost = item->costs.front();
-        const bool coinCost = cost.key == engine::EnumName(data::CurrencyKey::SOFT);
-        const bool edgarCost = cost.key == engine::EnumName(data::CurrencyKey::HARD);
-        if ((coinCost && coins >= cost.value) || (edgarCost && edgars >= cost.value)) return true;
-    }
-    return false;
+    return std::ranges::any_of(characters, [&](const data::ItemConfigData& item) {
+        return !_inventoryStateModel->GetItem(item.id) && CharacterOffer::For(item).AffordableWith(coins, edgars);
+    });
 }
 
 void MapGuiControl::CheckExclamation_Shop() {

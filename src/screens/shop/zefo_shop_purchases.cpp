@@ -1,7 +1,10 @@
+#include "data/catalog/upgrade_chain.h"
 #include "data/database/unit_of_work.h"
 #include "engine/base/application.h"
 #include "engine/base/text.h"
+#include "monetization/rewards/first_mystery_box.h"
 #include "screens/reveals/unlock_screen.h"
+#include "screens/shop/currency_amount.h"
 #include "screens/shop/zefo_shop.h"
 
 namespace glitzway::screens {
@@ -10,21 +13,13 @@ namespace {
 using monetization::BuyItemResult;
 using monetization::BuyItemResultCode;
 using monetization::CurrencyType;
+using monetization::FirstMysteryBox;
 
 constexpr int kVideoReward = 500;
-constexpr int kFirstBoxCoins = 5000;
-constexpr int kMaxUpgradeLevel = 5;
 
 bool Paid(const BuyItemResult& result) {
     return result.succeeded() && result.purchaseIAPResult &&
            result.purchaseIAPResult->result == monetization::PurchaseIAPResultCode::Success;
-}
-
-const data::GenericPropertyData* FindProperty(const data::Properties& properties, std::string_view id) {
-    for (const data::GenericPropertyData& property : properties) {
-        if (property.id == id) return &property;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -70,14 +65,12 @@ void ZefoShop::OnBuyUpgradeResolved(const BuyItemResult& result, engine::Ref<Upg
     if (!result.succeeded() || !row) return;
 
     const data::ItemGroupConfigData& group = row->itemGroupConfigData;
-    const int count = static_cast<int>(group.items.size());
-    const auto item = [&](int index) {
-        return _itemConfigModel->GetItem(group.items[static_cast<std::size_t>(std::clamp(index, 0, count - 1))])
-            .value_or(data::ItemConfigData{});
+    const auto item = [&](int level) {
+        return _itemConfigModel->GetItem(data::UpgradeChain::ItemAt(group, level)).value_or(data::ItemConfigData{});
     };
-    row->level = std::min(row->level + 1, kMaxUpgradeLevel);
+    row->level = data::UpgradeChain::After(row->level);
     row->itemConfigData = item(row->level);
-    row->nextUpgrade = item(std::min(row->level + 1, count - 1));
+    row->nextUpgrade = item(row->level + 1);
 
     const data::ItemConfigData& bought = row->itemConfigData;
     const data::GameElementData cost = bought.costs.empty() ? data::GameElementData{} : bought.costs[0];
@@ -172,9 +165,9 @@ std::optional<data::GameElementData> ZefoShop::CollectMysteryBoxStuff() {
     auto gift = std::make_shared<std::optional<data::GameElementData>>();
     const monetization::MysteryBoxOpenedSignal::Listener onOpened = _mysteryBoxOpenedSignal->AddOnce(
         {this, [this, gift](const data::MysteryBoxData& content) {
-             if (!_playerStateModel->BoughtFirstMysteryBox()) {
-                 _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, kFirstBoxCoins);
-                 *gift = data::GameElementData::CreateCurrency(data::CurrencyKey::SOFT, kFirstBoxCoins);
+             if (FirstMysteryBox::InShop(_playerStateModel->BoughtFirstMysteryBox())) {
+                 *gift = FirstMysteryBox::Gift();
+                 _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, (*gift)->value);
              } else if (!content.rewards.empty()) {
                  *gift = content.rewards.front();
              }
@@ -213,23 +206,8 @@ void ZefoShop::OnBTNLinkRewardTap(engine::Ref<FreeListItem> item) {
         return;
     }
     _inventoryStateModel->IncreaseQuantity(item->itemConfigData.id, 1);
-    if (const data::GenericPropertyData* amount = FindProperty(item->itemConfigData.properties, "amount")) {
-        int coins = 0;
-        int edgars = 0;
-        const std::vector<std::string> pieces = engine::Split(amount->value, ",");
-        const auto piece = [&](std::size_t i) {
-            return i < pieces.size() ? engine::ParseInt(pieces[i]).value_or(0) : 0;
-        };
-        switch (amount->type) {
-            case data::PropertyType::Bool: coins = piece(0); break;
-            case data::PropertyType::Float: edgars = piece(0); break;
-            case data::PropertyType::Image:
-                if (pieces.size() < 2) engine::LogWarning("ZefoShop - '{}' names no Edgars", amount->value);
-                coins = piece(0);
-                edgars = piece(1);
-                break;
-            default: break;
-        }
+    if (const data::GenericPropertyData* amount = data::FindProperty(item->itemConfigData.properties, "amount")) {
+        const CurrencyAmount given = CurrencyAmount::Read(*amount).value_or(CurrencyAmount{});
         const auto pay = [&](int value, data::CurrencyKey type) {
             if (value <= 0) return;
             const std::string word = monetization::DeltaDNAManagerEvents::CurrencyWord(type);
@@ -237,8 +215,8 @@ void ZefoShop::OnBTNLinkRewardTap(engine::Ref<FreeListItem> item) {
                                              std::vector{monetization::VirtualCurrencyData{value, word}}, false);
             _currencyStateModel->IncreaseCurrency(type, value);
         };
-        pay(coins, data::CurrencyKey::SOFT);
-        pay(edgars, data::CurrencyKey::HARD);
+        pay(given.coins, data::CurrencyKey::SOFT);
+        pay(given.edgars, data::CurrencyKey::HARD);
         ShowBalances();
     }
     engine::Application::OpenUrl(item->link);
