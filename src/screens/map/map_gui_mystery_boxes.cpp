@@ -1,4 +1,5 @@
-// The rewards of the map's mystery boxes.
+#include "screens/map/map_gui_mystery_boxes.h"
+
 #include "data/database/unit_of_work.h"
 #include "monetization/rewards/first_mystery_box.h"
 #include "screens/map/level_number_scipt.h"
@@ -13,7 +14,11 @@ constexpr std::string_view kPremiumMysteryBox = "PremiumMysteryBox";
 
 }  // namespace
 
-std::optional<data::GameElementData> MapGuiControl::OpenPremiumBox() {
+void MapGuiMysteryBoxes::Inject(engine::Injector& inject) {
+    inject(_itemConfigModel, _currencyStateModel, _mysteryBoxOpenedSignal, _openMysteryBoxSignal);
+}
+
+std::optional<data::GameElementData> MapGuiMysteryBoxes::OpenPremiumBox() {
     const std::optional<data::ItemConfigData> box = _itemConfigModel->GetItem(kPremiumMysteryBox);
     if (!box) return std::nullopt;
     std::optional<data::GameElementData> reward;
@@ -26,23 +31,23 @@ std::optional<data::GameElementData> MapGuiControl::OpenPremiumBox() {
     return reward;
 }
 
-data::GameElementData MapGuiControl::CollectMysteryBoxStuff() {
+data::GameElementData MapGuiMysteryBoxes::CollectMysteryBoxStuff() {
     return OpenPremiumBox().value_or(data::GameElementData{});
 }
 
-data::GameElementData MapGuiControl::CollectMysteryBoxStuffFirstHardcode() {
+data::GameElementData MapGuiMysteryBoxes::CollectMysteryBoxStuffFirstHardcode() {
     OpenPremiumBox();
     const data::GameElementData gift = monetization::FirstMysteryBox::Gift();
     _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, gift.value);
     return gift;
 }
 
-void MapGuiControl::RevealMapMysteryBox(int level) {
+void MapGuiMysteryBoxes::RevealMapMysteryBox(int level) {
     engine::Ref<UnlockScreen> screen = UnlockScreen::Create();
     if (!screen) return;
     // The box counts as opened only once its reward is drawn: a reveal closed unopened leaves it on the map.
     screen->UnlockRareMysteryBox(
-        [gui = engine::Ref<MapGuiControl>(this), level]() -> std::optional<data::GameElementData> {
+        [gui = engine::Ref<MapGuiControl>(_gui), level]() -> std::optional<data::GameElementData> {
             if (!gui) return std::nullopt;
             data::UnitOfWork work(*gui->playerState);
             gui->playerState->SetMysteryBoxOpened(level);

@@ -1,6 +1,6 @@
-// The map HUD's marks on the character store and shop buttons.
+#include "screens/map/map_gui_shop_badges.h"
+
 #include "screens/characters/character_offer.h"
-#include "screens/map/map_gui_control.h"
 
 namespace glitzway::screens {
 namespace {
@@ -9,11 +9,20 @@ constexpr std::string_view kCharacters = "char";
 
 }  // namespace
 
-void MapGuiControl::CheckExclamation_Me() {
+void MapGuiShopBadges::Describe(engine::Fields& fields) {
+    fields("RedExclamation_Me", _redExclamationMe);
+    fields("RedExclamation_Shop", _redExclamationShop);
+}
+
+void MapGuiShopBadges::Inject(engine::Injector& inject) {
+    inject(_currencyStateModel, _itemConfigModel, _itemGroupConfigModel, _inventoryStateModel);
+}
+
+void MapGuiShopBadges::CheckExclamation_Me() {
     engine::SetActive(_redExclamationMe, CheckMeIfYouCanBuyCharacter());
 }
 
-bool MapGuiControl::CheckMeIfYouCanBuyCharacter() const {
+bool MapGuiShopBadges::CheckMeIfYouCanBuyCharacter() const {
     const int coins = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::SOFT);
     const int edgars = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::HARD);
     const std::vector<data::ItemConfigData> characters = _itemConfigModel->GetItemsByCategory(kCharacters);
@@ -22,11 +31,11 @@ bool MapGuiControl::CheckMeIfYouCanBuyCharacter() const {
     });
 }
 
-void MapGuiControl::CheckExclamation_Shop() {
+void MapGuiShopBadges::CheckExclamation_Shop() {
     engine::SetActive(_redExclamationShop, CheckShopIfYouCanBuyUpgrade());
 }
 
-bool MapGuiControl::CheckShopIfYouCanBuyUpgrade() const {
+bool MapGuiShopBadges::CheckShopIfYouCanBuyUpgrade() const {
     const int coins = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::SOFT);
     return std::ranges::any_of(_itemGroupConfigModel->GetAllGroups(), [&](const data::ItemGroupConfigData& group) {
         const std::optional<data::ItemConfigData> next = _itemGroupConfigModel->GetUpgradeOnSale(group);
