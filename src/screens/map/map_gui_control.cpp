@@ -31,7 +31,7 @@ void MapGuiControl::Describe(engine::Fields& fields) {
     fields("keyObject", keyObject);
     fields("versionNumber", _versionNumber);
     fields("currencyPanels", _currencyPanels);
-    for (MapGuiPanel* panel : Panels()) panel->Describe(fields);
+    for (ViewPart<MapGuiControl>* panel : Panels()) panel->Describe(fields);
     fields.Handler("buttonSettingsClicked", this, &MapGuiControl::buttonSettingsClicked);
     fields.Handler("buttonCloseSettingsClicked", this, &MapGuiControl::buttonCloseSettingsClicked);
     fields.Handler("soundToggleClicked", this, &MapGuiControl::soundToggleClicked);
@@ -59,7 +59,7 @@ void MapGuiControl::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
     inject(playerState, deltaDNAmanager, backButtonManager, _currencyStateModel, _progressStateModel,
            _modelSyncCompletedSignal, _socialSync);
-    for (MapGuiPanel* panel : Panels()) panel->Inject(inject);
+    for (ViewPart<MapGuiControl>* panel : Panels()) panel->Inject(inject);
 }
 
 void MapGuiControl::Awake() {

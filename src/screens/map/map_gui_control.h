@@ -108,7 +108,7 @@ private:
     void ReEnableCamera();
     void DisableCameraForShop();
     void UpdateBalances();
-    std::array<MapGuiPanel*, 6> Panels() {
+    std::array<ViewPart<MapGuiControl>*, 6> Panels() {
         return {&_settings, &_gates, &_mysteryBoxes, &_dailyVideo, &_shopBadges, &_restore};
     }
 

@@ -34,13 +34,14 @@ int MapGuiDailyVideo::Today() const {
 }
 
 void MapGuiDailyVideo::CheckIfVideoIsAvailable() {
-    engine::SetActive(_buttonFreeVideo, !_gui.playerState->isRazezVideoUsedToday(Today()) && _rewardedAds->IsAdReady());
+    engine::SetActive(_buttonFreeVideo,
+                      !_view.playerState->isRazezVideoUsedToday(Today()) && _rewardedAds->IsAdReady());
 }
 
 void MapGuiDailyVideo::ButtonClickedWatchVideo() {
-    if (_gui.playerState->isRazezVideoUsedToday(Today()) || !_rewardedAds->IsAdReady())
+    if (_view.playerState->isRazezVideoUsedToday(Today()) || !_rewardedAds->IsAdReady())
         return engine::SetActive(_buttonFreeVideo, false);
-    _gui._settings.DisableSoundForVideoAd();
+    _view._settings.DisableSoundForVideoAd();
     _rewardedAdResultSignal->AddOnce({this, &MapGuiDailyVideo::OnRewardVideoSignal});
     _requestRewardedAdsSignal->Dispatch(data::GameElementData::CreateCurrency("reward", 1));
 }
@@ -48,16 +49,16 @@ void MapGuiDailyVideo::ButtonClickedWatchVideo() {
 void MapGuiDailyVideo::OnRewardVideoSignal(bool watched, data::GameElementData reward) {
     if (watched) {
         _currencyStateModel->IncreaseCurrency(data::CurrencyKey::HARD, reward.value);
-        _gui.UpdateBalances();
-        _gui.logger->Log(_gui.Tag(), "Rewarded  " + std::to_string(reward.value) + " edgars");
-        _gui.playerState->setDayRazezVideoWatched(Today());
-        _gui.deltaDNAmanager->RVWatchedEvent("On map for 2 free edgars");
-        engine::SetActive(_gui._razezRewardPanel, true);
-        _gui.backButtonManager->AddBackButtonHandler({&_gui, &MapGuiControl::HandlerRazezRewardBackButton});
+        _view.UpdateBalances();
+        _view.logger->Log(_view.Tag(), "Rewarded  " + std::to_string(reward.value) + " edgars");
+        _view.playerState->setDayRazezVideoWatched(Today());
+        _view.deltaDNAmanager->RVWatchedEvent("On map for 2 free edgars");
+        engine::SetActive(_view._razezRewardPanel, true);
+        _view.backButtonManager->AddBackButtonHandler({&_view, &MapGuiControl::HandlerRazezRewardBackButton});
         engine::SetActive(_buttonFreeVideo, false);
     }
-    _gui._settings.CheckMusic();
-    _gui._settings.CheckSound();
+    _view._settings.CheckMusic();
+    _view._settings.CheckSound();
 }
 
 }  // namespace glitzway::screens

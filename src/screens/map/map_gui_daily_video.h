@@ -4,14 +4,16 @@
 #include "data/economy/currency_state_model.h"
 #include "monetization/adverts/advert_signals.h"
 #include "monetization/adverts/i_rewarded_ads.h"
-#include "screens/map/map_gui_panel.h"
+#include "screens/view_part.h"
 
 namespace glitzway::screens {
 
+class MapGuiControl;
+
 /// The map HUD's daily free video, which pays an Edgar once a server day while a video is ready.
-class MapGuiDailyVideo : public MapGuiPanel {
+class MapGuiDailyVideo : public ViewPart<MapGuiControl> {
 public:
-    using MapGuiPanel::MapGuiPanel;
+    using ViewPart::ViewPart;
 
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Injector& inject) override;

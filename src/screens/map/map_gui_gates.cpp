@@ -31,7 +31,7 @@ void MapGuiGates::Inject(engine::Injector& inject) {
 
 void MapGuiGates::ClickedOnLockedGate(int collected, int required) {
     ShowStars(_numberOfStarsGateLocked, collected, required);
-    _gui.Open(_gui._unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
+    _view.Open(_view._unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
 }
 
 void MapGuiGates::ClickedUnlockGateForEdgars() {
@@ -41,10 +41,10 @@ void MapGuiGates::ClickedUnlockGateForEdgars() {
     // The price, the open gate and what the map marks for it are saved together.
     data::UnitOfWork work(*_currencyStateModel);
     _currencyStateModel->DecreaseCurrency(data::CurrencyKey::HARD, kGatePrice);
-    _gui.UpdateBalances();
-    _gui.Close(_gui._unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
-    _gui.playerState->SetGateUnlockedWithRazez(_gui.keyUnlocksGateIndex);
-    _gui._manager->setupButtonsAndGates();
+    _view.UpdateBalances();
+    _view.Close(_view._unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
+    _view.playerState->SetGateUnlockedWithRazez(_view.keyUnlocksGateIndex);
+    _view._manager->setupButtonsAndGates();
     unlockGateAndStartEffects();
 }
 
@@ -53,23 +53,23 @@ void MapGuiGates::setKeyPanelStarNumbers(int collected, int required) {
 }
 
 void MapGuiGates::Key_Clicked() {
-    const engine::Ref<engine::GameObject>& key = _gui.keyObject;
+    const engine::Ref<engine::GameObject>& key = _view.keyObject;
     if (auto animator = key ? key->GetComponentInChildren<engine::Animator>() : nullptr) {
         animator->SetTrigger("GateKey_ClickedTrigger");
     }
-    util::RoutineManager::Core().startRoutine(_gui, [](engine::Ref<MapGuiControl> gui) -> engine::Coroutine {
+    util::RoutineManager::Core().startRoutine(_view, [](engine::Ref<MapGuiControl> gui) -> engine::Coroutine {
         co_yield engine::Seconds{kKeyTurnSeconds};
         if (!gui) co_return;
         gui->Close(gui->_keyScreenPanel, &MapGuiControl::HandlerDoNothing);
         gui->_gates.unlockGateAndStartEffects();
-    }(&_gui));
+    }(&_view));
 }
 
 void MapGuiGates::unlockGateAndStartEffects() {
-    const int gate = _gui.keyUnlocksGateIndex;
-    const engine::Ref<MapManager>& manager = _gui._manager;
-    _gui.deltaDNAmanager->GateUnlocekdEvent(gate);
-    _gui.playerState->unlockGate(gate);
+    const int gate = _view.keyUnlocksGateIndex;
+    const engine::Ref<MapManager>& manager = _view._manager;
+    _view.deltaDNAmanager->GateUnlocekdEvent(gate);
+    _view.playerState->unlockGate(gate);
     if (gate < 1 || gate >= std::ssize(manager->gateObjects)) return;
     if (const auto& object = manager->gateObjects[gate]) {
         if (auto animator = object->GetComponentInChildren<engine::Animator>())

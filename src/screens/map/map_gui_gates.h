@@ -2,15 +2,17 @@
 
 #include "data/economy/currency_state_model.h"
 #include "engine/ui/text/text.h"
-#include "screens/map/map_gui_panel.h"
+#include "screens/view_part.h"
 
 namespace glitzway::screens {
 
+class MapGuiControl;
+
 /// The map HUD's gate panel, which shows a locked gate's stars and sells the gate for Edgars, and its key panel,
 /// which opens a newly earned gate; both end in the gate's opening. The gate is the HUD's `keyUnlocksGateIndex`.
-class MapGuiGates : public MapGuiPanel {
+class MapGuiGates : public ViewPart<MapGuiControl> {
 public:
-    using MapGuiPanel::MapGuiPanel;
+    using ViewPart::ViewPart;
 
     static constexpr int kGatePrice = 20;
 

@@ -47,7 +47,7 @@ void MapGuiMysteryBoxes::RevealMapMysteryBox(int level) {
     if (!screen) return;
     // The box counts as opened only once its reward is drawn: a reveal closed unopened leaves it on the map.
     screen->UnlockRareMysteryBox(
-        [gui = engine::Ref<MapGuiControl>(_gui), level]() -> std::optional<data::GameElementData> {
+        [gui = engine::Ref<MapGuiControl>(_view), level]() -> std::optional<data::GameElementData> {
             if (!gui) return std::nullopt;
             data::UnitOfWork work(*gui->playerState);
             gui->playerState->SetMysteryBoxOpened(level);

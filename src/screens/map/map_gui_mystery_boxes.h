@@ -5,14 +5,16 @@
 #include "data/catalog/item_config_model.h"
 #include "data/economy/currency_state_model.h"
 #include "monetization/rewards/mystery_box.h"
-#include "screens/map/map_gui_panel.h"
+#include "screens/view_part.h"
 
 namespace glitzway::screens {
 
+class MapGuiControl;
+
 /// The rewards of the map's mystery boxes, which the rare box reveal draws when the player opens a level's box.
-class MapGuiMysteryBoxes : public MapGuiPanel {
+class MapGuiMysteryBoxes : public ViewPart<MapGuiControl> {
 public:
-    using MapGuiPanel::MapGuiPanel;
+    using ViewPart::ViewPart;
 
     void Inject(engine::Injector& inject) override;
 

@@ -2,16 +2,18 @@
 
 #include "monetization/store/i_billing_service.h"
 #include "monetization/store/store_signals.h"
-#include "screens/map/map_gui_panel.h"
+#include "screens/view_part.h"
 #include "server/reachability/network_check.h"
 
 namespace glitzway::screens {
 
+class MapGuiControl;
+
 /// The settings' restore of purchases: with a connection it asks the billing service and shows that the store is
 /// being contacted until the answer comes.
-class MapGuiRestore : public MapGuiPanel {
+class MapGuiRestore : public ViewPart<MapGuiControl> {
 public:
-    using MapGuiPanel::MapGuiPanel;
+    using ViewPart::ViewPart;
 
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Injector& inject) override;

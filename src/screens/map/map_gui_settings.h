@@ -3,15 +3,17 @@
 #include "data/settings/settings_state_model.h"
 #include "monetization/adverts/advert_signals.h"
 #include "runner/pacing/signal_blackboard_hax.h"
-#include "screens/map/map_gui_panel.h"
+#include "screens/view_part.h"
 
 namespace glitzway::screens {
 
+class MapGuiControl;
+
 /// The map HUD's settings: the sound and music switches, which it keeps in step with the stored settings and with
 /// adverts, and the privacy, terms and credits entries, which follow the publisher's consent service.
-class MapGuiSettings : public MapGuiPanel {
+class MapGuiSettings : public ViewPart<MapGuiControl> {
 public:
-    using MapGuiPanel::MapGuiPanel;
+    using ViewPart::ViewPart;
 
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Injector& inject) override;

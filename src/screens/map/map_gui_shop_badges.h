@@ -4,15 +4,17 @@
 #include "data/catalog/item_group_config_model.h"
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
-#include "screens/map/map_gui_panel.h"
+#include "screens/view_part.h"
 
 namespace glitzway::screens {
 
+class MapGuiControl;
+
 /// The marks on the map's character store and shop buttons: each shows while the player could buy something there
 /// at once with the coins and Edgars they have.
-class MapGuiShopBadges : public MapGuiPanel {
+class MapGuiShopBadges : public ViewPart<MapGuiControl> {
 public:
-    using MapGuiPanel::MapGuiPanel;
+    using ViewPart::ViewPart;
 
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Injector& inject) override;

@@ -15,8 +15,6 @@ using monetization::BuyItemResultCode;
 using monetization::CurrencyType;
 using monetization::FirstMysteryBox;
 
-constexpr int kVideoReward = 500;
-
 bool Paid(const BuyItemResult& result) {
     return result.succeeded() && result.purchaseIAPResult &&
            result.purchaseIAPResult->result == monetization::PurchaseIAPResultCode::Success;
@@ -128,76 +126,6 @@ void ZefoShop::OnResolvedPermaDoubleUpgrade(const BuyItemResult& result) {
     _dnaEvents->RealMoneyItemTransactionEvenet(
         doubler->id, {.itemAmount = doubler->quantity, .itemName = doubler->name, .itemType = "ITEM"},
         RealMoneyPaid(*doubler, *result.purchaseIAPResult), doubler->name);
-}
-
-void ZefoShop::OnMysteryBoxBuy() {
-    data::UnitOfWork work(*_currencyStateModel);
-    _storeManager->BuyItem(std::string(normalMysteryBoxId), CurrencyType::AutoDetect)
-        .Then({this, &ZefoShop::OnResolvedMysteryBoxPurchase});
-}
-
-void ZefoShop::OnResolvedMysteryBoxPurchase(const BuyItemResult& result) {
-    if (!result.succeeded()) {
-        OpenShopStorePanel(data::CurrencyKey::SOFT);
-        return;
-    }
-    if (const engine::Ref<UnlockScreen> reveal = UnlockScreen::Create()) {
-        // The box opens when the player taps it, which may be after the shop has gone.
-        reveal->UnlockMysteryBox([shop = engine::Ref<ZefoShop>(this)]() -> std::optional<data::GameElementData> {
-            return shop ? shop->CollectMysteryBoxStuff() : std::nullopt;
-        });
-    }
-    const std::optional<data::ItemConfigData> box = _itemConfigModel->GetItem(normalMysteryBoxId);
-    if (!box) return;
-    const data::GameElementData cost = box->costs.empty() ? data::GameElementData{} : box->costs[0];
-    _dnaEvents->TransactionEvent(box->id, {.itemAmount = box->quantity, .itemName = box->name, .itemType = "Item"},
-                                 {.virtualCurrencyAmount = cost.value, .virtualCurrencyName = cost.key}, "mysterybox");
-}
-
-std::optional<data::GameElementData> ZefoShop::CollectMysteryBoxStuff() {
-    const std::optional<data::ItemConfigData> box = _itemConfigModel->GetItem(normalMysteryBoxId);
-    if (!box) {
-        engine::LogError("ZefoShop - there is no item {}", normalMysteryBoxId);
-        return std::nullopt;
-    }
-    // The draw, the box spent and the first box's coins are saved together.
-    data::UnitOfWork work(*_currencyStateModel);
-    auto gift = std::make_shared<std::optional<data::GameElementData>>();
-    const monetization::MysteryBoxOpenedSignal::Listener onOpened = _mysteryBoxOpenedSignal->AddOnce(
-        {this, [this, gift](const data::MysteryBoxData& content) {
-             if (FirstMysteryBox::InShop(_playerStateModel->BoughtFirstMysteryBox())) {
-                 *gift = FirstMysteryBox::Gift();
-                 _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, (*gift)->value);
-             } else if (!content.rewards.empty()) {
-                 *gift = content.rewards.front();
-             }
-             ShowBalances();
-         }});
-    _openMysteryBoxSignal->Dispatch(*box);
-    // A box that did not open answers nothing, and must not leave the listener for the next one.
-    _mysteryBoxOpenedSignal->RemoveListener(onOpened);
-    return *gift;
-}
-
-void ZefoShop::OnBTNVideoRewardTap() {
-    if (_videoPending) return;
-    if (!_rewardedAds->IsAdReady()) {
-        UpdateFreeListView();
-        return;
-    }
-    _videoPending = true;
-    _rewardedAdResultSignal->AddOnce({this, &ZefoShop::OnRewardVideoSignal});
-    _requestRewardedAdsSignal->Dispatch(data::GameElementData::CreateCurrency("reward", kVideoReward));
-}
-
-void ZefoShop::OnRewardVideoSignal(bool watched, const data::GameElementData& reward) {
-    _videoPending = false;
-    if (watched) {
-        _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, reward.value);
-        UpdateGoldPanel();
-    }
-    _dnaEvents->RVWatchedEvent("ZefoShop-FreeVideo");
-    _contactingStorePanel->SetActive(false);
 }
 
 void ZefoShop::OnBTNLinkRewardTap(engine::Ref<FreeListItem> item) {
