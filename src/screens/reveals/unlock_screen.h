@@ -104,7 +104,8 @@ private:
     void Animate();
     void AnimateUI();
     void SetPurpleStyle();
-    void ShowPreview(const std::string& resource);
+    /// The reveal object of that name, under "UnlockPrefabs/".
+    void ShowPreview(std::string_view prize);
     void PlayEffect(engine::ParticleSystem& effect);
     void StartStripesLoop(float scale);
     void FadeInStripes();
