@@ -3,7 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "data/database/unit_of_work.h"
 #include "data/economy/currency_key.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/time.h"
@@ -234,7 +233,6 @@ void LevelUI::OnRunStart() {
         SubscribeTutorialSlideIns();
     }
     _levelEnded = false;
-    _resultStored = false;
     RefreshLabels();
     SetState(RUN);
     _updater -= {this, &LevelUI::UpdateActivatables};
@@ -246,7 +244,7 @@ void LevelUI::OnRunStart() {
 }
 
 void LevelUI::OnEndIdle() {
-    GameEventManager::Events->runEnd(_objectiveProgressBar->isStarAchieved() ? RunResult::WIN : RunResult::LOSE);
+    if (GameRuntime::Runtime) GameRuntime::Runtime->end().Finish();
 }
 
 void LevelUI::OnRunEnd(RunResult result) {
@@ -256,14 +254,8 @@ void LevelUI::OnRunEnd(RunResult result) {
         _runEndScreen->state = RunResult::QUIT;
         return GoToMap(true);
     }
-    {
-        // What the result shows is saved whole as it shows, the level's stars with the coins and the fame, so that
-        // a kill while it shows loses none of it. Leaving it later stores nothing more.
-        data::UnitOfWork work(*_settingsStateModel);
-        _runEndScreen->SetScreen(result, GameRuntime::Runtime->Score(), GameRuntime::Runtime->IsHighScore());
-        StoreResult(result);
-    }
-    SetState(RUN_OVER);
+    // Filled while it is hidden, from the run as its end has credited it. The end shows it once it is saved.
+    _runEndScreen->SetScreen(result, GameRuntime::Runtime->Score(), GameRuntime::Runtime->IsHighScore());
 }
 
 void LevelUI::OnLevelRestart() {

@@ -108,11 +108,6 @@ private:
     void OnRunEnd(runner::RunResult result);
     void OnLevelRestart();
     void OnEndIdle();
-    void OnApplicationQuit() override;
-    /// Leaves the attempt: stores its result unless that has been done already. Once an attempt.
-    void EndLevel(runner::RunResult result);
-    /// Fires `levelEnd`, which stores the result as the level's. Once an attempt.
-    void StoreResult(runner::RunResult result);
     void UpdateActivatables();
     void StartCountDown();
     void CountDown();
@@ -191,10 +186,8 @@ private:
     /// The time scale to go back to when the lock ends; empty while nothing is locked.
     std::optional<float> _cachedTimeScale;
     bool _didPressTryAgain = false;
-    /// The attempt has been left.
+    /// The attempt has been left. Its end has stored its result already.
     bool _levelEnded = false;
-    /// `levelEnd` has been fired for this attempt.
-    bool _resultStored = false;
     /// No video is awaited.
     bool _videoDone = true;
 

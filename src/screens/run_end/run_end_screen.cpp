@@ -104,7 +104,6 @@ void RunEndScreen::SetScreen(State newState, int /*score*/, bool isHighScore) {
     GameRuntime& run = *GameRuntime::Runtime;
     _objectiveDescription->SetText(ObjectiveText(run.currentObjective()));
     state = newState;
-    run.WriteProgress();
     EnterCountUpFameState(run.totalScore(), 0);
     EnterCountUpCoinsState(run.softCurrencyCollected(), 0);
     AddXP();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/database/i_game_db.h"
+#include "engine/injection/injector.h"
+#include "runner/hud/i_run_hud.h"
+
+namespace glitzway::runner {
+
+class GameRuntime;
+class Objective;
+class PlayerStateModel;
+
+/// The end of an attempt, in one place. The screens that end a run ask it to: when the fall or the victory is over,
+/// when the revive offer runs out, and when the player goes back to the menu. It decides the outcome by one rule,
+/// credits the run, tells the run and its screens on `runEnd`, stores the result as the level's on `levelEnd`, and
+/// saves all of that at once in one unit of work, after the last listener has changed what it changes. Then the HUD
+/// shows the result. An attempt ends once; a restart begins the next.
+class RunEnd {
+public:
+    /// A star or more wins.
+    static RunResult Outcome(const Objective& objective);
+
+    explicit RunEnd(GameRuntime& run) : _run(run) {}
+    void Inject(engine::Injector& inject) { inject(_database, _playerState); }
+
+    /// Ends the attempt as its objective has it.
+    void Finish();
+    /// Leaves the run for the menu.
+    void Quit() { End(RunResult::QUIT); }
+    /// Ends the attempt with this result, whatever the objective says.
+    void End(RunResult result);
+
+    bool ended() const { return _ended; }
+    /// For the next attempt in the same scene.
+    void Reset() { _ended = false; }
+
+private:
+    GameRuntime& _run;
+    engine::Injected<data::IGameDB> _database;
+    engine::Injected<PlayerStateModel> _playerState;
+    bool _ended = false;
+};
+
+}  // namespace glitzway::runner
