@@ -109,6 +109,7 @@ void GameRuntime::Subscribe() {
     game.tutorialStepEnter += {this, &GameRuntime::OnTutorialStepEnter};
     game.tutorialStepExit += {this, &GameRuntime::OnTutorialStepExit};
     game.boxCollected += {this, &GameRuntime::OnBoxCollected};
+    game.objectiveStarReached += {this, [this](int star) { _end.OnStarReached(star); }};
     _currentObjective.SubscribeToEvents();
 }
 

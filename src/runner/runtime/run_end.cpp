@@ -2,18 +2,13 @@
 
 #include "data/database/unit_of_work.h"
 #include "runner/events/game_event_manager.h"
-#include "runner/objective/objective.h"
 #include "runner/progress/player_state_model.h"
 #include "runner/runtime/game_runtime.h"
 
 namespace glitzway::runner {
 
-RunResult RunEnd::Outcome(const Objective& objective) {
-    return objective.stars() > 0 ? RunResult::WIN : RunResult::LOSE;
-}
-
 void RunEnd::Finish() {
-    End(Outcome(_run.currentObjective()));
+    End(Outcome());
 }
 
 void RunEnd::End(RunResult result) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "data/database/i_game_db.h"
 #include "engine/injection/injector.h"
 #include "runner/hud/i_run_hud.h"
@@ -7,7 +9,6 @@
 namespace glitzway::runner {
 
 class GameRuntime;
-class Objective;
 class PlayerStateModel;
 
 /// The end of an attempt, in one place. The screens that end a run ask it to: when the fall or the victory is over,
@@ -17,11 +18,13 @@ class PlayerStateModel;
 /// shows the result. An attempt ends once; a restart begins the next.
 class RunEnd {
 public:
-    /// A star or more wins.
-    static RunResult Outcome(const Objective& objective);
-
     explicit RunEnd(GameRuntime& run) : _run(run) {}
     void Inject(engine::Injector& inject) { inject(_database, _playerState); }
+
+    /// Hears `objectiveStarReached`: the stars of an attempt are those that it has been told of.
+    void OnStarReached(int star) { _starsReached = std::max(_starsReached, star); }
+    /// A star or more wins, whether it ends in a fall, in an offer that runs out or in the victory.
+    RunResult Outcome() const { return _starsReached > 0 ? RunResult::WIN : RunResult::LOSE; }
 
     /// Ends the attempt as its objective has it.
     void Finish();
@@ -32,13 +35,17 @@ public:
 
     bool ended() const { return _ended; }
     /// For the next attempt in the same scene.
-    void Reset() { _ended = false; }
+    void Reset() {
+        _ended = false;
+        _starsReached = 0;
+    }
 
 private:
     GameRuntime& _run;
     engine::Injected<data::IGameDB> _database;
     engine::Injected<PlayerStateModel> _playerState;
     bool _ended = false;
+    int _starsReached = 0;
 };
 
 }  // namespace glitzway::runner
