@@ -1,6 +1,5 @@
 #include "screens/hud/level_ui.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "data/economy/currency_key.h"
@@ -28,9 +27,6 @@ namespace {
 
 /// After a pause or a revive, a finger still on the screen must not steer.
 constexpr float kNoControlSeconds = 0.3f;
-/// The count-down's timer runs at twice real time, from 2.1 to -1.
-constexpr float kCountDownPace = 2;
-constexpr float kCountDownEnd = -1;
 
 bool IsTutorial() {
     return GameRuntime::Runtime && GameRuntime::Runtime->IsTutorial();
@@ -61,21 +57,7 @@ void LevelUI::Describe(engine::Fields& fields) {
     fields("group", _group);
     fields("growSpeed", _growSpeed);
 
-    fields("icons", _icons);
-    fields("softCurrencyText", _softCurrencyText);
-    fields("scoreText", _scoreText);
-    fields("multiplierText", _multiplierText);
-    fields("whiteFlash", _whiteFlash);
-    fields("inactiveBars", _inactiveBars);
-    fields("powerupBarPositions", _powerupBarPositions);
-    fields("multiplierAnimationCurve", _multiplierAnimationCurve);
-    fields("multiplierAnimationDuration", _multiplierAnimationDuration);
-    fields("multiplierDefaultColor", _multiplierDefaultColor);
-    fields("multiplierPowerColor", _multiplierPowerColor);
-    fields("multiplierUpdateFanColor", _multiplierUpdateFanColor);
-    fields("multiplierUpdateFanPowerColor", _multiplierUpdateFanPowerColor);
-    fields("multiplierRotateAngle", _multiplierRotateAngle);
-    fields("tempMultiplierScale", _tempMultiplierScale);
+    DescribeDisplay(fields);
 
     fields.Handler("ButtonStart", this, &LevelUI::ButtonStart);
     fields.Handler("ButtonPause", this, &LevelUI::ButtonPause);
@@ -288,77 +270,6 @@ void LevelUI::UpdateActivatables() {
         if (_updateList[i]->Update()) _updateList.erase(_updateList.begin() + i);
     }
     if (_updateList.empty()) _updater -= {this, &LevelUI::UpdateActivatables};
-}
-
-void LevelUI::StartCountDown() {
-    _currentCountDownTimer = CountDownCooldown;
-    _lastValue = 3;
-    _group->SetLocalScale(engine::Vec3(uiCountDownStartScale));
-    _group->gameObject().SetActive(true);
-    _updater -= {this, &LevelUI::CountDown};
-    _updater += {this, &LevelUI::CountDown};
-}
-
-void LevelUI::CountDown() {
-    const float dt = engine::Time::unscaledDeltaTime();
-    const int digit = static_cast<int>(std::ceil(_currentCountDownTimer));
-    if (_lastValue > digit) {
-        _lastValue = digit;
-        RefreshCounter(digit);
-    }
-    _currentCountDownTimer -= kCountDownPace * dt;
-    _group->SetLocalScale(_group->localScale() + engine::Vec3(_growSpeed * dt));
-    if (_currentCountDownTimer <= kCountDownEnd) EndCountDown();
-}
-
-void LevelUI::RefreshCounter(int digit) {
-    engine::AudioManager::PlaySound(sounds::kCountdown);
-    for (int i = 0; i < std::ssize(_counterList); ++i) _counterList[i]->SetActive(i == digit);
-    _group->SetLocalScale(engine::Vec3(uiCountDownStartScale));
-}
-
-void LevelUI::EndCountDown() {
-    _updater -= {this, &LevelUI::CountDown};
-    _group->gameObject().SetActive(false);
-    for (const auto& digit : _counterList) digit->SetActive(false);
-    SetState(RUN);
-}
-
-void LevelUI::ScreenLock(bool cacheTime) {
-    _lockScreenPanel.Show();
-    // A second lock over the first must not take the frozen time for the one to go back to.
-    if (!_cachedTimeScale) _cachedTimeScale = cacheTime ? engine::Time::timeScale() : 1.f;
-    engine::Time::SetTimeScale(0);
-    engine::AudioManager::PausePlaylists();
-}
-
-void LevelUI::ScreenUnlock() {
-    const float scale = std::exchange(_cachedTimeScale, {}).value_or(engine::Time::timeScale());
-    if (_state != PAUSE) engine::Time::SetTimeScale(scale);
-    _lockScreenPanel.Hide();
-    if (_videoDone) engine::AudioManager::ResumePlaylists();
-    engine::LogWarning("AUTO UNLOCK SCREEN!");
-}
-
-void LevelUI::ReleaseLock() {
-    if (_cachedTimeScale) ScreenUnlock();
-}
-
-void LevelUI::SetLockScreenText(std::string_view text) {
-    _lockText->SetText(text);
-}
-
-void LevelUI::ScreenLockWatched() {
-    SetLockScreenText("Revive Rewarded!");
-}
-
-void LevelUI::Flash(float duration, std::vector<engine::Color> colors) {
-    _whiteFlash.SetupFader(duration, std::move(colors), false);
-    Activate(_whiteFlash);
-}
-
-bool LevelUI::videoReady() const {
-    return _reviveScreen->videoReady;
 }
 
 }  // namespace glitzway::screens

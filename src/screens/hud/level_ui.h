@@ -100,7 +100,7 @@ public:
     const PowerupIcons& powerupIcons() const { return _icons; }
 
 private:
-    // level_ui.cpp: states, stepping, the count-down and the lock.
+    // level_ui.cpp: states, stepping, and the start, end and restart of a run.
     void DeactivateAll();
     void Subscribe();
     void OnGameInitialized();
@@ -109,12 +109,14 @@ private:
     void OnLevelRestart();
     void OnEndIdle();
     void UpdateActivatables();
+    engine::Coroutine DisableTouchForSeconds(float seconds);
+    void Idle() {}
+
+    // level_ui_lock.cpp: the count-down back into the run, and the lock while something is in front of it.
     void StartCountDown();
     void CountDown();
     void RefreshCounter(int digit);
-    engine::Coroutine DisableTouchForSeconds(float seconds);
     void ReleaseLock();
-    void Idle() {}
 
     // level_ui_revive.cpp
     void OnRevivePurchaseDone(const monetization::BuyItemResult& result);
@@ -129,6 +131,7 @@ private:
     void ShowSettings();
 
     // level_ui_display.cpp: the counters, power-up bars, multiplier and flashes.
+    void DescribeDisplay(engine::Fields& fields);
     void ResetLabels();
     void RefreshLabels();
     void OnSoftCurrencyCollected(runner::Currency& currency, int amount);

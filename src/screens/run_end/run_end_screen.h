@@ -75,12 +75,17 @@ public:
     State state = State::QUIT;
 
 private:
+    // run_end_doubler.cpp: the permanent coin doubler on offer.
     void OnDoubleCoinsDone(const monetization::BuyItemResult& result);
     void ShowDoubledUp();
-    std::string ObjectiveText(const runner::Objective& objective) const;
+
+    // run_end_portrait.cpp: the character posing for its own camera.
     void PoseCharacter();
     void ShowCameraOnPortrait();
     void TakePortrait();
+
+    // run_end_screen.cpp: filling and showing the result, its count-ups and its fame.
+    std::string ObjectiveText(const runner::Objective& objective) const;
     /// Answers whether the level-up screen is to open.
     bool PlayFame();
     void WaitForLevelUpScreen();
