@@ -406,6 +406,38 @@ TEST_F(LevelUITest, EachKindOfPowerupHasOneBarThatARepeatRefillsAndTheOthersClos
         EXPECT_EQ(bars[slot].y, -108.f * static_cast<float>(slot)) << "the bars close up, slot " << slot;
 }
 
+TEST_F(LevelUITest, NoPowerupBarLiesOverTheVictory) {
+    Enter();
+    const auto bars = [] {
+        const auto shown = hud().transform().Find("Powerups")->children();
+        return std::ranges::count_if(shown, [](engine::Transform* bar) { return bar->gameObject().activeSelf(); });
+    };
+    CoreEventManager& core = *CoreEventManager::Events;
+    core.powerupCollected(PowerupType::MAGNET);
+    Play("step 2");
+    ASSERT_EQ(bars(), 1);
+    GameEventManager::Events->objectiveStarReached(Objective::kAllStars);
+    Play("step 30");
+    ASSERT_EQ(hud().state(), END_IDLE);
+    EXPECT_EQ(bars(), 0) << "the victory takes the whole screen";
+    core.powerupCollected(PowerupType::SHOES);
+    EXPECT_EQ(bars(), 0) << "and nothing comes back over it";
+}
+
+TEST_F(LevelUITest, TheResultsFirstFrameShowsTheFameLevelThePlayerStoodAt) {
+    Enter();
+    PlayerStateModel& player = *Fetch<PlayerStateModel>();
+    const int before = player.fameLevel();
+    player.IncreaseFamePoints(200'000);
+    GameRuntime::Runtime->end().End(RunResult::WIN);
+    ASSERT_EQ(hud().state(), RUN_OVER);
+    ASSERT_GT(player.prevFameLevel(), before) << "the levels are acknowledged as their gifts are paid";
+    engine::Transform& bar = *hud().transform().Find("RunEnd/Panel/Fame");
+    EXPECT_EQ(bar.Find("Badge/Number")->gameObject().GetComponent<engine::Text>()->text(), std::to_string(before));
+    Play("step 1");
+    EXPECT_EQ(bar.Find("Badge/Number")->gameObject().GetComponent<engine::Text>()->text(), std::to_string(before));
+}
+
 TEST_F(LevelUITest, TheResultsFameBarStartsWhereThePlayerStoodAndStaysWhereTheRunLeftThemAfterTheReveals) {
     Enter(2);
     const PlayerStateModel& player = *Fetch<PlayerStateModel>();

@@ -183,8 +183,11 @@ void LevelUI::SetState(State state) {
             // The banner that stops the run; the bar stays beside it.
             _objectiveProgressBar->gameObject().SetActive(true);
             break;
-        case START:
-        case END_IDLE: break;
+        case END_IDLE:
+            // The victory takes the whole screen: the run's power-ups end with it, and their bars go now.
+            ReturnAllBars();
+            break;
+        case START: break;
     }
     _state = state;
 }

@@ -117,6 +117,8 @@ void LevelUI::OnPlayerRevive(PlayerController& /*player*/) {
 }
 
 void LevelUI::ActivatePowerupBar(PowerupType type, float duration) {
+    // Nor does one come back over the victory or the result.
+    if (_state == State::END_IDLE || _state == State::RUN_OVER) return;
     const auto running = std::ranges::find(_activeBars, type, &PowerupBar::type);
     if (running != _activeBars.end()) return running->SetDuration(duration);
     if (_inactiveBars.empty()) return;
