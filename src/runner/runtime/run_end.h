@@ -26,14 +26,13 @@ public:
     /// A star or more wins, whether it ends in a fall, in an offer that runs out or in the victory.
     RunResult Outcome() const { return _starsReached > 0 ? RunResult::WIN : RunResult::LOSE; }
 
-    /// Ends the attempt as its objective has it.
+    /// Ends the attempt as the stars that it reached have it.
     void Finish();
     /// Leaves the run for the menu.
     void Quit() { End(RunResult::QUIT); }
     /// Ends the attempt with this result, whatever the objective says.
     void End(RunResult result);
 
-    bool ended() const { return _ended; }
     /// For the next attempt in the same scene.
     void Reset() {
         _ended = false;
