@@ -56,6 +56,20 @@ TEST_F(LevelTips, KeyedTipsWaitTheirTurnOnceEachAndThoseLeftAtTheEndMayComeAgain
     EXPECT_EQ(Showing(), "");
 }
 
+TEST_F(LevelTips, ATipLeftWaitingWhenTheRunEndsIsNotSavedAsSeen) {
+    Enter(4);
+    GameEventManager& game = *GameEventManager::Events;
+    game.showTip("Mind the bus");
+    game.requestTip("COMMON");
+    ASSERT_THAT(*shown, ElementsAre("COMMON"));
+    // The runner falls with no revive to offer, and the result is saved as it shows.
+    game.endIdle();
+    Play("step 30");
+    driver().Restart();
+    Play("wait-scene Map");
+    EXPECT_THAT(Fetch<runner::PlayerStateModel>()->displayedTips(), IsEmpty()) << "it may come in a later run";
+}
+
 TEST_F(LevelTips, TheFirstLevelsShowOnlyWhatIsSentToThem) {
     Enter(2);
     EXPECT_FALSE(view->isSubscribed());
