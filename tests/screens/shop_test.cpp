@@ -98,7 +98,7 @@ TEST_F(Shop, BuildsItsListsFromTheCatalogue) {
     EXPECT_THAT(ids, ElementsAre("coins.1", "coins.2", "coins.3", "coins.4", "bundle.starter", "bundle.premiere",
                                  "edgars.1", "edgars.2", "edgars.3", "edgars.4"));
     EXPECT_NEAR(ZefoShop::kEdgarPacksHeight + store.items[6]->transform().localPosition().y, store.topBorder, 0.5f);
-    EXPECT_EQ(TextOf(store.items[4]->transform(), "Description"), "Get 10000 Coins and 15 Edgars!");
+    EXPECT_EQ(TextOf(store.items[4]->transform(), "Description"), "Get 10,000 Coins and 15 Edgars!");
     EXPECT_EQ(TextOf(store.items[0]->transform(), "Buy/On/Face/Label"), "$0.99");
 
     ASSERT_EQ(shop().listView(ZefoShop::kFree).items.size(), 1u);
