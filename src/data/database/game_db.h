@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include "data/database/connection.h"
 #include "data/database/database_options.h"
@@ -97,6 +98,8 @@ private:
     std::optional<int> ChangeStatus(std::string_view table, SyncStatus from, SyncStatus to) const;
     Rows SelectOutdated(std::string_view table, std::string_view kind) const;
     bool KeepUnreadableRow(std::string_view owner, std::string_view text) const;
+    /// Once a state, for the first screen: the player learns what has been lost, and that nothing else has.
+    void TellOfAFreshStart(std::string_view stateId, std::string_view why);
 
     static constexpr int kAttempts = 3;
 
@@ -105,6 +108,7 @@ private:
     std::vector<std::string> _listStateTables;
     mutable std::recursive_mutex _dbAccessLock;
     mutable Work _work;
+    std::set<std::string, std::less<>> _toldOfAFreshStart;
 };
 
 }  // namespace glitzway::data

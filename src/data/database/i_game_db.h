@@ -49,13 +49,13 @@ public:
     virtual std::string LoadSyncInfo(std::string_view key) = 0;
     virtual bool SaveSyncInfo(std::string_view key, std::string_view value) = 0;
 
-    /// The text of a malformed row is first copied to a file beside the database.
+    /// The text of a malformed row, or of one that its record refuses, is first copied to a file beside the database.
     template <IStateData T>
     LoadedState<T> LoadState() {
         KnowRecord<T>();
         LoadedState<T> loaded;
         loaded.databaseFailed =
-            !ReadState(T::GetStateName(), [&](std::string_view row) { loaded.record = engine::FromJsonText<T>(row); });
+            !ReadState(T::GetStateName(), [&](std::string_view row) { loaded.record = ReadRow<T>(row); });
         return loaded;
     }
     virtual bool SetStateDataAsOutdated() = 0;
