@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "data/database/unit_of_work.h"
 #include "data/economy/currency_state_model.h"
@@ -22,8 +25,74 @@ using testing::IsEmpty;
 
 constexpr std::size_t kSmallDisk = 2 << 20;
 
+/// A save spoilt as a player's file might be, on a file of its own.
+class BadSaves : public tests::DatabaseTest {
+protected:
+    /// A player with coins and Edgars, a level won and the music off.
+    void Play() {
+        UnitOfWork work(*database);
+        Get<CurrencyStateModel>()->IncreaseCurrency("SOFT", 1200);
+        Get<CurrencyStateModel>()->IncreaseCurrency("HARD", 7);
+        Get<LevelStateModel>()->SetLevel(LevelStateData{.id = "1", .score = 900});
+        Get<SettingsStateModel>()->ToggleMusic();
+        ASSERT_TRUE(work.Commit());
+    }
+    /// The rest of the save, which no bad row may cost.
+    void ExpectTheRestAsPlayed(std::string_view label) {
+        EXPECT_EQ(Get<LevelStateModel>()->GetLevel("1").score, 900) << label;
+        EXPECT_FALSE(Get<SettingsStateModel>()->MusicOn()) << label;
+    }
+    static std::vector<std::string> Notices() { return engine::Static<engine::SaveHealth>().TakeNotices(); }
+    static SaveFault Health() { return engine::Static<engine::SaveHealth>().fault(); }
+
+    /// What the disk holds of the balances.
+    std::string SavedBalances() const {
+        return Sql("SELECT state_data FROM state WHERE state_id = 'currencyState'").at(0);
+    }
+
+    /// Actions made while the disk refuses them stay, whole, with the player, and reach the disk whole when it takes
+    /// them; an action undone meanwhile goes back to them, not to the disk.
+    void ExpectHeldWholeUntilTheDiskTakesThem(std::string_view label, const std::function<void()>& spoil,
+                                              const std::function<void()>& mend, SaveFault fault) {
+        Boot();
+        Play();
+        const std::string saved = SavedBalances();
+        auto currency = Get<CurrencyStateModel>();
+        auto levels = Get<LevelStateModel>();
+        spoil();
+        for (int coins : {300, 5}) {
+            UnitOfWork work(*database);
+            currency->IncreaseCurrency("SOFT", coins);
+            levels->SetLevel(LevelStateData{.id = "2", .score = coins});
+            EXPECT_FALSE(work.Commit()) << label;
+            EXPECT_FALSE(work.Undone()) << label;
+        }
+        try {
+            UnitOfWork work(*database);
+            currency->IncreaseCurrency("HARD", 50);
+            throw std::runtime_error("gone");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(Health(), fault) << label;
+        EXPECT_EQ(currency->GetCurrencyAmount("SOFT"), 1505) << label;
+        EXPECT_EQ(currency->GetCurrencyAmount("HARD"), 7) << label;
+        EXPECT_EQ(levels->GetLevel("2").score, 5) << label;
+        EXPECT_EQ(SavedBalances(), saved) << label;
+
+        mend();
+        EXPECT_TRUE(database->HasHeldWork()) << label;
+        EXPECT_TRUE(database->WriteHeldWork()) << label;
+        EXPECT_EQ(Health(), SaveFault::None) << label;
+        Boot();
+        EXPECT_EQ(Get<CurrencyStateModel>()->GetCurrencyAmount("SOFT"), 1505) << label;
+        EXPECT_EQ(Get<CurrencyStateModel>()->GetCurrencyAmount("HARD"), 7) << label;
+        EXPECT_EQ(Get<LevelStateModel>()->GetLevel("2").score, 5) << label;
+        ExpectTheRestAsPlayed(label);
+    }
+};
+
 /// The data folder on a small disk of its own, which a test can fill or make read-only.
-class SmallDisk : public tests::DatabaseTest {
+class SmallDisk : public BadSaves {
 protected:
     SmallDisk() : _disk(kSmallDisk, dataFolder.path()) {
         if (_disk.missing().empty()) Restart();
@@ -50,7 +119,6 @@ protected:
                 {"read-only", [this] { SetReadOnly(true); }, [this] { SetReadOnly(false); }, SaveFault::ReadOnly}};
     }
 
-    static SaveFault Health() { return engine::Static<engine::SaveHealth>().fault(); }
     std::vector<std::string> LeftInTheFolder() const {
         std::vector<std::string> names;
         if (fs::exists(liveFile().parent_path()))
@@ -106,26 +174,6 @@ TEST_F(SmallDisk, EveryWriteReportsItsFaultAndTheNextOneThatWorksClearsIt) {
     }
 }
 
-/// A save spoilt as a player's file might be, on a file of its own.
-class BadSaves : public tests::DatabaseTest {
-protected:
-    /// A player with coins and Edgars, a level won and the music off.
-    void Play() {
-        UnitOfWork work(*database);
-        Get<CurrencyStateModel>()->IncreaseCurrency("SOFT", 1200);
-        Get<CurrencyStateModel>()->IncreaseCurrency("HARD", 7);
-        Get<LevelStateModel>()->SetLevel(LevelStateData{.id = "1", .score = 900});
-        Get<SettingsStateModel>()->ToggleMusic();
-        ASSERT_TRUE(work.Commit());
-    }
-    /// The rest of the save, which no bad row may cost.
-    void ExpectTheRestAsPlayed(std::string_view label) {
-        EXPECT_EQ(Get<LevelStateModel>()->GetLevel("1").score, 900) << label;
-        EXPECT_FALSE(Get<SettingsStateModel>()->MusicOn()) << label;
-    }
-    static std::vector<std::string> Notices() { return engine::Static<engine::SaveHealth>().TakeNotices(); }
-};
-
 TEST_F(BadSaves, ABalanceRowThatIsGoneOrHoldsWhatNoActionMakesStartsAfreshAndTheRestStays) {
     struct Case {
         std::string_view label;
@@ -174,6 +222,22 @@ TEST_F(BadSaves, ABalanceRowThatIsGoneOrHoldsWhatNoActionMakesStartsAfreshAndThe
     }
 }
 
+TEST_F(BadSaves, AnActionMadeWhileFilesCannotGrowIsHeldWholeAndSavedWholeLater) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ExpectHeldWholeUntilTheDiskTakesThem(
+        "a file-size limit",
+        [&] {
+            const rlimit tiny{1000, usual.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &tiny);
+        },
+        // SQLite tells a write past the limit as an error of the disk.
+        [&] { setrlimit(RLIMIT_FSIZE, &usual); }, SaveFault::Failed);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+}
+
 TEST_F(BadSaves, AFolderInPlaceOfTheSaveIsKeptAsItIsAndAFreshSaveTakesItsPlace) {
     fs::create_directories(liveFile());
     engine::WriteFileAtomically(liveFile() / "photo.png", "mine");
@@ -187,6 +251,13 @@ TEST_F(BadSaves, AFolderInPlaceOfTheSaveIsKeptAsItIsAndAFreshSaveTakesItsPlace) 
     EXPECT_EQ(Get<CurrencyStateModel>()->GetCurrencyAmount("SOFT"), 1200);
     ExpectTheRestAsPlayed("after a restart");
     EXPECT_THAT(Notices(), IsEmpty());
+}
+
+TEST_F(SmallDisk, AnActionMadeWhileTheDiskIsFullOrReadOnlyIsHeldWholeAndSavedWholeLater) {
+    for (const Spoiling& each : Spoilings()) {
+        fs::remove_all(liveFile().parent_path());
+        ExpectHeldWholeUntilTheDiskTakesThem(each.label, each.spoil, each.mend, each.fault);
+    }
 }
 
 TEST_F(SmallDisk, AFolderInPlaceOfTheSaveThatCannotBeMovedAsideNamesTheFault) {

@@ -131,6 +131,7 @@ bool GameDB::SyncState(std::string_view stateId, std::string_view data) {
 bool GameDB::SaveState(std::string_view stateId, std::string_view data, SyncStatus stateSync) {
     // A row of the game's that has gone is made again, as one that could not be read is written over. A state the
     // game does not know is a save that cannot be made.
+    if (stateSync == SyncStatus::Updated) MarkFromServer();
     const bool known = std::ranges::count(schema::kStateNames, stateId) > 0;
     const std::optional<int> count =
         ExecuteQueryWithLockCheck(known ? "INSERT INTO state (state_id, state_data, state_sync) VALUES (?1, ?2, ?3) "
@@ -142,12 +143,14 @@ bool GameDB::SaveState(std::string_view stateId, std::string_view data, SyncStat
 }
 
 bool GameDB::SaveConfig(std::string_view configTable, std::string_view configId, std::string_view configData) {
+    MarkFromServer();
     if (IsTableOfKind(configTable, schema::kConfigPostfix)) return SaveRowData(configTable, configId, configData);
     engine::LogWarning("GameDB - Skipping save of non existing config table: {}", configTable);
     return false;
 }
 
 bool GameDB::SaveSharedState(std::string_view table, std::string_view sharedId, std::string_view sharedData) {
+    MarkFromServer();
     if (IsTableOfKind(table, schema::kSharedPostfix)) return SaveRowData(table, sharedId, sharedData);
     engine::LogWarning("GameDB - Skipping save of non existing shared state table: {}", table);
     return false;
@@ -166,6 +169,7 @@ bool GameDB::SaveRowData(std::string_view table, std::string_view id, std::strin
 }
 
 bool GameDB::WriteSharedRow(std::string_view table, std::string_view id, std::string_view data, SyncStatus status) {
+    if (status == SyncStatus::Updated) MarkFromServer();
     const TableNames names(table);
     return ChangesARow(fmt::format("INSERT INTO {0} ({1}, {2}, {3}) VALUES (?1, ?2, ?3) "
                                    "ON CONFLICT ({1}) DO UPDATE SET {2} = ?2, {3} = ?3",
