@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "data/catalog/item_config_model.h"
+#include "data/database/connection.h"
+#include "data/database/schema.h"
 #include "engine/base/application.h"
 #include "engine/ui/text/text.h"
 #include "monetization/store/i_store_manager.h"
@@ -11,6 +13,7 @@
 #include "runner/powerups/powerup_type.h"
 #include "runner/runtime/game_runtime.h"
 #include "screens/reveals/unlock_screen.h"
+#include "screens/shop/format_utility.h"
 #include "screens/shop/free_list_item.h"
 #include "screens/shop/prize_list.h"
 #include "server/reachability/network_check.h"
@@ -155,6 +158,33 @@ TEST_F(Shop, BuysUpgradesUpToTheTopAndSendsThePlayerToTheStoreWhenShort) {
     EXPECT_TRUE(magnet.maxBadge()->activeSelf());
     EXPECT_FALSE(magnet.buyControl()->gameObject().activeSelf());
     EXPECT_TRUE(Logged("\"currentSkillLevel\":4"));
+}
+
+TEST_F(Shop, AnUpgradeThatCannotBeSavedWholeIsUndoneAndTheShopShowsWhatThePlayerHas) {
+    Unlock("upgrade.magnet");
+    Give("SOFT", 5000);
+    UpgradeListItem& magnet = Row("upgrade.magnet");
+    ZefoShop::OpenShop();
+    Play("step 30");
+    const int coins = Balance("SOFT");
+    const std::filesystem::path file = dataFolder.path() / data::schema::kDatabaseFile;
+    // SQLite itself refuses the item that the coins pay for, so the purchase can never be saved whole.
+    data::Connection(file, data::Connection::Access::Write)
+        .Execute(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON state WHEN NEW.state_id = 'inventoryState' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Play("tap " + magnet.gameObject().name() + "/Buy\nstep 60");
+    EXPECT_EQ(Balance("SOFT"), coins);
+    EXPECT_FALSE(Fetch<data::InventoryStateModel>()->ItemInUse("upgrade.magnet.1"));
+    EXPECT_EQ(magnet.level, 0);
+    EXPECT_THAT(Play("texts"), HasSubstr(FormatUtility::GetCommaFormatedPrice(coins)));
+    Play("tap OK\nstep 30");
+
+    data::Connection(file, data::Connection::Access::Write).Execute("DROP TRIGGER refuse");
+    Play("tap " + magnet.gameObject().name() + "/Buy\nstep 60");
+    EXPECT_EQ(magnet.level, 1);
+    EXPECT_EQ(Balance("SOFT"), coins - Fetch<data::ItemConfigModel>()->GetItem("upgrade.magnet.1")->costs.at(0).value);
+    EXPECT_THAT(Play("texts"), HasSubstr(FormatUtility::GetCommaFormatedPrice(Balance("SOFT"))));
 }
 
 TEST_F(Shop, ABoughtUpgradeLastsLongerInTheNextRun) {

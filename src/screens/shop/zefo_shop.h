@@ -156,6 +156,8 @@ private:
     monetization::RealMoneyData RealMoneyPaid(const data::ItemConfigData& item,
                                               const monetization::PurchaseIAPResult& purchase) const;
     void OnBuyUpgradeResolved(const monetization::BuyItemResult& result, engine::Ref<UpgradeListItem> row);
+    /// After a purchase undone, since its handlers showed it as it went.
+    void ShowWhatTheModelsHold();
     void OnIAPStoreItemResolved(const monetization::BuyItemResult& result, const data::ItemConfigData& icd);
     void OnResolvedPermaDoubleUpgrade(const monetization::BuyItemResult& result);
 

@@ -19,6 +19,7 @@ void ShopMysteryBox::OnMysteryBoxBuy() {
     data::UnitOfWork work(*_view._currencyStateModel);
     _storeManager->BuyItem(std::string(ZefoShop::normalMysteryBoxId), CurrencyType::AutoDetect)
         .Then({this, &ShopMysteryBox::OnResolvedMysteryBoxPurchase});
+    if (!work.Commit() && work.Undone()) _view.ShowWhatTheModelsHold();
 }
 
 void ShopMysteryBox::OnResolvedMysteryBoxPurchase(const BuyItemResult& result) {

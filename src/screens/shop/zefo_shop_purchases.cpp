@@ -53,6 +53,13 @@ void ZefoShop::OnUpgradePowerupTap(engine::Ref<UpgradeListItem> row) {
     _storeManager->BuyItemGroup(row->itemGroupConfigData.id).Then({this, [this, row](const BuyItemResult& result) {
                                                                        OnBuyUpgradeResolved(result, row);
                                                                    }});
+    if (!work.Commit() && work.Undone()) ShowWhatTheModelsHold();
+}
+
+void ZefoShop::ShowWhatTheModelsHold() {
+    // The rows and balances changed as the purchase went, and the models have gone back on it.
+    UpdateUpgradeListView();
+    ShowBalances();
 }
 
 void ZefoShop::OnBuyUpgradeResolved(const BuyItemResult& result, engine::Ref<UpgradeListItem> row) {
