@@ -32,6 +32,16 @@ constexpr float kPrizeGrowSeconds = 0.6f;
 
 }  // namespace
 
+void UnlockScreen::Reveal(State type, std::string_view headline, const std::string& name,
+                          void (UnlockScreen::*animation)()) {
+    engine::SetActive(_previewModel, false);
+    _unlockSpecificAnim = animation;
+    Animate();
+    SetTypeUI(type);
+    _headline->SetText(headline);
+    SetName(name);
+}
+
 void UnlockScreen::UnlockCharacter(const std::string& itemConfigId) {
     Clear();
     const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(itemConfigId);
@@ -41,13 +51,8 @@ void UnlockScreen::UnlockCharacter(const std::string& itemConfigId) {
         for (engine::Transform* child : _previewModel->transform().children()) {
             if ((_animator = child->gameObject().GetComponent<engine::Animator>())) break;
         }
-        _previewModel->SetActive(false);
     }
-    _unlockSpecificAnim = &UnlockScreen::AnimateCharacter;
-    Animate();
-    SetTypeUI(State::CHARACTER);
-    _headline->SetText("Character unlocked!");
-    SetName(item ? item->name : itemConfigId);
+    Reveal(State::CHARACTER, "Character unlocked!", item ? item->name : itemConfigId, &UnlockScreen::AnimateCharacter);
 }
 
 void UnlockScreen::AnimateCharacter() {
@@ -79,12 +84,7 @@ void UnlockScreen::UnlockPowerup(const std::string& itemGroupConfigID) {
     Clear();
     const std::optional<data::ItemGroupConfigData> group = _itemGroupConfigModel->GetGroup(itemGroupConfigID);
     ShowPreview(PrizePrefab(itemGroupConfigID));
-    engine::SetActive(_previewModel, false);
-    _unlockSpecificAnim = &UnlockScreen::AnimatePowerup;
-    Animate();
-    SetTypeUI(State::POWERUP);
-    _headline->SetText("Powerup unlocked!");
-    SetName(group ? group->name : itemGroupConfigID);
+    Reveal(State::POWERUP, "Powerup unlocked!", group ? group->name : itemGroupConfigID, &UnlockScreen::AnimatePowerup);
     engine::AudioManager::PlaySound(sounds::kSmallReveal);
 }
 
@@ -101,12 +101,9 @@ engine::Coroutine UnlockScreen::AnimatePowerupRoutine() {
 void UnlockScreen::UnlockBonusCurrency(data::CurrencyKey type, int amount) {
     Clear();
     ShowPreview(CurrencyPrefab(type));
-    engine::SetActive(_previewModel, false);
-    _unlockSpecificAnim = &UnlockScreen::AnimatePowerup;
-    Animate();
-    SetTypeUI(State::REWARD);
-    _headline->SetText("Reward!");
-    SetName("+" + FormatUtility::GetCommaFormatedPrice(amount) + " " + FormatUtility::GetCurrencyName(type, amount));
+    Reveal(State::REWARD, "Reward!",
+           "+" + FormatUtility::GetCommaFormatedPrice(amount) + " " + FormatUtility::GetCurrencyName(type, amount),
+           &UnlockScreen::AnimatePowerup);
 }
 
 }  // namespace glitzway::screens
