@@ -193,20 +193,24 @@ with_server() {
 
 # --- What is saved.
 
-# The device's player against the rows that the server holds for the player of its id, with the rows that the device
-# changed since and has not sent yet (a character that the switch's items unlock, for one): nothing, or what differs.
+# The device's player against the rows that the server held for the player of its id before the action (the device's
+# own upload must not be what makes them equal), with the social state that the login's answer brought and the rows
+# that the device changed since and has not sent yet (a character that the switch's items unlock, for one): nothing,
+# or what differs.
 same_as_server() {
-    local data=$1 player scratch=$1.server-rows.db
+    local data=$1 held=$2 player scratch=$1.server-rows.db
     player=$(jq -r '.playerId // "0"' "$data/preferences.json")
     rm -f "$scratch"
     sqlite3 "$scratch" "
         CREATE TABLE state (state_id TEXT PRIMARY KEY, state_data TEXT);
         CREATE TABLE level_state (level_state_id TEXT PRIMARY KEY, level_state_data TEXT);
+        ATTACH '$held/stand-in-server.db' AS held;
         ATTACH '$data.server/stand-in-server.db' AS server;
         ATTACH '$data/DB/game.db' AS device;
-        INSERT INTO state SELECT id, data FROM server.player_rows WHERE player = $player AND table_name = 'state';
-        INSERT INTO level_state SELECT id, data FROM server.player_rows
-            WHERE player = $player AND table_name = 'level_state';
+        INSERT INTO state SELECT id, data FROM held.player_rows WHERE player = $player AND table_name = 'state';
+        INSERT INTO level_state SELECT id, data FROM held.player_rows WHERE player = $player AND table_name = 'level_state';
+        INSERT OR REPLACE INTO state SELECT id, data FROM server.player_rows
+            WHERE player = $player AND table_name = 'state' AND id = 'socialState';
         INSERT OR REPLACE INTO state SELECT state_id, state_data FROM device.state WHERE state_sync = 1;
         INSERT OR REPLACE INTO level_state SELECT level_state_id, level_state_data FROM device.level_state
             WHERE level_state_sync = 1;" || { echo "cannot read the server's rows"; return; }
@@ -304,7 +308,7 @@ try_point() {
         fi
     fi
     if [[ -z $problem && -n ${check[$flow]:-} ]] && cmp -s "$data.figures" "$folder/after"; then
-        problem=$(${check[$flow]} "$data")
+        problem=$(${check[$flow]} "$data" "$folder/start.server")
     fi
     if [[ -n $problem ]]; then
         echo "broken $flow $point: $problem"
@@ -351,7 +355,7 @@ prepare() {
     figures "$folder/after.data" >"$folder/after"
     if [[ -n ${check[$flow]:-} ]]; then
         local problem
-        problem=$(${check[$flow]} "$folder/after.data")
+        problem=$(${check[$flow]} "$folder/after.data" "$folder/start.server")
         [[ -z $problem ]] || { echo "$flow: the action itself leaves $problem"; return 1; }
     fi
     # An action of two saves, which a player may leave between the two, may also leave what its first part saves.
