@@ -148,8 +148,8 @@ void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, R
     }
 
     {
-        // The social state from the server, the network's user id and the login's reward are saved together, and only
-        // once a switch is under way: a kill before leaves the old player as the login found them.
+        // The social state from the server, the network's user id and the login's reward are saved together, after the
+        // switch, when there is one, is under way: a kill before leaves the old player as the login found them.
         data::UnitOfWork work(*_gameDB);
         if (received != server::kNewPlayerId) SocialLoginReward::PayTo(*_itemConfigModel, *_inventoryStateModel);
         if (answer.contains("socialState")) {
