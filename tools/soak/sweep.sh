@@ -215,7 +215,8 @@ same_as_server() {
         INSERT OR REPLACE INTO level_state SELECT level_state_id, level_state_data FROM device.level_state
             WHERE level_state_sync = 1;" || { echo "cannot read the server's rows"; return; }
     local differs
-    differs=$(diff <(row_figures "$scratch") <(row_figures "$data/DB/game.db") | grep '^[<>]' | tr '\n' ';')
+    differs=$(diff <(row_figures "$scratch"; row_ids "$scratch") <(row_figures "$data/DB/game.db"; row_ids "$data/DB/game.db") |
+        grep '^[<>]' | tr '\n' ';')
     [[ -n $differs ]] && echo "not the server's player $player (< server, > device): $differs"
 }
 
@@ -239,6 +240,12 @@ row_figures() {
             WHERE json_valid(level_state_data);
         SELECT 'reward ' || json_extract(value, '\$.rewardConfigId') || '=' || json_extract(value, '\$.rewardItemConfigId')
             FROM state, json_each(state_data, '\$.rewards') WHERE state_id = 'rewardState' AND json_valid(state_data);
+        " 2>&1 | sort
+}
+
+# Which rows of the two tables hold something.
+row_ids() {
+    sqlite3 "$1" "
         SELECT 'row state ' || state_id FROM state WHERE ifnull(state_data, '') NOT IN ('', '{}');
         SELECT 'row level_state ' || level_state_id FROM level_state;" 2>&1 | sort
 }
@@ -325,7 +332,7 @@ copy() {
     return 0
 }
 
-export -f try_point play restart with_server figures row_figures same_as_server copy
+export -f try_point play restart with_server figures row_figures row_ids same_as_server copy
 export work drive shim build victim
 
 prepare() {
