@@ -7,9 +7,9 @@
 #   tools/soak/sweep.sh BUILD [STRIDE] [FLOW...]
 #
 # STRIDE 1 (the default) tries every kill point; 5 tries the first and every fifth after it. The flows are those below
-# (all of them when none is named). JOBS (default 4) kill points run side by side. SWEEP_KILL=server kills the game
-# server of the flows that have one (the player switch) in place of the game, before each change to its folder. A broken point keeps its folder, and
-# the sweep ends non-zero when one is found.
+# (all of them when none is named). JOBS (default 4) kill points run side by side. A broken point keeps its folder, and
+# the sweep ends non-zero when one is found. SWEEP_KILL=server kills the game server of the flows that have one (the
+# player switch) in place of the game, before each change to the server's folder.
 set -u
 build=$(cd "$1" && pwd)
 stride=${2:-1}
@@ -208,14 +208,16 @@ same_as_server() {
         ATTACH '$data.server/stand-in-server.db' AS server;
         ATTACH '$data/DB/game.db' AS device;
         INSERT INTO state SELECT id, data FROM held.player_rows WHERE player = $player AND table_name = 'state';
-        INSERT INTO level_state SELECT id, data FROM held.player_rows WHERE player = $player AND table_name = 'level_state';
+        INSERT INTO level_state SELECT id, data FROM held.player_rows
+            WHERE player = $player AND table_name = 'level_state';
         INSERT OR REPLACE INTO state SELECT id, data FROM server.player_rows
             WHERE player = $player AND table_name = 'state' AND id = 'socialState';
         INSERT OR REPLACE INTO state SELECT state_id, state_data FROM device.state WHERE state_sync = 1;
         INSERT OR REPLACE INTO level_state SELECT level_state_id, level_state_data FROM device.level_state
             WHERE level_state_sync = 1;" || { echo "cannot read the server's rows"; return; }
     local differs
-    differs=$(diff <(row_figures "$scratch"; row_ids "$scratch") <(row_figures "$data/DB/game.db"; row_ids "$data/DB/game.db") |
+    local device=$data/DB/game.db
+    differs=$(diff <(row_figures "$scratch"; row_ids "$scratch") <(row_figures "$device"; row_ids "$device") |
         grep '^[<>]' | tr '\n' ';')
     [[ -n $differs ]] && echo "not the server's player $player (< server, > device): $differs"
 }
@@ -357,7 +359,8 @@ prepare() {
     else
         KILL_POINT_FOLDER=$folder/after.data KILL_POINT_COUNT=$folder/count PRELOAD=$shim \
             play "$flow" "$folder/after.data" "$folder/action.drive"
-    fi >"$folder/after.log" 2>&1 || { echo "$flow: the action does not play: $(tail -1 "$folder/after.log")"; return 1; }
+    fi >"$folder/after.log" 2>&1 ||
+        { echo "$flow: the action does not play: $(tail -1 "$folder/after.log")"; return 1; }
     restart "$flow" "$folder/after.data" || { echo "$flow: the game does not start after the action"; return 1; }
     figures "$folder/after.data" >"$folder/after"
     if [[ -n ${check[$flow]:-} ]]; then
