@@ -37,13 +37,15 @@ void GameDB::Terminate() {
 
 void GameDB::InitDB() {
     _dbPath = Application::dataFolder() / schema::kDatabaseFile;
-    DatabaseInstaller(_dbPath, ReachableSeed(_dbPath.parent_path()), _options).Run();
+    _seedPath = ReachableSeed(_dbPath.parent_path());
+    DatabaseInstaller(_dbPath, _seedPath, _options).Run();
     SetupDbConnectionAndStatus();
 }
 
 void GameDB::InitLocalDB() {
     util::Debugger::Assert(Application::isEditor(), "Local db can only be used in Engine Editor");
     _dbPath = Application::filesFolder() / schema::kDatabaseFile;
+    _seedPath = _dbPath;
     SetupDbConnectionAndStatus();
 }
 

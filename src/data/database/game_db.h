@@ -34,6 +34,7 @@ public:
     bool SaveConfig(std::string_view configTable, std::string_view configId, std::string_view configData) override;
     bool SaveSharedState(std::string_view table, std::string_view sharedId, std::string_view sharedData) override;
 
+    std::optional<PlayerTables> ResetPlayerRows() override;
     int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) override;
     SyncUpdates GetOutdatedData() override;
     int GetOutdatedData(engine::Members<std::string>& outdatedStates) override;
@@ -130,6 +131,8 @@ private:
 
     DatabaseOptions _options;
     std::filesystem::path _dbPath;
+    /// The database that the game shipped with, whose state rows are a new player's.
+    std::filesystem::path _seedPath;
     std::vector<std::string> _listStateTables;
     mutable std::recursive_mutex _dbAccessLock;
     mutable Work _work;

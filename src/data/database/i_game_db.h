@@ -31,6 +31,12 @@ struct SyncUpdates {
 /// that brought rows from the server, which still has them, is undone: rolled back, and the models put back.
 enum class WorkEnd { Saved, Held, Undone };
 
+/// The rows that belong to the player, as opposed to the configuration.
+struct PlayerTables {
+    std::vector<std::string> states;
+    std::vector<std::string> sharedTables;
+};
+
 template <class T>
 struct LoadedState {
     /// None when the row is missing, malformed or out of reach.
@@ -109,6 +115,11 @@ public:
     bool ClearSharedStateData() {
         return ClearSharedTable(T::GetTableName());
     }
+
+    /// Brings every row of the player back to what a new player has: each state row to the shipped one, and every
+    /// shared-state table empty. For a unit of work that then writes another player's rows. Answers the names of the
+    /// states and tables, for the models to reload, or none when a row could not be changed.
+    virtual std::optional<PlayerTables> ResetPlayerRows() = 0;
 
     /// Covers the state table and every shared one, and answers the number of rows changed in the last of them.
     virtual int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) = 0;
