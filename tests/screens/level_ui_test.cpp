@@ -424,6 +424,20 @@ TEST_F(LevelUITest, NoPowerupBarLiesOverTheVictory) {
     EXPECT_EQ(bars(), 0) << "and nothing comes back over it";
 }
 
+TEST_F(LevelUITest, TheThirdStarsLabelAndTheBannerLeaveTheVictoryTheScreen) {
+    Enter();
+    ASSERT_TRUE(Shown("Banner")) << "a timed banner is up as the run starts";
+    GameEventManager::Events->objectiveStarReached(Objective::kAllStars);
+    ASSERT_EQ(hud().state(), END_IDLE);
+    EXPECT_FALSE(Shown("Banner"));
+    EXPECT_FALSE(Shown("StarReached"));
+    // A bar that hears of the star after the victory (it subscribes anew at each restart) shows no label either.
+    hud().objectiveProgressBar().OnStarReached(Objective::kAllStars);
+    Play("step 60");
+    EXPECT_FALSE(Shown("Banner")) << "nor does either come back while the victory plays";
+    EXPECT_FALSE(Shown("StarReached"));
+}
+
 TEST_F(LevelUITest, TheResultsFirstFrameShowsTheFameLevelThePlayerStoodAt) {
     Enter();
     PlayerStateModel& player = *Fetch<PlayerStateModel>();

@@ -184,8 +184,10 @@ void LevelUI::SetState(State state) {
             _objectiveProgressBar->gameObject().SetActive(true);
             break;
         case END_IDLE:
-            // The victory takes the whole screen: the run's power-ups end with it, and their bars go now.
+            // The victory takes the whole screen: the run's power-ups end with it, and their bars go now, as do the
+            // objective's banner and the last star's label, which stand apart from the bar that this state hides.
             ReturnAllBars();
+            _objectiveProgressBar->ClearTheStage();
             break;
         case START: break;
     }

@@ -250,6 +250,9 @@ void ObjectiveProgressBar::ExitBannerUpdate() {
 }
 
 void ObjectiveProgressBar::ShowLabel() {
+    // The victory starts on the same news as the third star, and has the screen to itself whichever hears it first.
+    const engine::Ref<LevelUI> hud = LevelUI::instance();
+    if (hud && (hud->state() == HudState::END_IDLE || hud->state() == HudState::RUN_OVER)) return;
     _starReached->SetLocalScale(engine::Vec3(kLabelStartScale));
     _starReached->gameObject().SetActive(true);
     updater.Set({this, &ObjectiveProgressBar::LabelUpdater});
@@ -263,6 +266,14 @@ void ObjectiveProgressBar::LabelUpdater() {
     _labelTimer = kLabelSeconds;
     updater.Set({this, &ObjectiveProgressBar::Idle});
     _starReached->gameObject().SetActive(false);
+}
+
+void ObjectiveProgressBar::ClearTheStage() {
+    _banner->SetActive(false);
+    _gotItButton->SetActive(false);
+    _starReached->gameObject().SetActive(false);
+    _labelTimer = kLabelSeconds;
+    updater.Set({this, &ObjectiveProgressBar::Idle});
 }
 
 void ObjectiveProgressBar::OnRunStart() {

@@ -47,6 +47,9 @@ public:
     bool isStarAchieved() const { return _lastStarReached >= 0; }
     /// Drops the bar's handlers of the objective's events.
     void Unsubscribe();
+    /// Takes the banner and the star's label down at once, with the steps that would end them, and tells nobody:
+    /// the victory has the screen to itself. The gauges and the progress keep what they show for the result.
+    void ClearTheStage();
 
     const engine::Ref<engine::Image>& bannerObjectiveIcon() const { return _bannerObjectiveIcon; }
     /// The objective's sentence with the next star's amount, as the banner shows it.

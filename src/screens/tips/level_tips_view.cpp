@@ -4,6 +4,7 @@
 #include "engine/types/enum_names.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
+#include "runner/objective/objective.h"
 #include "runner/powerups/powerup_type.h"
 #include "runner/progress/player_state_model.h"
 #include "runner/runtime/game_runtime.h"
@@ -88,17 +89,19 @@ void LevelTipsView::Unsubscribe() {
 }
 
 void LevelTipsView::TryShowTip(std::string key) {
+    if (_victory) return;
     if (_stack || !isShowing()) TryStack(key);
 }
 
 void LevelTipsView::OnLevelTipTriggered(int index) {
+    if (_victory) return;
     const std::vector<std::string>& tips = runner::GameRuntime::Runtime->currentLevelConfig().tips;
     if (index >= 0 && index < std::ssize(tips)) EnterShowState(tips[index]);
 }
 
 void LevelTipsView::OnShowTip(std::string message) {
     const std::string text(engine::Trim(message));
-    if (text.empty()) return;
+    if (text.empty() || _victory) return;
     if (!isShowing()) return EnterShowState(text);
     _tipStack.push_back(text);
     _tipStackKeys.emplace_back(kSentTipKey);
@@ -126,6 +129,12 @@ void LevelTipsView::OnBoxCollected(runner::Box&) {
 
 void LevelTipsView::OnStarReached(int star) {
     if (star == 1 || star == 2) TryShowNumberedTip("OBJECTIVE", 4);
+    if (star != runner::Objective::kAllStars) return;
+    // The victory starts with the last star and has the screen to itself: the tip goes at once, and those waiting
+    // are left for a later run, as at the run's end.
+    _victory = true;
+    ClearStack();
+    ExitShowState();
 }
 
 void LevelTipsView::OnChaseStart() {

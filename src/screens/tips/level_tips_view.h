@@ -57,7 +57,10 @@ private:
     void OnBoxCollected(runner::Box& box);
     void OnStarReached(int star);
     void OnChaseStart();
-    void OnLevelRestart() { TryShowTip("FAIL"); }
+    void OnLevelRestart() {
+        _victory = false;
+        TryShowTip("FAIL");
+    }
     void OnRunEnd(runner::RunResult result);
 
     /// A key followed by a number from 1 to `count`.
@@ -85,6 +88,8 @@ private:
     bool _stack = true;
 
     bool _isSubscribed = false;
+    /// From the last star to the next attempt, while the victory plays and the result stands, no tip comes.
+    bool _victory = false;
     float _tipTimer = 0;
     engine::Event<> _updater;
     std::vector<std::string> _tipStack;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/layout/rect_transform.h"
 #include "runner/events/game_event_manager.h"
+#include "runner/objective/objective.h"
 #include "runner/progress/player_state_model.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
@@ -69,6 +70,19 @@ TEST_F(LevelTips, ATipLeftWaitingWhenTheRunEndsIsNotSavedAsSeen) {
     driver().Restart();
     Play("wait-scene Map");
     EXPECT_THAT(Fetch<runner::PlayerStateModel>()->displayedTips(), IsEmpty()) << "it may come in a later run";
+}
+
+TEST_F(LevelTips, TheLastStarTakesTheTipDownForTheVictory) {
+    Enter(4);
+    GameEventManager& game = *GameEventManager::Events;
+    game.showTip("Mind the bus");
+    game.requestTip("COMMON");
+    ASSERT_EQ(Showing(), "Mind the bus");
+    game.objectiveStarReached(runner::Objective::kAllStars);
+    EXPECT_EQ(Showing(), "");
+    EXPECT_THAT(*shown, IsEmpty()) << "the tip that waited may come in a later run";
+    Play("step 185");
+    EXPECT_EQ(Showing(), "") << "nor does it come over the victory";
 }
 
 // Frame by frame, in, held and out again: the words never leave their banner to float on the street beside it.
