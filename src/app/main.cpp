@@ -27,7 +27,7 @@ void Play(int argc, char** argv) {
     if (options.engine.dataFolder.empty()) options.engine.dataFolder = DefaultDataFolder();
 
     Game game(options);
-    const std::unique_ptr<Window> window = Window::Open(Project().productName, options.size);
+    const std::unique_ptr<Window> window = Window::Open(Project().productName, options.size, Project().splashColor);
     if (const auto icon = Bitmap::Decode(ReadFile(Application::filesFolder() / "icon.svg").value_or(""))) {
         window->SetIcon(*icon);
     }

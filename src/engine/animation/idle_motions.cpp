@@ -21,11 +21,21 @@ void Spin::Update() {
     }
     const double clock = _unscaledTime ? Time::preciseUnscaledTime() : Time::preciseTime();
     const float lag = _wave * transform().position().z;
+    auto turnAbout = [&](int axis) {
+        const double degrees = std::fmod(static_cast<double>(_speed[axis]) * clock, 360.0);
+        return Repeat(static_cast<float>(degrees) - std::copysign(lag, _speed[axis]), 360);
+    };
+    // A hundred coins spin so at once: about their one axis, a turn is a single rotation, the same as its Euler form.
+    const int axes = (_speed.x != 0) + (_speed.y != 0) + (_speed.z != 0);
+    if (axes == 1) {
+        const int axis = _speed.x != 0 ? 0 : _speed.y != 0 ? 1 : 2;
+        const Vec3 about = axis == 0 ? kRight : axis == 1 ? kUp : kForward;
+        transform().SetLocalRotation(_rest * glm::angleAxis(glm::radians(turnAbout(axis)), about));
+        return;
+    }
     Vec3 turn;
     for (int axis = 0; axis < 3; ++axis) {
-        if (_speed[axis] == 0) continue;
-        const double degrees = std::fmod(static_cast<double>(_speed[axis]) * clock, 360.0);
-        turn[axis] = Repeat(static_cast<float>(degrees) - std::copysign(lag, _speed[axis]), 360);
+        if (_speed[axis] != 0) turn[axis] = turnAbout(axis);
     }
     transform().SetLocalRotation(_rest * FromEuler(turn));
 }

@@ -45,9 +45,12 @@ Bitmap Bitmap::Filled(int width, int height, Color color) {
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (bytes.empty()) return std::nullopt;
-    SurfacePointer decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE), SDL_FreeSurface);
-    if (!decoded) return std::nullopt;
-    SurfacePointer surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    SurfacePointer surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE), SDL_FreeSurface);
+    if (!surface) return std::nullopt;
+    // An atlas page holds megabytes: no more than two copies of it at once, the decoded one going as it is converted.
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
 
     Bitmap bitmap = Filled(surface->w, surface->h, kClear);

@@ -80,6 +80,17 @@ void FrameRenderer::Present(int x, int y) {
     _gpu->screen->CopyTo(0, x, y);
 }
 
+void FrameRenderer::FillWindow(const Rect& part, Color color) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ClearToBlack();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(part.position.x), static_cast<GLint>(part.position.y),
+              static_cast<GLsizei>(part.size.x), static_cast<GLsizei>(part.size.y));
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void FrameRenderer::Finish() {
     glFinish();
 }

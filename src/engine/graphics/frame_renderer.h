@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/base/color.h"
+#include "engine/base/math.h"
 #include "engine/base/object.h"
 #include "engine/graphics/bitmap.h"
 
@@ -34,6 +36,9 @@ public:
     void DrawToTexture(const Camera& camera);
     /// Copies the last frame into the window with its lower left corner at (x, y), and black around it.
     void Present(int x, int y);
+    /// Fills that part of the window with one colour, and black around it. It needs no renderer, only the context,
+    /// and compiles and uploads nothing.
+    static void FillWindow(const Rect& part, Color color);
     /// Waits until the driver has drawn all that it was given.
     void Finish();
     Bitmap ReadPixels();

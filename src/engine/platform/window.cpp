@@ -50,7 +50,7 @@ Rect Letterbox(PixelSize space, float aspect) {
     return {glm::floor((whole - size) * 0.5f), size};
 }
 
-std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<PixelSize> size) {
+std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<PixelSize> size, Color splash) {
     const IgnoreDriverLeaks ignoreLeaks;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -61,6 +61,10 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<Pix
     window->Create(title, size.value_or(DefaultSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window->_window, kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
+    // Before the renderer compiles its shaders, which costs a software driver tens of milliseconds.
+    FrameRenderer::FillWindow(window->viewport(), splash);
+    SDL_GL_SwapWindow(window->_window);
+    window->_renderer = std::make_unique<FrameRenderer>();
     return window;
 }
 
@@ -73,6 +77,7 @@ std::unique_ptr<Window> Window::OpenOffscreen() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot draw offscreen");
 
     window->Create("", kOffscreenSize, SDL_WINDOW_HIDDEN);
+    window->_renderer = std::make_unique<FrameRenderer>();
     return window;
 }
 
@@ -89,7 +94,6 @@ void Window::Create(const std::string& title, PixelSize size, unsigned flags) {
     if (!_window) Fail("cannot open a window");
     _context = SDL_GL_CreateContext(_window);
     if (!_context) Fail("cannot start OpenGL ES 3.0");
-    _renderer = std::make_unique<FrameRenderer>();
     _aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "engine/input/screen.h"
 
@@ -22,8 +23,10 @@ Rect Letterbox(PixelSize space, float aspect);
 class Window {
 public:
     /// A resizable window on the desktop: of the given size, or of the default one as far as the display allows.
-    /// The game keeps that shape, with bars around it if need be.
-    static std::unique_ptr<Window> Open(const std::string& title, std::optional<PixelSize> size);
+    /// The game keeps that shape, with bars around it if need be. Its part shows `splash` from the moment it opens
+    /// until the first frame, which can cost a software driver a good part of a second.
+    static std::unique_ptr<Window> Open(const std::string& title, std::optional<PixelSize> size,
+                                        Color splash = {0, 0, 0, 1});
     /// One that needs no display and that nobody sees, for screenshots.
     static std::unique_ptr<Window> OpenOffscreen();
     ~Window();

@@ -20,6 +20,7 @@ void ProjectSettings::Describe(Fields& fields) {
     fields("scenes", scenes);
     fields("layers", layers);
     fields("contacts", contacts);
+    fields("splashColor", splashColor);
 }
 
 ProjectSettings& Project() {

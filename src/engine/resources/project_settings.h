@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/types/fields.h"
 
 namespace glitzway::engine {
@@ -17,6 +18,8 @@ struct ProjectSettings {
     Members<int> layers;
     /// For a layer, those whose triggers it touches; it works both ways. With no entries, every pair touches.
     Members<std::vector<std::string>> contacts;
+    /// What the window shows from the moment it opens until the first frame is drawn.
+    Color splashColor{0, 0, 0, 1};
 
     void Describe(Fields& fields);
 };

@@ -102,8 +102,15 @@ public:
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(Search search = Search::ActiveOnly) {
         std::vector<Ref<T>> found;
-        VisitTree([&found](GameObject& object) { return object.CollectComponents(found), true; }, search);
+        GetComponentsInChildren(found, search);
         return found;
+    }
+
+    /// The same into `found`, emptied first, so that a list kept from frame to frame is not allocated again.
+    template <class T>
+    void GetComponentsInChildren(std::vector<Ref<T>>& found, Search search = Search::ActiveOnly) {
+        found.clear();
+        VisitTree([&found](GameObject& object) { return object.CollectComponents(found), true; }, search);
     }
 
     template <class T>

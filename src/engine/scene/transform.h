@@ -32,7 +32,12 @@ public:
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
     void SetLocalScale(Vec3 scale);
 
-    Vec3 position() const { return Vec3(localToWorld()[3]); }
+    /// Worked out from the parent's pose alone when its own has changed since it was last asked, so that asking each
+    /// frame for the position of what turns each frame does not compose its whole pose again.
+    Vec3 position() const {
+        if (!_stale) return Vec3(_world.matrix[3]);
+        return _parent ? Vec3(_parent->localToWorld() * Vec4(_localPosition, 1)) : _localPosition;
+    }
     Quat rotation() const { return world().rotation; }
     Vec3 eulerAngles() const { return ToEuler(rotation()); }
     /// The product of the scales down to here; exact unless an unevenly scaled parent has a rotated child.

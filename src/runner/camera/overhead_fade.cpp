@@ -5,7 +5,6 @@
 #include "engine/graphics/blob_shadow.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "runner/player/player_controller.h"
 #include "runner/world/obstacle.h"
 
@@ -35,10 +34,6 @@ float Smooth(float t) {
 
 }  // namespace
 
-void OverheadFade::Awake() {
-    _obstacles = engine::LayerMask::Of({"Obstacle"});
-}
-
 void OverheadFade::LateUpdate() {
     for (Faded& faded : _faded) faded.seen = false;
     // A runner that died under it lies there in full view of what it ran into.
@@ -46,21 +41,13 @@ void OverheadFade::LateUpdate() {
     if (runner && !runner->playerHasState(PlayerState::DEAD)) {
         const engine::Vec3 lens = transform().position();
         const float runnerZ = runner->transform().position().z;
-        std::vector<engine::Ref<Obstacle>> overheads;
-        for (const engine::Ref<engine::Collider>& collider : engine::Physics::OverlapSphere(lens, kReach, _obstacles)) {
-            const engine::Ref<Obstacle> obstacle = collider->gameObject().GetComponentInParent<Obstacle>();
-            if (obstacle && obstacle->deathType == DeathType::SLIDE &&
-                std::ranges::find(overheads, obstacle) == overheads.end()) {
-                overheads.push_back(obstacle);
-            }
-        }
-        for (const engine::Ref<Obstacle>& obstacle : overheads) {
+        for (const engine::Ref<Obstacle>& obstacle : Obstacle::Overheads()) {
             const engine::Bounds& box = obstacle->selfCollider().bounds();
+            if (glm::distance(box.ClosestPoint(lens), lens) > kReach) continue;
             if (lens.x < box.min().x - kSideMargin || lens.x > box.max().x + kSideMargin) continue;
             const float alpha = 1 - Smooth(engine::InverseLerp(box.min().z, box.max().z + kFadeEndsPast, runnerZ));
-            for (const auto& part : obstacle->gameObject().GetComponentsInChildren<engine::Renderer>()) {
-                Fade(*part, alpha);
-            }
+            obstacle->gameObject().GetComponentsInChildren(_parts);
+            for (const engine::Ref<engine::Renderer>& part : _parts) Fade(*part, alpha);
         }
     }
     RestoreUnseen();

@@ -4,17 +4,15 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/scene/behaviour.h"
-#include "engine/scene/layers.h"
 
 namespace glitzway::runner {
 
 /// Fades away, on the lens it sits on, what the runner has just rolled under: from behind and above, a banner that
 /// the runner has passed would otherwise sweep over the lower half of the picture and hide the runner. Only what the
 /// lens is about to pass over fades, its shadow with it, and each part takes its own look back once the lens has left
-/// it behind.
+/// it behind. It keeps its lists from frame to frame, so that a frame allocates nothing.
 class OverheadFade : public engine::Behaviour {
 public:
-    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -28,8 +26,9 @@ private:
     void Fade(engine::Renderer& part, float alpha);
     void RestoreUnseen();
 
-    engine::LayerMask _obstacles;
     std::vector<Faded> _faded;
+    /// The parts of the one fading now.
+    std::vector<engine::Ref<engine::Renderer>> _parts;
 };
 
 }  // namespace glitzway::runner

@@ -64,6 +64,7 @@ void MovingObstacle::StartMoving() {
 }
 
 void MovingObstacle::OnDisable() {
+    Moving::OnDisable();
     if (Track::instance) Track::instance->obstacleMover().Remove(*this);
 }
 

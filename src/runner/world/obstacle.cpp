@@ -1,5 +1,7 @@
 #include "runner/world/obstacle.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/statics.h"
@@ -12,12 +14,29 @@ namespace {
 
 struct ObstaclePool {
     ComponentPool<Obstacle> pool{"Obstacles/"};
+    std::vector<engine::Ref<Obstacle>> overheads;
 };
 
 }  // namespace
 
 ComponentPool<Obstacle>& Obstacle::Pool() {
     return engine::Static<ObstaclePool>().pool;
+}
+
+const std::vector<engine::Ref<Obstacle>>& Obstacle::Overheads() {
+    return engine::Static<ObstaclePool>().overheads;
+}
+
+void Obstacle::OnEnable() {
+    if (deathType == DeathType::SLIDE) engine::Static<ObstaclePool>().overheads.emplace_back(this);
+}
+
+void Obstacle::OnDisable() {
+    std::vector<engine::Ref<Obstacle>>& overheads = engine::Static<ObstaclePool>().overheads;
+    if (const auto found = std::ranges::find(overheads, engine::Ref(this)); found != overheads.end()) {
+        *found = overheads.back();
+        overheads.pop_back();
+    }
 }
 
 void Obstacle::Describe(engine::Fields& fields) {

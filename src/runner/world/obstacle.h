@@ -22,6 +22,8 @@ public:
     static engine::Ref<Obstacle> Create(std::string_view id) { return Pool().Obtain(id); }
     static void FreeToPool(Obstacle& obstacle) { Pool().Free(obstacle); }
     static void ReleasePool() { Pool().Clear(); }
+    /// Those that the runner rolls under, while they are active and enabled, in no particular order.
+    static const std::vector<engine::Ref<Obstacle>>& Overheads();
 
     void Describe(engine::Fields& fields) override;
     void ResetFromPool() override;
@@ -36,6 +38,8 @@ public:
 protected:
     void SetupComponents() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::Ref<Waypoint> _waypoint;

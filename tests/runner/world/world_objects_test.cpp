@@ -129,6 +129,20 @@ TEST_F(WorldObjects, AReusedObstacleHasItsTriggerBackOnAndInPlace) {
     EXPECT_FLOAT_EQ(trigger->transform().position().z, 184);
 }
 
+TEST_F(WorldObjects, OnlyWhatTheRunnerRollsUnderIsListedOverheadAndOnlyWhileInPlay) {
+    const Ref<Obstacle> gantry = PlaceObstacle("City_Gantry", {0, 0, 100});
+    PlaceObstacle("City_Taxi", {0, 0, 120});
+    EXPECT_EQ(Obstacle::Overheads(), std::vector{gantry});
+
+    Obstacle::FreeToPool(*gantry);
+    EXPECT_TRUE(Obstacle::Overheads().empty());
+    const Ref<Obstacle> again = PlaceObstacle("City_Gantry", {0, 0, 200});
+    EXPECT_EQ(Obstacle::Overheads(), std::vector{again});
+    engine::Destroy(engine::Ref<engine::GameObject>(again->gameObject()));
+    Step();
+    EXPECT_TRUE(Obstacle::Overheads().empty());
+}
+
 TEST_F(WorldObjects, EffectsAreAnchoredOnTheBounds) {
     const auto box = Spawn<engine::BoxCollider>();
     box->SetSize({2, 4, 6});
