@@ -43,6 +43,7 @@ public:
     bool EndWork(bool keep) override;
     void JoinWork(const void* owner, std::function<void()> restore) override;
     void SpoilWork() override;
+    bool InWork() const override;
 
     bool TableExists(std::string_view tableName);
 

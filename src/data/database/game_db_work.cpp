@@ -98,4 +98,9 @@ void GameDB::SpoilWork() {
     if (_work.depth > 0) _work.failed = true;
 }
 
+bool GameDB::InWork() const {
+    std::scoped_lock lock(_dbAccessLock);
+    return _work.depth > 0;
+}
+
 }  // namespace glitzway::data

@@ -3,6 +3,7 @@
 #include "data/database/i_game_db.h"
 #include "data/models/load_log.h"
 #include "data/models/sync_signals.h"
+#include "data/models/work_check.h"
 #include "data/records/lookup.h"
 #include "engine/injection/injector.h"
 
@@ -87,8 +88,9 @@ protected:
     bool _shortLoadLog = false;
 
 private:
-    /// Inside a unit of work, a rollback reloads the rows.
+    /// Every change comes here first. Inside a unit of work, a rollback reloads the rows.
     void JoinWork() {
+        RequireWork(*_gameDB, typeName());
         _gameDB->JoinWork(this, [this] { Load(); });
     }
 

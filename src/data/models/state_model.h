@@ -4,6 +4,7 @@
 
 #include "data/database/i_game_db.h"
 #include "data/models/sync_signals.h"
+#include "data/models/work_check.h"
 #include "engine/base/log.h"
 #include "engine/injection/injector.h"
 
@@ -44,6 +45,7 @@ public:
     /// A record that never saw the stored row must not replace it. After a failed load, this loads again instead.
     /// Inside a unit of work, a rollback reloads the record.
     bool Save() {
+        RequireWork(*_gameDB, typeName());
         _gameDB->JoinWork(this, [this] { Load(); });
         if (!_stale) return _gameDB->UpdateState(TStateData::GetStateName(), engine::ToJsonText(_data));
         _gameDB->SpoilWork();
