@@ -154,13 +154,19 @@ void LevelUI::ButtonToggleMusic() {
 }
 
 void LevelUI::SetSound(bool on) {
-    if (on != _settingsStateModel->SoundOn()) _settingsStateModel->ToggleSound();
+    if (on != _settingsStateModel->SoundOn()) {
+        data::UnitOfWork work(*_settingsStateModel);
+        _settingsStateModel->ToggleSound();
+    }
     ShowSettings();
     engine::AudioManager::SetBusMuted(kSoundBus, !on);
 }
 
 void LevelUI::SetMusic(bool on) {
-    if (on != _settingsStateModel->MusicOn()) _settingsStateModel->ToggleMusic();
+    if (on != _settingsStateModel->MusicOn()) {
+        data::UnitOfWork work(*_settingsStateModel);
+        _settingsStateModel->ToggleMusic();
+    }
     ShowSettings();
     engine::AudioManager::SetPlaylistsMuted(!on);
 }

@@ -1,4 +1,5 @@
 // The map HUD's daily free video, which pays an Edgar.
+#include "data/database/unit_of_work.h"
 #include "screens/map/map_gui_control.h"
 
 namespace glitzway::screens {
@@ -21,6 +22,8 @@ void MapGuiControl::ButtonClickedWatchVideo() {
 
 void MapGuiControl::OnRewardVideoSignal(bool watched, data::GameElementData reward) {
     if (watched) {
+        // The Edgar and the day it was paid for are saved together.
+        data::UnitOfWork work(*_currencyStateModel);
         _currencyStateModel->IncreaseCurrency(data::CurrencyKey::HARD, reward.value);
         UpdateBalances();
         logger->Log(Tag(), "Rewarded  " + std::to_string(reward.value) + " edgars");

@@ -61,7 +61,10 @@ void MapGuiControl::Key_Clicked() {
 void MapGuiControl::unlockGateAndStartEffects() {
     const int gate = keyUnlocksGateIndex;
     deltaDNAmanager->GateUnlocekdEvent(gate);
-    playerState->unlockGate(gate);
+    {
+        data::UnitOfWork work(*playerState);
+        playerState->unlockGate(gate);
+    }
     if (gate < 1 || gate >= std::ssize(_manager->gateObjects)) return;
     if (const auto& object = _manager->gateObjects[gate]) {
         if (auto animator = object->GetComponentInChildren<engine::Animator>())

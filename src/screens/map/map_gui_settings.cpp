@@ -1,4 +1,5 @@
 // The map HUD's settings: sound and music, privacy, terms and credits.
+#include "data/database/unit_of_work.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/application.h"
 #include "monetization/bridge/hub/ovra_event_system.h"
@@ -72,11 +73,13 @@ void MapGuiControl::DisableSoundForVideoAd() {
 }
 
 void MapGuiControl::soundToggleClicked() {
+    data::UnitOfWork work(*_settingState);
     _settingState->ToggleSound();
     CheckSound();
 }
 
 void MapGuiControl::musicToggleClicked() {
+    data::UnitOfWork work(*_settingState);
     _settingState->ToggleMusic();
     CheckMusic();
 }

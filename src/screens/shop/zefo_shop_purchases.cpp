@@ -212,6 +212,8 @@ void ZefoShop::OnBTNLinkRewardTap(engine::Ref<FreeListItem> item) {
         _noInternetPanel->SetActive(true);
         return;
     }
+    // The offer claimed and what it pays are saved together.
+    data::UnitOfWork work(*_inventoryStateModel);
     _inventoryStateModel->IncreaseQuantity(item->itemConfigData.id, 1);
     if (const data::GenericPropertyData* amount = FindProperty(item->itemConfigData.properties, "amount")) {
         int coins = 0;
