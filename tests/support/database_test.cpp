@@ -45,9 +45,6 @@ void BindSingletons(engine::InjectionBinder& binder) {
 DatabaseTest::DatabaseTest() {
     std::filesystem::copy(settings.packageFolder / "project.json", _package.path());
     settings.packageFolder = _package.path();
-    // The models alone, with the test as the player: it decides what one action is, and need not save in a unit of
-    // work. The game's own actions are held to that where the whole game plays.
-    settings.strictChecks = false;
 }
 
 DatabaseTest::~DatabaseTest() = default;

@@ -11,8 +11,7 @@
 
 namespace glitzway::tests {
 
-/// The models on a real database, without the rest of the game, and with no check that saves are made in units of
-/// work. Add rows to `seed`, then `Boot`.
+/// The models on a real database, without the rest of the game. Add rows to `seed`, then `Boot`.
 class DatabaseTest : public EngineTest {
 protected:
     DatabaseTest();
