@@ -34,6 +34,12 @@ saves_level1() { printf 'campaign 1\nstep 60\n' | "$drive" --data-dir "$1" --see
 saves_level3() { printf 'campaign 3\nstep 60\n' | "$drive" --data-dir "$1" --seed 1 - >/dev/null; }
 saves_level5() { printf 'campaign 5\nstep 60\n' | "$drive" --data-dir "$1" --seed 1 - >/dev/null; }
 
+# A player with coins enough for a character of 6,000, just before the second level.
+saves_wealthy() {
+    saves_level1 "$1" && sqlite3 "$1/DB/game.db" "UPDATE state SET state_data = json_set(state_data,
+        '\$.currencies[0].value', 7000) WHERE state_id = 'currencyState'"
+}
+
 # A save that an older version of the game wrote, and that this one upgrades as it starts.
 saves_older() {
     saves_level3 "$1" && sqlite3 "$1/DB/game.db" "UPDATE db_version SET db_version_version = 1"
@@ -43,12 +49,6 @@ saves_older() {
 saves_rich() {
     saves_level1 "$1" && sqlite3 "$1/DB/game.db" "UPDATE state SET state_data = json_set(state_data,
         '\$.currencies[1].value', 20) WHERE state_id = 'currencyState'"
-}
-
-# A player with coins enough for a character of 6,000, just before the second level.
-saves_wealthy() {
-    saves_level1 "$1" && sqlite3 "$1/DB/game.db" "UPDATE state SET state_data = json_set(state_data,
-        '\$.currencies[0].value', 7000) WHERE state_id = 'currencyState'"
 }
 
 # The player whose login another device made on the game server, on top of a newer player of this device. The
@@ -160,16 +160,6 @@ step 30
 tap Revive/Panel/Buy
 step 10'
 
-start[daily_reward]=level1
-options[daily_reward]='--now 2030-03-13T12:00'
-action[daily_reward]='wait-scene Map
-wait-text Keep playing
-tap Keep playing
-wait-text Daily Reward
-step 30
-tap Collect
-step 60'
-
 # The map's free video, which pays an Edgar once a day.
 start[daily_video]=level1
 action[daily_video]='campaign 0
@@ -209,6 +199,16 @@ step 60'
 start[fame_level_up]=level1
 options[fame_level_up]='--seed 3'
 action[fame_level_up]='campaign 2'
+
+start[daily_reward]=level1
+options[daily_reward]='--now 2030-03-13T12:00'
+action[daily_reward]='wait-scene Map
+wait-text Keep playing
+tap Keep playing
+wait-text Daily Reward
+step 30
+tap Collect
+step 60'
 
 start[player_switch]=switch
 action[player_switch]=$(flow_login)
