@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "data/economy/currency_state_model.h"
 #include "engine/base/statics.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_health.h"
+#include "support/fetch.h"
 #include "support/game_test.h"
 #include "support/small_disk.h"
 
@@ -86,6 +88,34 @@ TEST_F(SaveFaults, AGameThatStartsOnAFullDiskPlaysOnTellsThePlayerAndKeepsWhatWa
     disk.Free();
     Play("restart\nwait-scene Map\nstep 60\nbalance SOFT +0");
     EXPECT_GE(Preferences::GetInt("TimesLaunched"), launches);
+}
+
+TEST_F(SaveFaults, AWinOnAFullDiskStaysWithThePlayerAndIsSavedWholeOnceThereIsRoom) {
+    SmallDisk disk(kDiskBytes);
+    ASSERT_EQ(disk.missing(), "");
+    options.engine.dataFolder = disk.path() / "saves";
+    ReachTheMap();
+    const std::string stars =
+        "SELECT json_extract(value, '$.value') FROM level_state, json_each(level_state_data, '$.progress') "
+        "WHERE level_state_id = '1' AND json_extract(value, '$.key') = 'OBJECTIVE_STARS'";
+    const auto coins = [] { return Fetch<data::CurrencyStateModel>()->GetCurrencyAmount("SOFT"); };
+    Play("balance SOFT");
+    const int before = coins();
+
+    disk.Fill();
+    EXPECT_FALSE(SaveAChange());
+    EXPECT_THAT(Play("step 30\ntexts"), HasSubstr("Play on: the game saves again as soon as it can."));
+    Play("tap OK\nstep 60");
+    // The level is won once: the map that comes back has it won, with the run's coins.
+    Play("campaign 1\nstep 120");
+    Play("db-check 0 SELECT count(*) FROM level_state WHERE level_state_id = '1'\nbalance SOFT +0");
+    const int earned = coins() - before;
+    EXPECT_GT(earned, 0);
+
+    // Room again: the game saves the whole win by itself, and a restart finds it.
+    disk.Free();
+    Play("step 400\ndb-check 3 " + stars + "\nbalance SOFT +" + std::to_string(earned));
+    Play("restart\nwait-scene Map\nstep 60\ndb-check 3 " + stars + "\nbalance SOFT +0");
 }
 
 TEST_F(SaveFaults, WhatAStoreHadToSayBeforeAnyScreenWasUpIsShownOnTheFirst) {

@@ -1,6 +1,13 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "data/database/unit_of_work.h"
+#include "data/economy/currency_state_model.h"
+#include "data/progress/level_state_model.h"
+#include "data/settings/settings_state_model.h"
+#include "engine/base/files.h"
 #include "engine/base/statics.h"
 #include "engine/storage/save_health.h"
 #include "support/database_test.h"
@@ -11,11 +18,81 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::SaveFault;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr std::size_t kSmallDisk = 2 << 20;
 
+/// A save spoilt as a player's file might be, on a file of its own.
+class BadSaves : public tests::DatabaseTest {
+protected:
+    /// A player with coins and Edgars, a level won and the music off.
+    void Play() {
+        UnitOfWork work(*database);
+        Get<CurrencyStateModel>()->IncreaseCurrency("SOFT", 1200);
+        Get<CurrencyStateModel>()->IncreaseCurrency("HARD", 7);
+        Get<LevelStateModel>()->SetLevel(LevelStateData{.id = "1", .score = 900});
+        Get<SettingsStateModel>()->ToggleMusic();
+        ASSERT_TRUE(work.Commit());
+    }
+    /// The rest of the save, which no bad row may cost.
+    void ExpectTheRestAsPlayed(std::string_view label) {
+        EXPECT_EQ(Get<LevelStateModel>()->GetLevel("1").score, 900) << label;
+        EXPECT_FALSE(Get<SettingsStateModel>()->MusicOn()) << label;
+    }
+    static std::vector<std::string> Notices() { return engine::Static<engine::SaveHealth>().TakeNotices(); }
+    static SaveFault Health() { return engine::Static<engine::SaveHealth>().fault(); }
+
+    /// What the disk holds of the balances.
+    std::string SavedBalances() const {
+        return Sql("SELECT state_data FROM state WHERE state_id = 'currencyState'").at(0);
+    }
+
+    /// Actions made while the disk refuses them stay, whole, with the player, and reach the disk whole when it takes
+    /// them; an action undone meanwhile goes back to them, not to the disk.
+    void ExpectHeldWholeUntilTheDiskTakesThem(std::string_view label, const std::function<void()>& spoil,
+                                              const std::function<void()>& mend, SaveFault fault) {
+        Boot();
+        Play();
+        const std::string saved = SavedBalances();
+        auto currency = Get<CurrencyStateModel>();
+        auto levels = Get<LevelStateModel>();
+        spoil();
+        for (int coins : {300, 5}) {
+            UnitOfWork work(*database);
+            currency->IncreaseCurrency("SOFT", coins);
+            levels->SetLevel(LevelStateData{.id = "2", .score = coins});
+            EXPECT_FALSE(work.Commit()) << label;
+            EXPECT_FALSE(work.Undone()) << label;
+        }
+        try {
+            UnitOfWork work(*database);
+            currency->IncreaseCurrency("HARD", 50);
+            throw std::runtime_error("gone");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(Health(), fault) << label;
+        EXPECT_EQ(currency->GetCurrencyAmount("SOFT"), 1505) << label;
+        EXPECT_EQ(currency->GetCurrencyAmount("HARD"), 7) << label;
+        EXPECT_EQ(levels->GetLevel("2").score, 5) << label;
+        EXPECT_EQ(SavedBalances(), saved) << label;
+
+        mend();
+        EXPECT_TRUE(database->HasHeldWork()) << label;
+        EXPECT_TRUE(database->WriteHeldWork()) << label;
+        EXPECT_EQ(Health(), SaveFault::None) << label;
+        Boot();
+        EXPECT_EQ(Get<CurrencyStateModel>()->GetCurrencyAmount("SOFT"), 1505) << label;
+        EXPECT_EQ(Get<CurrencyStateModel>()->GetCurrencyAmount("HARD"), 7) << label;
+        EXPECT_EQ(Get<LevelStateModel>()->GetLevel("2").score, 5) << label;
+        ExpectTheRestAsPlayed(label);
+    }
+};
+
 /// The data folder on a small disk of its own, which a test can fill or make read-only.
-class SmallDisk : public tests::DatabaseTest {
+class SmallDisk : public BadSaves {
 protected:
     SmallDisk() : _disk(kSmallDisk, dataFolder.path()) {
         if (_disk.missing().empty()) Restart();
@@ -42,7 +119,6 @@ protected:
                 {"read-only", [this] { SetReadOnly(true); }, [this] { SetReadOnly(false); }, SaveFault::ReadOnly}};
     }
 
-    static SaveFault Health() { return engine::Static<engine::SaveHealth>().fault(); }
     std::vector<std::string> LeftInTheFolder() const {
         std::vector<std::string> names;
         if (fs::exists(liveFile().parent_path()))
@@ -98,11 +174,104 @@ TEST_F(SmallDisk, EveryWriteReportsItsFaultAndTheNextOneThatWorksClearsIt) {
     }
 }
 
-TEST_F(SmallDisk, AFolderInPlaceOfTheSaveIsAFileThatCannotBeWritten) {
+TEST_F(BadSaves, ABalanceRowThatIsGoneOrHoldsWhatNoActionMakesStartsAfreshAndTheRestStays) {
+    struct Case {
+        std::string_view label;
+        std::string spoil;
+        std::string_view told;
+    };
+    const Case cases[] = {
+        {"deleted", "DELETE FROM state WHERE state_id = 'currencyState'", "your coins and Edgars, was missing"},
+        {"negative",
+         R"(UPDATE state SET state_data = '{"currencies":[{"type":0,"key":"SOFT","value":-100000}]}' )"
+         "WHERE state_id = 'currencyState'",
+         "your coins and Edgars, could not be read"},
+        {"huge",
+         R"(UPDATE state SET state_data = '{"currencies":[{"type":0,"key":"SOFT","value":1e300}]}' )"
+         "WHERE state_id = 'currencyState'",
+         "your coins and Edgars, could not be read"},
+    };
+    for (const Case& each : cases) {
+        fs::remove_all(liveFile().parent_path());
+        Boot();
+        Play();
+        Sql(each.spoil);
+        Notices();
+
+        Boot();
+        auto currency = Get<CurrencyStateModel>();
+        EXPECT_EQ(currency->GetCurrencyAmount("SOFT"), 0) << each.label;
+        EXPECT_EQ(currency->GetCurrencyAmount("HARD"), 0) << each.label;
+        ExpectTheRestAsPlayed(each.label);
+        EXPECT_THAT(Notices(),
+                    ElementsAre(AllOf(HasSubstr(each.told), HasSubstr("The rest of your save is as it was"))))
+            << each.label;
+
+        // The next action saves whole, the balances with the rest.
+        {
+            UnitOfWork work(*database);
+            currency->IncreaseCurrency("SOFT", 85);
+            Get<LevelStateModel>()->SetLevel(LevelStateData{.id = "2", .score = 40});
+            EXPECT_TRUE(work.Commit()) << each.label;
+        }
+        Boot();
+        EXPECT_EQ(Get<CurrencyStateModel>()->GetCurrencyAmount("SOFT"), 85) << each.label;
+        EXPECT_EQ(Get<LevelStateModel>()->GetLevel("2").score, 40) << each.label;
+        ExpectTheRestAsPlayed(each.label);
+        EXPECT_THAT(Notices(), IsEmpty()) << each.label;
+    }
+}
+
+TEST_F(BadSaves, AnActionMadeWhileFilesCannotGrowIsHeldWholeAndSavedWholeLater) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ExpectHeldWholeUntilTheDiskTakesThem(
+        "a file-size limit",
+        [&] {
+            const rlimit tiny{1000, usual.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &tiny);
+        },
+        // SQLite tells a write past the limit as an error of the disk.
+        [&] { setrlimit(RLIMIT_FSIZE, &usual); }, SaveFault::Failed);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+}
+
+TEST_F(BadSaves, AFolderInPlaceOfTheSaveIsKeptAsItIsAndAFreshSaveTakesItsPlace) {
     fs::create_directories(liveFile());
+    engine::WriteFileAtomically(liveFile() / "photo.png", "mine");
     Boot();
-    EXPECT_FALSE(database->UpdateState("currencyState", "{}"));
-    EXPECT_EQ(Health(), SaveFault::ReadOnly);
+
+    EXPECT_THAT(Notices(), ElementsAre(AllOf(HasSubstr("there was a folder"), HasSubstr("game.db.not-a-file"))));
+    EXPECT_EQ(engine::ReadFile(liveFile().parent_path() / "game.db.not-a-file" / "photo.png"), "mine");
+    Play();
+    EXPECT_EQ(engine::Static<engine::SaveHealth>().fault(), SaveFault::None);
+    Boot();
+    EXPECT_EQ(Get<CurrencyStateModel>()->GetCurrencyAmount("SOFT"), 1200);
+    ExpectTheRestAsPlayed("after a restart");
+    EXPECT_THAT(Notices(), IsEmpty());
+}
+
+TEST_F(SmallDisk, AnActionMadeWhileTheDiskIsFullOrReadOnlyIsHeldWholeAndSavedWholeLater) {
+    for (const Spoiling& each : Spoilings()) {
+        fs::remove_all(liveFile().parent_path());
+        ExpectHeldWholeUntilTheDiskTakesThem(each.label, each.spoil, each.mend, each.fault);
+    }
+}
+
+TEST_F(SmallDisk, AFolderInPlaceOfTheSaveThatCannotBeMovedAsideNamesTheFault) {
+    fs::create_directories(liveFile());
+    SetReadOnly(true);
+    SaveFault thrown = SaveFault::None;
+    try {
+        Boot();
+    } catch (const engine::SaveError& failure) {
+        thrown = failure.fault;
+    }
+    EXPECT_EQ(thrown, SaveFault::ReadOnly);
+    SetReadOnly(false);
+    EXPECT_TRUE(fs::is_directory(liveFile()));
 }
 
 }  // namespace

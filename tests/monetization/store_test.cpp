@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "data/catalog/item_config_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/settings/settings_state_model.h"
@@ -127,6 +131,32 @@ TEST_F(Store, GrantsEachTransactionOnceHoweverOftenTheStoreDeliversIt) {
     deliver("T-2");
     deliver("T-1");
     EXPECT_EQ(Balance("HARD"), edgars + 2 * pack) << "the record of the grants is saved with them";
+}
+
+TEST_F(Store, AGrantThatTheDiskRefusesIsHeldOnceAndStaysWithTheStoreToBeDeliveredAgain) {
+    Start();
+    const int edgars = Balance("HARD");
+    const int pack = Fetch<data::ItemConfigModel>()->GetQuantity("edgars.1");
+    const auto deliver = [] {
+        OvraEventSystem::Instance()->NotifyOnBillingPurchased({{.id = "edgars.1", .transactionId = "T-9"}});
+    };
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit tiny{1000, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    deliver();
+    deliver();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+    EXPECT_EQ(Balance("HARD"), edgars + pack) << "the player has it, once";
+    deliver();
+    EXPECT_EQ(Balance("HARD"), edgars + pack) << "delivered again once the disk takes it";
+
+    // Whether the grant reached the disk before the game ended or not, the store's next delivery leaves it at one.
+    Restart();
+    deliver();
+    EXPECT_EQ(Balance("HARD"), edgars + pack);
 }
 
 TEST_F(Store, SettlesAPackOnlyWithItsOwnProductsResult) {

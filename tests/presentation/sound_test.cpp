@@ -31,12 +31,35 @@ TEST_F(SoundLayers, RememberTheirMuteButNotTheirPauseAndAnAdvertsMuteOutlastsAQu
     driver().Restart();
     AwaitScene("Load");
     EXPECT_EQ(Muted(), std::pair(true, true)) << "the game starts muted";
-    // The advert that opens the second launch finds both layers muted, and so leaves them so.
+    // The advert that opens the second launch finds both layers muted by the last one, quit in the middle, and
+    // takes that for no choice of the player's: as it ends, the player hears the game again.
     Play("step 5\nkey Escape\nstep 5");
-    EXPECT_EQ(Muted(), std::pair(true, true));
-    sounds().UnMuteAllLayers();
+    EXPECT_EQ(Muted(), std::pair(false, false));
     sounds().PlayButtonClick(Main);
     EXPECT_TRUE(Playing(Main)) << "the pause is gone";
+}
+
+TEST_F(SoundLayers, TwoLaunchesQuitDuringTheirAdvertsStillGiveBackThePlayersSound) {
+    sounds().MuteSoundLayer(Music);  // the player's own choice
+    for (int launch = 0; launch < 2; ++launch) {
+        Fetch<PauseGameMusicSignal>()->Dispatch(true);
+        driver().Restart();
+        AwaitScene("Load");
+        EXPECT_EQ(Muted(), std::pair(true, true)) << "launch " << launch;
+    }
+    Fetch<PauseGameMusicSignal>()->Dispatch(true);
+    Fetch<PauseGameMusicSignal>()->Dispatch(false);
+    EXPECT_EQ(Muted(), std::pair(true, true)) << "the player had muted the music, so both stay muted";
+
+    sounds().UnMuteAllLayers();
+    for (int launch = 0; launch < 2; ++launch) {
+        Fetch<PauseGameMusicSignal>()->Dispatch(true);
+        driver().Restart();
+        AwaitScene("Load");
+    }
+    Fetch<PauseGameMusicSignal>()->Dispatch(true);
+    Fetch<PauseGameMusicSignal>()->Dispatch(false);
+    EXPECT_EQ(Muted(), std::pair(false, false)) << "nothing was the player's";
 }
 
 TEST_F(SoundLayers, ATimedLoopResumesAfterAPauseAndStillEnds) {
@@ -54,7 +77,7 @@ TEST_F(SoundLayers, ATimedLoopResumesAfterAPauseAndStillEnds) {
     EXPECT_TRUE(Playing(Music));
 }
 
-TEST_F(SoundLayers, AnAdvertStoresItsMuteAndUnmutesOnlyWhatNothingHadMutedAsItAsked) {
+TEST_F(SoundLayers, AnAdvertStoresItsMuteAndUnmutesOnlyWhatThePlayerHadNotMuted) {
     using Layers = std::pair<bool, bool>;  // Main, Music
     struct Case {
         Layers before;
@@ -65,7 +88,7 @@ TEST_F(SoundLayers, AnAdvertStoresItsMuteAndUnmutesOnlyWhatNothingHadMutedAsItAs
     for (auto [before, requests, after] :
          {Case{{false, false}, 1, {false, false}}, Case{{true, false}, 1, {true, true}},
           Case{{false, true}, 1, {true, true}}, Case{{true, true}, 1, {true, true}},
-          Case{{false, false}, 2, {true, true}}}) {
+          Case{{false, false}, 2, {false, false}}, Case{{false, true}, 3, {true, true}}}) {
         const std::string label = fmt::format("{} {} muted, {} requests", before.first, before.second, requests);
         sounds().UnMuteAllLayers();
         if (before.first) sounds().MuteSoundLayer(Main);
@@ -80,13 +103,13 @@ TEST_F(SoundLayers, AnAdvertStoresItsMuteAndUnmutesOnlyWhatNothingHadMutedAsItAs
         EXPECT_EQ(engine::Preferences::GetInt("soundMute/Music"), after.second ? 1 : 0) << label;
     }
 
-    // An end with no beginning goes by what the last advert stored.
+    // An end with no beginning leaves what the player set after the last advert.
     sounds().UnMuteAllLayers();
     advert->Dispatch(true);
     advert->Dispatch(false);
     sounds().MuteSoundLayer(Main);
     advert->Dispatch(false);
-    EXPECT_EQ(Muted(), Layers(false, false));
+    EXPECT_EQ(Muted(), Layers(true, false));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/base/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/frame_renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/drawing/raw_image.h"
@@ -147,6 +148,35 @@ TEST_F(LevelUITest, AVideoThatEndsAfterTheOfferRevivesNothing) {
     EXPECT_EQ(hud().state(), RUN_OVER);
 }
 
+/// Ends the attempt as a fall with no revive to offer ends it, or as a revive offer that runs out.
+class EndOfARun : public LevelUITest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EndOfARun, CallsTheRunWonByOneStar) {
+    const bool offerRunsOut = GetParam();
+    // The level's first star takes eight rolls under obstacles. A won run is played last, since the map then asks
+    // for a rating.
+    for (auto [rolls, result] : {std::pair{0, RunResult::LOSE}, std::pair{8, RunResult::WIN}}) {
+        levelEnds.clear();
+        Enter();
+        engine::Collider& obstacle = *engine::FindObjectOfType<engine::Collider>();
+        for (int roll = 0; roll < rolls; ++roll) CoreEventManager::Events->obstacleRollAvoided(obstacle);
+        if (offerRunsOut) {
+            GetCaught();
+            Play("wait-text Keep rolling?");
+            hud().reviveScreen().SkipRevive();
+        } else {
+            GameEventManager::Events->endIdle();
+        }
+        Play("step 2");
+        EXPECT_EQ(levelEnds, std::vector{result}) << rolls << " rolls";
+        EXPECT_EQ(hud().state(), RUN_OVER);
+        if (result == RunResult::LOSE) Play("tap Leave\nwait-scene Map");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndOfARun, testing::Bool(),
+                         [](const auto& way) { return way.param ? "TheReviveOfferRunsOut" : "TheFallEnds"; });
+
 TEST_F(LevelUITest, AWinIsOnTheDiskWhileItsResultShows) {
     Enter();
     const auto won = [] {
@@ -155,7 +185,7 @@ TEST_F(LevelUITest, AWinIsOnTheDiskWhileItsResultShows) {
         return std::ranges::count(levels, data::MatchStatus::Won, &data::LevelStateData::status);
     };
     const auto before = won();
-    GameEventManager::Events->runEnd(RunResult::WIN);
+    GameRuntime::Runtime->end().End(RunResult::WIN);
     Play("step 30");
     ASSERT_EQ(hud().state(), RUN_OVER);
     EXPECT_EQ(won(), before + 1) << "a kill now must not lose the win that the screen shows";
@@ -173,7 +203,7 @@ TEST_F(LevelUITest, TheResultCallsANewBestOnlyAWholeScoreAboveTheBest) {
         while (GameRuntime::Runtime->Score() < whole - 20) CoreEventManager::Events->distanceRan(1);
         while (GameRuntime::Runtime->Score() < whole) CoreEventManager::Events->distanceRan(0.013f);
         ASSERT_EQ(GameRuntime::Runtime->Score(), whole);
-        GameEventManager::Events->runEnd(RunResult::LOSE);
+        GameRuntime::Runtime->end().End(RunResult::LOSE);
         Play("step 90");
         EXPECT_EQ(Shown("RunEnd/Panel/Best"), whole > kBest) << whole;
         // The fame that such a score brings may come up first.
@@ -191,7 +221,7 @@ TEST_F(LevelUITest, LeavingAFinishedRunKeepsItsResult) {
                                  Case{RunResult::WIN, "key back"}, Case{RunResult::WIN, "tap Leave"}}) {
         levelEnds.clear();
         Enter();
-        GameEventManager::Events->runEnd(result);
+        GameRuntime::Runtime->end().End(result);
         Play(fmt::format("step 30\n{}\nstep 2", leave));
         EXPECT_EQ(levelEnds, std::vector{result}) << leave;
         Play("wait-scene Map");
@@ -209,7 +239,7 @@ TEST_F(LevelUITest, AResultLeftBeforeItsFameLevelUpCameShowsItFirst) {
         levelEnds.clear();
         Enter();
         Fetch<PlayerStateModel>()->IncreaseFamePoints(200'000);
-        GameEventManager::Events->runEnd(result);
+        GameRuntime::Runtime->end().End(result);
         Play(fmt::format("step 30\n{}\nstep 2", leave));
         EXPECT_TRUE(FameLevelUpScreen::screenActive) << leave;
         EXPECT_EQ(hud().state(), RUN_OVER) << leave;
@@ -224,7 +254,7 @@ TEST_F(LevelUITest, AResultLeftBeforeItsFameLevelUpCameShowsItFirst) {
 TEST_F(LevelUITest, TheResultShowsTheStarPosingForItsOwnCameraInItsPortrait) {
     for (const RunResult result : {RunResult::WIN, RunResult::LOSE}) {
         Enter();
-        GameEventManager::Events->runEnd(result);
+        GameRuntime::Runtime->end().End(result);
         Play("step 30");
         const auto camera = hud().transform().Find("RunEnd/PlayerCamera")->gameObject().GetComponent<engine::Camera>();
         const auto portrait =
@@ -286,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, ResultPortrait, testing::Values(RunResult::WIN, R
 TEST_F(LevelUITest, TryingAgainShowsTheObjectiveFromItsStart) {
     Enter();
     GameEventManager::Events->objectiveProgressed(1, 0.67f, "2 / 3");
-    GameEventManager::Events->runEnd(RunResult::LOSE);
+    GameRuntime::Runtime->end().End(RunResult::LOSE);
     Play("step 30\ntap Try again\nstep 1");
     EXPECT_EQ(hud().state(), RUN);
     const std::string& progress = hud()
@@ -374,6 +404,38 @@ TEST_F(LevelUITest, EachKindOfPowerupHasOneBarThatARepeatRefillsAndTheOthersClos
     EXPECT_EQ(bars[0].icon, magnet) << "the magnet's bar moves up into the bubble's place";
     for (std::size_t slot = 0; slot < bars.size(); ++slot)
         EXPECT_EQ(bars[slot].y, -108.f * static_cast<float>(slot)) << "the bars close up, slot " << slot;
+}
+
+TEST_F(LevelUITest, NoPowerupBarLiesOverTheVictory) {
+    Enter();
+    const auto bars = [] {
+        const auto shown = hud().transform().Find("Powerups")->children();
+        return std::ranges::count_if(shown, [](engine::Transform* bar) { return bar->gameObject().activeSelf(); });
+    };
+    CoreEventManager& core = *CoreEventManager::Events;
+    core.powerupCollected(PowerupType::MAGNET);
+    Play("step 2");
+    ASSERT_EQ(bars(), 1);
+    GameEventManager::Events->objectiveStarReached(Objective::kAllStars);
+    Play("step 30");
+    ASSERT_EQ(hud().state(), END_IDLE);
+    EXPECT_EQ(bars(), 0) << "the victory takes the whole screen";
+    core.powerupCollected(PowerupType::SHOES);
+    EXPECT_EQ(bars(), 0) << "and nothing comes back over it";
+}
+
+TEST_F(LevelUITest, TheResultsFirstFrameShowsTheFameLevelThePlayerStoodAt) {
+    Enter();
+    PlayerStateModel& player = *Fetch<PlayerStateModel>();
+    const int before = player.fameLevel();
+    player.IncreaseFamePoints(200'000);
+    GameRuntime::Runtime->end().End(RunResult::WIN);
+    ASSERT_EQ(hud().state(), RUN_OVER);
+    ASSERT_GT(player.prevFameLevel(), before) << "the levels are acknowledged as their gifts are paid";
+    engine::Transform& bar = *hud().transform().Find("RunEnd/Panel/Fame");
+    EXPECT_EQ(bar.Find("Badge/Number")->gameObject().GetComponent<engine::Text>()->text(), std::to_string(before));
+    Play("step 1");
+    EXPECT_EQ(bar.Find("Badge/Number")->gameObject().GetComponent<engine::Text>()->text(), std::to_string(before));
 }
 
 TEST_F(LevelUITest, TheResultsFameBarStartsWhereThePlayerStoodAndStaysWhereTheRunLeftThemAfterTheReveals) {

@@ -13,6 +13,7 @@
 #include "runner/powerups/powerup_type.h"
 #include "runner/runtime/game_runtime.h"
 #include "screens/reveals/unlock_screen.h"
+#include "screens/shop/format_utility.h"
 #include "screens/shop/free_list_item.h"
 #include "screens/shop/prize_list.h"
 #include "server/reachability/network_check.h"
@@ -100,7 +101,7 @@ TEST_F(Shop, BuildsItsListsFromTheCatalogue) {
     EXPECT_THAT(ids, ElementsAre("coins.1", "coins.2", "coins.3", "coins.4", "bundle.starter", "bundle.premiere",
                                  "edgars.1", "edgars.2", "edgars.3", "edgars.4"));
     EXPECT_NEAR(ZefoShop::kEdgarPacksHeight + store.items[6]->transform().localPosition().y, store.topBorder, 0.5f);
-    EXPECT_EQ(TextOf(store.items[4]->transform(), "Description"), "Get 10000 Coins and 15 Edgars!");
+    EXPECT_EQ(TextOf(store.items[4]->transform(), "Description"), "Get 10,000 Coins and 15 Edgars!");
     EXPECT_EQ(TextOf(store.items[0]->transform(), "Buy/On/Face/Label"), "$0.99");
 
     ASSERT_EQ(shop().listView(ZefoShop::kFree).items.size(), 1u);
@@ -157,6 +158,33 @@ TEST_F(Shop, BuysUpgradesUpToTheTopAndSendsThePlayerToTheStoreWhenShort) {
     EXPECT_TRUE(magnet.maxBadge()->activeSelf());
     EXPECT_FALSE(magnet.buyControl()->gameObject().activeSelf());
     EXPECT_TRUE(Logged("\"currentSkillLevel\":4"));
+}
+
+TEST_F(Shop, AnUpgradeThatCannotBeSavedWholeIsUndoneAndTheShopShowsWhatThePlayerHas) {
+    Unlock("upgrade.magnet");
+    Give("SOFT", 5000);
+    UpgradeListItem& magnet = Row("upgrade.magnet");
+    ZefoShop::OpenShop();
+    Play("step 30");
+    const int coins = Balance("SOFT");
+    const std::filesystem::path file = dataFolder.path() / data::schema::kDatabaseFile;
+    // SQLite itself refuses the item that the coins pay for, so the purchase can never be saved whole.
+    data::Connection(file, data::Connection::Access::Write)
+        .Execute(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON state WHEN NEW.state_id = 'inventoryState' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Play("tap " + magnet.gameObject().name() + "/Buy\nstep 60");
+    EXPECT_EQ(Balance("SOFT"), coins);
+    EXPECT_FALSE(Fetch<data::InventoryStateModel>()->ItemInUse("upgrade.magnet.1"));
+    EXPECT_EQ(magnet.level, 0);
+    EXPECT_THAT(Play("texts"), HasSubstr(FormatUtility::GetCommaFormatedPrice(coins)));
+    Play("tap OK\nstep 30");
+
+    data::Connection(file, data::Connection::Access::Write).Execute("DROP TRIGGER refuse");
+    Play("tap " + magnet.gameObject().name() + "/Buy\nstep 60");
+    EXPECT_EQ(magnet.level, 1);
+    EXPECT_EQ(Balance("SOFT"), coins - Fetch<data::ItemConfigModel>()->GetItem("upgrade.magnet.1")->costs.at(0).value);
+    EXPECT_THAT(Play("texts"), HasSubstr(FormatUtility::GetCommaFormatedPrice(Balance("SOFT"))));
 }
 
 TEST_F(Shop, ABoughtUpgradeLastsLongerInTheNextRun) {
@@ -374,6 +402,36 @@ TEST_F(Shop, TheTutorialWalksFromTheMagnetToTheBackButtonAndPutsBothBack) {
     Play("step 30");
     EXPECT_FALSE(Shown("TutorialMask"));
     EXPECT_TRUE(Shown("Header/Back"));
+}
+
+TEST_F(Shop, TheTutorialAsksOnlyForALevelThePlayerCanBuyAndPraisesOnlyALevelBought) {
+    Unlock("upgrade.magnet");
+    UpgradeListItem& magnet = Row("upgrade.magnet");
+    const int price = magnet.nextUpgrade.costs.at(0).value;
+    Give("SOFT", price - 1 - Balance("SOFT"));
+    shop().TutorialModeOn();
+    ZefoShop::OpenShop();
+    Play("step 20");
+    EXPECT_FALSE(Shown("TutorialMask")) << "a level out of reach is not asked for";
+    EXPECT_FALSE(shop().tutorialMode());
+    ZefoShop::CloseShop();
+    Play("step 30");
+
+    Give("SOFT", 1);
+    shop().TutorialModeOn();
+    ZefoShop::OpenShop();
+    Play("step 20");
+    ASSERT_TRUE(Shown("TutorialMask/MagnetStep"));
+    Give("SOFT", -1);  // spent elsewhere while the lesson waits
+    Play("tap TutorialMask/" + magnet.gameObject().name() + "/Buy\nstep 100");
+    EXPECT_EQ(magnet.level, 0);
+    EXPECT_TRUE(Shown("TutorialMask/MagnetStep")) << "nothing bought, so still asked";
+    EXPECT_FALSE(Shown("TutorialMask/BackStep"));
+
+    Give("SOFT", 1);
+    Play("tap TutorialMask/" + magnet.gameObject().name() + "/Buy\nstep 100");
+    EXPECT_EQ(magnet.level, 1);
+    EXPECT_TRUE(Shown("TutorialMask/BackStep"));
 }
 
 TEST_F(Shop, LeavingTheTutorialByTheBackKeyUndoesItsFirstStep) {

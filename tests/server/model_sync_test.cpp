@@ -92,9 +92,10 @@ TEST_F(ModelSync, ASwitchLogsInDownloadsEverythingAndUploadsTheRest) {
 
     const auto requests = TakeRequests();
     ASSERT_EQ(requests.size(), 3u);
+    // The old player's progress is no claim on the new one's; the device's own goes up when it stays.
     EXPECT_EQ(requests[1].target,
               "/players/9007199254740993?lastStateUpdate=2015-01-01T12:00:00Z&lastConfigUpdate="
-              "&lastSharedUpdate=2015-01-01T12:00:00Z&maxProgress=12");
+              "&lastSharedUpdate=2015-01-01T12:00:00Z&maxProgress=0");
     EXPECT_EQ(requests[1].headers.Find("token"), "login-secret");
     EXPECT_THAT(requests[2].target,
                 HasSubstr("lastStateUpdate=S1&lastSharedUpdate=2015-01-01T12:00:00Z&maxProgress=12"));

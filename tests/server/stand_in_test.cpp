@@ -3,6 +3,7 @@
 #include <future>
 #include <thread>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -14,6 +15,7 @@
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/progress/level_state_model.h"
+#include "data/progress/progress_state_model.h"
 #include "engine/scene/scenes.h"
 #include "server/server_test.h"
 #include "standin/server/game_server.h"
@@ -74,6 +76,92 @@ TEST(StandInServer, CarriesAPlayerFromOneDeviceToAnother) {
         EXPECT_EQ(Fetch<server::ISyncService>()->GetMaxProgress(), 1);
         EXPECT_NEAR(SecondsFromThePresent(), 0, kNearThePresent);
     });
+}
+
+/// A table of the player's, id to the row's JSON as the parser writes it: on the device, without the rows that hold
+/// nothing, or on the server for one player.
+using PlayerRows = std::map<std::string, std::string>;
+
+PlayerRows DeviceRows(const std::filesystem::path& dataFolder, const std::string& table) {
+    SQLite::Database database(dataFolder / "DB" / "game.db");
+    SQLite::Statement select(database, fmt::format("SELECT {0}_id, {0}_data FROM {0} WHERE {0}_data <> ''", table));
+    PlayerRows rows;
+    while (select.executeStep()) {
+        rows[select.getColumn(0).getString()] = engine::JsonText(engine::ParseJson(select.getColumn(1).getString()));
+    }
+    return rows;
+}
+
+PlayerRows ServerRows(const std::filesystem::path& serverFolder, const std::string& player, const std::string& table) {
+    SQLite::Database database(serverFolder / "stand-in-server.db");
+    SQLite::Statement select(database, "SELECT id, data FROM player_rows WHERE player = ? AND table_name = ?");
+    select.bind(1, static_cast<std::int64_t>(std::stoll(player)));
+    select.bind(2, table);
+    PlayerRows rows;
+    while (select.executeStep()) {
+        rows[select.getColumn(0).getString()] = engine::JsonText(engine::ParseJson(select.getColumn(1).getString()));
+    }
+    return rows;
+}
+
+int ServerMaxProgress(const std::filesystem::path& serverFolder, const std::string& player) {
+    SQLite::Database database(serverFolder / "stand-in-server.db");
+    return database.execAndGet("SELECT max_progress FROM players WHERE id = " + player).getInt();
+}
+
+std::vector<std::string> Ids(const PlayerRows& rows) {
+    std::vector<std::string> ids;
+    for (const auto& [id, row] : rows) ids.push_back(id);
+    return ids;
+}
+
+TEST(StandInServer, ASwitchToAnotherPlayerLeavesNothingOfTheOldOneOnTheDeviceOrTheServer) {
+    TempFolder serverFolder;
+    const ServerProcess process(serverFolder.path());
+    std::string playerId;
+    {
+        // The player at level 2, made on another device.
+        TempFolder folder;
+        std::ostringstream output;
+        drive::Driver driver({.engine = {.dataFolder = folder.path()}, .server = process.url}, output);
+        driver.WaitUntil([] { return engine::Scenes::activeName() == "Map"; }, "the map");
+        Fetch<data::LevelStateModel>()->SetLevel({.id = "1", .score = 2100, .status = data::MatchStatus::Won});
+        Fetch<data::LevelStateModel>()->SetLevel({.id = "2", .score = 3400, .status = data::MatchStatus::Won});
+        Fetch<data::ProgressStateModel>()->ReportScore(3400, false);
+        Fetch<data::CurrencyStateModel>()->IncreaseCurrency("SOFT", 1202);
+        Fetch<server::ISyncService>()->ReportMaxProgress(2);
+        playerId = SwitchPlayer(driver, "0");
+        driver.Quit();
+    }
+
+    TempFolder folder;
+    std::ostringstream output;
+    drive::Driver driver({.engine = {.dataFolder = folder.path()}, .server = process.url}, output);
+    driver.WaitUntil([] { return engine::Scenes::activeName() == "Map"; }, "the map");
+    const auto levels = Fetch<data::LevelStateModel>();
+    for (int level = 1; level <= 5; ++level) {
+        levels->SetLevel({.id = std::to_string(level), .score = 9000 + level, .status = data::MatchStatus::Won});
+    }
+    Fetch<data::ProgressStateModel>()->ReportScore(14093, false);
+    Fetch<data::InventoryStateModel>()->IncreaseQuantity("upgrade.magnet.2", 1);
+    Fetch<data::CurrencyStateModel>()->IncreaseCurrency("SOFT", 50000);
+    Fetch<server::ISyncService>()->ReportMaxProgress(5);
+
+    EXPECT_EQ(SwitchPlayer(driver, playerId), playerId);
+    EXPECT_EQ(levels->GetAllSharedState().size(), 2u);
+    EXPECT_EQ(levels->GetLevel("2").score, 3400);
+    EXPECT_EQ(Fetch<data::ProgressStateModel>()->GetTopScore(), 3400);
+    EXPECT_FALSE(Fetch<data::InventoryStateModel>()->HasItem("upgrade.magnet.2"));
+    EXPECT_EQ(Fetch<data::CurrencyStateModel>()->GetCurrencyAmount("SOFT"), 1202);
+    EXPECT_EQ(Fetch<server::ISyncService>()->GetMaxProgress(), 2);
+    driver.Quit();
+
+    // Table by table, the device holds the new player as the server does, and the server kept them as they were.
+    EXPECT_THAT(Ids(ServerRows(serverFolder.path(), playerId, "level_state")), ::testing::ElementsAre("1", "2"));
+    for (const std::string table : {"state", "level_state"}) {
+        EXPECT_EQ(DeviceRows(folder.path(), table), ServerRows(serverFolder.path(), playerId, table)) << table;
+    }
+    EXPECT_EQ(ServerMaxProgress(serverFolder.path(), playerId), 2);
 }
 
 TEST(StandInServer, ServesAPlayersRowsOnlyWithTheirTokenAndKeepsNoHalfOfAnUpload) {

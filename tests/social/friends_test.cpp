@@ -177,9 +177,12 @@ TEST_F(Friends, ARefusedLoginCompletesWithFalseAndTellsTheServerNothing) {
     EXPECT_FALSE(Fetch<ISocialNetworkService>()->IsLoggedIn());
     EXPECT_FALSE(Fetch<data::InventoryStateModel>()->HasItem("social.login")) << "a refusal earns nothing";
 
+    // A player whom the server does not know yet, as at a first login: the server makes one for the login.
+    server::StorePlayerId(server::kNewPlayerId);
     Play("tap Invite\nstep 30\ntap Yes\nstep 120");
     EXPECT_THAT(results, ElementsAre(false, true)) << "an invitation without a login logs in first";
-    EXPECT_TRUE(Fetch<data::InventoryStateModel>()->HasItem("social.login"));
+    // The reward comes with the server's answer.
+    driver().WaitUntil([] { return Fetch<data::InventoryStateModel>()->HasItem("social.login"); }, "the reward");
     EXPECT_EQ(Fetch<ISocialNetworkService>()->UserName(), "Riley Demo");
     const std::string token = Fetch<ISocialNetworkService>()->UserToken().value();
     EXPECT_FALSE(engine::Contains(Log(), token));

@@ -5,6 +5,7 @@
 #include "core/config/framework_config.h"
 #include "data/database/i_game_db.h"
 #include "data/economy/currency_state_model.h"
+#include "data/economy/inventory_state_model.h"
 #include "data/profile/relationship_state_model.h"
 #include "data/profile/social_state_model.h"
 #include "engine/base/files.h"
@@ -93,6 +94,8 @@ TEST_F(SocialOverLoopback, ASecondDeviceWithTheSameLoginBecomesTheSamePlayer) {
     driver().WaitUntil(Switched, "the switch to the first device's player");
     EXPECT_EQ(server::StoredPlayerId(), firstPlayer);
     EXPECT_EQ(Coins(), 4321);
+    EXPECT_TRUE(Fetch<data::InventoryStateModel>()->HasItem("social.login")) << "earned at the first device's login";
+    EXPECT_EQ(Fetch<data::SocialStateModel>()->GetFacebookId(), "demo-riley") << "as the server keeps it";
     EXPECT_TRUE(switches.empty()) << "a switch is no completion";
 
     // The same login again is known already, and asks the server nothing.
@@ -239,6 +242,8 @@ TEST_F(SocialAnswers, OnlyASoundAnswerAboutThisPlayerCompletesTheLogin) {
         EXPECT_EQ(completions, test.completions) << test.body;
         EXPECT_EQ(Fetch<data::SocialStateModel>()->GetPlayerName() == "Kit", test.stateWritten) << test.body;
         EXPECT_EQ(server::StoredPlayerId(), "0") << test.body;
+        EXPECT_FALSE(Fetch<data::InventoryStateModel>()->HasItem("social.login"))
+            << "only a login that the server gives a player earns its reward: " << test.body;
     }
     const auto requests = TakeRequests();
     ASSERT_FALSE(requests.empty());

@@ -30,13 +30,6 @@ static atomic_long counted;
 /* The descriptors open on files of the folder. */
 static atomic_bool watched[KILL_POINT_MAX_FDS];
 
-__attribute__((constructor)) static void Setup(void) {
-    const char* given = getenv("KILL_POINT_FOLDER");
-    const char* at = getenv("KILL_POINT_AT");
-    if (given && realpath(given, folder)) folderLength = strlen(folder);
-    killAt = at ? atol(at) : 0;
-}
-
 __attribute__((destructor)) static void Report(void) {
     const char* file = getenv("KILL_POINT_COUNT");
     if (!file) return;
@@ -44,6 +37,20 @@ __attribute__((destructor)) static void Report(void) {
     if (!out) return;
     fprintf(out, "%ld\n", atomic_load(&counted));
     fclose(out);
+}
+
+/* A server ends only when it is told to, and is counted as it ends so. */
+static void ReportAndEnd(int signal) {
+    Report();
+    _exit(128 + signal);
+}
+
+__attribute__((constructor)) static void Setup(void) {
+    const char* given = getenv("KILL_POINT_FOLDER");
+    const char* at = getenv("KILL_POINT_AT");
+    if (given && realpath(given, folder)) folderLength = strlen(folder);
+    killAt = at ? atol(at) : 0;
+    if (getenv("KILL_POINT_COUNT")) signal(SIGTERM, ReportAndEnd);
 }
 
 static void* Next(const char* name) {

@@ -8,13 +8,15 @@
 #
 # STRIDE 1 (the default) tries every kill point; 5 tries the first and every fifth after it. The flows are those below
 # (all of them when none is named). JOBS (default 4) kill points run side by side. A broken point keeps its folder, and
-# the sweep ends non-zero when one is found.
+# the sweep ends non-zero when one is found. SWEEP_KILL=server kills the game server of the flows that have one (the
+# player switch) in place of the game, before each change to the server's folder.
 set -u
 build=$(cd "$1" && pwd)
 stride=${2:-1}
 shift $(($# > 1 ? 2 : $#))
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=${JOBS:-4}
+victim=${SWEEP_KILL:-game}
 work=${SWEEP_WORK:-$(mktemp -d)}
 mkdir -p "$work"
 [[ -z ${SWEEP_WORK:-} && -z ${SWEEP_KEEP:-} ]] && trap 'rm -rf "$work"' EXIT
@@ -51,20 +53,17 @@ saves_rich() {
         '\$.currencies[1].value', 20) WHERE state_id = 'currencyState'"
 }
 
-# The player whose login another device made on the game server, on top of a newer player of this device. The
-# login's own reward, a save of its own before the switch begins, is the newer player's already.
+# The player whose login another device made on the game server, a level-2 player, on top of a level-5 player of
+# this device: after the switch nothing of the level-5 player may stay, and the login's reward is the new player's.
 saves_switch() {
     local server=$1.server
     mkdir -p "$server" "$1/other"
     with_server "$server" bash -c "
-        printf 'campaign 3\nstep 60\n' | '$drive' --data-dir '$1/other' --server \$SERVER --seed 2 - >/dev/null &&
+        printf 'campaign 2\nstep 60\n' | '$drive' --data-dir '$1/other' --server \$SERVER --seed 2 - >/dev/null &&
         printf '%s' \"\$1\" | '$drive' --data-dir '$1/other' --server \$SERVER --seed 2 - >/dev/null &&
-        printf 'campaign 1\nstep 60\n' | '$drive' --data-dir '$1' --server \$SERVER --seed 1 - >/dev/null" \
+        printf 'campaign 5\nstep 60\n' | '$drive' --data-dir '$1' --server \$SERVER --seed 1 - >/dev/null" \
         _ "$(flow_login)" || return 1
     rm -rf "$1/other"
-    sqlite3 "$1/DB/game.db" "UPDATE state SET state_data = json_insert(state_data, '\$.items[#]',
-        json('{\"itemConfigId\":\"social.login\",\"quantity\":1,\"category\":\"social\",\"inUse\":false,\"properties\":[]}'))
-        WHERE state_id = 'inventoryState'"
 }
 
 flow_login() {
@@ -72,7 +71,7 @@ flow_login() {
         'wait-text Demo social network: a local account' 'tap Yes' 'step 600'
 }
 
-declare -A start options action settle midway
+declare -A start options action settle midway check
 start[first_launch]=new
 action[first_launch]='wait-scene Map
 step 120'
@@ -212,16 +211,22 @@ step 60'
 
 start[player_switch]=switch
 action[player_switch]=$(flow_login)
+# What the switch leaves is the new player as the server holds them, table by table.
+check[player_switch]=same_as_server
 # A start after a kill finishes a switch that was under way, which takes the server a moment.
 settle[player_switch]=600
 
 # --- The game server of the switch: glitzway-server on loopback, on a folder of its own.
 
-# Runs a command with $SERVER naming a fresh server on the folder.
+# Runs a command with $SERVER naming a fresh server on the folder. SERVER_PRELOAD goes to the server alone, with
+# SERVER_KILL_AT and SERVER_KILL_COUNT as the kill shim's point and count.
 with_server() {
     local folder=$1 greeting pid status
     shift
-    exec {out}< <(exec "$build/glitzway-server" --port 0 --data-dir "$folder")
+    local server=(env -u KILL_POINT_FOLDER -u KILL_POINT_AT -u KILL_POINT_COUNT)
+    [[ -n ${SERVER_PRELOAD:-} ]] && server+=(LD_PRELOAD="$SERVER_PRELOAD" KILL_POINT_FOLDER="$folder"
+        KILL_POINT_AT="${SERVER_KILL_AT:-0}" ${SERVER_KILL_COUNT:+KILL_POINT_COUNT="$SERVER_KILL_COUNT"})
+    exec {out}< <(exec "${server[@]}" "$build/glitzway-server" --port 0 --data-dir "$folder")
     pid=$!
     read -r -u "$out" greeting
     SERVER=${greeting##* } "$@"
@@ -234,9 +239,38 @@ with_server() {
 
 # --- What is saved.
 
-figures() {
-    local data=$1
-    sqlite3 "$data/DB/game.db" "
+# The device's player against the rows that the server held for the player of its id before the action (the device's
+# own upload must not be what makes them equal), with the social state that the login's answer brought and the rows
+# that the device changed since and has not sent yet (a character that the switch's items unlock, for one): nothing,
+# or what differs.
+same_as_server() {
+    local data=$1 held=$2 player scratch=$1.server-rows.db
+    player=$(jq -r '.playerId // "0"' "$data/preferences.json")
+    rm -f "$scratch"
+    sqlite3 "$scratch" "
+        CREATE TABLE state (state_id TEXT PRIMARY KEY, state_data TEXT);
+        CREATE TABLE level_state (level_state_id TEXT PRIMARY KEY, level_state_data TEXT);
+        ATTACH '$held/stand-in-server.db' AS held;
+        ATTACH '$data.server/stand-in-server.db' AS server;
+        ATTACH '$data/DB/game.db' AS device;
+        INSERT INTO state SELECT id, data FROM held.player_rows WHERE player = $player AND table_name = 'state';
+        INSERT INTO level_state SELECT id, data FROM held.player_rows
+            WHERE player = $player AND table_name = 'level_state';
+        INSERT OR REPLACE INTO state SELECT id, data FROM server.player_rows
+            WHERE player = $player AND table_name = 'state' AND id = 'socialState';
+        INSERT OR REPLACE INTO state SELECT state_id, state_data FROM device.state WHERE state_sync = 1;
+        INSERT OR REPLACE INTO level_state SELECT level_state_id, level_state_data FROM device.level_state
+            WHERE level_state_sync = 1;" || { echo "cannot read the server's rows"; return; }
+    local differs
+    local device=$data/DB/game.db
+    differs=$(diff <(row_figures "$scratch"; row_ids "$scratch") <(row_figures "$device"; row_ids "$device") |
+        grep '^[<>]' | tr '\n' ';')
+    [[ -n $differs ]] && echo "not the server's player $player (< server, > device): $differs"
+}
+
+# The player's own figures in a database with the state and level_state tables.
+row_figures() {
+    sqlite3 "$1" "
         SELECT 'balance ' || json_extract(value, '\$.key') || '=' || json_extract(value, '\$.value')
             FROM state, json_each(state_data, '\$.currencies') WHERE state_id = 'currencyState' AND json_valid(state_data);
         SELECT 'item ' || json_extract(value, '\$.itemConfigId') || '=' || json_extract(value, '\$.quantity')
@@ -254,6 +288,20 @@ figures() {
             WHERE json_valid(level_state_data);
         SELECT 'reward ' || json_extract(value, '\$.rewardConfigId') || '=' || json_extract(value, '\$.rewardItemConfigId')
             FROM state, json_each(state_data, '\$.rewards') WHERE state_id = 'rewardState' AND json_valid(state_data);
+        " 2>&1 | sort
+}
+
+# Which rows of the two tables hold something.
+row_ids() {
+    sqlite3 "$1" "
+        SELECT 'row state ' || state_id FROM state WHERE ifnull(state_data, '') NOT IN ('', '{}');
+        SELECT 'row level_state ' || level_state_id FROM level_state;" 2>&1 | sort
+}
+
+figures() {
+    local data=$1
+    row_figures "$data/DB/game.db"
+    sqlite3 "$data/DB/game.db" "
         SELECT 'sync ' || sync_info_key || '=' || sync_info_value FROM sync_info
             WHERE sync_info_key IN ('playerId', 'purchases');" 2>&1 | sort
     # The billing's own list of purchases may name one twice, and is read as a set.
@@ -291,8 +339,12 @@ try_point() {
     local flow=$1 point=$2
     local folder=$work/$flow data=$work/$flow/points/$point
     copy "$folder/start" "$data"
-    KILL_POINT_FOLDER=$data KILL_POINT_AT=$point PRELOAD=$shim play "$flow" "$data" "$folder/action.drive" \
-        >"$data.action.log" 2>&1
+    if [[ $victim == server ]]; then
+        SERVER_PRELOAD=$shim SERVER_KILL_AT=$point play "$flow" "$data" "$folder/action.drive" >"$data.action.log" 2>&1
+    else
+        KILL_POINT_FOLDER=$data KILL_POINT_AT=$point PRELOAD=$shim play "$flow" "$data" "$folder/action.drive" \
+            >"$data.action.log" 2>&1
+    fi
     local status=$? problem=
     if ((status != 137)); then
         ((status == 0)) || problem="the action failed by itself ($status)"
@@ -310,6 +362,9 @@ try_point() {
             problem="neither before nor after: $(diff "$folder/before" "$data.figures" | grep '^[<>]' | tr '\n' ';')"
         fi
     fi
+    if [[ -z $problem && -n ${check[$flow]:-} ]] && cmp -s "$data.figures" "$folder/after"; then
+        problem=$(${check[$flow]} "$data" "$folder/start.server")
+    fi
     if [[ -n $problem ]]; then
         echo "broken $flow $point: $problem"
     else
@@ -325,8 +380,8 @@ copy() {
     return 0
 }
 
-export -f try_point play restart with_server figures copy
-export work drive shim build
+export -f try_point play restart with_server figures row_figures row_ids same_as_server copy
+export work drive shim build victim
 
 prepare() {
     local flow=$1 folder=$work/$1
@@ -345,11 +400,20 @@ prepare() {
     figures "$folder/before.data" >"$folder/before"
 
     copy "$folder/start" "$folder/after.data"
-    KILL_POINT_FOLDER=$folder/after.data KILL_POINT_COUNT=$folder/count PRELOAD=$shim \
-        play "$flow" "$folder/after.data" "$folder/action.drive" >"$folder/after.log" 2>&1 ||
+    if [[ $victim == server ]]; then
+        SERVER_PRELOAD=$shim SERVER_KILL_COUNT=$folder/count play "$flow" "$folder/after.data" "$folder/action.drive"
+    else
+        KILL_POINT_FOLDER=$folder/after.data KILL_POINT_COUNT=$folder/count PRELOAD=$shim \
+            play "$flow" "$folder/after.data" "$folder/action.drive"
+    fi >"$folder/after.log" 2>&1 ||
         { echo "$flow: the action does not play: $(tail -1 "$folder/after.log")"; return 1; }
     restart "$flow" "$folder/after.data" || { echo "$flow: the game does not start after the action"; return 1; }
     figures "$folder/after.data" >"$folder/after"
+    if [[ -n ${check[$flow]:-} ]]; then
+        local problem
+        problem=$(${check[$flow]} "$folder/after.data" "$folder/start.server")
+        [[ -z $problem ]] || { echo "$flow: the action itself leaves $problem"; return 1; }
+    fi
     # An action of two saves, which a player may leave between the two, may also leave what its first part saves.
     if [[ -n ${midway[$flow]:-} ]]; then
         printf '%s\n' "${midway[$flow]}" >"$folder/midway.drive"
@@ -366,15 +430,20 @@ prepare() {
 status=0
 for flow in "${flows[@]}"; do
     [[ -n ${action[$flow]:-} ]] || { echo "no flow $flow"; exit 2; }
+    if [[ $victim == server && ${start[$flow]} != switch ]]; then
+        echo "$flow: no server to kill"
+        continue
+    fi
     prepare "$flow" || { status=1; continue; }
     count=$(cat "$work/$flow/count")
     # The points of a flow, in its plays' own options, for the jobs to share.
-    seq 1 "$stride" "$count" | OPTIONS=${options[$flow]:-} SETTLE=${settle[$flow]:-120} xargs -P "$jobs" -I{} \
-        bash -c 'declare -A options=(['"$flow"']="$OPTIONS") settle=(['"$flow"']="$SETTLE"); try_point '"$flow"' {}' \
+    seq 1 "$stride" "$count" | OPTIONS=${options[$flow]:-} SETTLE=${settle[$flow]:-120} CHECK=${check[$flow]:-} \
+        xargs -P "$jobs" -I{} bash -c 'declare -A options=(['"$flow"']="$OPTIONS") settle=(['"$flow"']="$SETTLE")
+            check=(['"$flow"']="$CHECK"); try_point '"$flow"' {}' \
         >"$work/$flow/results"
     tried=$(wc -l <"$work/$flow/results")
     broken=$(grep -c '^broken' "$work/$flow/results")
-    echo "$flow: $count kill points, $tried tried, $broken broken"
+    echo "$flow: $count kill points of the $victim, $tried tried, $broken broken"
     grep '^broken' "$work/$flow/results" | sort -k3n | head -20
     ((broken == 0)) || status=1
 done

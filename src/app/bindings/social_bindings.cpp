@@ -19,7 +19,6 @@
 #include "social/game_services/social_service_events.h"
 #include "social/game_services/social_service_signals.h"
 #include "social/network/facebook_service.h"
-#include "social/network/social_login_reward_command.h"
 #include "social/network/social_network_commands.h"
 #include "social/realtime/multiplayer_views.h"
 #include "social/realtime/realtime_service.h"
@@ -50,7 +49,7 @@ void BindFriends(Wiring& main) {
 void BindSocialNetwork(Wiring& main) {
     main.Share<SocialNetworkPhotoSignal, SocialNetworkUserNameReadySignal>();
     main.ShareSignal<SocialNetworkInitSignal, OnSocialNetworkInitCommand>();
-    main.ShareSignal<SocialNetworkLoginCompletedSignal, SocialNetworkAuthenticateCommand, SocialLoginRewardCommand>();
+    main.ShareSignal<SocialNetworkLoginCompletedSignal, SocialNetworkAuthenticateCommand>();
     // The main context's own, like the commands that it runs.
     main.Run<SocialNetworkUserEmailReadySignal, SocialNetworkUserEmailReadyCommand>();
     main.ShareSignal<SocialNetworkAppRequestSignal, SocialNetworkAppRequestResultCommand>();

@@ -1,6 +1,7 @@
 #include "data/catalog/item_group_config_model.h"
 
 #include "data/catalog/item_config_model.h"
+#include "data/catalog/upgrade_chain.h"
 #include "data/economy/inventory_state_model.h"
 #include "util/collections/collection_extensions.h"
 
@@ -99,8 +100,8 @@ std::string ItemGroupConfigModel::GetUsedItemId(const ItemGroupConfigData& itemG
 std::string ItemGroupConfigModel::GetNextUpgradeItemId(std::string_view itemId, std::string_view groupId) const {
     const ItemGroupConfigData* group = FindRow(groupId);
     if (!group || !CheckIsUpgradeChain(*group)) return {};
-    const auto level = std::ranges::find(group->items, itemId);
-    return group->items.end() - level > 1 ? *std::next(level) : std::string();
+    const std::optional<int> level = UpgradeChain::LevelOf(*group, itemId);
+    return level && *level + 1 < std::ssize(group->items) ? UpgradeChain::ItemAt(*group, *level + 1) : std::string();
 }
 
 std::optional<ItemConfigData> ItemGroupConfigModel::GetPackCost(std::string_view groupId) const {
@@ -119,12 +120,13 @@ std::optional<ItemConfigData> ItemGroupConfigModel::GetPackCost(std::string_view
 
 std::optional<ItemConfigData> ItemGroupConfigModel::GetUpgradeOnSale(const ItemGroupConfigData& group) const {
     if (group.category.empty() || group.category == kFameCategory) return std::nullopt;
-    if (group.type != ItemGroupConfigType::Upgrades || std::ssize(group.items) <= kTopUpgrade) return std::nullopt;
+    if (group.type != ItemGroupConfigType::Upgrades || std::ssize(group.items) <= UpgradeChain::kTopLevel)
+        return std::nullopt;
     const auto owns = [&](int level) { return _inventoryStateModel->GetItem(group.items[level]).has_value(); };
-    if (!owns(0) || owns(kTopUpgrade)) return std::nullopt;
+    if (!owns(0) || owns(UpgradeChain::kTopLevel)) return std::nullopt;
     int highest = std::ssize(group.items) - 1;
     while (highest > 0 && !owns(highest)) --highest;
-    return _itemConfigModel->GetItem(group.items[std::min<int>(highest + 1, std::ssize(group.items) - 1)]);
+    return _itemConfigModel->GetItem(UpgradeChain::ItemAt(group, highest + 1));
 }
 
 }  // namespace glitzway::data

@@ -60,8 +60,6 @@ public:
 
     /// The groups that fame levels give away, which no shop sells.
     static constexpr std::string_view kFameCategory = "fame";
-    /// The index of an upgrade chain's top level.
-    static constexpr int kTopUpgrade = 5;
 
 private:
     engine::Injected<ItemConfigModel> _itemConfigModel;

@@ -15,7 +15,8 @@ std::string Quoted(std::string_view name, std::string_view suffix = {}) {
     return fmt::format("\"{}{}\"", engine::ReplaceAll(name, "\"", "\"\""), suffix);
 }
 
-SQLite::Statement Prepare(SQLite::Database& database, const std::string& text, Connection::Values values) {
+template <class Values>
+SQLite::Statement Prepare(SQLite::Database& database, const std::string& text, const Values& values) {
     SQLite::Statement statement(database, text);
     int index = 0;
     for (std::string_view value : values) statement.bind(++index, std::string(value));
@@ -40,6 +41,10 @@ Connection::Connection(const std::filesystem::path& file, Access access, int bus
 Connection::~Connection() = default;
 
 int Connection::Execute(const std::string& statement, Values values) {
+    return Prepare(*_database, statement, values).exec();
+}
+
+int Connection::Execute(const std::string& statement, std::span<const std::string> values) {
     return Prepare(*_database, statement, values).exec();
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@ public:
 
     /// Answers the number of rows changed.
     int Execute(const std::string& statement, Values values = {});
+    int Execute(const std::string& statement, std::span<const std::string> values);
     std::vector<Row> Query(const std::string& statement, Values values = {});
     /// The first column of every row.
     std::vector<std::string> QueryColumn(const std::string& statement, Values values = {});

@@ -20,6 +20,9 @@ using engine::LogInfo;
 
 constexpr std::string_view kFreshStartNotice =
     "Your saved game could not be read, so the game has started afresh. The old save has been kept beside the new one.";
+constexpr std::string_view kNoFileNotice =
+    "Where your saved game should be there was a folder, not a save, so the game has started afresh. The folder has "
+    "been kept as it was, as {}.";
 
 fs::path JournalOf(fs::path database) {
     return database.concat("-journal");
@@ -57,6 +60,7 @@ void DatabaseInstaller::Run() {
         Install();
         return;
     }
+    if (!fs::is_regular_file(_live)) return ReplaceWhatIsNoFile();
     try {
         if (IsLiveFileDamaged()) {
             ReplaceDamagedFile();
@@ -191,6 +195,20 @@ void DatabaseInstaller::ReplaceUnrepairableFile() {
     engine::Static<engine::SaveHealth>().Tell(std::string(kFreshStartNotice));
 }
 
+void DatabaseInstaller::ReplaceWhatIsNoFile() {
+    fs::path aside;
+    try {
+        aside = SetLiveFileAside(".not-a-file", "is no file");
+    } catch (const std::system_error& failure) {
+        const engine::SaveFault fault = FaultOf(failure);
+        engine::Static<engine::SaveHealth>().Report(engine::SaveStore::Database, fault);
+        throw engine::SaveError(
+            fault, fmt::format("GameDB The database is no file, and cannot be moved aside: {}", failure.what()));
+    }
+    Install();
+    engine::Static<engine::SaveHealth>().Tell(fmt::format(kNoFileNotice, aside.filename().string()));
+}
+
 void DatabaseInstaller::DownloadDefaultDB() {
     throw std::runtime_error("GameDB.DownloadDefaultDB() - not supported.");
 }
@@ -228,11 +246,12 @@ void DatabaseInstaller::CarryPlayerRows() const {
     LogInfo("GameDB - DETACH test DATABASE ");
 }
 
-void DatabaseInstaller::SetLiveFileAside(std::string_view suffix, std::string_view why) const {
+fs::path DatabaseInstaller::SetLiveFileAside(std::string_view suffix, std::string_view why) const {
     const fs::path aside = engine::UnusedPathBeside(_live, suffix);
     fs::rename(_live, aside);
     if (fs::exists(JournalOf(_live))) fs::rename(JournalOf(_live), JournalOf(aside));
     LogError("GameDB The database {} and has been kept as {}", why, aside.string());
+    return aside;
 }
 
 }  // namespace glitzway::data

@@ -32,12 +32,14 @@ private:
     /// False when a table that falls short of the seed's cannot be rebuilt.
     bool RepairSchema() const;
     void ReplaceUnrepairableFile();
+    /// A folder, say, where the file should be: it is kept under another name, and a fresh save takes its place.
+    void ReplaceWhatIsNoFile();
     [[noreturn]] static void DownloadDefaultDB();
 
     void StartWorkCopy() const;
     void RemoveWorkCopy() const;
     void CarryPlayerRows() const;
-    void SetLiveFileAside(std::string_view suffix, std::string_view why) const;
+    std::filesystem::path SetLiveFileAside(std::string_view suffix, std::string_view why) const;
 
     std::filesystem::path _live;
     std::filesystem::path _seed;

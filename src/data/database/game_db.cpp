@@ -37,13 +37,15 @@ void GameDB::Terminate() {
 
 void GameDB::InitDB() {
     _dbPath = Application::dataFolder() / schema::kDatabaseFile;
-    DatabaseInstaller(_dbPath, ReachableSeed(_dbPath.parent_path()), _options).Run();
+    _seedPath = ReachableSeed(_dbPath.parent_path());
+    DatabaseInstaller(_dbPath, _seedPath, _options).Run();
     SetupDbConnectionAndStatus();
 }
 
 void GameDB::InitLocalDB() {
     util::Debugger::Assert(Application::isEditor(), "Local db can only be used in Engine Editor");
     _dbPath = Application::filesFolder() / schema::kDatabaseFile;
+    _seedPath = _dbPath;
     SetupDbConnectionAndStatus();
 }
 
@@ -84,11 +86,15 @@ std::optional<GameDB::Rows> GameDB::Select(const std::string& query, Connection:
 std::optional<int> GameDB::ExecuteQueryWithLockCheck(const std::string& query, Connection::Values values,
                                                      int attempts) const {
     std::scoped_lock lock(_dbAccessLock);
+    if (_work.depth == 0 && !_held.empty()) return ExecuteAfterHeldWork(query, values, attempts);
+    // Every write of a scope, so that the whole of it can be made again if the disk refuses it.
+    if (_work.depth > 0) _work.statements.push_back({query, {values.begin(), values.end()}});
     // A scope that failed writes nothing more: it is going to be rolled back.
     if (_work.depth > 0 && (_work.failed || !WorkConnection())) return std::nullopt;
 
     std::optional<int> count;
     engine::SaveFault fault = engine::SaveFault::None;
+    bool refused = false;
     for (int attempt = 1; attempt <= attempts && !count; ++attempt) {
         try {
             Connection* open = WorkConnection();
@@ -96,6 +102,7 @@ std::optional<int> GameDB::ExecuteQueryWithLockCheck(const std::string& query, C
         } catch (const std::exception& failure) {
             LogError("GameDB Query failed with message: {}\n{}", failure.what(), query);
             fault = FaultOf(failure);
+            refused = IsRefused(failure);
             if (IsLocked(failure)) {
                 LogInfo("GameDB Query failed due locked database, attempting to fix #{}", attempt);
             } else {
@@ -112,10 +119,13 @@ std::optional<int> GameDB::ExecuteQueryWithLockCheck(const std::string& query, C
         _work.wrote = true;
         if (!count) {
             _work.failed = true;
+            _work.undo |= refused;
             ReportWrite(fault);
         }
     } else {
         ReportWrite(count ? engine::SaveFault::None : fault);
+        // Made again before the next write, unless nothing can make it.
+        if (!count && !refused) _held.push_back({query, {values.begin(), values.end()}});
     }
     return count;
 }

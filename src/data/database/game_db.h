@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include "data/database/connection.h"
 #include "data/database/database_options.h"
@@ -33,6 +34,7 @@ public:
     bool SaveConfig(std::string_view configTable, std::string_view configId, std::string_view configData) override;
     bool SaveSharedState(std::string_view table, std::string_view sharedId, std::string_view sharedData) override;
 
+    std::optional<PlayerTables> ResetPlayerRows() override;
     int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) override;
     SyncUpdates GetOutdatedData() override;
     int GetOutdatedData(engine::Members<std::string>& outdatedStates) override;
@@ -40,10 +42,16 @@ public:
     std::vector<std::string> GetAllConfigTableNames() override;
 
     void BeginWork() override;
-    bool EndWork(bool keep) override;
-    void JoinWork(const void* owner, std::function<void()> restore) override;
+    WorkEnd EndWork(bool keep) override;
+    bool JoinWork(const void* owner, std::function<void(WorkEnd)> ended) override;
     void SpoilWork() override;
     bool InWork() const override;
+
+    /// Whether a write that the disk refused waits to be made.
+    bool HasHeldWork() const;
+    /// Tries the writes that wait once more, answering whether none is left. Reads that come before see the file
+    /// without them.
+    bool WriteHeldWork();
 
     bool TableExists(std::string_view tableName);
 
@@ -65,14 +73,24 @@ protected:
 private:
     using Rows = std::vector<Connection::Row>;
 
-    /// The scopes of `UnitOfWork` that are open. The transaction begins at the first statement in them.
+    /// A write as it was asked for, to be made again.
+    struct Statement {
+        std::string query;
+        std::vector<std::string> values;
+    };
+
+    /// The scopes of `UnitOfWork` that are open. The transaction begins at the first statement in them, with the
+    /// writes held from before.
     struct Work {
         int depth = 0;
         bool begun = false;
         bool wrote = false;
         bool failed = false;
+        /// It cannot be saved whole, whatever the disk does.
+        bool undo = false;
         std::unique_ptr<Connection> connection;
-        std::vector<std::pair<const void*, std::function<void()>>> restores;
+        std::vector<Statement> statements;
+        std::vector<std::pair<const void*, std::function<void(WorkEnd)>>> joined;
     };
 
     void SetupDbConnectionAndStatus();
@@ -81,6 +99,15 @@ private:
     Connection* WorkConnection() const;
     /// Answers whether the transaction's rows reached the disk, and rolls it back when they did not.
     static bool FinishWork(Work& work);
+    /// The body of `BeginWork` and `EndWork`, for the writes that open a scope of their own.
+    void OpenWork() const;
+    WorkEnd CloseWork(bool keep) const;
+    /// Runs the held writes at the start of a transaction. Throws as `Connection` does.
+    void ReplayHeldWork(Connection& connection) const;
+    /// For a write from the server, whose scope is undone when the disk refuses it.
+    void MarkFromServer() const;
+    /// A write outside any scope while others are held: made in a scope of its own, after them.
+    std::optional<int> ExecuteAfterHeldWork(const std::string& query, Connection::Values values, int attempts) const;
     static void ReportWrite(engine::SaveFault fault);
     /// Runs `work` on the open transaction, or on a fresh connection. False, and logged, when it failed.
     bool WithConnection(const std::function<void(Connection&)>& work) const;
@@ -98,14 +125,21 @@ private:
     std::optional<int> ChangeStatus(std::string_view table, SyncStatus from, SyncStatus to) const;
     Rows SelectOutdated(std::string_view table, std::string_view kind) const;
     bool KeepUnreadableRow(std::string_view owner, std::string_view text) const;
+    /// Once a state, for the first screen: the player learns what has been lost, and that nothing else has.
+    void TellOfAFreshStart(std::string_view stateId, std::string_view why);
 
     static constexpr int kAttempts = 3;
 
     DatabaseOptions _options;
     std::filesystem::path _dbPath;
+    /// The database that the game shipped with, whose state rows are a new player's.
+    std::filesystem::path _seedPath;
     std::vector<std::string> _listStateTables;
     mutable std::recursive_mutex _dbAccessLock;
     mutable Work _work;
+    /// The writes of the scopes that the disk refused, in order.
+    mutable std::vector<Statement> _held;
+    std::set<std::string, std::less<>> _toldOfAFreshStart;
 };
 
 }  // namespace glitzway::data

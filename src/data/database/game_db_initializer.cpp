@@ -5,6 +5,7 @@
 #include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/base/time.h"
 #include "engine/scene/scenes.h"
 #include "util/logging/core_logger.h"
 
@@ -12,6 +13,8 @@ namespace glitzway::data {
 namespace {
 
 constexpr std::string_view kLoggerModule = "GameDbInitializer";
+/// How long a write that the disk refused waits before it is tried again, when nothing else writes.
+constexpr float kSecondsBetweenTries = 5;
 
 DatabaseOptions ConfiguredOptions() {
     const util::DataHandle configuration = core::GetConfiguration("database");
@@ -38,12 +41,27 @@ engine::Coroutine GameDbInitializer::ModuleInitializer() {
     co_return;
 }
 
+void GameDbInitializer::Update() {
+    if (!_gameDB || !_gameDB->HasHeldWork()) {
+        _sinceLastTry = 0;
+        return;
+    }
+    _sinceLastTry += engine::Time::unscaledDeltaTime();
+    if (_sinceLastTry < kSecondsBetweenTries) return;
+    _sinceLastTry = 0;
+    _gameDB->WriteHeldWork();
+}
+
 void GameDbInitializer::OnApplicationPause(bool paused) {
     util::CoreLogger::LogDebug(kLoggerModule, fmt::format("OnApplicationPause {}", engine::BoolText(paused)));
+    if (paused && _gameDB) _gameDB->WriteHeldWork();
 }
 
 void GameDbInitializer::OnDestroy() {
-    if (_gameDB) _gameDB->Terminate();
+    if (_gameDB) {
+        _gameDB->WriteHeldWork();
+        _gameDB->Terminate();
+    }
     Module::OnDestroy();
 }
 

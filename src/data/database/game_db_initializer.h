@@ -14,6 +14,8 @@ public:
     /// Empty before the module has been initialised.
     engine::Ref<data::GameDB> GameDB() const;
 
+    /// Writes what the disk refused, every few seconds until it is written, and as the game pauses or ends.
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
@@ -22,6 +24,7 @@ protected:
 
 private:
     std::shared_ptr<data::GameDB> _gameDB;
+    float _sinceLastTry = 0;
 };
 
 }  // namespace glitzway::data

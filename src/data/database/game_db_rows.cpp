@@ -2,6 +2,8 @@
 #include "data/database/schema.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/statics.h"
+#include "engine/storage/save_health.h"
 
 namespace glitzway::data {
 namespace {
@@ -22,6 +24,23 @@ std::string StatusText(SyncStatus status) {
     return std::to_string(static_cast<int>(status));
 }
 
+/// What a player would call the record of a state row.
+std::string_view PartOfTheSave(std::string_view stateId) {
+    static constexpr std::pair<std::string_view, std::string_view> kParts[] = {
+        {"currencyState", "your coins and Edgars"},
+        {"inventoryState", "your items"},
+        {"progressState", "your progress"},
+        {"playerState", "your fame and your map"},
+        {"settingsState", "your settings"},
+        {"rewardState", "your rewards"},
+        {"energyState", "your energy"},
+        {"achievementState", "your achievements"},
+    };
+    for (const auto& [id, part] : kParts)
+        if (id == stateId) return part;
+    return "a record of your play";
+}
+
 }  // namespace
 
 bool GameDB::ReadState(std::string_view stateId, const RowReader& read) {
@@ -34,10 +53,20 @@ bool GameDB::ReadState(std::string_view stateId, const RowReader& read) {
         } catch (const engine::JsonError& failure) {
             engine::Console().Write(engine::LogLevel::Exception, failure.what());
             safeToWrite = KeepUnreadableRow(stateId, RecordText(rows->front()));
+            TellOfAFreshStart(stateId, "could not be read");
         }
+    } else if (rows) {
+        TellOfAFreshStart(stateId, "was missing");
     }
     LogError("GameDB failed loading state: {}", stateId);
     return safeToWrite;
+}
+
+void GameDB::TellOfAFreshStart(std::string_view stateId, std::string_view why) {
+    if (!_toldOfAFreshStart.insert(std::string(stateId)).second) return;
+    engine::Static<engine::SaveHealth>().Tell(
+        fmt::format("Part of your saved game, {}, {}, so it starts afresh. The rest of your save is as it was.",
+                    PartOfTheSave(stateId), why));
 }
 
 bool GameDB::ReadConfig(std::string_view table, std::string_view recordType, const RowReader& readOne) {
@@ -100,20 +129,28 @@ bool GameDB::SyncState(std::string_view stateId, std::string_view data) {
 }
 
 bool GameDB::SaveState(std::string_view stateId, std::string_view data, SyncStatus stateSync) {
-    const std::optional<int> count = ExecuteQueryWithLockCheck(
-        "UPDATE state SET state_data = ?, state_sync = ? WHERE state_id = ?", {data, StatusText(stateSync), stateId});
-    // A state the seed lacks is a save that cannot be made.
+    // A row of the game's that has gone is made again, as one that could not be read is written over. A state the
+    // game does not know is a save that cannot be made.
+    if (stateSync == SyncStatus::Updated) MarkFromServer();
+    const bool known = std::ranges::count(schema::kStateNames, stateId) > 0;
+    const std::optional<int> count =
+        ExecuteQueryWithLockCheck(known ? "INSERT INTO state (state_id, state_data, state_sync) VALUES (?1, ?2, ?3) "
+                                          "ON CONFLICT (state_id) DO UPDATE SET state_data = ?2, state_sync = ?3"
+                                        : "UPDATE state SET state_data = ?2, state_sync = ?3 WHERE state_id = ?1",
+                                  {stateId, data, StatusText(stateSync)});
     if (count == 0) SpoilWork();
     return count > 0;
 }
 
 bool GameDB::SaveConfig(std::string_view configTable, std::string_view configId, std::string_view configData) {
+    MarkFromServer();
     if (IsTableOfKind(configTable, schema::kConfigPostfix)) return SaveRowData(configTable, configId, configData);
     engine::LogWarning("GameDB - Skipping save of non existing config table: {}", configTable);
     return false;
 }
 
 bool GameDB::SaveSharedState(std::string_view table, std::string_view sharedId, std::string_view sharedData) {
+    MarkFromServer();
     if (IsTableOfKind(table, schema::kSharedPostfix)) return SaveRowData(table, sharedId, sharedData);
     engine::LogWarning("GameDB - Skipping save of non existing shared state table: {}", table);
     return false;
@@ -132,6 +169,7 @@ bool GameDB::SaveRowData(std::string_view table, std::string_view id, std::strin
 }
 
 bool GameDB::WriteSharedRow(std::string_view table, std::string_view id, std::string_view data, SyncStatus status) {
+    if (status == SyncStatus::Updated) MarkFromServer();
     const TableNames names(table);
     return ChangesARow(fmt::format("INSERT INTO {0} ({1}, {2}, {3}) VALUES (?1, ?2, ?3) "
                                    "ON CONFLICT ({1}) DO UPDATE SET {2} = ?2, {3} = ?3",

@@ -49,6 +49,34 @@ bool GameDB::SetStateDataAsOutdated() {
     return true;
 }
 
+std::optional<PlayerTables> GameDB::ResetPlayerRows() {
+    std::vector<Connection::Row> shipped;
+    try {
+        shipped = Connection(_seedPath, Connection::Access::Read, _options.busyTimeoutMs)
+                      .Query("SELECT state_id, state_data FROM state ORDER BY rowid");
+    } catch (const std::exception& failure) {
+        engine::LogError("GameDB could not read a new player's rows: {}", failure.what());
+        SpoilWork();
+        return std::nullopt;
+    }
+    PlayerTables reset;
+    bool done = true;
+    for (const Connection::Row& row : shipped) {
+        done = SaveState(row[0], row[1], SyncStatus::Updated) && done;
+        reset.states.push_back(row[0]);
+    }
+    for (const std::string& table : _listStateTables) {
+        done = ClearSharedTable(table) && done;
+        reset.sharedTables.push_back(table);
+    }
+    if (!done) {
+        SpoilWork();
+        return std::nullopt;
+    }
+    LogInfo("GameDB - the player's rows are a new player's");
+    return reset;
+}
+
 int GameDB::SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) {
     UnitOfWork work(*this);
     std::optional<int> count = ChangeStatus(schema::kStateTable, oldStatus, newStatus);

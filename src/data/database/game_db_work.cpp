@@ -12,6 +12,10 @@ void GameDB::ReportWrite(SaveFault fault) {
 }
 
 void GameDB::BeginWork() {
+    OpenWork();
+}
+
+void GameDB::OpenWork() const {
     _dbAccessLock.lock();
     ++_work.depth;
 }
@@ -26,6 +30,7 @@ Connection* GameDB::WorkConnection() const {
         try {
             auto connection = std::make_unique<Connection>(_dbPath, Connection::Access::Write, _options.busyTimeoutMs);
             connection->Execute("BEGIN IMMEDIATE");
+            ReplayHeldWork(*connection);
             _work.connection = std::move(connection);
             return _work.connection.get();
         } catch (const std::exception& failure) {
@@ -39,24 +44,54 @@ Connection* GameDB::WorkConnection() const {
     return nullptr;
 }
 
-bool GameDB::EndWork(bool keep) {
-    if (_work.depth == 0) return false;
-    if (!keep) _work.failed = true;
+void GameDB::ReplayHeldWork(Connection& connection) const {
+    if (_held.empty()) return;
+    _work.wrote = true;
+    connection.Execute("SAVEPOINT held");
+    try {
+        for (const Statement& held : _held) connection.Execute(held.query, held.values);
+    } catch (const std::exception& failure) {
+        if (!IsRefused(failure)) throw;
+        // Nothing that the disk does can make it, and held on to it would keep every later save from the disk.
+        LogError("GameDB A held write is refused, and the writes held with it are dropped: {}", failure.what());
+        connection.Execute("ROLLBACK TO held");
+        _held.clear();
+    }
+    connection.Execute("RELEASE held");
+}
+
+WorkEnd GameDB::EndWork(bool keep) {
+    return CloseWork(keep);
+}
+
+WorkEnd GameDB::CloseWork(bool keep) const {
+    if (_work.depth == 0) return WorkEnd::Undone;
+    if (!keep) {
+        _work.failed = true;
+        _work.undo = true;
+    }
     if (--_work.depth > 0) {
-        const bool sound = !_work.failed;
+        const WorkEnd soFar = !_work.failed ? WorkEnd::Saved : _work.undo ? WorkEnd::Undone : WorkEnd::Held;
         _dbAccessLock.unlock();
-        return sound;
+        return soFar;
     }
 
     Work work = std::exchange(_work, {});
-    const bool committed = FinishWork(work);
-    if (!committed) {
+    WorkEnd end = WorkEnd::Saved;
+    if (FinishWork(work)) {
+        // The held writes went first in its transaction.
+        if (work.connection) _held.clear();
+    } else if (work.undo) {
+        end = WorkEnd::Undone;
         engine::LogWarning("GameDB An action could not be saved whole and has been undone");
-        // The models reload with no scope open, so they read what the file holds now.
-        for (const auto& [owner, restore] : work.restores) restore();
+    } else {
+        end = WorkEnd::Held;
+        engine::LogWarning("GameDB An action could not be saved yet, and is held to be saved whole as soon as it can");
+        std::ranges::move(work.statements, std::back_inserter(_held));
     }
+    for (const auto& [owner, ended] : work.joined) ended(end);
     _dbAccessLock.unlock();
-    return committed;
+    return end;
 }
 
 bool GameDB::FinishWork(Work& work) {
@@ -85,17 +120,46 @@ bool GameDB::FinishWork(Work& work) {
     return false;
 }
 
-void GameDB::JoinWork(const void* owner, std::function<void()> restore) {
+bool GameDB::JoinWork(const void* owner, std::function<void(WorkEnd)> ended) {
     std::scoped_lock lock(_dbAccessLock);
-    if (_work.depth == 0) return;
-    for (const auto& [joined, unused] : _work.restores)
-        if (joined == owner) return;
-    _work.restores.emplace_back(owner, std::move(restore));
+    if (_work.depth == 0) return false;
+    for (const auto& [joined, unused] : _work.joined)
+        if (joined == owner) return true;
+    _work.joined.emplace_back(owner, std::move(ended));
+    return true;
 }
 
 void GameDB::SpoilWork() {
     std::scoped_lock lock(_dbAccessLock);
-    if (_work.depth > 0) _work.failed = true;
+    if (_work.depth == 0) return;
+    _work.failed = true;
+    _work.undo = true;
+}
+
+void GameDB::MarkFromServer() const {
+    // The server still has what it sent: a download that the disk refuses is dropped, and asked for again.
+    if (_work.depth > 0) _work.undo = true;
+}
+
+bool GameDB::HasHeldWork() const {
+    std::scoped_lock lock(_dbAccessLock);
+    return !_held.empty();
+}
+
+bool GameDB::WriteHeldWork() {
+    std::scoped_lock lock(_dbAccessLock);
+    if (_held.empty()) return true;
+    OpenWork();
+    WorkConnection();
+    CloseWork(true);
+    return _held.empty();
+}
+
+std::optional<int> GameDB::ExecuteAfterHeldWork(const std::string& query, Connection::Values values,
+                                                int attempts) const {
+    OpenWork();
+    const std::optional<int> count = ExecuteQueryWithLockCheck(query, values, attempts);
+    return CloseWork(true) == WorkEnd::Saved ? count : std::nullopt;
 }
 
 bool GameDB::InWork() const {

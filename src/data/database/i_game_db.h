@@ -25,6 +25,18 @@ struct SyncUpdates {
     engine::Members<std::vector<std::string>> listStateData;
 };
 
+/// How a unit of work ended. A scope that the disk refused is held: the models keep what it did, and its rows are
+/// written, whole and before anything later, as soon as the disk takes a write again. A scope that cannot be saved
+/// whole whatever the disk does (a write that SQLite refuses, a model that held back its save, an exception) or
+/// that brought rows from the server, which still has them, is undone: rolled back, and the models put back.
+enum class WorkEnd { Saved, Held, Undone };
+
+/// The rows that belong to the player, as opposed to the configuration.
+struct PlayerTables {
+    std::vector<std::string> states;
+    std::vector<std::string> sharedTables;
+};
+
 template <class T>
 struct LoadedState {
     /// None when the row is missing, malformed or out of reach.
@@ -49,13 +61,13 @@ public:
     virtual std::string LoadSyncInfo(std::string_view key) = 0;
     virtual bool SaveSyncInfo(std::string_view key, std::string_view value) = 0;
 
-    /// The text of a malformed row is first copied to a file beside the database.
+    /// The text of a malformed row, or of one that its record refuses, is first copied to a file beside the database.
     template <IStateData T>
     LoadedState<T> LoadState() {
         KnowRecord<T>();
         LoadedState<T> loaded;
         loaded.databaseFailed =
-            !ReadState(T::GetStateName(), [&](std::string_view row) { loaded.record = engine::FromJsonText<T>(row); });
+            !ReadState(T::GetStateName(), [&](std::string_view row) { loaded.record = ReadRow<T>(row); });
         return loaded;
     }
     virtual bool SetStateDataAsOutdated() = 0;
@@ -104,6 +116,11 @@ public:
         return ClearSharedTable(T::GetTableName());
     }
 
+    /// Brings every row of the player back to what a new player has: each state row to the shipped one, and every
+    /// shared-state table empty. For a unit of work that then writes another player's rows. Answers the names of the
+    /// states and tables, for the models to reload, or none when a row could not be changed.
+    virtual std::optional<PlayerTables> ResetPlayerRows() = 0;
+
     /// Covers the state table and every shared one, and answers the number of rows changed in the last of them.
     virtual int SetSyncStatus(SyncStatus oldStatus, SyncStatus newStatus) = 0;
     /// Hands out every `Outdated` row and marks it `InProgress`.
@@ -116,13 +133,14 @@ public:
     /// operation runs in one transaction, and reads see the scope's own writes.
     virtual void BeginWork() = 0;
     /// Closes the innermost scope; `keep` is false when it ended by an exception. The outermost commits, or rolls back
-    /// when anything in the scope failed, and answers whether its rows reached the disk; an inner one answers whether
-    /// nothing has failed so far.
-    virtual bool EndWork(bool keep) = 0;
-    /// For a model that writes inside a scope: `restore` brings its copy back to the rows after a rollback. Once per
-    /// owner and scope; nothing happens outside a scope.
-    virtual void JoinWork(const void* owner, std::function<void()> restore) = 0;
-    /// A save that could not be made, such as one a model held back: the scope it is in must not commit without it.
+    /// when anything in the scope failed, and answers how it ended; an inner one answers how it stands so far.
+    virtual WorkEnd EndWork(bool keep) = 0;
+    /// For a model that writes inside a scope: `ended` is told, once the outermost scope has ended, whether the model
+    /// must put its copy back as it was before the scope (`WorkEnd::Undone`). Once per owner and scope; outside one,
+    /// nothing happens and the answer is false.
+    virtual bool JoinWork(const void* owner, std::function<void(WorkEnd)> ended) = 0;
+    /// A save that could not be made, such as one a model held back: the scope it is in cannot be saved whole, and is
+    /// undone.
     virtual void SpoilWork() = 0;
     /// Whether a scope is open.
     virtual bool InWork() const = 0;

@@ -7,9 +7,10 @@
 namespace glitzway::data {
 
 /// Saves one player action whole. Every save made while a scope is open, through any model or the database itself,
-/// joins one transaction that the outermost scope commits when it ends or at `Commit`. A failed write inside, or an
-/// exception leaving a scope, rolls the whole of it back, and the models that wrote in it reload what the file holds.
-/// An inner scope joins the outer one.
+/// joins one transaction that the outermost scope commits when it ends or at `Commit`. When the disk refuses it (full,
+/// read-only, held by another program) the models keep the action and the database writes it whole with the next
+/// write that works (see `WorkEnd`). A write that can never be made, or an exception leaving a scope, undoes the whole
+/// of it, and the models that wrote in it go back to what they held before. An inner scope joins the outer one.
 ///
 ///     data::UnitOfWork work(*_gameDB);
 ///     currency.Spend(...); inventory.Add(...);
@@ -35,16 +36,18 @@ public:
     /// Ends the scope now. The outermost answers whether its rows reached the disk; an inner one whether nothing has
     /// failed so far. A second call answers the same again.
     bool Commit() {
-        if (!_ended) _committed = _database.EndWork(true);
+        if (!_ended) _end = _database.EndWork(true);
         _ended = true;
-        return _committed;
+        return _end == WorkEnd::Saved;
     }
+    /// After `Commit`: whether the action was undone in memory as well, rather than saved or held for the disk.
+    bool Undone() const { return _ended && _end == WorkEnd::Undone; }
 
 private:
     IGameDB& _database;
     int _exceptions;
     bool _ended = false;
-    bool _committed = false;
+    WorkEnd _end = WorkEnd::Undone;
 };
 
 }  // namespace glitzway::data

@@ -10,6 +10,13 @@ void CurrencyStateData::Describe(engine::Fields& fields) {
     fields("currencies", currencies);
 }
 
+void CurrencyStateData::CheckUsable() const {
+    for (const GameElementData& balance : currencies) {
+        if (balance.value < 0)
+            throw engine::JsonError(fmt::format("the balance of {} is {}", balance.key, balance.value));
+    }
+}
+
 std::string CurrencyStateData::ToLogString() const {
     return fmt::format("CurrencyStateData: Currencies:{}", ArrayString(currencies));
 }

@@ -10,7 +10,8 @@
 namespace glitzway::data {
 
 /// Every row of one shared-state table, in table order. Each save reloads them all, so a reference into
-/// `_sharedStateItems` must not be kept across one.
+/// `_sharedStateItems` must not be kept across one. A row whose write fails is held as it was meant to be saved, and a
+/// unit of work that is undone puts back the rows as they were before it.
 template <ISharedData TSharedStateData>
 class SharedStateModel : public engine::Injectable {
 public:
@@ -32,6 +33,7 @@ public:
         _stale = !rows;
         if (_stale) return false;
         _sharedStateItems = std::move(*rows);
+        if (!_joined) _settled = _sharedStateItems;
         const RecordLine line = [this](std::size_t index) { return _sharedStateItems[index].ToLogString(); };
         LogSharedStateLoad(typeName(), _sharedStateItems.size(), _shortLoadLog ? nullptr : line);
         return true;
@@ -45,19 +47,28 @@ public:
         JoinWork();
         if (_stale) _gameDB->SpoilWork();
         const bool saved = !_stale && _gameDB->UpdateSharedState(shared);
-        if (saved || _stale) Load();
+        if (saved || _stale) {
+            Load();
+        } else if (TSharedStateData* held = FindBy(_sharedStateItems, &TSharedStateData::GetId, shared.GetId())) {
+            *held = shared;
+        } else {
+            _sharedStateItems.push_back(shared);
+        }
+        Settle();
         return saved;
     }
 
     bool DeleteSharedState(TSharedStateData shared) {
         JoinWork();
         std::erase_if(_sharedStateItems, [&](const TSharedStateData& row) { return row.GetId() == shared.GetId(); });
+        Settle();
         return _gameDB->DeleteSharedState(shared);
     }
 
     void OnClearSharedState() {
         JoinWork();
         _sharedStateItems.clear();
+        Settle();
         _gameDB->template ClearSharedStateData<TSharedStateData>();
     }
 
@@ -88,15 +99,29 @@ protected:
     bool _shortLoadLog = false;
 
 private:
-    /// Every change comes here first. Inside a unit of work, a rollback reloads the rows.
+    /// Every change comes here first.
     void JoinWork() {
         RequireWork(*_gameDB, typeName());
-        _gameDB->JoinWork(this, [this] { Load(); });
+        _joined = _gameDB->JoinWork(this, [this](WorkEnd end) {
+            _joined = false;
+            if (end == WorkEnd::Undone) {
+                _sharedStateItems = _settled;
+            } else {
+                _settled = _sharedStateItems;
+            }
+        });
+    }
+    /// Outside a unit of work, every change stands at once.
+    void Settle() {
+        if (!_joined) _settled = _sharedStateItems;
     }
 
     engine::Injected<IGameDB> _gameDB;
     engine::Injected<SyncSharedStateSignal> _syncSharedStateSignal;
     bool _stale = false;
+    /// The rows as they stood before the unit of work that this model has joined, if any.
+    std::vector<TSharedStateData> _settled;
+    bool _joined = false;
 };
 
 }  // namespace glitzway::data

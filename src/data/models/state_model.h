@@ -11,7 +11,8 @@
 namespace glitzway::data {
 
 /// The player's one record of a kind. There is always a record to work on: a row that cannot be read gives a new one.
-/// Operations change `_data` and then `Save`; after a failed write the change stays in memory for the next one.
+/// Operations change `_data` and then `Save`; after a failed write the change stays in memory for the next one, and
+/// a unit of work that is undone puts back the record as it was before it.
 template <IStateData TStateData>
 class StateModel : public engine::Injectable {
 public:
@@ -39,18 +40,23 @@ public:
         } else {
             engine::LogInfo("Loaded empty data for : {}", typeName());
         }
+        if (!_stale && !_joined) _settled = _data;
         return !_stale;
     }
 
     /// A record that never saw the stored row must not replace it. After a failed load, this loads again instead.
-    /// Inside a unit of work, a rollback reloads the record.
     bool Save() {
         RequireWork(*_gameDB, typeName());
-        _gameDB->JoinWork(this, [this] { Load(); });
-        if (!_stale) return _gameDB->UpdateState(TStateData::GetStateName(), engine::ToJsonText(_data));
-        _gameDB->SpoilWork();
-        Load();
-        return false;
+        _joined = _gameDB->JoinWork(this, [this](WorkEnd end) { OnWorkEnded(end); });
+        bool saved = false;
+        if (!_stale) {
+            saved = _gameDB->UpdateState(TStateData::GetStateName(), engine::ToJsonText(_data));
+        } else {
+            _gameDB->SpoilWork();
+            Load();
+        }
+        if (!_joined) _settled = _data;
+        return saved;
     }
 
     void OnStateSync(const Names& affectedStateIds) {
@@ -73,9 +79,21 @@ protected:
     TStateData _data;
 
 private:
+    void OnWorkEnded(WorkEnd end) {
+        _joined = false;
+        if (end == WorkEnd::Undone) {
+            _data = _settled;
+        } else {
+            _settled = _data;
+        }
+    }
+
     engine::Injected<IGameDB> _gameDB;
     engine::Injected<SyncStatesSignal> _syncStateSignal;
     bool _stale = false;
+    /// The record as it stood before the unit of work that this model has joined, if any.
+    TStateData _settled;
+    bool _joined = false;
 };
 
 }  // namespace glitzway::data

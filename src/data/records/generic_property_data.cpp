@@ -19,6 +19,10 @@ std::string GenericPropertyData::ToString() const {
     return fmt::format("[GenericPropertyData: Id={}, Type={}, Value={}]", id, type, value);
 }
 
+const GenericPropertyData* FindProperty(const Properties& properties, std::string_view id) {
+    return FindBy(properties, &GenericPropertyData::id, id);
+}
+
 namespace GenericPropertyListExtensions {
 namespace {
 

@@ -23,6 +23,9 @@ struct GenericPropertyData {
 
 using Properties = std::vector<GenericPropertyData>;
 
+/// The first property of that id, or null; the list is left as it is. The pointer is for use at once.
+const GenericPropertyData* FindProperty(const Properties& properties, std::string_view id);
+
 /// Every read adds the property, with a blank value, when the list lacks it.
 namespace GenericPropertyListExtensions {
 

@@ -33,9 +33,16 @@ std::optional<Value> ValueOf(const Json& value) {
     return std::nullopt;
 }
 
-/// None when the text is no object. A value that no preference can hold loses its key alone.
+/// None when the text is no object, or nested deeper than any JSON the game reads (a tree that deep would take the
+/// stack with it when it is printed or freed). A value that no preference can hold loses its key alone.
 std::optional<Values> Parse(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    Json json;
+    try {
+        json = ParseJson(text);
+    } catch (const JsonError& error) {
+        LogError("The preferences are no JSON the game can read: {}", error.what());
+        return std::nullopt;
+    }
     if (!json.is_object()) return std::nullopt;
     Values values;
     for (const auto& [key, value] : json.items()) {

@@ -50,12 +50,16 @@ public:
 
     SaveFault fault() const { return _fault; }
 
-    /// Something the player must hear about their save that happened before any screen could say it, such as a
-    /// damaged file set aside at start. Kept until a screen takes it.
-    void Tell(std::string text) { _notices.push_back(std::move(text)); }
+    /// Something the player must hear about their save, such as a damaged file set aside at start. Kept until a
+    /// screen takes it; `told` fires for a screen that is up already.
+    void Tell(std::string text) {
+        _notices.push_back(std::move(text));
+        told();
+    }
     std::vector<std::string> TakeNotices() { return std::exchange(_notices, {}); }
 
     Event<SaveFault> changed;
+    Event<> told;
 
 private:
     std::vector<std::string> _notices;

@@ -3,175 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "data/economy/currency_state_model.h"
-#include "engine/base/application.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "monetization/analytics/analytics_targets.h"
-#include "monetization/analytics/build_version.h"
+#include "monetization/analytics/delta_dna_event_builder.h"
 #include "monetization/analytics/i_analytics_service.h"
 #include "monetization/analytics/i_player_level.h"
 
 namespace glitzway::monetization {
-namespace {
 
 using engine::Json;
-
-constexpr std::string_view kPlaceholder = "testValue";
-/// The "userScore" of purchases and abandoned runs; other events carry 0.
-constexpr int kMarkedUserScore = 1;
-
-Json Entry(const TransactionItemData& item) {
-    return {{"item", {{"itemAmount", item.itemAmount}, {"itemName", item.itemName}, {"itemType", item.itemType}}}};
-}
-
-Json Entry(const VirtualCurrencyData& currency) {
-    return {{"virtualCurrency",
-             {{"virtualCurrencyAmount", currency.virtualCurrencyAmount},
-              {"virtualCurrencyName", currency.virtualCurrencyName},
-              {"virtualCurrencyType", currency.virtualCurrencyType}}}};
-}
-
-template <class Record>
-Json Entries(const std::vector<Record>& records) {
-    Json list = Json::array();
-    for (const Record& record : records) list.push_back(Entry(record));
-    return list;
-}
-
-VirtualCurrencyData Worded(VirtualCurrencyData currency) {
-    currency.virtualCurrencyName = DeltaDNAManagerEvents::CurrencyWord(currency.virtualCurrencyName);
-    return currency;
-}
-
-Json Products(const TransactionItemData& item) {
-    return {{"items", Json::array({Entry(item)})}};
-}
-
-Json Products(const VirtualCurrencyData& currency) {
-    return {{"virtualCurrencies", Json::array({Entry(currency)})}};
-}
-
-Json Products(const RealMoneyData& paid) {
-    return {{"realCurrency",
-             {{"realCurrencyAmount", paid.realMoneyAmount}, {"realCurrencyType", paid.realMoneyIsoSymbol}}}};
-}
-
-/// The first of the two is listed as an item.
-Json CurrencyPair(const VirtualCurrencyData& currency0, const VirtualCurrencyData& currency1) {
-    const auto [amount, word, type] = Worded(currency0);
-    Json products = Products(TransactionItemData{amount, word, type});
-    products.update(Products(Worded(currency1)));
-    return products;
-}
-
-Json Reward(std::string_view name, Json products) {
-    return {{"rewardName", name}, {"rewardProducts", std::move(products)}};
-}
-
-}  // namespace
-
-/// One event in the making. The parameters that events share are added here and nowhere else.
-class DeltaDNAManagerEvents::Builder {
-public:
-    Builder(const DeltaDNAManagerEvents& catalogue, Text name) : _catalogue(catalogue), _name(name) {}
-
-    Builder& Add(Text key, Json value) {
-        _parameters[key] = std::move(value);
-        return *this;
-    }
-
-    Builder& Placeholders(std::initializer_list<Text> keys) {
-        for (Text key : keys) Add(key, kPlaceholder);
-        return *this;
-    }
-
-    Builder& Coins() {
-        return Add("coinBalance", _catalogue._currencyState->GetCurrencyAmount(data::CurrencyKey::SOFT));
-    }
-    Builder& Statues() {
-        return Add("statueBalance", _catalogue._currencyState->GetCurrencyAmount(data::CurrencyKey::HARD));
-    }
-    Builder& VersionAndCoins() { return Add("clientVersion", BuildVersion::versionNumber()).Coins(); }
-
-    Builder& UserLevel() {
-        return Add("userLevel", _catalogue._playerLevel ? _catalogue._playerLevel->IndexOfLastLevelFinish() : 0);
-    }
-
-    Builder& User(int score = 0) { return UserLevel().Add("userScore", score).Add("userXP", 0); }
-    Builder& PlaceholderUser() { return Add("userLevel", 1).Add("userScore", 1).Add("userXP", 0); }
-
-    Builder& Runner(const MissionData& run) { return Add("characterChosen", run.characterChosen).VersionAndCoins(); }
-
-    Builder& Objective(const MissionData& run) {
-        return Add("levelObjectivePrimary", run.levelObjectivePrimary)
-            .Add("levelObjectiveSecondary", run.levelObjectiveSecondary)
-            .Add("levelObjectiveStarOne", run.levelObjectiveStarOne)
-            .Add("levelObjectiveStarThree", run.levelObjectiveStarThree)
-            .Add("levelObjectiveStarTwo", run.levelObjectiveStarTwo);
-    }
-
-    Builder& Briefing(const MissionData& run) {
-        return Add("isTutorial", run.isTutorial).Objective(run).Add("levelStars", run.initialLevelNumberOfStars);
-    }
-
-    Builder& Mission(const MissionData& run) {
-        return Add("missionID", run.missionID).Add("missionName", run.missionID);
-    }
-
-    Builder& Takings(const MissionData& run) {
-        return Add("score", run.lengthOfPlayerRun).Statues().Add("statuesCollected", run.zodazeCollectedInThisRun);
-    }
-
-    Builder& CutShort(const MissionData& run, int userScore) {
-        return Add("revive", run.numberOfRevivesInThisAttempt)
-            .Add("rvRevive", engine::BoolText(run.watchedRV))
-            .Takings(run)
-            .Add("terminationReason", run.terminationReason)
-            .User(userScore)
-            .Add("objectiveScore", run.objectiveScore);
-    }
-
-    Builder& DeathSegment(const MissionData& run) {
-        return Add("deathSegment", run.deathSegment ? Json(*run.deathSegment) : Json());
-    }
-
-    Builder& Multiplier(const MissionData& run) { return Add("baseMultiplier", run.baseMultiplier); }
-
-    Builder& Transaction(Text productId, Json received, Json spent, Text name, Text type) {
-        return VersionAndCoins()
-            .Add("productID", productId)
-            .Add("productsReceived", std::move(received))
-            .Add("productsSpent", std::move(spent))
-            .Statues()
-            .Add("transactionName", name)
-            .Add("transactionType", type)
-            .User(kMarkedUserScore);
-    }
-
-    Builder& Receipt(const RealMoneyData& paid) {
-        const bool android = engine::Application::platform() == engine::Platform::Android;
-        return AddSecret("transactionReceipt", paid.transactionReceipt)
-            .Add("transactionServer", android ? "GOOGLE" : "APPLE")
-            .AddSecret(android ? "transactionReceiptSignature" : "transactionID", paid.transacionId);
-    }
-
-    void Send(bool timed = false) {
-        Json shown = _parameters;
-        for (Text key : _secretKeys) shown[key] = "***";
-        engine::LogInfo("DDNA {}: {}", _name, engine::JsonText(shown));
-        _catalogue._analyticsService->LogEvent(_name, _parameters, timed);
-    }
-
-private:
-    Builder& AddSecret(Text key, Text value) {
-        _secretKeys.push_back(key);
-        return Add(key, value);
-    }
-
-    const DeltaDNAManagerEvents& _catalogue;
-    std::string _name;
-    Json _parameters = Json::object();
-    std::vector<Text> _secretKeys;
-};
 
 void DeltaDNAManagerEvents::Inject(engine::Injector& inject) {
     inject(_analyticsService, _currencyState);
@@ -257,7 +98,7 @@ void DeltaDNAManagerEvents::FameLevelUp(Text characterChosen, Text levelUpName, 
         .Add("characterChosen", characterChosen)
         .VersionAndCoins()
         .Add("levelUpName", levelUpName)
-        .Add("reward", Reward("Fame Reward", CurrencyPair(currency0, currency1)))
+        .Add("reward", Builder::Reward("Fame Reward", Builder::CurrencyPair(currency0, currency1)))
         .Add("score", lengthOfPlayerRun)
         .Statues()
         .User()
@@ -276,7 +117,7 @@ void DeltaDNAManagerEvents::TransactionEvent(Text idItem, const TransactionItemD
                                              const VirtualCurrencyData& spent, Text whatAreWeBuying,
                                              Text transactionType) {
     Event("transaction")
-        .Transaction(idItem, Products(received), Products(Worded(spent)), whatAreWeBuying, transactionType)
+        .Transaction(idItem, Builder::Products(received), Builder::Spent(spent), whatAreWeBuying, transactionType)
         .Send();
 }
 
@@ -284,7 +125,7 @@ void DeltaDNAManagerEvents::RealMoneyItemTransactionEvenet(Text idItem, const Tr
                                                            const RealMoneyData& paid, Text whatAreWeBuying,
                                                            Text transactionType) {
     Event("transaction")
-        .Transaction(idItem, Products(received), Products(paid), whatAreWeBuying, transactionType)
+        .Transaction(idItem, Builder::Products(received), Builder::Products(paid), whatAreWeBuying, transactionType)
         .Receipt(paid)
         .Send();
 }
@@ -293,7 +134,7 @@ void DeltaDNAManagerEvents::RealMoneyTransactionEvent(Text idItem, const Virtual
                                                       const RealMoneyData& paid, Text whatAreWeBuying,
                                                       Text transactionType) {
     Event("transaction")
-        .Transaction(idItem, Products(received), Products(paid), whatAreWeBuying, transactionType)
+        .Transaction(idItem, Builder::Products(received), Builder::Products(paid), whatAreWeBuying, transactionType)
         .Receipt(paid)
         .Send();
 }
@@ -303,7 +144,8 @@ void DeltaDNAManagerEvents::RealMoneyCurrencyPackTransactionEvent(Text idItem, c
                                                                   const RealMoneyData& paid, Text whatAreWeBuying,
                                                                   Text transactionType) {
     Event("transaction")
-        .Transaction(idItem, CurrencyPair(currency0, currency1), Products(paid), whatAreWeBuying, transactionType)
+        .Transaction(idItem, Builder::CurrencyPair(currency0, currency1), Builder::Products(paid), whatAreWeBuying,
+                     transactionType)
         .Send();
 }
 
@@ -311,11 +153,11 @@ void DeltaDNAManagerEvents::RewardCollectedEvent(
     Text rewardName, const std::optional<std::vector<TransactionItemData>>& items,
     const std::optional<std::vector<VirtualCurrencyData>>& virtualCurrencies, bool rewardIsDoubled) {
     Json products = Json::object();
-    if (items) products["items"] = Entries(*items);
-    if (virtualCurrencies) products["virtualCurrencies"] = Entries(*virtualCurrencies);
+    if (items) products["items"] = Builder::Entries(*items);
+    if (virtualCurrencies) products["virtualCurrencies"] = Builder::Entries(*virtualCurrencies);
     Event("rewardCollected")
         .VersionAndCoins()
-        .Add("reward", Reward(rewardName, std::move(products)))
+        .Add("reward", Builder::Reward(rewardName, std::move(products)))
         .Add("rvDoubleReward", rewardIsDoubled)
         .Statues()
         .User()

@@ -24,6 +24,7 @@ void SaveNotices::Inject(engine::Injector& inject) {
 
 void SaveNotices::PostConstruct() {
     Health().changed += {this, &SaveNotices::OnSaveHealthChanged};
+    Health().told += {this, &SaveNotices::OnTold};
     _firstSceneLoaded->AddOnce({this, &SaveNotices::OnFirstSceneLoaded});
 }
 
@@ -34,9 +35,17 @@ void SaveNotices::OnSaveHealthChanged(engine::SaveFault fault) {
     if (_screenIsUp) ShowFailure(fault);
 }
 
+void SaveNotices::OnTold() {
+    if (_screenIsUp) ShowNotices();
+}
+
+void SaveNotices::ShowNotices() const {
+    for (std::string& notice : Health().TakeNotices()) Show(std::string(kNoticeTitle), std::move(notice));
+}
+
 void SaveNotices::OnFirstSceneLoaded(const std::string& /*sceneName*/) {
     _screenIsUp = true;
-    for (std::string& notice : Health().TakeNotices()) Show(std::string(kNoticeTitle), std::move(notice));
+    ShowNotices();
     // A failure from before the screen was up, which is still failing.
     _failing = Health().fault() != engine::SaveFault::None;
     if (_failing) ShowFailure(Health().fault());

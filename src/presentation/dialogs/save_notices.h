@@ -14,7 +14,7 @@ class IGeneralDialogService;
 /// Tells the player in the general dialog when their progress stops reaching the disk: once as saving starts to
 /// fail, and again only if it fails again after having worked. The game goes on meanwhile, and every later save tries
 /// again. What the stores had to say before any screen was up waits for the first scene, and so does a failure of
-/// that time. Lives for the whole game.
+/// that time; what they say later shows at once. Lives for the whole game.
 class SaveNotices : public engine::Injectable {
 public:
     void Inject(engine::Injector& inject) override;
@@ -23,6 +23,8 @@ public:
 private:
     void OnSaveHealthChanged(engine::SaveFault fault);
     void OnFirstSceneLoaded(const std::string& sceneName);
+    void OnTold();
+    void ShowNotices() const;
     void ShowFailure(engine::SaveFault fault) const;
     void Show(std::string title, std::string message) const;
 

@@ -9,7 +9,8 @@ namespace glitzway::presentation {
 struct PauseGameMusicSignal : engine::Signal<bool> {};
 
 /// Mutes the framework's layers for the advert and stores the mute, so that a game quit during it starts muted.
-/// Afterwards it unmutes both, unless either was muted as the advert asked: then both stay muted.
+/// Afterwards it unmutes both, unless the player had muted either before the advert: then both stay muted. It records
+/// the player's choice once an advert, never a mute that an advert made.
 class PauseGameMusicCommand : public core::GameCommand {
 public:
     void Inject(engine::Injector& inject) override;

@@ -34,6 +34,7 @@ void GameRuntime::Inject(engine::Injector& inject) {
     CoreRuntime::Inject(inject);
     inject(_inventory, _itemConfig, _levelStateModel, _generalParameter, _levelConfig, _gameConfig, _playerState,
            _interstitialChecker, _analyticsService, _dnaEvents, _locationManager);
+    _end.Inject(inject);
 }
 
 void GameRuntime::Awake() {
@@ -108,6 +109,7 @@ void GameRuntime::Subscribe() {
     game.tutorialStepEnter += {this, &GameRuntime::OnTutorialStepEnter};
     game.tutorialStepExit += {this, &GameRuntime::OnTutorialStepExit};
     game.boxCollected += {this, &GameRuntime::OnBoxCollected};
+    game.objectiveStarReached += {this, [this](int star) { _end.OnStarReached(star); }};
     _currentObjective.SubscribeToEvents();
 }
 
@@ -169,6 +171,7 @@ void GameRuntime::OnLevelRestart() {
     _tutorialObstacleCount = 0;
     isReviveVideoWatched = false;
     _progressWritten = false;
+    _end.Reset();
     _matchState->StartMatchInLevel(_levelId);
 }
 

@@ -13,6 +13,7 @@
 #include "runner/pacing/interstitial_checker.h"
 #include "runner/runtime/core_runtime.h"
 #include "runner/runtime/elapsed_time_handler.h"
+#include "runner/runtime/run_end.h"
 
 namespace glitzway::runner {
 
@@ -20,7 +21,8 @@ class Box;
 class StopTrigger;
 
 /// One level being played. It turns the level's row and the player's belongings into the run's settings, creates the
-/// runner, speeds it up, prices its revives, and writes and reports the result. The screens start and end it.
+/// runner, speeds it up, prices its revives, and writes and reports the result. The screens start it, and end it
+/// through `end()`.
 class GameRuntime final : public CoreRuntime {
 public:
     inline static engine::Ref<GameRuntime> Runtime;
@@ -53,6 +55,8 @@ public:
     void ReviveReport(bool didRevive);
     /// Credits score, coins, fame and stars. Only the first call of an attempt does anything.
     void WriteProgress();
+    /// How this attempt ends.
+    RunEnd& end() { return _end; }
 
     /// The track asks these whether it may change zone, or place a spike, a power-up, an Edgar or fans.
     ElapsedTimeHandler zone, spike, powerup, hardCurrency, tourist;
@@ -116,6 +120,7 @@ private:
     bool _fromStore = false;
     int _tutorialObstacleCount = 0;
     bool _progressWritten = false;
+    RunEnd _end{*this};
 };
 
 }  // namespace glitzway::runner

@@ -5,6 +5,7 @@
 #include "runner/triggers/collision_detector.h"
 #include "runner/triggers/triggers.h"
 #include "runner/world/distant_model.h"
+#include "runner/world/lens_clearance.h"
 #include "runner/world/moving_obstacle.h"
 #include "runner/world/pickup.h"
 #include "runner/world/waypoint.h"
@@ -12,7 +13,7 @@
 namespace glitzway::runner {
 
 void RegisterTrackTypes(engine::TypeRegistry& types) {
-    types.AddComponents<Track, Waypoint, Arc, DistantModel>();
+    types.AddComponents<Track, Waypoint, Arc, DistantModel, LensClearance>();
     types.AddComponents<Obstacle, RampObstacle, TriggerableObstacle, TimedTriggerableObstacle, Bouncer, MovingObstacle,
                         MovingBouncer>();
     types.AddComponents<Currency, Box, Buff, Powerup>();

@@ -22,6 +22,10 @@ CharacterOffer CharacterOffer::For(const data::ItemConfigData& item) {
     return {.kind = Kind::Currency, .price = cost.value, .currency = data::CurrencyKeyOf(cost.key)};
 }
 
+bool CharacterOffer::AffordableWith(int coins, int edgars) const {
+    return kind == Kind::Currency && (currency == data::CurrencyKey::HARD ? edgars : coins) >= price;
+}
+
 std::optional<data::GameElementData> CharacterOffer::CurrencyCost(const data::ItemConfigData& item) {
     auto found = std::ranges::find(item.costs, GameElementType::Currency, &data::GameElementData::type);
     return found == item.costs.end() ? std::nullopt : std::optional(*found);

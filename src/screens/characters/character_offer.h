@@ -31,6 +31,10 @@ struct CharacterOffer {
     /// short of it: the row's first cost in a currency, which need not be its first cost. None when no cost is.
     static std::optional<data::GameElementData> CurrencyCost(const data::ItemConfigData& item);
 
+    /// Whether the player could buy the star at once with these balances: only a star sold for a currency, and only
+    /// when that balance covers the price. The map's mark on the store button promises no more than this.
+    bool AffordableWith(int coins, int edgars) const;
+
     bool operator==(const CharacterOffer&) const = default;
 };
 

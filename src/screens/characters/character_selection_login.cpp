@@ -3,8 +3,16 @@
 #include "screens/characters/character_selection.h"
 #include "screens/reveals/unlock_screen.h"
 #include "screens/shop/zefo_shop.h"
+#include "social/network/social_login_reward.h"
 
 namespace glitzway::screens {
+namespace {
+
+/// The login waits for the sync up to its time-out before it asks the server, and the server may be slow.
+constexpr float kLongestRewardWait = 30;
+constexpr float kRewardPoll = 0.25f;
+
+}  // namespace
 
 void CharacterSelection::OnSyncCompleted() {
     InitFromDatabase();
@@ -21,8 +29,15 @@ void CharacterSelection::OnSyncCompleted(bool success, const std::string& /*text
 }
 
 engine::Coroutine CharacterSelection::UnlockSoldThroughLogin() {
-    // What a login earns is handed over by the login's commands, which run after the screens have heard of it.
-    co_yield engine::NextFrame{};
+    // What a login earns comes with the server's answer to it, which the login waits a few seconds for.
+    auto rewarded = [this] {
+        return !_inventoryStateModel->GetItemsByCategory(social::SocialLoginReward::kRewardCategory).empty();
+    };
+    for (float waited = 0; !rewarded() && waited < kLongestRewardWait; waited += kRewardPoll) {
+        co_yield engine::Seconds{kRewardPoll};
+    }
+    if (!rewarded()) co_return;
+    OnSyncCompleted();
     if (!_currentCharacter || _currentCharacter->offer.kind != CharacterOffer::Kind::Login ||
         IsOwned(*_currentCharacter))
         co_return;

@@ -13,6 +13,7 @@
 #include "monetization/rewards/reward_state_model.h"
 #include "screens/daily/daily_reward_panel.h"
 #include "screens/daily/reward_tickets.h"
+#include "screens/shop/format_utility.h"
 #include "screens/sounds.h"
 
 namespace glitzway::screens {
@@ -73,7 +74,8 @@ void DailyRewardButton::SetBigButtonState() {
     } else {
         ShowCoinIcon();
     }
-    if (_rewardText) _rewardText->SetText(currency ? "x " + std::to_string(_presentReward.value) : "");
+    if (_rewardText)
+        _rewardText->SetText(currency ? "x " + FormatUtility::GetCommaFormatedPrice(_presentReward.value) : "");
 }
 
 void DailyRewardButton::SetDoubleButtonState() {

@@ -6,6 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "monetization/rewards/reward_service.h"
 #include "monetization/rewards/reward_state_model.h"
+#include "screens/shop/format_utility.h"
 
 namespace glitzway::screens {
 
@@ -77,13 +78,13 @@ void RewardTicket::TodaysReward() {
 
 void RewardTicket::SetCoinTicketState(int amount) {
     ShowIcon(_coinIcon);
-    if (_priceText) _priceText->SetText("x " + std::to_string(amount));
+    if (_priceText) _priceText->SetText("x " + FormatUtility::GetCommaFormatedPrice(amount));
     engine::SetActive(_checkUp, false);
 }
 
 void RewardTicket::SetVaduzTicketState(int amount) {
     ShowIcon(_vaduzIcon);
-    if (_priceText) _priceText->SetText("x " + std::to_string(amount));
+    if (_priceText) _priceText->SetText("x " + FormatUtility::GetCommaFormatedPrice(amount));
     engine::SetActive(_checkUp, false);
 }
 

@@ -81,6 +81,10 @@ void FameBar::LevelUp(int levelsGained, float startValue, float endValue, int pr
                                      .title = title,
                                      .flavor = flavor,
                                      .rewards = rewards};
+    // The routine takes its first step with the scheduler's next one; the frame before it shows where it starts
+    // from already, and not the level that the gift has just acknowledged.
+    ShowLevelName(prevLevel);
+    SetBarValueTo(startValue);
     _levelUpTween = RoutineManager::Core().startRoutine(
         *this, LevelUpRoutine(levelsGained, startValue, endValue, prevLevel, newLevel, std::move(title),
                               std::move(flavor), std::move(rewards)));

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/resources/resources.h"
 #include "presentation/back_key/back_button_manager.h"
+#include "screens/shop/format_utility.h"
 #include "screens/sounds.h"
 #include "util/routines/routine_manager.h"
 
@@ -99,11 +100,12 @@ void FameLevelUpScreen::Show(int newLevel, std::string title, std::string flavor
 }
 
 void FameLevelUpScreen::ShowRewards(const std::vector<data::ItemConfigData>& rewards, int levelsGained) {
-    AddLine(_iconFame, fmt::format("+{}", static_cast<float>(levelsGained) * kMultiplierPerLevel));
+    // The score multiplier's gain, with the sign of a multiplier as its unit, beside the amounts of currency.
+    AddLine(_iconFame, fmt::format("+{}x", static_cast<float>(levelsGained) * kMultiplierPerLevel));
     for (const data::ItemConfigData& reward : rewards) {
         if (reward.itemType != data::ItemType::Currency) continue;
         AddLine(reward.itemTypeKey == engine::EnumName(data::CurrencyKey::SOFT) ? _iconCoin : _iconRazez,
-                fmt::format("+{}", reward.quantity));
+                "+" + FormatUtility::GetCommaFormatedPrice(reward.quantity));
     }
 }
 

@@ -46,10 +46,10 @@ void FameLevelUpService::LevelUp() {
         } else {
             engine::LogWarning("FameLevelUpService - fame level {} has no reward group", level);
         }
-        if (!work.Commit()) {
-            engine::LogError("FameLevelUpService - fame level {} and its gift could not be saved", level);
-            break;
-        }
+        if (!work.Commit())
+            engine::LogError("FameLevelUpService - fame level {} and its gift are not saved yet", level);
+        // A level held for the disk is the player's all the same; one undone is not.
+        if (work.Undone()) break;
         gain.levelsGained.push_back(level);
         if (!group) continue;
         std::optional<ItemConfigData> soft, other;

@@ -1,9 +1,7 @@
 #include "screens/hud/level_ui.h"
 
-#include <cmath>
 #include <stdexcept>
 
-#include "data/database/unit_of_work.h"
 #include "data/economy/currency_key.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/time.h"
@@ -29,9 +27,6 @@ namespace {
 
 /// After a pause or a revive, a finger still on the screen must not steer.
 constexpr float kNoControlSeconds = 0.3f;
-/// The count-down's timer runs at twice real time, from 2.1 to -1.
-constexpr float kCountDownPace = 2;
-constexpr float kCountDownEnd = -1;
 
 bool IsTutorial() {
     return GameRuntime::Runtime && GameRuntime::Runtime->IsTutorial();
@@ -62,21 +57,7 @@ void LevelUI::Describe(engine::Fields& fields) {
     fields("group", _group);
     fields("growSpeed", _growSpeed);
 
-    fields("icons", _icons);
-    fields("softCurrencyText", _softCurrencyText);
-    fields("scoreText", _scoreText);
-    fields("multiplierText", _multiplierText);
-    fields("whiteFlash", _whiteFlash);
-    fields("inactiveBars", _inactiveBars);
-    fields("powerupBarPositions", _powerupBarPositions);
-    fields("multiplierAnimationCurve", _multiplierAnimationCurve);
-    fields("multiplierAnimationDuration", _multiplierAnimationDuration);
-    fields("multiplierDefaultColor", _multiplierDefaultColor);
-    fields("multiplierPowerColor", _multiplierPowerColor);
-    fields("multiplierUpdateFanColor", _multiplierUpdateFanColor);
-    fields("multiplierUpdateFanPowerColor", _multiplierUpdateFanPowerColor);
-    fields("multiplierRotateAngle", _multiplierRotateAngle);
-    fields("tempMultiplierScale", _tempMultiplierScale);
+    DescribeDisplay(fields);
 
     fields.Handler("ButtonStart", this, &LevelUI::ButtonStart);
     fields.Handler("ButtonPause", this, &LevelUI::ButtonPause);
@@ -202,8 +183,11 @@ void LevelUI::SetState(State state) {
             // The banner that stops the run; the bar stays beside it.
             _objectiveProgressBar->gameObject().SetActive(true);
             break;
-        case START:
-        case END_IDLE: break;
+        case END_IDLE:
+            // The victory takes the whole screen: the run's power-ups end with it, and their bars go now.
+            ReturnAllBars();
+            break;
+        case START: break;
     }
     _state = state;
 }
@@ -234,7 +218,6 @@ void LevelUI::OnRunStart() {
         SubscribeTutorialSlideIns();
     }
     _levelEnded = false;
-    _resultStored = false;
     RefreshLabels();
     SetState(RUN);
     _updater -= {this, &LevelUI::UpdateActivatables};
@@ -246,7 +229,7 @@ void LevelUI::OnRunStart() {
 }
 
 void LevelUI::OnEndIdle() {
-    GameEventManager::Events->runEnd(_objectiveProgressBar->isStarAchieved() ? RunResult::WIN : RunResult::LOSE);
+    if (GameRuntime::Runtime) GameRuntime::Runtime->end().Finish();
 }
 
 void LevelUI::OnRunEnd(RunResult result) {
@@ -256,14 +239,8 @@ void LevelUI::OnRunEnd(RunResult result) {
         _runEndScreen->state = RunResult::QUIT;
         return GoToMap(true);
     }
-    {
-        // What the result shows is saved whole as it shows, the level's stars with the coins and the fame, so that
-        // a kill while it shows loses none of it. Leaving it later stores nothing more.
-        data::UnitOfWork work(*_settingsStateModel);
-        _runEndScreen->SetScreen(result, GameRuntime::Runtime->Score(), GameRuntime::Runtime->IsHighScore());
-        StoreResult(result);
-    }
-    SetState(RUN_OVER);
+    // Filled while it is hidden, from the run as its end has credited it. The end shows it once it is saved.
+    _runEndScreen->SetScreen(result, GameRuntime::Runtime->Score(), GameRuntime::Runtime->IsHighScore());
 }
 
 void LevelUI::OnLevelRestart() {
@@ -296,77 +273,6 @@ void LevelUI::UpdateActivatables() {
         if (_updateList[i]->Update()) _updateList.erase(_updateList.begin() + i);
     }
     if (_updateList.empty()) _updater -= {this, &LevelUI::UpdateActivatables};
-}
-
-void LevelUI::StartCountDown() {
-    _currentCountDownTimer = CountDownCooldown;
-    _lastValue = 3;
-    _group->SetLocalScale(engine::Vec3(uiCountDownStartScale));
-    _group->gameObject().SetActive(true);
-    _updater -= {this, &LevelUI::CountDown};
-    _updater += {this, &LevelUI::CountDown};
-}
-
-void LevelUI::CountDown() {
-    const float dt = engine::Time::unscaledDeltaTime();
-    const int digit = static_cast<int>(std::ceil(_currentCountDownTimer));
-    if (_lastValue > digit) {
-        _lastValue = digit;
-        RefreshCounter(digit);
-    }
-    _currentCountDownTimer -= kCountDownPace * dt;
-    _group->SetLocalScale(_group->localScale() + engine::Vec3(_growSpeed * dt));
-    if (_currentCountDownTimer <= kCountDownEnd) EndCountDown();
-}
-
-void LevelUI::RefreshCounter(int digit) {
-    engine::AudioManager::PlaySound(sounds::kCountdown);
-    for (int i = 0; i < std::ssize(_counterList); ++i) _counterList[i]->SetActive(i == digit);
-    _group->SetLocalScale(engine::Vec3(uiCountDownStartScale));
-}
-
-void LevelUI::EndCountDown() {
-    _updater -= {this, &LevelUI::CountDown};
-    _group->gameObject().SetActive(false);
-    for (const auto& digit : _counterList) digit->SetActive(false);
-    SetState(RUN);
-}
-
-void LevelUI::ScreenLock(bool cacheTime) {
-    _lockScreenPanel.Show();
-    // A second lock over the first must not take the frozen time for the one to go back to.
-    if (!_cachedTimeScale) _cachedTimeScale = cacheTime ? engine::Time::timeScale() : 1.f;
-    engine::Time::SetTimeScale(0);
-    engine::AudioManager::PausePlaylists();
-}
-
-void LevelUI::ScreenUnlock() {
-    const float scale = std::exchange(_cachedTimeScale, {}).value_or(engine::Time::timeScale());
-    if (_state != PAUSE) engine::Time::SetTimeScale(scale);
-    _lockScreenPanel.Hide();
-    if (_videoDone) engine::AudioManager::ResumePlaylists();
-    engine::LogWarning("AUTO UNLOCK SCREEN!");
-}
-
-void LevelUI::ReleaseLock() {
-    if (_cachedTimeScale) ScreenUnlock();
-}
-
-void LevelUI::SetLockScreenText(std::string_view text) {
-    _lockText->SetText(text);
-}
-
-void LevelUI::ScreenLockWatched() {
-    SetLockScreenText("Revive Rewarded!");
-}
-
-void LevelUI::Flash(float duration, std::vector<engine::Color> colors) {
-    _whiteFlash.SetupFader(duration, std::move(colors), false);
-    Activate(_whiteFlash);
-}
-
-bool LevelUI::videoReady() const {
-    return _reviveScreen->videoReady;
 }
 
 }  // namespace glitzway::screens

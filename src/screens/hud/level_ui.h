@@ -100,7 +100,7 @@ public:
     const PowerupIcons& powerupIcons() const { return _icons; }
 
 private:
-    // level_ui.cpp: states, stepping, the count-down and the lock.
+    // level_ui.cpp: states, stepping, and the start, end and restart of a run.
     void DeactivateAll();
     void Subscribe();
     void OnGameInitialized();
@@ -108,18 +108,15 @@ private:
     void OnRunEnd(runner::RunResult result);
     void OnLevelRestart();
     void OnEndIdle();
-    void OnApplicationQuit() override;
-    /// Leaves the attempt: stores its result unless that has been done already. Once an attempt.
-    void EndLevel(runner::RunResult result);
-    /// Fires `levelEnd`, which stores the result as the level's. Once an attempt.
-    void StoreResult(runner::RunResult result);
     void UpdateActivatables();
+    engine::Coroutine DisableTouchForSeconds(float seconds);
+    void Idle() {}
+
+    // level_ui_lock.cpp: the count-down back into the run, and the lock while something is in front of it.
     void StartCountDown();
     void CountDown();
     void RefreshCounter(int digit);
-    engine::Coroutine DisableTouchForSeconds(float seconds);
     void ReleaseLock();
-    void Idle() {}
 
     // level_ui_revive.cpp
     void OnRevivePurchaseDone(const monetization::BuyItemResult& result);
@@ -134,6 +131,7 @@ private:
     void ShowSettings();
 
     // level_ui_display.cpp: the counters, power-up bars, multiplier and flashes.
+    void DescribeDisplay(engine::Fields& fields);
     void ResetLabels();
     void RefreshLabels();
     void OnSoftCurrencyCollected(runner::Currency& currency, int amount);
@@ -191,10 +189,8 @@ private:
     /// The time scale to go back to when the lock ends; empty while nothing is locked.
     std::optional<float> _cachedTimeScale;
     bool _didPressTryAgain = false;
-    /// The attempt has been left.
+    /// The attempt has been left. Its end has stored its result already.
     bool _levelEnded = false;
-    /// `levelEnd` has been fired for this attempt.
-    bool _resultStored = false;
     /// No video is awaited.
     bool _videoDone = true;
 

@@ -33,6 +33,24 @@ void StartSlide(presentation::Panel& panel, engine::Vec2 from) {
 
 }  // namespace
 
+void LevelUI::DescribeDisplay(engine::Fields& fields) {
+    fields("icons", _icons);
+    fields("softCurrencyText", _softCurrencyText);
+    fields("scoreText", _scoreText);
+    fields("multiplierText", _multiplierText);
+    fields("whiteFlash", _whiteFlash);
+    fields("inactiveBars", _inactiveBars);
+    fields("powerupBarPositions", _powerupBarPositions);
+    fields("multiplierAnimationCurve", _multiplierAnimationCurve);
+    fields("multiplierAnimationDuration", _multiplierAnimationDuration);
+    fields("multiplierDefaultColor", _multiplierDefaultColor);
+    fields("multiplierPowerColor", _multiplierPowerColor);
+    fields("multiplierUpdateFanColor", _multiplierUpdateFanColor);
+    fields("multiplierUpdateFanPowerColor", _multiplierUpdateFanPowerColor);
+    fields("multiplierRotateAngle", _multiplierRotateAngle);
+    fields("tempMultiplierScale", _tempMultiplierScale);
+}
+
 std::string LevelUI::MultiplierText() const {
     return "x " + engine::SignificantDigitsText(GameRuntime::Runtime->totalMultiplier(), 1);
 }
@@ -99,6 +117,8 @@ void LevelUI::OnPlayerRevive(PlayerController& /*player*/) {
 }
 
 void LevelUI::ActivatePowerupBar(PowerupType type, float duration) {
+    // Nor does one come back over the victory or the result.
+    if (_state == State::END_IDLE || _state == State::RUN_OVER) return;
     const auto running = std::ranges::find(_activeBars, type, &PowerupBar::type);
     if (running != _activeBars.end()) return running->SetDuration(duration);
     if (_inactiveBars.empty()) return;
@@ -194,6 +214,11 @@ void LevelUI::ScorePanelTween() {
 
 void LevelUI::CurrencyPanelTween() {
     if (SlideTowards(*_currencyPanel.rootPanel, kCurrencyPanelTo)) _updater -= {this, &LevelUI::CurrencyPanelTween};
+}
+
+void LevelUI::Flash(float duration, std::vector<engine::Color> colors) {
+    _whiteFlash.SetupFader(duration, std::move(colors), false);
+    Activate(_whiteFlash);
 }
 
 }  // namespace glitzway::screens

@@ -5,6 +5,7 @@
 #include "presentation/loading/level_loader.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
+#include "runner/runtime/game_runtime.h"
 #include "screens/hud/level_ui.h"
 #include "screens/hud/pause_screen.h"
 #include "screens/run_end/run_end_screen.h"
@@ -47,19 +48,23 @@ void LevelUI::ButtonBackToMenu() {
         // A fame level-up still to come would be lost with the scene: it comes up now, over this result.
         if (_runEndScreen->FinishFameLevelUp()) return;
         if (_runEndScreen->state == RunResult::WIN) return ButtonContinue();
-        EndLevel(RunResult::LOSE);
+        _levelEnded = true;
         return GoToMap(true);
     }
     engine::Time::SetTimeScale(1);
-    GameEventManager::Events->runEnd(RunResult::QUIT);
-    EndLevel(RunResult::QUIT);
+    if (GameRuntime::Runtime) {
+        GameRuntime::Runtime->end().Quit();
+    } else {
+        GoToMap(true);
+    }
+    _levelEnded = true;
 }
 
 void LevelUI::ButtonContinue() {
     engine::LogError(" = = = = = = = C O N T I N U E = = = = = = = = ");
     if (_levelEnded) return;
     if (_state == State::RUN_OVER && _runEndScreen->FinishFameLevelUp()) return Press();
-    EndLevel(_runEndScreen->state);
+    _levelEnded = true;
     Press();
     engine::AudioManager::TriggerPlaylistClip(sounds::kRunEnd);
     engine::LogError(" = = = = = = = C O N T I N U E   C L I C K E D = = = = = = = = {}",
@@ -85,7 +90,7 @@ void LevelUI::ButtonTryAgain() {
     engine::LogError(" = = = = = = = T R Y   A G A I N = = = = = = = = ");
     // A fame level-up still to come would open over the next run: it comes up now, over this result.
     if (_state == State::RUN_OVER && _runEndScreen->FinishFameLevelUp()) return Press();
-    if (!_levelEnded) EndLevel(RunResult::LOSE);
+    _levelEnded = true;
     Press();
     engine::Time::SetTimeScale(1);
     const bool due = _interstitialChecker->ShouldDisplayInterstitial();
@@ -114,23 +119,6 @@ void LevelUI::OnInterstitialDone(monetization::LocationResult /*result*/) {
     engine::LogError("= = = = = = = T R Y   A G A I N  -  I N T E R S T I T I A L  D O N E= = = = = = = =");
     _didPressTryAgain = false;
     CoreEventManager::Events->levelRestart();
-}
-
-void LevelUI::EndLevel(RunResult result) {
-    if (std::exchange(_levelEnded, true)) return;
-    StoreResult(result);
-}
-
-void LevelUI::StoreResult(RunResult result) {
-    if (std::exchange(_resultStored, true)) return;
-    // The match, the level, the progress and their marks are saved together, whichever way the attempt ends.
-    data::UnitOfWork work(*_settingsStateModel);
-    GameEventManager::Events->levelEnd(result);
-}
-
-void LevelUI::OnApplicationQuit() {
-    // The result on screen has been credited but not yet stored as the level's.
-    if (_state == State::RUN_OVER) EndLevel(_runEndScreen->state);
 }
 
 void LevelUI::ButtonLockContinue() {

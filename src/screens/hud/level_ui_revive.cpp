@@ -85,4 +85,8 @@ void LevelUI::ScreenUnlockRevive() {
     engine::AudioManager::ResumePlaylists();
 }
 
+bool LevelUI::videoReady() const {
+    return _reviveScreen->videoReady;
+}
+
 }  // namespace glitzway::screens

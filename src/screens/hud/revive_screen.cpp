@@ -3,7 +3,6 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
-#include "runner/events/game_event_manager.h"
 #include "runner/runtime/game_runtime.h"
 #include "screens/hud/level_ui.h"
 
@@ -75,8 +74,7 @@ void ReviveScreen::ReviveUpdate() {
     if (_progress->fillAmount() > 0) return;
     updater.Set({this, &ReviveScreen::Idle});
     GameRuntime::Runtime->ReviveReport(false);
-    const bool starred = GameRuntime::Runtime->currentObjective().stars() > 0;
-    runner::GameEventManager::Events->runEnd(starred ? runner::RunResult::WIN : runner::RunResult::LOSE);
+    GameRuntime::Runtime->end().Finish();
 }
 
 }  // namespace glitzway::screens

@@ -32,6 +32,11 @@ void MapGuiControl::ButtonClickedAreYouSure_YES() {
     engine::Application::Quit();
 }
 
+void MapGuiControl::ActivateKeyPanel() {
+    engine::SetActive(_keyScreenPanel, true);
+    backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerDoNothing});
+}
+
 void MapGuiControl::OpenNoInternetConnectionPanel() {
     engine::SetActive(_noInternetConnectionPanel, true);
     backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerNoInternetBackButton});

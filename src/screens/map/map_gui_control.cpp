@@ -1,11 +1,9 @@
 #include "screens/map/map_gui_control.h"
 
 #include "engine/audio/audio_manager.h"
-#include "engine/base/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "monetization/analytics/build_version.h"
-#include "monetization/bridge/hub/ovra_event_system.h"
 #include "presentation/loading/level_loader.h"
 #include "screens/map/map_manager.h"
 #include "screens/shop/currency_panels.h"
@@ -16,7 +14,6 @@ namespace glitzway::screens {
 namespace {
 
 constexpr std::string_view kDebugOn = "debug_on";
-constexpr float kVideoCheckSeconds = 1;
 
 }  // namespace
 
@@ -31,24 +28,10 @@ void MapGuiControl::Describe(engine::Fields& fields) {
     fields("ExitGamePanel", _exitGamePanel);
     fields("NoInternetConnectionPanel", _noInternetConnectionPanel);
     fields("RazezRewardPanel", _razezRewardPanel);
-    fields("ButtonFreeVideo", _buttonFreeVideo);
-    fields("ButtonRestorePurchases", _buttonRestorePurchases);
-    fields("RedExclamation_Me", _redExclamationMe);
-    fields("RedExclamation_Shop", _redExclamationShop);
-    fields("mTermsOfUse", _termsOfUse);
-    fields("mPrivacyPolicy", _privacyPolicy);
-    fields("mPrivacySettings", _privacySettings);
-    fields("UI_SoundOn", _soundOn);
-    fields("UI_SoundOff", _soundOff);
-    fields("UI_MusicOn", _musicOn);
-    fields("UI_MusicOff", _musicOff);
     fields("keyObject", keyObject);
-    fields("numberOfStarsKey", _numberOfStarsKey);
-    fields("numberOfStarsGateLocked", _numberOfStarsGateLocked);
     fields("versionNumber", _versionNumber);
-    fields("gateOpenTsunamiEffect", _gateOpenTsunamiEffect);
-    fields("contactingStorePanel", _contactingStorePanel);
     fields("currencyPanels", _currencyPanels);
+    for (ViewPart<MapGuiControl>* panel : Panels()) panel->Describe(fields);
     fields.Handler("buttonSettingsClicked", this, &MapGuiControl::buttonSettingsClicked);
     fields.Handler("buttonCloseSettingsClicked", this, &MapGuiControl::buttonCloseSettingsClicked);
     fields.Handler("soundToggleClicked", this, &MapGuiControl::soundToggleClicked);
@@ -74,11 +57,9 @@ void MapGuiControl::Describe(engine::Fields& fields) {
 
 void MapGuiControl::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
-    inject(playerState, deltaDNAmanager, backButtonManager, _settingState, _interstitialDoneSignal,
-           _requestRewardedAdsSignal, _rewardedAds, _rewardedAdResultSignal, _currencyStateModel, _serverTime,
-           _networkCheck, _progressStateModel, _signalBlackboardHax, _modelSyncCompletedSignal, _itemConfigModel,
-           _itemGroupConfigModel, _inventoryStateModel, _mysteryBoxOpenedSignal, _openMysteryBoxSignal, _billingService,
-           _purchasesRestoredSignal, _socialSync);
+    inject(playerState, deltaDNAmanager, backButtonManager, _currencyStateModel, _progressStateModel,
+           _modelSyncCompletedSignal, _socialSync);
+    for (ViewPart<MapGuiControl>* panel : Panels()) panel->Inject(inject);
 }
 
 void MapGuiControl::Awake() {
@@ -88,24 +69,24 @@ void MapGuiControl::Awake() {
 
 void MapGuiControl::Start() {
     GameView::Start();
-    engine::SetActive(_buttonRestorePurchases, false);
-    UpdateView();
-    if (auto hub = monetization::OvraEventSystem::Instance()) hub->onOvraReady += {this, &MapGuiControl::OnOvraReady};
+    _restore.HideButton();
+    _settings.UpdateView();
+    _settings.ListenForSdk();
     engine::AudioManager::StartPlaylist(sounds::kMusic, sounds::kMenuMusic);
-    setAndCheck();
+    _settings.setAndCheck();
     backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerMapBackButton});
-    CheckIfVideoIsAvailable();
-    CheckExclamation_Me();
-    CheckExclamation_Shop();
-    _interstitialDoneSignal->AddOnce({this, &MapGuiControl::AdClosedOrFailed});
+    _dailyVideo.CheckIfVideoIsAvailable();
+    _shopBadges.CheckExclamation_Me();
+    _shopBadges.CheckExclamation_Shop();
+    _settings.ListenForInterstitial();
     RefreshScoreDataOnSceneLoad();
     _modelSyncCompletedSignal->AddListener({this, &MapGuiControl::SyncComplete});
     if (auto shop = ZefoShop::instance()) {
-        for (auto refresh : {&MapGuiControl::CheckExclamation_Shop, &MapGuiControl::CheckExclamation_Me,
-                             &MapGuiControl::CheckIfVideoIsAvailable, &MapGuiControl::ReEnableCamera,
-                             &MapGuiControl::UpdateBalances}) {
-            shop->onShopClosedEvent += {this, refresh};
-        }
+        shop->onShopClosedEvent += {&_shopBadges, &MapGuiShopBadges::CheckExclamation_Shop};
+        shop->onShopClosedEvent += {&_shopBadges, &MapGuiShopBadges::CheckExclamation_Me};
+        shop->onShopClosedEvent += {&_dailyVideo, &MapGuiDailyVideo::CheckIfVideoIsAvailable};
+        shop->onShopClosedEvent += {this, &MapGuiControl::ReEnableCamera};
+        shop->onShopClosedEvent += {this, &MapGuiControl::UpdateBalances};
         shop->onShopOpenEvent += {this, &MapGuiControl::DisableCameraForShop};
     }
     if (_versionNumber) _versionNumber->SetText(monetization::BuildVersion::displayVersion());
@@ -118,19 +99,14 @@ void MapGuiControl::OnDestroy() {
                          &MapGuiControl::HandlerFriendsBackButton, &MapGuiControl::HandlerDoNothing}) {
         backButtonManager->RemoveBackButtonHandler({this, handler});
     }
-    _interstitialDoneSignal->RemoveListener({this, &MapGuiControl::AdClosedOrFailed});
-    _rewardedAdResultSignal->RemoveListener({this, &MapGuiControl::OnRewardVideoSignal});
+    _settings.StopListening();
+    _dailyVideo.StopListening();
     _modelSyncCompletedSignal->RemoveListener({this, &MapGuiControl::SyncComplete});
-    if (auto hub = monetization::OvraEventSystem::Instance()) hub->onOvraReady -= {this, &MapGuiControl::OnOvraReady};
     GameView::OnDestroy();
 }
 
 void MapGuiControl::Update() {
-    // The video service may come up after the map: a hidden video button looks again now and then.
-    if (_buttonFreeVideo && !_buttonFreeVideo->activeSelf() && engine::Time::unscaledTime() >= _nextVideoCheck) {
-        _nextVideoCheck = engine::Time::unscaledTime() + kVideoCheckSeconds;
-        CheckIfVideoIsAvailable();
-    }
+    _dailyVideo.Update();
     const int coins = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::SOFT);
     const int edgars = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::HARD);
     if (coins != _shownCoins || edgars != _shownEdgars) UpdateBalances();

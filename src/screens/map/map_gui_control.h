@@ -1,26 +1,20 @@
 #pragma once
 
-#include <optional>
+#include <array>
 
 #include "core/views/game_view.h"
-#include "data/catalog/item_config_model.h"
-#include "data/catalog/item_group_config_model.h"
-#include "data/clock/server_time.h"
 #include "data/economy/currency_state_model.h"
-#include "data/economy/inventory_state_model.h"
 #include "data/progress/progress_state_model.h"
-#include "data/settings/settings_state_model.h"
 #include "engine/ui/text/text.h"
-#include "monetization/adverts/advert_signals.h"
-#include "monetization/adverts/i_rewarded_ads.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
-#include "monetization/rewards/mystery_box.h"
-#include "monetization/store/i_billing_service.h"
-#include "monetization/store/store_signals.h"
 #include "presentation/back_key/back_button_manager.h"
-#include "runner/pacing/signal_blackboard_hax.h"
 #include "runner/progress/player_state_model.h"
-#include "server/reachability/network_check.h"
+#include "screens/map/map_gui_daily_video.h"
+#include "screens/map/map_gui_gates.h"
+#include "screens/map/map_gui_mystery_boxes.h"
+#include "screens/map/map_gui_restore.h"
+#include "screens/map/map_gui_settings.h"
+#include "screens/map/map_gui_shop_badges.h"
 #include "server/sync/model_sync_signals.h"
 #include "social/friends/social_sync.h"
 
@@ -30,9 +24,10 @@ class CurrencyPanels;
 class MapManager;
 
 /// The map's interface layer: settings with sound and music, the gate and key panels, the daily free video, the
-/// exit question on the back key, the marks on the store buttons, and the rewards of the map's mystery boxes. Each
-/// panel it opens holds one back-key handler while it shows, which also keeps the map below from hearing taps.
-/// Spread over map_gui_*.cpp, one file a concern.
+/// exit question on the back key, the marks on the store buttons, and the rewards of the map's mystery boxes. It is the
+/// one component of the map's scene that the buttons call; each concern is a panel of its own (map_gui_*.h) that
+/// injects what it uses. The HUD keeps the panels' frames and the back key: each panel it opens holds one back-key
+/// handler while it shows, which also keeps the map below from hearing taps.
 class MapGuiControl : public core::GameView {
 public:
     void Describe(engine::Fields& fields) override;
@@ -44,43 +39,42 @@ public:
     void OnDestroy() override;
 
     // Called by the map.
-    void ClickedOnLockedGate(int collected, int required);
+    void ClickedOnLockedGate(int collected, int required) { _gates.ClickedOnLockedGate(collected, required); }
     void ActivateKeyPanel();
-    void setKeyPanelStarNumbers(int collected, int required);
+    void setKeyPanelStarNumbers(int collected, int required) { _gates.setKeyPanelStarNumbers(collected, required); }
     void DisablePleaseLoginPanelOnMapMove();
-    data::GameElementData CollectMysteryBoxStuff();
-    data::GameElementData CollectMysteryBoxStuffFirstHardcode();
+    data::GameElementData CollectMysteryBoxStuff() { return _mysteryBoxes.CollectMysteryBoxStuff(); }
+    data::GameElementData CollectMysteryBoxStuffFirstHardcode() {
+        return _mysteryBoxes.CollectMysteryBoxStuffFirstHardcode();
+    }
     /// Shows the reward of a level's box, which counts as opened once its reward is drawn.
-    void RevealMapMysteryBox(int level);
+    void RevealMapMysteryBox(int level) { _mysteryBoxes.RevealMapMysteryBox(level); }
 
     // Wired to the scene's buttons.
     void buttonSettingsClicked();
     void buttonCloseSettingsClicked() { Close(_settingsPanel, &MapGuiControl::HandlerSettingsBackButton); }
-    void soundToggleClicked();
-    void musicToggleClicked();
-    void OnPrivacySettingsButtonClicked();
-    void onPolicyButtonClick();
-    void onTermsOfUseButtonClick();
-    void onCreditsButtonClick();
-    void OnButtonRestorePurchase();
+    void soundToggleClicked() { _settings.soundToggleClicked(); }
+    void musicToggleClicked() { _settings.musicToggleClicked(); }
+    void OnPrivacySettingsButtonClicked() { _settings.OnPrivacySettingsButtonClicked(); }
+    void onPolicyButtonClick() { _settings.onPolicyButtonClick(); }
+    void onTermsOfUseButtonClick() { _settings.onTermsOfUseButtonClick(); }
+    void onCreditsButtonClick() { _settings.onCreditsButtonClick(); }
+    void OnButtonRestorePurchase() { _restore.OnButtonRestorePurchase(); }
     void onButtonCharacterSelectionTap();
-    void ButtonClickedWatchVideo();
+    void ButtonClickedWatchVideo() { _dailyVideo.ButtonClickedWatchVideo(); }
     void ButtonOkRazezRewardClicked() { Close(_razezRewardPanel, &MapGuiControl::HandlerRazezRewardBackButton); }
     void buttonFriendsClicked();
     void buttonBackFriendsClicked() { Close(_friendsLeaderboardPanel, &MapGuiControl::HandlerFriendsBackButton); }
-    void ClickedUnlockGateForEdgars();
+    void ClickedUnlockGateForEdgars() { _gates.ClickedUnlockGateForEdgars(); }
     void buttonCloseGateLockedClicked() { Close(_unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton); }
-    void Key_Clicked();
+    void Key_Clicked() { _gates.Key_Clicked(); }
     void ButtonClickedAreYouSure_NO() { Close(_exitGamePanel, &MapGuiControl::HandlerExitGameBackButton); }
     void ButtonClickedAreYouSure_YES();
     void ButtonOkNoInternetClicked() { Close(_noInternetConnectionPanel, &MapGuiControl::HandlerNoInternetBackButton); }
     void cheatButtonClicked();
     void OpenNoInternetConnectionPanel();
 
-    static constexpr int kGatePrice = 20;
-    static constexpr int kFirstBoxCoins = 5000;
-
-    // Read by the map.
+    // Read by the map and the panels.
     engine::Injected<runner::PlayerStateModel> playerState;
     engine::Injected<monetization::DeltaDNAManagerEvents> deltaDNAmanager;
     engine::Injected<presentation::BackButtonManager> backButtonManager;
@@ -88,6 +82,10 @@ public:
     int keyUnlocksGateIndex = -1;
 
 private:
+    friend class MapGuiDailyVideo;
+    friend class MapGuiGates;
+    friend class MapGuiMysteryBoxes;
+
     /// The exit question's; every other handler hides its panel and is done, but the key panel's, which holds the back
     /// key.
     bool HandlerMapBackButton();
@@ -103,20 +101,6 @@ private:
     void Open(engine::Ref<engine::GameObject>& panel, bool (MapGuiControl::*handler)());
     void Close(engine::Ref<engine::GameObject>& panel, bool (MapGuiControl::*handler)());
 
-    void UpdateView();
-    void OnOvraReady();
-    void setAndCheck();
-    void CheckSound();
-    void CheckMusic();
-    void DisableSoundForVideoAd();
-    void AdClosedOrFailed(const monetization::LocationResult& result);
-    void CheckIfVideoIsAvailable();
-    void OnRewardVideoSignal(bool watched, data::GameElementData reward);
-    void CheckExclamation_Me();
-    bool CheckMeIfYouCanBuyCharacter() const;
-    void CheckExclamation_Shop();
-    bool CheckShopIfYouCanBuyUpgrade() const;
-    void RestorePurchaseComplete(bool done);
     /// Those of the highest level reached, which the run's next-friend indicator reads, whether or not there are
     /// friends yet: at most once an interval.
     void RefreshScoreDataOnSceneLoad();
@@ -124,41 +108,28 @@ private:
     void ReEnableCamera();
     void DisableCameraForShop();
     void UpdateBalances();
-    void unlockGateAndStartEffects();
-    int Today() const;
-    std::optional<data::GameElementData> OpenPremiumBox();
+    std::array<ViewPart<MapGuiControl>*, 6> Panels() {
+        return {&_settings, &_gates, &_mysteryBoxes, &_dailyVideo, &_shopBadges, &_restore};
+    }
 
     engine::Ref<MapManager> _manager;
     engine::Ref<engine::GameObject> _settingsPanel, _pleaseLoginIosPanel, _cheatPanel, _unlockGatePanel,
         _keyScreenPanel, _friendsLeaderboardPanel, _exitGamePanel, _noInternetConnectionPanel, _razezRewardPanel;
-    engine::Ref<engine::GameObject> _buttonFreeVideo, _buttonRestorePurchases, _redExclamationMe, _redExclamationShop,
-        _termsOfUse, _privacyPolicy, _privacySettings, _contactingStorePanel;
-    engine::Ref<engine::GameObject> _soundOn, _soundOff, _musicOn, _musicOff;
-    engine::Ref<engine::Text> _numberOfStarsKey, _numberOfStarsGateLocked, _versionNumber;
-    engine::Ref<engine::GameObject> _gateOpenTsunamiEffect;
+    engine::Ref<engine::Text> _versionNumber;
     engine::Ref<CurrencyPanels> _currencyPanels;
     int _shownCoins = -1, _shownEdgars = -1;
-    float _nextVideoCheck = 0;
 
-    engine::Injected<data::SettingsStateModel> _settingState;
-    engine::Injected<monetization::InterstitialDoneSignal> _interstitialDoneSignal;
-    engine::Injected<monetization::RequestRewardedAdsSignal> _requestRewardedAdsSignal;
-    engine::Injected<monetization::IRewardedAds> _rewardedAds;
-    engine::Injected<monetization::RewardedAdResultSignal> _rewardedAdResultSignal;
     engine::Injected<data::CurrencyStateModel> _currencyStateModel;
-    engine::Injected<data::ServerTime> _serverTime;
-    engine::Injected<server::NetworkCheck> _networkCheck;
     engine::Injected<data::ProgressStateModel> _progressStateModel;
-    engine::Injected<runner::SignalBlackboardHax> _signalBlackboardHax;
     engine::Injected<server::ModelSyncCompletedSignal> _modelSyncCompletedSignal;
-    engine::Injected<data::ItemConfigModel> _itemConfigModel;
-    engine::Injected<data::ItemGroupConfigModel> _itemGroupConfigModel;
-    engine::Injected<data::InventoryStateModel> _inventoryStateModel;
-    engine::Injected<monetization::MysteryBoxOpenedSignal> _mysteryBoxOpenedSignal;
-    engine::Injected<monetization::OpenMysteryBoxSignal> _openMysteryBoxSignal;
-    engine::Injected<monetization::IBillingService> _billingService;
-    engine::Injected<monetization::PurchasesRestoredSignal> _purchasesRestoredSignal;
     engine::Injected<social::ISocialSync> _socialSync;
+
+    MapGuiSettings _settings{*this};
+    MapGuiGates _gates{*this};
+    MapGuiMysteryBoxes _mysteryBoxes{*this};
+    MapGuiDailyVideo _dailyVideo{*this};
+    MapGuiShopBadges _shopBadges{*this};
+    MapGuiRestore _restore{*this};
 };
 
 }  // namespace glitzway::screens

@@ -1,4 +1,5 @@
-// The map HUD's gate panel and key panel, and a gate's opening.
+#include "screens/map/map_gui_gates.h"
+
 #include "data/database/unit_of_work.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
@@ -18,61 +19,68 @@ void ShowStars(const engine::Ref<engine::Text>& label, int collected, int requir
 
 }  // namespace
 
-void MapGuiControl::ClickedOnLockedGate(int collected, int required) {
-    ShowStars(_numberOfStarsGateLocked, collected, required);
-    Open(_unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
+void MapGuiGates::Describe(engine::Fields& fields) {
+    fields("numberOfStarsKey", _numberOfStarsKey);
+    fields("numberOfStarsGateLocked", _numberOfStarsGateLocked);
+    fields("gateOpenTsunamiEffect", _gateOpenTsunamiEffect);
 }
 
-void MapGuiControl::ClickedUnlockGateForEdgars() {
+void MapGuiGates::Inject(engine::Injector& inject) {
+    inject(_currencyStateModel);
+}
+
+void MapGuiGates::ClickedOnLockedGate(int collected, int required) {
+    ShowStars(_numberOfStarsGateLocked, collected, required);
+    _view.Open(_view._unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
+}
+
+void MapGuiGates::ClickedUnlockGateForEdgars() {
     if (!_currencyStateModel->SufficientCurrency(data::CurrencyKey::HARD, kGatePrice)) {
         return ZefoShop::OpenShopStorePanel(data::CurrencyKey::HARD);
     }
     // The price, the open gate and what the map marks for it are saved together.
     data::UnitOfWork work(*_currencyStateModel);
     _currencyStateModel->DecreaseCurrency(data::CurrencyKey::HARD, kGatePrice);
-    UpdateBalances();
-    Close(_unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
-    playerState->SetGateUnlockedWithRazez(keyUnlocksGateIndex);
-    _manager->setupButtonsAndGates();
+    _view.UpdateBalances();
+    _view.Close(_view._unlockGatePanel, &MapGuiControl::HandlerGateLockedBackButton);
+    _view.playerState->SetGateUnlockedWithRazez(_view.keyUnlocksGateIndex);
+    _view._manager->setupButtonsAndGates();
     unlockGateAndStartEffects();
 }
 
-void MapGuiControl::ActivateKeyPanel() {
-    engine::SetActive(_keyScreenPanel, true);
-    backButtonManager->AddBackButtonHandler({this, &MapGuiControl::HandlerDoNothing});
-}
-
-void MapGuiControl::setKeyPanelStarNumbers(int collected, int required) {
+void MapGuiGates::setKeyPanelStarNumbers(int collected, int required) {
     ShowStars(_numberOfStarsKey, collected, required);
 }
 
-void MapGuiControl::Key_Clicked() {
-    if (auto animator = keyObject ? keyObject->GetComponentInChildren<engine::Animator>() : nullptr) {
+void MapGuiGates::Key_Clicked() {
+    const engine::Ref<engine::GameObject>& key = _view.keyObject;
+    if (auto animator = key ? key->GetComponentInChildren<engine::Animator>() : nullptr) {
         animator->SetTrigger("GateKey_ClickedTrigger");
     }
-    util::RoutineManager::Core().startRoutine(*this, [](engine::Ref<MapGuiControl> gui) -> engine::Coroutine {
+    util::RoutineManager::Core().startRoutine(_view, [](engine::Ref<MapGuiControl> gui) -> engine::Coroutine {
         co_yield engine::Seconds{kKeyTurnSeconds};
         if (!gui) co_return;
         gui->Close(gui->_keyScreenPanel, &MapGuiControl::HandlerDoNothing);
-        gui->unlockGateAndStartEffects();
-    }(this));
+        gui->_gates.unlockGateAndStartEffects();
+    }(&_view));
 }
 
-void MapGuiControl::unlockGateAndStartEffects() {
-    const int gate = keyUnlocksGateIndex;
-    deltaDNAmanager->GateUnlocekdEvent(gate);
+void MapGuiGates::unlockGateAndStartEffects() {
+    const int gate = _view.keyUnlocksGateIndex;
+    const engine::Ref<MapManager>& manager = _view._manager;
+    _view.deltaDNAmanager->GateUnlocekdEvent(gate);
     {
-        data::UnitOfWork work(*playerState);
-        playerState->unlockGate(gate);
+        data::UnitOfWork work(*_view.playerState);
+        _view.playerState->unlockGate(gate);
     }
-    if (gate < 1 || gate >= std::ssize(_manager->gateObjects)) return;
-    if (const auto& object = _manager->gateObjects[gate]) {
+    if (gate < 1 || gate >= std::ssize(manager->gateObjects)) return;
+    if (const auto& object = manager->gateObjects[gate]) {
         if (auto animator = object->GetComponentInChildren<engine::Animator>())
             animator->SetTrigger("GateMap_CutTrigger");
     }
-    if (_manager->PlaceholderOfGate(gate)) _manager->ShowGateOpened(gate);
+    if (manager->PlaceholderOfGate(gate)) manager->ShowGateOpened(gate);
     if (!_gateOpenTsunamiEffect) return;
-    const engine::Ref<engine::GameObject>& object = _manager->gateObjects[gate];
+    const engine::Ref<engine::GameObject>& object = manager->gateObjects[gate];
     engine::Ref<engine::GameObject> effect = engine::Instantiate(
         _gateOpenTsunamiEffect,
         {.position = object ? object->transform().position() : _gateOpenTsunamiEffect->transform().position()});

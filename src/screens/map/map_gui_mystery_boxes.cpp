@@ -1,5 +1,7 @@
-// The rewards of the map's mystery boxes.
+#include "screens/map/map_gui_mystery_boxes.h"
+
 #include "data/database/unit_of_work.h"
+#include "monetization/rewards/first_mystery_box.h"
 #include "screens/map/level_number_scipt.h"
 #include "screens/map/map_gui_control.h"
 #include "screens/map/map_manager.h"
@@ -12,7 +14,11 @@ constexpr std::string_view kPremiumMysteryBox = "PremiumMysteryBox";
 
 }  // namespace
 
-std::optional<data::GameElementData> MapGuiControl::OpenPremiumBox() {
+void MapGuiMysteryBoxes::Inject(engine::Injector& inject) {
+    inject(_itemConfigModel, _currencyStateModel, _mysteryBoxOpenedSignal, _openMysteryBoxSignal);
+}
+
+std::optional<data::GameElementData> MapGuiMysteryBoxes::OpenPremiumBox() {
     const std::optional<data::ItemConfigData> box = _itemConfigModel->GetItem(kPremiumMysteryBox);
     if (!box) return std::nullopt;
     std::optional<data::GameElementData> reward;
@@ -25,29 +31,30 @@ std::optional<data::GameElementData> MapGuiControl::OpenPremiumBox() {
     return reward;
 }
 
-data::GameElementData MapGuiControl::CollectMysteryBoxStuff() {
+data::GameElementData MapGuiMysteryBoxes::CollectMysteryBoxStuff() {
     return OpenPremiumBox().value_or(data::GameElementData{});
 }
 
-data::GameElementData MapGuiControl::CollectMysteryBoxStuffFirstHardcode() {
+data::GameElementData MapGuiMysteryBoxes::CollectMysteryBoxStuffFirstHardcode() {
     OpenPremiumBox();
-    _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, kFirstBoxCoins);
-    return data::GameElementData::CreateCurrency(data::CurrencyKey::SOFT, kFirstBoxCoins);
+    const data::GameElementData gift = monetization::FirstMysteryBox::Gift();
+    _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, gift.value);
+    return gift;
 }
 
-void MapGuiControl::RevealMapMysteryBox(int level) {
+void MapGuiMysteryBoxes::RevealMapMysteryBox(int level) {
     engine::Ref<UnlockScreen> screen = UnlockScreen::Create();
     if (!screen) return;
     // The box counts as opened only once its reward is drawn: a reveal closed unopened leaves it on the map.
     screen->UnlockRareMysteryBox(
-        [gui = engine::Ref<MapGuiControl>(this), level]() -> std::optional<data::GameElementData> {
+        [gui = engine::Ref<MapGuiControl>(_view), level]() -> std::optional<data::GameElementData> {
             if (!gui) return std::nullopt;
-            constexpr int kFirstBoxLevels = 10;
             data::UnitOfWork work(*gui->playerState);
             gui->playerState->SetMysteryBoxOpened(level);
             if (LevelNumberScipt* place = gui->_manager->PlaceholderOfLevel(level)) place->destroyMysteryBox();
-            data::GameElementData reward =
-                level <= kFirstBoxLevels ? gui->CollectMysteryBoxStuffFirstHardcode() : gui->CollectMysteryBoxStuff();
+            data::GameElementData reward = monetization::FirstMysteryBox::OnMap(level)
+                                               ? gui->CollectMysteryBoxStuffFirstHardcode()
+                                               : gui->CollectMysteryBoxStuff();
             gui->UpdateBalances();
             if (reward.key.empty()) return std::nullopt;
             return reward;

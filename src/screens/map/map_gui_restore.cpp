@@ -1,6 +1,6 @@
-// The map HUD's restore of purchases.
+#include "screens/map/map_gui_restore.h"
+
 #include "engine/storage/preferences.h"
-#include "screens/map/map_gui_control.h"
 
 namespace glitzway::screens {
 namespace {
@@ -9,14 +9,27 @@ constexpr std::string_view kPurchasesRestored = "PurchasesRestored";
 
 }  // namespace
 
-void MapGuiControl::OnButtonRestorePurchase() {
+void MapGuiRestore::Describe(engine::Fields& fields) {
+    fields("ButtonRestorePurchases", _buttonRestorePurchases);
+    fields("contactingStorePanel", _contactingStorePanel);
+}
+
+void MapGuiRestore::Inject(engine::Injector& inject) {
+    inject(_networkCheck, _billingService, _purchasesRestoredSignal);
+}
+
+void MapGuiRestore::HideButton() {
+    engine::SetActive(_buttonRestorePurchases, false);
+}
+
+void MapGuiRestore::OnButtonRestorePurchase() {
     if (!_networkCheck->HasInternetConnection()) return;
     engine::SetActive(_contactingStorePanel, true);
-    _purchasesRestoredSignal->AddOnce({this, &MapGuiControl::RestorePurchaseComplete});
+    _purchasesRestoredSignal->AddOnce({this, &MapGuiRestore::RestorePurchaseComplete});
     _billingService->RestorePurchases();
 }
 
-void MapGuiControl::RestorePurchaseComplete(bool /*done*/) {
+void MapGuiRestore::RestorePurchaseComplete(bool /*done*/) {
     engine::Preferences::SetInt(kPurchasesRestored, 1);
     engine::SetActive(_contactingStorePanel, false);
 }

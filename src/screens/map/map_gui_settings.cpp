@@ -1,10 +1,10 @@
-// The map HUD's settings: sound and music, privacy, terms and credits.
+#include "screens/map/map_gui_settings.h"
+
 #include "data/database/unit_of_work.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/application.h"
 #include "monetization/bridge/hub/ovra_event_system.h"
 #include "monetization/bridge/ovra_mgr.h"
-#include "screens/map/map_gui_control.h"
 #include "screens/popups/credits_panel.h"
 
 namespace glitzway::screens {
@@ -17,7 +17,34 @@ constexpr std::string_view kTermsPage = "https://www.norvik-games.example/terms-
 
 }  // namespace
 
-void MapGuiControl::UpdateView() {
+void MapGuiSettings::Describe(engine::Fields& fields) {
+    fields("mTermsOfUse", _termsOfUse);
+    fields("mPrivacyPolicy", _privacyPolicy);
+    fields("mPrivacySettings", _privacySettings);
+    fields("UI_SoundOn", _soundOn);
+    fields("UI_SoundOff", _soundOff);
+    fields("UI_MusicOn", _musicOn);
+    fields("UI_MusicOff", _musicOff);
+}
+
+void MapGuiSettings::Inject(engine::Injector& inject) {
+    inject(_settingState, _signalBlackboardHax, _interstitialDoneSignal);
+}
+
+void MapGuiSettings::ListenForSdk() {
+    if (auto hub = monetization::OvraEventSystem::Instance()) hub->onOvraReady += {this, &MapGuiSettings::OnOvraReady};
+}
+
+void MapGuiSettings::ListenForInterstitial() {
+    _interstitialDoneSignal->AddOnce({this, &MapGuiSettings::AdClosedOrFailed});
+}
+
+void MapGuiSettings::StopListening() {
+    _interstitialDoneSignal->RemoveListener({this, &MapGuiSettings::AdClosedOrFailed});
+    if (auto hub = monetization::OvraEventSystem::Instance()) hub->onOvraReady -= {this, &MapGuiSettings::OnOvraReady};
+}
+
+void MapGuiSettings::UpdateView() {
     engine::Ref<monetization::IOvraConsent> consent = monetization::OVRAMgr::Instance().GetConsentService();
     const bool choiceMade = consent && consent->ShouldShowPrivacyPolicyOption();
     engine::SetActive(_privacySettings, choiceMade);
@@ -25,66 +52,66 @@ void MapGuiControl::UpdateView() {
     engine::SetActive(_privacyPolicy, !choiceMade);
 }
 
-void MapGuiControl::OnOvraReady() {
-    if (auto hub = monetization::OvraEventSystem::Instance()) hub->onOvraReady -= {this, &MapGuiControl::OnOvraReady};
+void MapGuiSettings::OnOvraReady() {
+    if (auto hub = monetization::OvraEventSystem::Instance()) hub->onOvraReady -= {this, &MapGuiSettings::OnOvraReady};
     UpdateView();
 }
 
-void MapGuiControl::OnPrivacySettingsButtonClicked() {
+void MapGuiSettings::OnPrivacySettingsButtonClicked() {
     if (auto consent = monetization::OVRAMgr::Instance().GetConsentService()) consent->ShowPrivacySettings();
 }
 
-void MapGuiControl::onPolicyButtonClick() {
+void MapGuiSettings::onPolicyButtonClick() {
     engine::Application::OpenUrl(std::string(kPolicyPage));
 }
 
-void MapGuiControl::onTermsOfUseButtonClick() {
+void MapGuiSettings::onTermsOfUseButtonClick() {
     engine::Application::OpenUrl(std::string(kTermsPage));
 }
 
-void MapGuiControl::onCreditsButtonClick() {
+void MapGuiSettings::onCreditsButtonClick() {
     CreditsPanelManager::OpenCreditsPanel();
 }
 
-void MapGuiControl::setAndCheck() {
+void MapGuiSettings::setAndCheck() {
     if (_signalBlackboardHax->state() == runner::SignalBlackboardHax::State::REQUESTED_AD)
         return DisableSoundForVideoAd();
     CheckSound();
     CheckMusic();
 }
 
-void MapGuiControl::CheckSound() {
+void MapGuiSettings::CheckSound() {
     const bool on = _settingState->SoundOn();
     engine::SetActive(_soundOn, on);
     engine::SetActive(_soundOff, !on);
     engine::AudioManager::SetBusMuted(kSoundBus, !on);
 }
 
-void MapGuiControl::CheckMusic() {
+void MapGuiSettings::CheckMusic() {
     const bool on = _settingState->MusicOn();
     engine::SetActive(_musicOn, on);
     engine::SetActive(_musicOff, !on);
     engine::AudioManager::SetPlaylistsMuted(!on);
 }
 
-void MapGuiControl::DisableSoundForVideoAd() {
+void MapGuiSettings::DisableSoundForVideoAd() {
     engine::AudioManager::SetBusMuted(kSoundBus, true);
     engine::AudioManager::SetPlaylistsMuted(true);
 }
 
-void MapGuiControl::soundToggleClicked() {
+void MapGuiSettings::soundToggleClicked() {
     data::UnitOfWork work(*_settingState);
     _settingState->ToggleSound();
     CheckSound();
 }
 
-void MapGuiControl::musicToggleClicked() {
+void MapGuiSettings::musicToggleClicked() {
     data::UnitOfWork work(*_settingState);
     _settingState->ToggleMusic();
     CheckMusic();
 }
 
-void MapGuiControl::AdClosedOrFailed(const monetization::LocationResult& /*result*/) {
+void MapGuiSettings::AdClosedOrFailed(const monetization::LocationResult& /*result*/) {
     CheckSound();
     CheckMusic();
 }

@@ -1,5 +1,6 @@
-// The map HUD's marks on the character store and shop buttons.
-#include "screens/map/map_gui_control.h"
+#include "screens/map/map_gui_shop_badges.h"
+
+#include "screens/characters/character_offer.h"
 
 namespace glitzway::screens {
 namespace {
@@ -8,29 +9,33 @@ constexpr std::string_view kCharacters = "char";
 
 }  // namespace
 
-void MapGuiControl::CheckExclamation_Me() {
+void MapGuiShopBadges::Describe(engine::Fields& fields) {
+    fields("RedExclamation_Me", _redExclamationMe);
+    fields("RedExclamation_Shop", _redExclamationShop);
+}
+
+void MapGuiShopBadges::Inject(engine::Injector& inject) {
+    inject(_currencyStateModel, _itemConfigModel, _itemGroupConfigModel, _inventoryStateModel);
+}
+
+void MapGuiShopBadges::CheckExclamation_Me() {
     engine::SetActive(_redExclamationMe, CheckMeIfYouCanBuyCharacter());
 }
 
-bool MapGuiControl::CheckMeIfYouCanBuyCharacter() const {
+bool MapGuiShopBadges::CheckMeIfYouCanBuyCharacter() const {
     const int coins = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::SOFT);
     const int edgars = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::HARD);
     const std::vector<data::ItemConfigData> characters = _itemConfigModel->GetItemsByCategory(kCharacters);
-    for (auto item = characters.rbegin(); item != characters.rend(); ++item) {
-        if (item->costs.empty() || _inventoryStateModel->GetItem(item->id)) continue;
-        const data::GameElementData& cost = item->costs.front();
-        const bool coinCost = cost.key == engine::EnumName(data::CurrencyKey::SOFT);
-        const bool edgarCost = cost.key == engine::EnumName(data::CurrencyKey::HARD);
-        if ((coinCost && coins >= cost.value) || (edgarCost && edgars >= cost.value)) return true;
-    }
-    return false;
+    return std::ranges::any_of(characters, [&](const data::ItemConfigData& item) {
+        return !_inventoryStateModel->GetItem(item.id) && CharacterOffer::For(item).AffordableWith(coins, edgars);
+    });
 }
 
-void MapGuiControl::CheckExclamation_Shop() {
+void MapGuiShopBadges::CheckExclamation_Shop() {
     engine::SetActive(_redExclamationShop, CheckShopIfYouCanBuyUpgrade());
 }
 
-bool MapGuiControl::CheckShopIfYouCanBuyUpgrade() const {
+bool MapGuiShopBadges::CheckShopIfYouCanBuyUpgrade() const {
     const int coins = _currencyStateModel->GetCurrencyAmount(data::CurrencyKey::SOFT);
     return std::ranges::any_of(_itemGroupConfigModel->GetAllGroups(), [&](const data::ItemGroupConfigData& group) {
         const std::optional<data::ItemConfigData> next = _itemGroupConfigModel->GetUpgradeOnSale(group);

@@ -31,7 +31,6 @@ using monetization::DeltaDNAManagerEvents;
 
 namespace {
 
-constexpr std::string_view kPrefabs = "UnlockPrefabs/";
 constexpr float kGiftHolderScale = 0.75f;
 constexpr float kStripesWaitScale = 2.5f;
 constexpr float kStripesOpenedScale = 4.5f;
@@ -131,7 +130,7 @@ void UnlockScreen::GenerateGiftContent() {
     ShowAmount(CountUp::Text(content.amount), content.amount);
 
     _giftRevealed = true;
-    ShowPreview(std::string(kPrefabs) + content.revealObject);
+    ShowPreview(content.revealObject);
     _giftContent = _previewModel;
     if (!_giftContent) return;
     _giftContent->transform().SetLocalScale(Uniform(0));

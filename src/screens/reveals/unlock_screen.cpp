@@ -4,7 +4,6 @@
 #include "data/catalog/item_group_config_model.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_manager.h"
-#include "engine/base/random.h"
 #include "engine/base/statics.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
@@ -18,12 +17,9 @@
 #include "presentation/back_key/back_button_manager.h"
 #include "runner/camera/camera_render_manager.h"
 #include "runner/pacing/interstitial_checker.h"
-#include "screens/reveals/currency_prizes.h"
-#include "screens/shop/format_utility.h"
 #include "screens/sounds.h"
 #include "screens/unlocks/unlock_service.h"
 #include "screens/unlocks/unlock_signals.h"
-#include "screens/widgets/idle_breaker.h"
 #include "util/routines/routine_manager.h"
 
 namespace glitzway::screens {
@@ -47,7 +43,6 @@ constexpr float kStripesOpenScale = 3.5f;
 constexpr float kStripesOpenSeconds = 1.5f;
 constexpr float kStripesFadeSeconds = 1;
 constexpr float kStripesLoopSeconds = 2;
-constexpr int kRunVariants = 4;
 
 // The common reveal: the rays open, the star bursts behind the prize, and the texts and buttons slide in.
 constexpr float kRaysToBurstSeconds = 0.5f;
@@ -65,13 +60,6 @@ constexpr float kFooterSlideSeconds = 0.3f;
 constexpr float kFooterSlideDelay = 0.4f;
 constexpr float kNameSlideSeconds = 0.5f;
 constexpr float kNameSlideDelay = 0.6f;
-// A character runs in, shows off, and only then can a tap close the reveal.
-constexpr float kCharacterGrowSeconds = 0.6f;
-constexpr float kCharacterRunSeconds = 0.2f;
-constexpr float kCharacterShowOffSeconds = 1.4f;
-// A power-up or a currency grows in just after the rays start to open.
-constexpr float kPrizeDelaySeconds = 0.2f;
-constexpr float kPrizeGrowSeconds = 0.6f;
 
 /// The reveals alive at this moment. A close that chains into the next reveal keeps it above zero.
 struct LiveReveals {
@@ -225,7 +213,8 @@ void UnlockScreen::SetPurpleStyle() {
     _glow->SetColor(kPurpleGlowColor);
 }
 
-void UnlockScreen::ShowPreview(const std::string& resource) {
+void UnlockScreen::ShowPreview(std::string_view prize) {
+    const std::string resource = std::string(kPrefabs) + std::string(prize);
     engine::Ref<engine::GameObject> original = engine::Resources::LoadTemplate(resource);
     if (!original) return engine::LogError("{} - the reveal object {} is missing", kTag, resource);
     _previewModel = engine::Instantiate(original, {.parent = _previewHolder});
@@ -301,85 +290,6 @@ void UnlockScreen::GrowIn(const engine::Ref<engine::GameObject>& model, float se
     model->SetActive(true);
     model->transform().SetLocalScale(Uniform(0));
     Scale(model->transform(), Uniform(1), {.duration = seconds, .ease = ease});
-}
-
-// The unlock reveals.
-
-void UnlockScreen::UnlockCharacter(const std::string& itemConfigId) {
-    Clear();
-    const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(itemConfigId);
-    const std::optional<data::AssetData> model = _itemConfigModel->GetAsset(itemConfigId, "gameModelPrefabPath");
-    if (model) ShowPreview(std::string(kPrefabs) + PrizePrefab(model->value));
-    if (_previewModel) {
-        for (engine::Transform* child : _previewModel->transform().children()) {
-            if ((_animator = child->gameObject().GetComponent<engine::Animator>())) break;
-        }
-        _previewModel->SetActive(false);
-    }
-    _unlockSpecificAnim = &UnlockScreen::AnimateCharacter;
-    Animate();
-    SetTypeUI(State::CHARACTER);
-    _headline->SetText("Character unlocked!");
-    SetName(item ? item->name : itemConfigId);
-}
-
-void UnlockScreen::AnimateCharacter() {
-    util::RoutineManager::destroyRoutine(_animateUnlockableRoutineNode);
-    _animateUnlockableRoutineNode = util::RoutineManager::Core().startRoutine(*this, AnimateCharacterRoutine());
-}
-
-engine::Coroutine UnlockScreen::AnimateCharacterRoutine() {
-    engine::AudioManager::PlaySound(sounds::kUnlockTap);
-    GrowIn(_previewModel, kCharacterGrowSeconds, Ease::SineOut);
-    if (_animator) {
-        _animator->SetTrigger("Run");
-        _animator->SetFloat("RunID", static_cast<float>(engine::Random().Range(0, kRunVariants)));
-    }
-    co_yield Seconds{kCharacterRunSeconds};
-
-    if (_animator) {
-        if (engine::Ref<IdleBreaker> breaker = _animator->gameObject().GetComponent<IdleBreaker>()) {
-            breaker->PlayShowoffAnimation();
-        }
-    }
-    engine::AudioManager::PlaySound(sounds::kCharacterUnlocked);
-    co_yield Seconds{kCharacterShowOffSeconds};
-
-    _state = State::CHARACTER;
-}
-
-void UnlockScreen::UnlockPowerup(const std::string& itemGroupConfigID) {
-    Clear();
-    const std::optional<data::ItemGroupConfigData> group = _itemGroupConfigModel->GetGroup(itemGroupConfigID);
-    ShowPreview(std::string(kPrefabs) + PrizePrefab(itemGroupConfigID));
-    engine::SetActive(_previewModel, false);
-    _unlockSpecificAnim = &UnlockScreen::AnimatePowerup;
-    Animate();
-    SetTypeUI(State::POWERUP);
-    _headline->SetText("Powerup unlocked!");
-    SetName(group ? group->name : itemGroupConfigID);
-    engine::AudioManager::PlaySound(sounds::kSmallReveal);
-}
-
-void UnlockScreen::AnimatePowerup() {
-    util::RoutineManager::destroyRoutine(_animateUnlockableRoutineNode);
-    _animateUnlockableRoutineNode = util::RoutineManager::Core().startRoutine(*this, AnimatePowerupRoutine());
-}
-
-engine::Coroutine UnlockScreen::AnimatePowerupRoutine() {
-    co_yield Seconds{kPrizeDelaySeconds};
-    GrowIn(_previewModel, kPrizeGrowSeconds, Ease::BackOut);
-}
-
-void UnlockScreen::UnlockBonusCurrency(data::CurrencyKey type, int amount) {
-    Clear();
-    ShowPreview(std::string(kPrefabs) + std::string(CurrencyPrefab(type)));
-    engine::SetActive(_previewModel, false);
-    _unlockSpecificAnim = &UnlockScreen::AnimatePowerup;
-    Animate();
-    SetTypeUI(State::REWARD);
-    _headline->SetText("Reward!");
-    SetName("+" + FormatUtility::GetCommaFormatedPrice(amount) + " " + FormatUtility::GetCurrencyName(type, amount));
 }
 
 // Closing.

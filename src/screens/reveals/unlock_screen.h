@@ -104,11 +104,14 @@ private:
     void Animate();
     void AnimateUI();
     void SetPurpleStyle();
-    void ShowPreview(const std::string& resource);
+    /// The reveal object of that name, under "UnlockPrefabs/".
+    void ShowPreview(std::string_view prize);
     void PlayEffect(engine::ParticleSystem& effect);
     void StartStripesLoop(float scale);
     void FadeInStripes();
     void SetName(const std::string& text);
+    /// Opens a reveal of this kind on the preview in place, hidden until its own animation shows it.
+    void Reveal(State type, std::string_view headline, const std::string& name, void (UnlockScreen::*animation)());
 
     engine::Coroutine AnimateRoutine();
     /// The star behind a revealed prize: the burst, the star growing in, and the bling once it has settled. A sound

@@ -1,19 +1,11 @@
 #include "screens/run_end/run_end_screen.h"
 
-#include "engine/animation/animator.h"
 #include "engine/base/time.h"
-#include "engine/graphics/camera.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/drawing/raw_image.h"
-#include "engine/ui/layout/rect_transform.h"
 #include "runner/objective/objective.h"
-#include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
 #include "screens/fame/fame_level_up_screen.h"
 #include "screens/hud/level_ui.h"
 #include "screens/hud/objective_progress_bar.h"
-#include "screens/run_end/doubler_credit.h"
 
 namespace glitzway::screens {
 
@@ -21,20 +13,9 @@ using runner::GameRuntime;
 
 namespace {
 
-constexpr std::string_view kDoubledUp = "DOUBLED UP!";
 constexpr std::string_view kDoublerMessage =
     "Get the coin doubler and double all coin gained <color=#CC6B1FFF>FOREVER!</color>";
 constexpr std::string_view kTutorialLevel = "1";
-/// The character stands in front of its own camera, a little below and behind it.
-constexpr engine::Vec3 kCameraFromPlayer{0, 0.34f, -1.1f};
-constexpr float kDeathPose = 4;
-/// Without a portrait the camera draws on the screen, in a window whose left edge follows the screen's shape.
-constexpr float kViewportXPerAspect = 0.75f, kViewportXOffset = 1.03f;
-/// Where the portrait's fog begins, as a share of its camera's reach.
-constexpr float kPortraitFogStarts = 0.4f;
-/// The portrait is taken once the pose has been applied, and again when a fall has ended.
-constexpr int kFirstPortraitFrame = 2;
-constexpr int kLastPortraitFrame = 75;
 /// The fame bar opens the level-up screen well within this many seconds, unless game time stands still.
 constexpr float kLongestLevelUpWait = 4;
 
@@ -104,7 +85,6 @@ void RunEndScreen::SetScreen(State newState, int /*score*/, bool isHighScore) {
     GameRuntime& run = *GameRuntime::Runtime;
     _objectiveDescription->SetText(ObjectiveText(run.currentObjective()));
     state = newState;
-    run.WriteProgress();
     EnterCountUpFameState(run.totalScore(), 0);
     EnterCountUpCoinsState(run.softCurrencyCollected(), 0);
     AddXP();
@@ -205,112 +185,9 @@ void RunEndScreen::OnUnlocksDone() {
     _noUnlocksOrFinishedAllUnlocks->RemoveAllListeners();
 }
 
-void RunEndScreen::PoseCharacter() {
-    if (!runner::PlayerController::player) return;
-    runner::PlayerController& player = *runner::PlayerController::player;
-    engine::Transform& model = player.animator().transform();
-    if (_playerCamera) {
-        _playerCamera->transform().SetPosition(player.transform().position() + kCameraFromPlayer);
-        if (_playerPortrait) {
-            ShowCameraOnPortrait();
-        } else if (const engine::Ref<engine::Camera> main = engine::Camera::main()) {
-            _playerCamera->viewport.position.x = main->aspect() * kViewportXPerAspect - kViewportXOffset;
-        }
-    }
-    model.SetLocalPosition({});
-    if (state != State::WIN) {
-        player.animator().SetFloat("deathSelector", kDeathPose);
-        player.animator().SetTrigger("die");
-        return;
-    }
-    player.animator().Play("Idle");
-    player.transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
-    model.SetLocalEulerAngles({0, 180, 0});
-}
-
-void RunEndScreen::ShowCameraOnPortrait() {
-    // The panel covers the screen, so the camera draws into the portrait's picture, as sharp as the screen shows it.
-    const engine::Canvas* canvas = engine::Canvas::RootOf(_playerPortrait->gameObject());
-    const float scale = canvas ? canvas->scaleFactor() : 1;
-    const engine::Vec2 size = _playerPortrait->gameObject().GetComponent<engine::RectTransform>()->size() * scale;
-    const int width = std::max(1, static_cast<int>(std::lround(size.x)));
-    const int height = std::max(1, static_cast<int>(std::lround(size.y)));
-    const std::shared_ptr<engine::RenderTexture>& texture = _playerCamera->targetTexture;
-    if (!texture || texture->width() != width || texture->height() != height) {
-        _playerCamera->targetTexture = std::make_shared<engine::RenderTexture>(width, height);
-    }
-    _playerCamera->viewport = {{0, 0}, {1, 1}};
-    // The world's own light, as the run had it, with a fog that hides all by the far clip: the world behind the panel
-    // is drawn too, and the portrait need not draw it again in full.
-    if (const engine::Ref<engine::Camera> main = engine::Camera::main()) {
-        auto lighting = std::make_shared<engine::Lighting>(main->presentLighting());
-        lighting->fogRange = {_playerCamera->farClip * kPortraitFogStarts, _playerCamera->farClip};
-        _playerCamera->lighting = std::move(lighting);
-    }
-    _playerPortrait->SetTexture(_playerCamera->targetTexture);
-    // A still, not a film: the world behind the panel is drawn in every frame already, and a second live picture of it
-    // would break the drawing budget. It is taken as the pose begins, and again once a fall has come to rest.
-    _playerCamera->SetEnabled(false);
-    _portraitFrames = 0;
-    _updater -= {this, &RunEndScreen::TakePortrait};
-    _updater += {this, &RunEndScreen::TakePortrait};
-}
-
-void RunEndScreen::TakePortrait() {
-    ++_portraitFrames;
-    if (_portraitFrames != kFirstPortraitFrame && _portraitFrames != kLastPortraitFrame) return;
-    if (_playerCamera) _playerCamera->Render();
-    if (_portraitFrames == kLastPortraitFrame) _updater -= {this, &RunEndScreen::TakePortrait};
-}
-
 void RunEndScreen::ShowTutorialMask() {
     _tutorialMask->SetActive(true);
     engine::SetActive(_giftButton, false);
-}
-
-std::string RunEndScreen::InitPermaDouble(bool& inInventory) const {
-    inInventory = _inventoryStateModel->HasItem(kDoublerId);
-    return GetLocalizedPrice(kDoublerId);
-}
-
-std::string RunEndScreen::GetLocalizedPrice(std::string_view itemConfigId) const {
-    try {
-        const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(itemConfigId);
-        if (!item) return "--";
-        return _billingService->GetLocalizedPriceString(_iapConfigModel->GetIAPId(item->iapConfigId));
-    } catch (const std::exception& error) {
-        engine::LogWarning("There was an exception while getting localized price: {}", error.what());
-        return "--";
-    }
-}
-
-void RunEndScreen::ShowDoubledUp() {
-    _doubleUpLabel->SetText(kDoubledUp);
-    _tick->gameObject().SetActive(true);
-    _doubleUpButton->SetInteractable(false);
-}
-
-void RunEndScreen::ButtonDoubleUp() {
-    _buyPermaDoublerScreen->SetActive(true);
-    _deltaDNAManagerEvents->ShopEnteredEvent("5", "EndScreen-DoubleUp", "Real", engine::Scenes::activeName());
-}
-
-void RunEndScreen::ButtonBuyPermaDoubler() {
-    _deltaDNAManagerEvents->UIInteractionEvent(std::string(kDoublerId), "EndScreen-DoubleUp");
-    if (const engine::Ref<LevelUI> hud = LevelUI::instance()) hud->ScreenLock(true);
-    _storeManager->BuyItem(std::string(kDoublerId), monetization::CurrencyType::AutoDetect)
-        .Then({this, &RunEndScreen::OnDoubleCoinsDone});
-}
-
-void RunEndScreen::OnDoubleCoinsDone(const monetization::BuyItemResult& result) {
-    if (const engine::Ref<LevelUI> hud = LevelUI::instance()) hud->ScreenUnlock();
-    const std::optional<DoublerCredit> credit =
-        DoublerCredit::For(result, GameRuntime::Runtime->softCurrencyCollected());
-    if (!credit) return;
-    ShowDoubledUp();
-    HideDoublerOffer();
-    _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, credit->coins);
-    EnterCountUpCoinsState(credit->countTo, credit->countFrom);
 }
 
 void RunEndScreen::EnterCountUpFameState(int toValue, int startValue) {

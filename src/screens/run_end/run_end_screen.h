@@ -26,8 +26,9 @@
 namespace glitzway::screens {
 
 /// The result of a run that was won or lost: the headline, the objective, the score and the coins counting up, the
-/// fame that the run brought on the fame bar, and the permanent coin doubler on offer. Filling it writes the run's
-/// progress; showing it starts the reveals of what the player has unlocked. Its exits are the HUD's.
+/// fame that the run brought on the fame bar, and the permanent coin doubler on offer. It is filled from the run as the
+/// run's end has credited it, and turns the score into fame; showing it starts the reveals of what the player has
+/// unlocked. Its exits are the HUD's.
 class RunEndScreen : public core::GameView {
 public:
     using State = runner::RunResult;
@@ -40,7 +41,7 @@ public:
     void OnDestroy() override;
     void Update() override { _updater(); }
 
-    /// Fills the screen while it is hidden, credits the run and starts the count-ups. The score comes from the run.
+    /// Fills the screen while it is hidden and starts the count-ups. The score comes from the credited run.
     void SetScreen(State state, int score, bool isHighScore);
 
     void ButtonDoubleUp();
@@ -74,12 +75,17 @@ public:
     State state = State::QUIT;
 
 private:
+    // run_end_doubler.cpp: the permanent coin doubler on offer.
     void OnDoubleCoinsDone(const monetization::BuyItemResult& result);
     void ShowDoubledUp();
-    std::string ObjectiveText(const runner::Objective& objective) const;
+
+    // run_end_portrait.cpp: the character posing for its own camera.
     void PoseCharacter();
     void ShowCameraOnPortrait();
     void TakePortrait();
+
+    // run_end_screen.cpp: filling and showing the result, its count-ups and its fame.
+    std::string ObjectiveText(const runner::Objective& objective) const;
     /// Answers whether the level-up screen is to open.
     bool PlayFame();
     void WaitForLevelUpScreen();

@@ -10,13 +10,6 @@ struct Statics {
     bool prizeListActive = false;
 };
 
-const data::GenericPropertyData* FindProperty(const data::Properties& properties, std::string_view id) {
-    for (const data::GenericPropertyData& property : properties) {
-        if (property.id == id) return &property;
-    }
-    return nullptr;
-}
-
 const data::AssetData* FindAsset(const data::Assets& assets, std::string_view id) {
     for (const data::AssetData& asset : assets) {
         if (asset.id == id) return &asset;
@@ -88,16 +81,16 @@ void PrizeList::Populate(const std::string& whichMysteryBox) {
         if (first.type == data::GameElementType::Item) {
             const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(first.key);
             if (!item) continue;
-            if (FindProperty(item->properties, "Jackpot")) {
+            if (data::FindProperty(item->properties, "Jackpot")) {
                 _jackpotAmount->SetText(
                     FormatUtility::GetCommaFormatedPrice(std::string_view(std::to_string(item->quantity))) + " COINS!");
-                const data::GenericPropertyData* description = FindProperty(item->properties, "Desc");
+                const data::GenericPropertyData* description = data::FindProperty(item->properties, "Desc");
                 _jackpotDesc->SetText(description ? description->value : "");
             }
-            if (FindProperty(item->properties, "InPrizeList")) {
-                const data::GenericPropertyData* rarity = FindProperty(item->properties, "Rarity");
+            if (data::FindProperty(item->properties, "InPrizeList")) {
+                const data::GenericPropertyData* rarity = data::FindProperty(item->properties, "Rarity");
                 const data::AssetData* icon = FindAsset(item->assets, "Icon");
-                const data::GenericPropertyData* description = FindProperty(item->properties, "Desc");
+                const data::GenericPropertyData* description = data::FindProperty(item->properties, "Desc");
                 if (!rarity || !icon) {
                     engine::LogWarning("PrizeList - {} has no Rarity or no Icon", item->id);
                     continue;
@@ -114,13 +107,13 @@ void PrizeList::Populate(const std::string& whichMysteryBox) {
     for (const std::string& id : collectibles) {
         const std::optional<data::CollectibleConfigData> collectible = _collectibleConfigModel->GetConfig(id);
         const data::GenericPropertyData* rarity =
-            collectible ? FindProperty(collectible->properties, "Rarity") : nullptr;
+            collectible ? data::FindProperty(collectible->properties, "Rarity") : nullptr;
         const data::AssetData* icon = collectible ? FindAsset(collectible->assets, "Icon") : nullptr;
         if (!rarity || !icon) {
             engine::LogWarning("PrizeList - the collectible {} has no Rarity or no Icon", id);
             continue;
         }
-        const data::GenericPropertyData* description = FindProperty(collectible->properties, "Desc");
+        const data::GenericPropertyData* description = data::FindProperty(collectible->properties, "Desc");
         File(groups, rarity->value, {*icon, description ? std::optional(*description) : std::nullopt}, id);
     }
     Fill(_commonItems, groups.common);

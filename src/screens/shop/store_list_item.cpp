@@ -24,7 +24,8 @@ std::string BundleDescription(const std::vector<data::ItemConfigData>& contents)
     std::string text = "Get ";
     for (std::size_t i = 0; i < contents.size(); ++i) {
         if (i > 0) text += i + 1 == contents.size() ? " and " : ", ";
-        text += fmt::format("{} {}", contents[i].quantity, IsCoins(contents[i].itemTypeKey) ? "Coins" : "Edgars");
+        text += fmt::format("{} {}", FormatUtility::GetCommaFormatedPrice(contents[i].quantity),
+                            IsCoins(contents[i].itemTypeKey) ? "Coins" : "Edgars");
     }
     return text + "!";
 }

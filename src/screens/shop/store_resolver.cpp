@@ -3,18 +3,9 @@
 #include "data/database/unit_of_work.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
+#include "screens/shop/currency_amount.h"
 
 namespace glitzway::screens {
-namespace {
-
-const data::GenericPropertyData* FindProperty(const data::Properties& properties, std::string_view id) {
-    for (const data::GenericPropertyData& property : properties) {
-        if (property.id == id) return &property;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void StoreResolver::Inject(engine::Injector& inject) {
     inject(_itemConfigModel, _inventoryStateModel, _currencyStateModel, _deltaDNAManagerEvents);
@@ -23,7 +14,7 @@ void StoreResolver::Inject(engine::Injector& inject) {
 void StoreResolver::Init() {
     _hardCurrencyPacks = _itemConfigModel->GetAllConfigs();
     std::erase_if(_hardCurrencyPacks, [](const data::ItemConfigData& item) {
-        const data::GenericPropertyData* type = FindProperty(item.properties, "type");
+        const data::GenericPropertyData* type = data::FindProperty(item.properties, "type");
         return item.category != "STORE" || !type || type->value != "RAZEZ";
     });
 }
@@ -45,32 +36,17 @@ void StoreResolver::OnPurchaseSuccesfullResolve(const std::string& iapConfigId) 
             item->id, {.itemAmount = 1, .itemName = item->name, .itemType = "PermanentUpgrade"},
             {.virtualCurrencyAmount = cost, .virtualCurrencyName = "Edgars"}, "PermanentUpgrade");
     } else if (item->category == "STORE") {
-        const data::GenericPropertyData* amount = FindProperty(item->properties, "amount");
+        const data::GenericPropertyData* property = data::FindProperty(item->properties, "amount");
+        const std::optional<CurrencyAmount> amount = property ? CurrencyAmount::Read(*property) : std::nullopt;
         if (!amount) return;
-        const std::vector<std::string> pieces = engine::Split(amount->value, ",");
-        const auto piece = [&](std::size_t i) {
-            return i < pieces.size() ? engine::ParseInt(pieces[i]).value_or(0) : 0;
-        };
-        int soft = 0;
-        int hard = 0;
-        switch (amount->type) {
-            case data::PropertyType::Bool: soft = piece(0); break;
-            case data::PropertyType::Float: hard = piece(0); break;
-            case data::PropertyType::Image:
-                if (pieces.size() < 2) engine::LogWarning("StoreResolver - '{}' names no Edgars", amount->value);
-                soft = piece(0);
-                hard = piece(1);
-                break;
-            default: return;
-        }
-        if (soft > 0) _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, soft);
-        if (hard > 0) _currencyStateModel->IncreaseCurrency(data::CurrencyKey::HARD, hard);
+        if (amount->coins > 0) _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, amount->coins);
+        if (amount->edgars > 0) _currencyStateModel->IncreaseCurrency(data::CurrencyKey::HARD, amount->edgars);
     }
 }
 
 std::string StoreResolver::GetFirstReviveCurrencyRecomendedPack(int amount) {
     for (const data::ItemConfigData& pack : _hardCurrencyPacks) {
-        const data::GenericPropertyData* given = FindProperty(pack.properties, "amount");
+        const data::GenericPropertyData* given = data::FindProperty(pack.properties, "amount");
         const std::optional<int> value = given ? engine::ParseInt(given->value) : std::nullopt;
         if (!value || *value < amount) continue;
         _deltaDNAManagerEvents->ShopEnteredEvent("4", "ReviveShop", "Real", engine::Scenes::activeName());

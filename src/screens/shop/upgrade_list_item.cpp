@@ -17,13 +17,6 @@ constexpr float kStarGrowth = 4;
 constexpr float kStarTurn = 90;
 constexpr float kShakeReach = 25;
 
-const data::GenericPropertyData* FindProperty(const data::Properties& properties, std::string_view id) {
-    for (const data::GenericPropertyData& property : properties) {
-        if (property.id == id) return &property;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void UpgradeListItem::Describe(engine::Fields& fields) {
@@ -57,12 +50,12 @@ void UpgradeListItem::Populate() {
     _tooltip->SetText("");
 
     int current = 0;
-    if (const auto* duration = FindProperty(itemConfigData.properties, "duration")) {
+    if (const auto* duration = data::FindProperty(itemConfigData.properties, "duration")) {
         _currentDuration->SetText(duration->value);
         current = IntOrZero(duration->value);
     }
     if (level < maxLevel) {
-        if (const auto* next = FindProperty(nextUpgrade.properties, "duration")) {
+        if (const auto* next = data::FindProperty(nextUpgrade.properties, "duration")) {
             const std::optional<int> nextSeconds = engine::ParseInt(next->value);
             _tooltip->SetText(current != 0 && nextSeconds ? fmt::format("+{} sec", *nextSeconds - current)
                                                           : fmt::format("+{} sec", next->value));

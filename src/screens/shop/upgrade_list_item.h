@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/catalog/item_group_config_model.h"
+#include "data/catalog/upgrade_chain.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
@@ -14,7 +15,8 @@ namespace glitzway::screens {
 /// One power-up's chain of upgrades: its stars, how long it lasts now, what the next level adds and costs.
 class UpgradeListItem : public ListItem {
 public:
-    static constexpr int kStars = 5;
+    /// A star for each level above the first.
+    static constexpr int kStars = data::UpgradeChain::kTopLevel;
 
     void Describe(engine::Fields& fields) override;
 

@@ -17,21 +17,6 @@
 namespace glitzway::screens {
 namespace {
 
-using engine::Ease;
-
-constexpr float kSlideSecondsPerPanel = 0.17f;
-constexpr float kShortestFling = 0.15f;
-/// A flick is measured in points of a phone screen this high, whatever the window.
-constexpr float kFlingScreenPoints = 960;
-constexpr float kEdgeSettleSeconds = 0.2f;
-constexpr float kJumpSeconds = 0.5f;
-/// The store list shows the Edgar packs once it is scrolled past halfway from the coin packs to them.
-constexpr float kEdgarsInViewHeight = (ZefoShop::kCoinPacksHeight + ZefoShop::kEdgarPacksHeight) / 2;
-/// A flung list settles in a thirtieth of the fling's step in seconds, kept between a quick settle and a second.
-constexpr float kFlingStepsPerSecond = 30;
-constexpr float kQuickestFlingSettle = 0.2f;
-constexpr float kSlowestFlingSettle = 1;
-
 struct Tab {
     const char* shopID;
     const char* shopName;
@@ -112,11 +97,8 @@ void ZefoShop::CreatePrizeList(const std::string& mysteryBoxId) {
 void ZefoShop::Describe(engine::Fields& fields) {
     fields("shopCanvas", _shopCanvas);
     fields("holder", _holder);
-    fields("panelsHolder", _panelsHolder);
     fields("upgradeListView", _upgradeListView);
     fields("storeListView", _storeListView);
-    fields("coinsJumpDim", _coinsJumpDim);
-    fields("edgarsJumpDim", _edgarsJumpDim);
     fields("freeListView", _freeListView);
     fields("edgarsAmount", _edgarsAmount);
     fields("coinsAmount", _coinsAmount);
@@ -142,7 +124,7 @@ void ZefoShop::Describe(engine::Fields& fields) {
     fields("backTutorialDesc", _backTutorialDesc);
     fields("magnetArrow", _magnetArrow);
     fields("backArrow", _backArrow);
-    fields("slidePower", _slidePower);
+    for (ViewPart<ZefoShop>* part : Parts()) part->Describe(fields);
     fields.Handler("OnBTNUpgradesTap", this, &ZefoShop::OnBTNUpgradesTap);
     fields.Handler("OnBTNStoreTap", this, &ZefoShop::OnBTNStoreTap);
     fields.Handler("OnBTNFreeTap", this, &ZefoShop::OnBTNFreeTap);
@@ -159,9 +141,9 @@ void ZefoShop::Describe(engine::Fields& fields) {
 void ZefoShop::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
     inject(_unlockScreenCompletedSignal, _inventoryStateModel, _itemGroupConfigModel, _itemConfigModel,
-           _currencyStateModel, _billingService, _requestRewardedAdsSignal, _rewardedAdResultSignal, _rewardedAds,
-           _backButtonManager, _dnaEvents, _playerStateModel, _networkCheck, _networkConnectionChangedSignal,
-           _modelSyncCompletedSignal, _storeManager, _openMysteryBoxSignal, _mysteryBoxOpenedSignal);
+           _currencyStateModel, _billingService, _rewardedAds, _backButtonManager, _dnaEvents, _networkCheck,
+           _networkConnectionChangedSignal, _modelSyncCompletedSignal, _storeManager);
+    for (ViewPart<ZefoShop>* part : Parts()) part->Inject(inject);
 }
 
 void ZefoShop::Awake() {
@@ -175,9 +157,7 @@ void ZefoShop::Awake() {
 
 void ZefoShop::Start() {
     GameView::Start();
-    presentation::ZefoTouchKit& touch = presentation::ZefoTouchKit::instance();
-    touch.DragGestureEvent += {this, &ZefoShop::OnDragGesture};
-    touch.DragGestureEndEvent += {this, &ZefoShop::OnDragEnd};
+    _scroller.ListenToTheFinger();
 
     BuildUpgradeList();
     BuildStoreList();
@@ -202,7 +182,7 @@ void ZefoShop::OnDestroy() {
 }
 
 void ZefoShop::RemoveListeners() {
-    _rewardedAdResultSignal->RemoveListener({this, &ZefoShop::OnRewardVideoSignal});
+    _freeVideo.Forget();
     _networkConnectionChangedSignal->RemoveListener({this, &ZefoShop::OnGotInternetConnection});
     _backButtonManager->RemoveBackButtonHandler({this, &ZefoShop::OnButtonBackTapAndroid});
     _unlockScreenCompletedSignal->RemoveListener({this, &ZefoShop::UpdateShopAfterUnlock});
@@ -239,9 +219,7 @@ void ZefoShop::Close() {
     _shopCanvas->transform().SetParent(_holder->transform(), engine::Keep::LocalPose);
     _holder->SetActive(false);
     statics().screenActive = false;
-    // An answer that comes after this is not the shop's to pay.
-    _rewardedAdResultSignal->RemoveListener({this, &ZefoShop::OnRewardVideoSignal});
-    _videoPending = false;
+    _freeVideo.Forget();
     engine::AudioManager::PlaySound(sounds::kBack);
     onShopClosedEvent();
     if (_tutorialMode) {
@@ -285,82 +263,11 @@ void ZefoShop::SelectTab(int tab) {
     const Tab& names = kTabs[static_cast<std::size_t>(tab)];
     _dnaEvents->ShopEnteredEvent(names.shopID, names.shopName, names.shopType, engine::Scenes::activeName());
     _currentView = tab;
-    SlidePanelsTo(tab);
-}
-
-void ZefoShop::SlidePanelsTo(int whichPanel) {
-    if (whichPanel == _currentPanel) return;
-    _sliding = true;
-    const float seconds = static_cast<float>(std::abs(_currentPanel - whichPanel)) * kSlideSecondsPerPanel;
-    _slideTween.Destroy();
-    _slideTween = engine::Tweens::LocalPosition(*_panelsHolder, {static_cast<float>(whichPanel) * -kTabSpacing, 0, 0},
-                                                {.duration = seconds, .ease = Ease::SineOut});
-    util::RoutineManager::destroyRoutine(_slideRoutine);
-    _slideRoutine = util::RoutineManager::Core().startRoutine(*this, EndSlide(seconds));
-    _currentPanel = whichPanel;
-}
-
-engine::Coroutine ZefoShop::EndSlide(float seconds) {
-    co_yield engine::Seconds{seconds};
-    _sliding = false;
-}
-
-void ZefoShop::SlideStoreTo(float height) {
-    _bounceTween.Destroy();
-    engine::Transform& root = *_storeListView.rootPanel;
-    _bounceTween = engine::Tweens::LocalPosition(root, {root.localPosition().x, height, 0},
-                                                 {.duration = kJumpSeconds, .ease = Ease::BackOut});
+    _scroller.SlidePanelsTo(tab);
 }
 
 ListView* ZefoShop::currentView() {
     return _currentView < 0 ? nullptr : _views[static_cast<std::size_t>(_currentView)];
-}
-
-bool ZefoShop::CanScroll() const {
-    return screenActive() && !PrizeList::prizeListActive() && !_sliding && !_tutorialMode;
-}
-
-void ZefoShop::OnDragGesture(engine::Vec2 current, engine::Vec2 previous) {
-    ListView* view = currentView();
-    if (!CanScroll() || !view) return;
-    // The finger takes the list from a settle that is still under way.
-    _bounceTween.Destroy();
-    engine::Transform& root = *view->rootPanel;
-    engine::Vec3 position = root.localPosition();
-    position.y += (current.y - previous.y) / static_cast<float>(engine::Screen::height()) * _slidePower;
-    root.SetLocalPosition(position);
-}
-
-void ZefoShop::OnDragEnd(engine::Vec2 current, engine::Vec2 previous, float /*duration*/) {
-    if (!CanScroll()) return;
-    const float gesture = presentation::ZefoTouchKit::instance().gestureDuration();
-    if (gesture > kShortestFling) _bounceTween.Destroy();
-    ListView* view = currentView();
-    if (!view) return;
-    engine::Transform& root = *view->rootPanel;
-    const float y = root.localPosition().y;
-    const auto settle = [&](float target, float seconds) {
-        _bounceTween = engine::Tweens::LocalPosition(root, {root.localPosition().x, target, 0},
-                                                     {.duration = seconds, .ease = Ease::BackOut});
-    };
-    if (gesture <= kShortestFling) {
-        // Too short to fling; a list that the finger left beyond an end still goes back to it.
-        if (view->Settled(y) != y && !_bounceTween.isRunning()) settle(view->Settled(y), kEdgeSettleSeconds);
-        return;
-    }
-    // The throw is reckoned in points of a screen 960 high, not in pixels, so that the same flick throws a list as
-    // far on any window.
-    const float points = kFlingScreenPoints / static_cast<float>(engine::Screen::height());
-    const float step = presentation::ZefoTouchKit::instance().GetAverageY() * points;
-    const float target = view->Settled((current.y - previous.y) * points * step * 2 + y);
-    settle(target, std::clamp(step / kFlingStepsPerSecond, kQuickestFlingSettle, kSlowestFlingSettle));
-}
-
-void ZefoShop::LateUpdate() {
-    if (!_storeListView.rootPanel) return;
-    const bool edgarsInView = _storeListView.rootPanel->localPosition().y >= kEdgarsInViewHeight;
-    engine::SetActive(_coinsJumpDim, edgarsInView);
-    engine::SetActive(_edgarsJumpDim, !edgarsInView);
 }
 
 void ZefoShop::OnGotInternetConnection(bool /*connected*/) {

@@ -10,18 +10,18 @@
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "engine/animation/tween.h"
-#include "monetization/adverts/advert_signals.h"
 #include "monetization/adverts/i_rewarded_ads.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
-#include "monetization/rewards/mystery_box.h"
 #include "monetization/store/i_billing_service.h"
 #include "monetization/store/i_store_manager.h"
 #include "presentation/back_key/back_button_manager.h"
-#include "runner/progress/player_state_model.h"
 #include "screens/shop/free_list_item.h"
 #include "screens/shop/list_item.h"
 #include "screens/shop/store_list_item.h"
 #include "screens/shop/upgrade_list_item.h"
+#include "screens/shop/zefo_shop_free_video.h"
+#include "screens/shop/zefo_shop_mystery_box.h"
+#include "screens/shop/zefo_shop_scroll.h"
 #include "screens/unlocks/unlock_signals.h"
 #include "server/reachability/network_check.h"
 #include "server/sync/model_sync_signals.h"
@@ -31,7 +31,8 @@ namespace glitzway::screens {
 
 /// The shop over the map and the character store: upgrades for coins, packs for real money and a free video, on three
 /// tabs that slide side by side under the player's balances. Its rows are built once, when it starts, and refreshed in
-/// place. Only the first shop of a scene lives; the class-wide operations reach it, and do nothing without it.
+/// place. Only the first shop of a scene lives; the class-wide operations reach it, and do nothing without it. Its
+/// motion, its free video and its mystery box are parts of it (zefo_shop_*.h) that inject what they use.
 class ZefoShop : public core::GameView {
 public:
     enum class FreeListItemType { VIDEO, OTHER };
@@ -86,10 +87,9 @@ public:
     void OnBTNFreeTap() { SelectTab(kFree); }
     void OnButtonBackTap();
     bool OnButtonBackTapAndroid();
-    /// Dims the jump to the packs that are not in view, however the store list got where it is.
-    void LateUpdate() override;
-    void SlideToCoinsStorePanel() { SlideStoreTo(kCoinPacksHeight); }
-    void SlideToEdgarsStorePanel() { SlideStoreTo(kEdgarPacksHeight); }
+    void LateUpdate() override { _scroller.DimTheJumpInView(); }
+    void SlideToCoinsStorePanel() { _scroller.SlideStoreTo(kCoinPacksHeight); }
+    void SlideToEdgarsStorePanel() { _scroller.SlideStoreTo(kEdgarPacksHeight); }
     void OnButtonNoInternetTap() { _noInternetPanel->SetActive(false); }
     void ShowPrizes() { CreatePrizeList(std::string(normalMysteryBoxId)); }
 
@@ -98,12 +98,12 @@ public:
     void BuyItem(const data::ItemConfigData& icd);
     void BuyGroupItem(const data::ItemGroupConfigData& igcd);
     void OnButtonBuyPermaDoubleTap();
-    void OnMysteryBoxBuy();
-    void OnBTNVideoRewardTap();
+    void OnMysteryBoxBuy() { _mysteryBox.OnMysteryBoxBuy(); }
+    void OnBTNVideoRewardTap() { _freeVideo.OnBTNVideoRewardTap(); }
     void OnBTNLinkRewardTap(engine::Ref<FreeListItem> item);
     void OnBTNLinkClaimedTap(engine::Ref<FreeListItem> item);
     /// Opens one box, and answers what the reveal shows; none when the box did not open.
-    std::optional<data::GameElementData> CollectMysteryBoxStuff();
+    std::optional<data::GameElementData> CollectMysteryBoxStuff() { return _mysteryBox.CollectMysteryBoxStuff(); }
 
     engine::Event<> onShopOpenEvent;
     engine::Event<> onShopClosedEvent;
@@ -127,6 +127,10 @@ protected:
     void RemoveListeners() override;
 
 private:
+    friend class ShopFreeVideo;
+    friend class ShopMysteryBox;
+    friend class ShopScroller;
+
     struct Statics;
     static Statics& statics();
 
@@ -134,9 +138,6 @@ private:
     void Close();
     void ShowBalances();
     void SelectTab(int tab);
-    void SlidePanelsTo(int whichPanel);
-    void SlideStoreTo(float height);
-    engine::Coroutine EndSlide(float seconds);
 
     void BuildUpgradeList();
     void BuildStoreList();
@@ -146,9 +147,6 @@ private:
     /// The chain's level that the player has in use, or none.
     std::optional<int> OwnedLevel(const data::ItemGroupConfigData& group) const;
 
-    void OnDragGesture(engine::Vec2 current, engine::Vec2 previous);
-    void OnDragEnd(engine::Vec2 current, engine::Vec2 previous, float duration);
-    bool CanScroll() const;
     ListView* currentView();
 
     void OnGotInternetConnection(bool connected);
@@ -158,13 +156,14 @@ private:
     monetization::RealMoneyData RealMoneyPaid(const data::ItemConfigData& item,
                                               const monetization::PurchaseIAPResult& purchase) const;
     void OnBuyUpgradeResolved(const monetization::BuyItemResult& result, engine::Ref<UpgradeListItem> row);
+    /// After a purchase undone, since its handlers showed it as it went.
+    void ShowWhatTheModelsHold();
     void OnIAPStoreItemResolved(const monetization::BuyItemResult& result, const data::ItemConfigData& icd);
     void OnResolvedPermaDoubleUpgrade(const monetization::BuyItemResult& result);
-    void OnResolvedMysteryBoxPurchase(const monetization::BuyItemResult& result);
-    void OnRewardVideoSignal(bool watched, const data::GameElementData& reward);
 
     void TutorialCheck();
     engine::Coroutine OpenTutorial();
+    bool MagnetUpgradeAffordable() const;
     void UpgradedMagnetTutorial();
     engine::Coroutine TutorialDelay();
     engine::Coroutine ArrowRoutine(engine::Ref<engine::Transform> arrow);
@@ -177,23 +176,16 @@ private:
     engine::Injected<data::ItemConfigModel> _itemConfigModel;
     engine::Injected<data::CurrencyStateModel> _currencyStateModel;
     engine::Injected<monetization::IBillingService> _billingService;
-    engine::Injected<monetization::RequestRewardedAdsSignal> _requestRewardedAdsSignal;
-    engine::Injected<monetization::RewardedAdResultSignal> _rewardedAdResultSignal;
     engine::Injected<monetization::IRewardedAds> _rewardedAds;
     engine::Injected<presentation::BackButtonManager> _backButtonManager;
     engine::Injected<monetization::DeltaDNAManagerEvents> _dnaEvents;
-    engine::Injected<runner::PlayerStateModel> _playerStateModel;
     engine::Injected<server::NetworkCheck> _networkCheck;
     engine::Injected<server::NetworkConnectionChangedSignal> _networkConnectionChangedSignal;
     engine::Injected<server::ModelSyncCompletedSignal> _modelSyncCompletedSignal;
     engine::Injected<monetization::IStoreManager> _storeManager;
-    engine::Injected<monetization::OpenMysteryBoxSignal> _openMysteryBoxSignal;
-    engine::Injected<monetization::MysteryBoxOpenedSignal> _mysteryBoxOpenedSignal;
 
     engine::Ref<engine::GameObject> _shopCanvas, _holder;
-    engine::Ref<engine::Transform> _panelsHolder;
     ListView _upgradeListView, _storeListView, _freeListView;
-    engine::Ref<engine::GameObject> _coinsJumpDim, _edgarsJumpDim;
     std::array<ListView*, 3> _views{&_upgradeListView, &_storeListView, &_freeListView};
     engine::Ref<engine::Text> _edgarsAmount, _coinsAmount;
     engine::Ref<engine::GameObject> _edgarsButton, _coinsButton;
@@ -207,24 +199,23 @@ private:
     engine::Ref<engine::Transform> _backButton;
     engine::Ref<engine::GameObject> _tutorialMask, _magnetTutorialDesc, _backTutorialDesc;
     engine::Ref<engine::Transform> _magnetArrow, _backArrow;
-    /// Units that a drag over the whole height of the screen moves a list.
-    float _slidePower = 15;
 
     int _currentView = -1;
     int _whichTabIsActive = kUpgrades;
-    int _currentPanel = 0;
-    bool _sliding = false;
-    engine::Tween _slideTween, _bounceTween;
-    util::RoutineHandle _slideRoutine;
 
     engine::Ref<UpgradeListItem> _magnetButton;
     bool _tutorialMode = false;
     engine::Ref<engine::Transform> _magnetPrevParent, _backBtnPrevParent;
     engine::Ref<engine::Button> _btnMagnetUpgrade;
     engine::Delegate<> _magnetTutorialTap;
-    /// From a video request until its answer, so that a second tap asks for no second video.
-    bool _videoPending = false;
+    /// The magnet's level when the lesson asked for the next one.
+    int _magnetLevelAsked = 0;
     util::RoutineHandle _openTutorialRoutine, _arrowRoutine, _tutorialDelay;
+
+    ShopScroller _scroller{*this};
+    ShopFreeVideo _freeVideo{*this};
+    ShopMysteryBox _mysteryBox{*this};
+    std::array<ViewPart<ZefoShop>*, 3> Parts() { return {&_scroller, &_freeVideo, &_mysteryBox}; }
 };
 
 }  // namespace glitzway::screens

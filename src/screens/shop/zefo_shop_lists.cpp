@@ -1,17 +1,11 @@
 #include <algorithm>
 
+#include "data/catalog/upgrade_chain.h"
 #include "engine/scene/game_object.h"
 #include "screens/shop/zefo_shop.h"
 
 namespace glitzway::screens {
 namespace {
-
-const data::GenericPropertyData* FindProperty(const data::Properties& properties, std::string_view id) {
-    for (const data::GenericPropertyData& property : properties) {
-        if (property.id == id) return &property;
-    }
-    return nullptr;
-}
 
 template <class Row>
 engine::Ref<Row> CreateRow(const engine::Ref<engine::GameObject>& prefab, ListView& view) {
@@ -27,8 +21,7 @@ engine::Ref<Row> CreateRow(const engine::Ref<engine::GameObject>& prefab, ListVi
 std::optional<int> ZefoShop::OwnedLevel(const data::ItemGroupConfigData& group) const {
     for (const data::ItemData& owned : _inventoryStateModel->GetItemsByCategory(group.category)) {
         if (!owned.inUse) continue;
-        const auto last = std::find(group.items.rbegin(), group.items.rend(), owned.itemConfigId);
-        return last == group.items.rend() ? 0 : static_cast<int>(group.items.rend() - last) - 1;
+        return data::UpgradeChain::LevelOf(group, owned.itemConfigId).value_or(0);
     }
     return std::nullopt;
 }
@@ -36,8 +29,8 @@ std::optional<int> ZefoShop::OwnedLevel(const data::ItemGroupConfigData& group) 
 int ZefoShop::GetUpgradeLevel(const data::ItemGroupConfigData& itemGroup) const {
     const std::vector<data::ItemData> owned = _inventoryStateModel->GetItemsByCategory(itemGroup.category);
     if (owned.empty()) return -1;
-    const auto found = std::find(itemGroup.items.begin(), itemGroup.items.end(), owned.front().itemConfigId);
-    return found == itemGroup.items.end() ? 0 : static_cast<int>(found - itemGroup.items.begin()) + 1;
+    const std::optional<int> level = data::UpgradeChain::LevelOf(itemGroup, owned.front().itemConfigId);
+    return level ? *level + 1 : 0;
 }
 
 void ZefoShop::SetUpgradeRow(UpgradeListItem& row) {
@@ -46,14 +39,14 @@ void ZefoShop::SetUpgradeRow(UpgradeListItem& row) {
     const int count = static_cast<int>(group.items.size());
     row.level = owned.value_or(0);
     row.maxLevel = count - 1;
-    const auto item = [&](int index) {
-        return _itemConfigModel->GetItem(group.items[static_cast<std::size_t>(index)]).value_or(data::ItemConfigData{});
+    const auto item = [&](int level) {
+        return _itemConfigModel->GetItem(data::UpgradeChain::ItemAt(group, level)).value_or(data::ItemConfigData{});
     };
-    row.nextUpgrade = item(std::max(0, std::min(row.level + 1, row.maxLevel)));
+    row.nextUpgrade = item(row.level + 1);
     row.itemConfigData = item(row.level);
     row.Populate();
 
-    const data::GenericPropertyData* requirement = FindProperty(group.properties, "requirement");
+    const data::GenericPropertyData* requirement = data::FindProperty(group.properties, "requirement");
     const bool locked = !owned && requirement;
     const bool atTop = owned && row.level >= row.maxLevel;
     row.lockedPanel()->SetActive(locked);
@@ -152,7 +145,7 @@ void ZefoShop::BuildFreeList() {
     std::vector<data::ItemConfigData> items = _itemConfigModel->GetAllConfigs();
     std::erase_if(items, [](const data::ItemConfigData& item) { return item.category != "FREE"; });
     for (const data::ItemConfigData& item : items) {
-        const data::GenericPropertyData* type = FindProperty(item.properties, "type");
+        const data::GenericPropertyData* type = data::FindProperty(item.properties, "type");
         if (!type || type->value != engine::EnumName(FreeListItemType::VIDEO) || _freeListItemTemplate.empty()) {
             continue;
         }
@@ -181,7 +174,7 @@ void ZefoShop::BuildFreeList() {
 void ZefoShop::UpdateFreeListView() {
     for (const engine::Ref<ListItem>& item : _freeListView.items) {
         auto row = engine::Ref(dynamic_cast<FreeListItem*>(item.get()));
-        const data::GenericPropertyData* type = FindProperty(row->itemConfigData.properties, "type");
+        const data::GenericPropertyData* type = data::FindProperty(row->itemConfigData.properties, "type");
         bool ready = false;
         if (type && type->value == engine::EnumName(FreeListItemType::VIDEO)) {
             ready = _rewardedAds->IsAdReady();
@@ -234,7 +227,7 @@ void ZefoShop::InitPermaDouble() {
         engine::LogError("ZefoShop - there is no item {}", id);
         return;
     }
-    if (const data::GenericPropertyData* description = FindProperty(doubler->properties, "description")) {
+    if (const data::GenericPropertyData* description = data::FindProperty(doubler->properties, "description")) {
         _permaDoubleDescription->SetText(description->value);
     }
     _permaDoubleName->SetText(doubler->name);

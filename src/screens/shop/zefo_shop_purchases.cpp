@@ -1,7 +1,10 @@
+#include "data/catalog/upgrade_chain.h"
 #include "data/database/unit_of_work.h"
 #include "engine/base/application.h"
 #include "engine/base/text.h"
+#include "monetization/rewards/first_mystery_box.h"
 #include "screens/reveals/unlock_screen.h"
+#include "screens/shop/currency_amount.h"
 #include "screens/shop/zefo_shop.h"
 
 namespace glitzway::screens {
@@ -10,21 +13,11 @@ namespace {
 using monetization::BuyItemResult;
 using monetization::BuyItemResultCode;
 using monetization::CurrencyType;
-
-constexpr int kVideoReward = 500;
-constexpr int kFirstBoxCoins = 5000;
-constexpr int kMaxUpgradeLevel = 5;
+using monetization::FirstMysteryBox;
 
 bool Paid(const BuyItemResult& result) {
     return result.succeeded() && result.purchaseIAPResult &&
            result.purchaseIAPResult->result == monetization::PurchaseIAPResultCode::Success;
-}
-
-const data::GenericPropertyData* FindProperty(const data::Properties& properties, std::string_view id) {
-    for (const data::GenericPropertyData& property : properties) {
-        if (property.id == id) return &property;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -60,6 +53,13 @@ void ZefoShop::OnUpgradePowerupTap(engine::Ref<UpgradeListItem> row) {
     _storeManager->BuyItemGroup(row->itemGroupConfigData.id).Then({this, [this, row](const BuyItemResult& result) {
                                                                        OnBuyUpgradeResolved(result, row);
                                                                    }});
+    if (!work.Commit() && work.Undone()) ShowWhatTheModelsHold();
+}
+
+void ZefoShop::ShowWhatTheModelsHold() {
+    // The rows and balances changed as the purchase went, and the models have gone back on it.
+    UpdateUpgradeListView();
+    ShowBalances();
 }
 
 void ZefoShop::OnBuyUpgradeResolved(const BuyItemResult& result, engine::Ref<UpgradeListItem> row) {
@@ -70,14 +70,12 @@ void ZefoShop::OnBuyUpgradeResolved(const BuyItemResult& result, engine::Ref<Upg
     if (!result.succeeded() || !row) return;
 
     const data::ItemGroupConfigData& group = row->itemGroupConfigData;
-    const int count = static_cast<int>(group.items.size());
-    const auto item = [&](int index) {
-        return _itemConfigModel->GetItem(group.items[static_cast<std::size_t>(std::clamp(index, 0, count - 1))])
-            .value_or(data::ItemConfigData{});
+    const auto item = [&](int level) {
+        return _itemConfigModel->GetItem(data::UpgradeChain::ItemAt(group, level)).value_or(data::ItemConfigData{});
     };
-    row->level = std::min(row->level + 1, kMaxUpgradeLevel);
+    row->level = data::UpgradeChain::After(row->level);
     row->itemConfigData = item(row->level);
-    row->nextUpgrade = item(std::min(row->level + 1, count - 1));
+    row->nextUpgrade = item(row->level + 1);
 
     const data::ItemConfigData& bought = row->itemConfigData;
     const data::GameElementData cost = bought.costs.empty() ? data::GameElementData{} : bought.costs[0];
@@ -137,76 +135,6 @@ void ZefoShop::OnResolvedPermaDoubleUpgrade(const BuyItemResult& result) {
         RealMoneyPaid(*doubler, *result.purchaseIAPResult), doubler->name);
 }
 
-void ZefoShop::OnMysteryBoxBuy() {
-    data::UnitOfWork work(*_currencyStateModel);
-    _storeManager->BuyItem(std::string(normalMysteryBoxId), CurrencyType::AutoDetect)
-        .Then({this, &ZefoShop::OnResolvedMysteryBoxPurchase});
-}
-
-void ZefoShop::OnResolvedMysteryBoxPurchase(const BuyItemResult& result) {
-    if (!result.succeeded()) {
-        OpenShopStorePanel(data::CurrencyKey::SOFT);
-        return;
-    }
-    if (const engine::Ref<UnlockScreen> reveal = UnlockScreen::Create()) {
-        // The box opens when the player taps it, which may be after the shop has gone.
-        reveal->UnlockMysteryBox([shop = engine::Ref<ZefoShop>(this)]() -> std::optional<data::GameElementData> {
-            return shop ? shop->CollectMysteryBoxStuff() : std::nullopt;
-        });
-    }
-    const std::optional<data::ItemConfigData> box = _itemConfigModel->GetItem(normalMysteryBoxId);
-    if (!box) return;
-    const data::GameElementData cost = box->costs.empty() ? data::GameElementData{} : box->costs[0];
-    _dnaEvents->TransactionEvent(box->id, {.itemAmount = box->quantity, .itemName = box->name, .itemType = "Item"},
-                                 {.virtualCurrencyAmount = cost.value, .virtualCurrencyName = cost.key}, "mysterybox");
-}
-
-std::optional<data::GameElementData> ZefoShop::CollectMysteryBoxStuff() {
-    const std::optional<data::ItemConfigData> box = _itemConfigModel->GetItem(normalMysteryBoxId);
-    if (!box) {
-        engine::LogError("ZefoShop - there is no item {}", normalMysteryBoxId);
-        return std::nullopt;
-    }
-    // The draw, the box spent and the first box's coins are saved together.
-    data::UnitOfWork work(*_currencyStateModel);
-    auto gift = std::make_shared<std::optional<data::GameElementData>>();
-    const monetization::MysteryBoxOpenedSignal::Listener onOpened = _mysteryBoxOpenedSignal->AddOnce(
-        {this, [this, gift](const data::MysteryBoxData& content) {
-             if (!_playerStateModel->BoughtFirstMysteryBox()) {
-                 _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, kFirstBoxCoins);
-                 *gift = data::GameElementData::CreateCurrency(data::CurrencyKey::SOFT, kFirstBoxCoins);
-             } else if (!content.rewards.empty()) {
-                 *gift = content.rewards.front();
-             }
-             ShowBalances();
-         }});
-    _openMysteryBoxSignal->Dispatch(*box);
-    // A box that did not open answers nothing, and must not leave the listener for the next one.
-    _mysteryBoxOpenedSignal->RemoveListener(onOpened);
-    return *gift;
-}
-
-void ZefoShop::OnBTNVideoRewardTap() {
-    if (_videoPending) return;
-    if (!_rewardedAds->IsAdReady()) {
-        UpdateFreeListView();
-        return;
-    }
-    _videoPending = true;
-    _rewardedAdResultSignal->AddOnce({this, &ZefoShop::OnRewardVideoSignal});
-    _requestRewardedAdsSignal->Dispatch(data::GameElementData::CreateCurrency("reward", kVideoReward));
-}
-
-void ZefoShop::OnRewardVideoSignal(bool watched, const data::GameElementData& reward) {
-    _videoPending = false;
-    if (watched) {
-        _currencyStateModel->IncreaseCurrency(data::CurrencyKey::SOFT, reward.value);
-        UpdateGoldPanel();
-    }
-    _dnaEvents->RVWatchedEvent("ZefoShop-FreeVideo");
-    _contactingStorePanel->SetActive(false);
-}
-
 void ZefoShop::OnBTNLinkRewardTap(engine::Ref<FreeListItem> item) {
     if (!_networkCheck->HasInternetConnection()) {
         _noInternetPanel->SetActive(true);
@@ -215,23 +143,8 @@ void ZefoShop::OnBTNLinkRewardTap(engine::Ref<FreeListItem> item) {
     // The offer claimed and what it pays are saved together.
     data::UnitOfWork work(*_inventoryStateModel);
     _inventoryStateModel->IncreaseQuantity(item->itemConfigData.id, 1);
-    if (const data::GenericPropertyData* amount = FindProperty(item->itemConfigData.properties, "amount")) {
-        int coins = 0;
-        int edgars = 0;
-        const std::vector<std::string> pieces = engine::Split(amount->value, ",");
-        const auto piece = [&](std::size_t i) {
-            return i < pieces.size() ? engine::ParseInt(pieces[i]).value_or(0) : 0;
-        };
-        switch (amount->type) {
-            case data::PropertyType::Bool: coins = piece(0); break;
-            case data::PropertyType::Float: edgars = piece(0); break;
-            case data::PropertyType::Image:
-                if (pieces.size() < 2) engine::LogWarning("ZefoShop - '{}' names no Edgars", amount->value);
-                coins = piece(0);
-                edgars = piece(1);
-                break;
-            default: break;
-        }
+    if (const data::GenericPropertyData* amount = data::FindProperty(item->itemConfigData.properties, "amount")) {
+        const CurrencyAmount given = CurrencyAmount::Read(*amount).value_or(CurrencyAmount{});
         const auto pay = [&](int value, data::CurrencyKey type) {
             if (value <= 0) return;
             const std::string word = monetization::DeltaDNAManagerEvents::CurrencyWord(type);
@@ -239,8 +152,8 @@ void ZefoShop::OnBTNLinkRewardTap(engine::Ref<FreeListItem> item) {
                                              std::vector{monetization::VirtualCurrencyData{value, word}}, false);
             _currencyStateModel->IncreaseCurrency(type, value);
         };
-        pay(coins, data::CurrencyKey::SOFT);
-        pay(edgars, data::CurrencyKey::HARD);
+        pay(given.coins, data::CurrencyKey::SOFT);
+        pay(given.edgars, data::CurrencyKey::HARD);
         ShowBalances();
     }
     engine::Application::OpenUrl(item->link);

@@ -28,6 +28,12 @@ engine::Coroutine ZefoShop::OpenTutorial() {
         engine::LogError("ZefoShop - the upgrades have no MAGNET row for the tutorial");
         co_return;
     }
+    // The lesson asks only for a level the player can buy: one at the top, locked or out of reach ends it unasked.
+    if (!MagnetUpgradeAffordable()) {
+        CompleteTutorial();
+        co_return;
+    }
+    _magnetLevelAsked = _magnetButton->level;
     _magnetPrevParent = _magnetButton->transform().parent();
     _magnetButton->transform().SetParent(_tutorialMask->transform(), engine::Keep::WorldPose);
     _magnetTutorialDesc->SetActive(true);
@@ -41,7 +47,16 @@ engine::Coroutine ZefoShop::OpenTutorial() {
     RestartArrow(_magnetArrow);
 }
 
+bool ZefoShop::MagnetUpgradeAffordable() const {
+    const UpgradeListItem& row = *_magnetButton;
+    const engine::Ref<engine::Button> buy = row.buyControl();
+    return buy && buy->gameObject().activeSelf() && row.level < row.maxLevel &&
+           _currencyStateModel->SufficientCurrency(row.nextUpgrade.costs);
+}
+
 void ZefoShop::UpgradedMagnetTutorial() {
+    // The row's own handler ran first: a tap that bought nothing is praised for nothing.
+    if (!_magnetButton || _magnetButton->level <= _magnetLevelAsked) return;
     _dnaEvents->TutorialStepCompleteEvent("BuyUpgrade");
     if (_btnMagnetUpgrade) _btnMagnetUpgrade->onClick -= _magnetTutorialTap;
     _magnetTutorialTap = nullptr;

@@ -167,9 +167,7 @@ void LevelTipsView::EnterShowState(const std::string& text) {
 void LevelTipsView::Show() {
     _tipTimer = std::max(0.f, _tipTimer - engine::Time::unscaledDeltaTime());
     const float a = _showCurve.Evaluate(_tipDuration > 0 ? 1 - _tipTimer / _tipDuration : 1);
-    engine::RectTransform::Of(_tipText->gameObject())
-        .SetAnchoredPosition(engine::Lerp(_tipTextStartPostion, kTextShown, a));
-    _tipBanner->SetAnchoredPosition(engine::Lerp(-_tipTextStartPostion, kBannerShown, a));
+    Place(engine::Lerp(-_tipTextStartPostion, kBannerShown, a));
     if (_tipTimer <= 0) ExitShowState();
 }
 
@@ -185,8 +183,13 @@ void LevelTipsView::ExitShowState() {
 }
 
 void LevelTipsView::PlaceHidden() {
-    engine::RectTransform::Of(_tipText->gameObject()).SetAnchoredPosition(_tipTextStartPostion);
-    _tipBanner->SetAnchoredPosition(-_tipTextStartPostion);
+    Place(-_tipTextStartPostion);
+}
+
+// The words ride on their banner, so that they never float on the street beside it as it slides in or out.
+void LevelTipsView::Place(engine::Vec2 banner) {
+    _tipBanner->SetAnchoredPosition(banner);
+    engine::RectTransform::Of(_tipText->gameObject()).SetAnchoredPosition(banner + kTextShown - kBannerShown);
 }
 
 void LevelTipsView::ClearStack() {

@@ -67,6 +67,8 @@ private:
     void Show();
     void ExitShowState();
     void PlaceHidden();
+    /// The banner's anchored position; its text keeps its place on it.
+    void Place(engine::Vec2 banner);
     void ClearStack();
 
     engine::Injected<FanBonusConfigModel> _fanBonus;
@@ -78,6 +80,7 @@ private:
     int _wrapperRotation = 3;
     float _tipDuration = 3;
     engine::Curve _showCurve;
+    /// The negative of where the banner, and its text with it, waits out of sight.
     engine::Vec2 _tipTextStartPostion{1536, 0};
     bool _stack = true;
 

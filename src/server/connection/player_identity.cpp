@@ -17,4 +17,8 @@ void StorePlayerId(std::string_view playerId) {
     util::ZefoPlayerPrefs::Save();
 }
 
+bool IsSwitchingPlayer() {
+    return util::ZefoPlayerPrefs::GetValue(kSwitchInProgressKey, 0) != 0;
+}
+
 }  // namespace glitzway::server

@@ -12,6 +12,10 @@ inline constexpr std::string_view kNewPlayerId = "0";
 std::string StoredPlayerId();
 void StorePlayerId(std::string_view playerId);
 
+/// The preference that is set from the start of a player switch until the new player's download is saved.
+inline constexpr std::string_view kSwitchInProgressKey = "SwitchPlayerInProgress";
+bool IsSwitchingPlayer();
+
 /// The database's sync information. The watermarks are the server's own texts, and tell it what this device has seen.
 namespace SyncKeys {
 inline constexpr std::string_view kToken = "token";

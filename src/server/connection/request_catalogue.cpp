@@ -69,11 +69,12 @@ ServerRequest ConnectionHandler::BuildRequest(RequestType type, const std::strin
                 "LoginRequest", RequestPath({"players", "login"}, {{"playerId", player}, {"platform", "Android"}}));
         case RequestType::GetData:
             return ServerRequest::Get(
-                "GetDataRequest",
-                RequestPath({"players", player}, {{"lastStateUpdate", SyncInfo(kLastStateUpdate)},
-                                                  {"lastConfigUpdate", SyncInfo(kLastConfigUpdate)},
-                                                  {"lastSharedUpdate", SyncInfo(kLastSharedStateUpdate)},
-                                                  {"maxProgress", SyncInfo(kMaxProgress)}}));
+                "GetDataRequest", RequestPath({"players", player},
+                                              {{"lastStateUpdate", SyncInfo(kLastStateUpdate)},
+                                               {"lastConfigUpdate", SyncInfo(kLastConfigUpdate)},
+                                               {"lastSharedUpdate", SyncInfo(kLastSharedStateUpdate)},
+                                               // The old player's progress is no measure of the new one's.
+                                               {"maxProgress", IsSwitchingPlayer() ? "0" : SyncInfo(kMaxProgress)}}));
         case RequestType::SyncData:
             return ServerRequest::Post(
                 "SaveRequest",

@@ -101,11 +101,21 @@ void ModelSyncService::HandleGetdataResponse(const Response& response) {
         work.Commit();
         return;
     }
+    // A switch to a player whom the server holds rows of leaves nothing of the old one: what the answer does not bring
+    // is a new player's. A player that the server made for this login holds nothing yet, and takes the device's rows.
+    const bool replacesPlayer = IsSwitchingPlayer() && !answer->playerData.empty();
+    data::PlayerTables reset;
+    if (replacesPlayer) reset = _gameDB->ResetPlayerRows().value_or(data::PlayerTables());
     data::Names shared = SaveSharedState(answer->sharedData);
     std::ranges::copy(SaveSharedState(answer->listStateData), std::back_inserter(shared));
-    const data::Names states = SaveStates(answer->playerData);
+    data::Names states = SaveStates(answer->playerData);
     _gameDB->SaveSyncInfo(SyncKeys::kPlayerId, StoredPlayerId());
     UpdateSyncInfo(*answer);
+    if (replacesPlayer) {
+        ReportMaxProgress(answer->maxProgress.value_or(0));
+        std::ranges::copy(reset.sharedTables, std::back_inserter(shared));
+        std::ranges::copy(reset.states, std::back_inserter(states));
+    }
     if (!work.Commit()) {
         SyncLog::Error("ModelSync - the download could not be saved, and is dropped whole");
         return HandleErrorResponse(RequestResult::InternalServerError, "the download could not be saved");

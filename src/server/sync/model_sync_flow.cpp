@@ -25,8 +25,6 @@ constexpr float kSecondsBetweenUploads = 5;
 /// Older than any row, so that the server sends them all.
 constexpr std::string_view kEarliestWatermark = "2015-01-01T12:00:00Z";
 constexpr std::string_view kPlayerNotFound = "User not foundPlayer not found";
-/// Set from the start of a player switch until its download is saved.
-constexpr std::string_view kSwitchInProgressKey = "SwitchPlayerInProgress";
 
 /// None for a failure that says nothing new.
 std::optional<FlowDisconnectReason> ReasonFor(RequestResult result, const ServerErrorData& error) {
@@ -68,7 +66,7 @@ void ModelSyncService::PostConstruct() {
 }
 
 bool ModelSyncService::IsSwitchingPlayer() {
-    return util::ZefoPlayerPrefs::GetValue(kSwitchInProgressKey, 0) != 0;
+    return server::IsSwitchingPlayer();
 }
 
 void ModelSyncService::EndPlayerSwitch() {

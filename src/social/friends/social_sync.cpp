@@ -13,6 +13,7 @@
 #include "server/connection/connection_config.h"
 #include "server/connection/player_identity.h"
 #include "server/sync/model_sync_service.h"
+#include "social/network/social_login_reward.h"
 #include "util/preferences/zefo_player_prefs.h"
 #include "util/text/string_extensions.h"
 
@@ -57,6 +58,7 @@ struct ConnectAnswer {
 
 void SocialSync::Inject(engine::Injector& inject) {
     inject(_socialStateModel, _relationshipScoreStateModel, _gameDB, _modelSyncService, _parameters, _routineRunner);
+    inject(_itemConfigModel, _inventoryStateModel);
     inject(_syncStatesSignal, _syncSharedStateSignal, _socialSyncStartedSignal, _socialSyncCompletedSignal);
     inject(_verificationCompleteSignal, _relationshipsScoresUpdateSignal);
     inject(_allowUserToStartNewGameSignal, _allowUserToSwitchUserSignal);
@@ -146,8 +148,10 @@ void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, R
     }
 
     {
-        // The social state from the server and the network's user id are saved together; a switch is its own.
+        // The social state from the server, the network's user id and the login's reward are saved together, after the
+        // switch, when there is one, is under way: a kill before leaves the old player as the login found them.
         data::UnitOfWork work(*_gameDB);
+        if (received != server::kNewPlayerId) SocialLoginReward::PayTo(*_itemConfigModel, *_inventoryStateModel);
         if (answer.contains("socialState")) {
             Log("Got social update");
             const std::string socialState = engine::JsonText(answer["socialState"]);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/views/game_command.h"
+#include "data/catalog/item_config_model.h"
+#include "data/economy/inventory_state_model.h"
 #include "data/profile/relationship_state_model.h"
 #include "data/profile/social_state_model.h"
 #include "engine/injection/injector.h"
@@ -64,6 +66,8 @@ private:
     bool IsScoreRefreshDue(const std::string& levelConfigId) const;
 
     engine::Injected<data::SocialStateModel> _socialStateModel;
+    engine::Injected<data::ItemConfigModel> _itemConfigModel;
+    engine::Injected<data::InventoryStateModel> _inventoryStateModel;
     engine::Injected<data::RelationshipScoreStateModel> _relationshipScoreStateModel;
     engine::Injected<data::IGameDB> _gameDB;
     engine::Injected<server::ModelSyncService> _modelSyncService;

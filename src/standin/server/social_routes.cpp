@@ -12,6 +12,8 @@ using engine::Json;
 
 /// Which player each network account belongs to, under "network:id". The server owns these rows.
 constexpr const char* kSocialIds = "social_ids";
+constexpr const char* kStateTable = "state";
+constexpr const char* kSocialState = "socialState";
 /// As the game numbers its asset types.
 constexpr int kImageAsset = 0;
 
@@ -69,7 +71,10 @@ Json Connect(const Call& call) {
     const std::string_view idField = IdField(call["type"]);
 
     std::optional<std::int64_t> owner = OwnerOf(call, key);
+    // A player made for this login holds nothing yet: the device that logged in gives them its rows.
+    bool madeForLogin = false;
     if (!owner) {
+        madeForLogin = caller == kGuest;
         owner = caller != kGuest ? caller : call.store.AddPlayer(ServerTimeText(call.now)).id;
         call.store.Put({ServerStore::kNobody, kSocialIds, key, engine::JsonText(Json{{"player", *owner}}),
                         ServerTimeText(call.now)});
@@ -80,6 +85,14 @@ Json Connect(const Call& call) {
     if (!call["playerEmail"].empty()) socialState["email"] = call["playerEmail"];
     if (!call["playerImage"].empty()) {
         socialState["profileImage"] = {{"id", "profile"}, {"assetType", kImageAsset}, {"value", call["playerImage"]}};
+    }
+    // The player's own social state holds what the login tells, so that a device that moves to this player finds it
+    // in the player's rows.
+    if (!madeForLogin) {
+        const std::optional<StoredRow> stored = call.store.Find(*owner, kStateTable, kSocialState);
+        Json row = stored ? engine::ParseJson(stored->data) : Json::object();
+        row.update(socialState);
+        call.store.Put({*owner, kStateTable, kSocialState, engine::JsonText(row), ServerTimeText(call.now)});
     }
     return {{"playerId", std::to_string(*owner)}, {"socialState", socialState}};
 }

@@ -157,7 +157,8 @@ TEST_F(PreferencesTest, EachCorruptFileIsLoggedAndKeptAside) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"coins": 5, "na)", ".corrupt"},
         {R"([{"coins": 5}])", ".corrupt-2"},
-        {R"({"coins": 5, "padding": ")" + std::string(1 << 20, ' ') + R"("})", ".corrupt-3"}};
+        {R"({"coins": 5, "padding": ")" + std::string(1 << 20, ' ') + R"("})", ".corrupt-3"},
+        {R"({"coins": 5, "a": )" + std::string(50'000, '[') + std::string(50'000, ']') + "}", ".corrupt-4"}};
     for (const auto& [bytes, suffix] : cases) {
         WriteFileAtomically(Preferences::file(), bytes);
         Restart();

@@ -132,9 +132,11 @@ TEST_F(UiDrawing, AWrappedParagraphDoesNotEndOnAWordAlone) {
              // The first line may keep one word; a line in the middle may not.
              {"Fame level up!", "Fame level", "Fame / level up!"},
              {"Grab every coin on the boulevard", "Grab every coin", "Grab every coin / on the / boulevard"},
-             // The word before does not fit beside it, or the lines are as even as they get.
+             // The word before does not fit beside it.
              {"Meet the paparazzi!", "paparazzi!", "Meet the / paparazzi!"},
-             {"No more adverts!", "more adverts!", "No more / adverts!"},
+             // It does, though the lines come out less even: an amount keeps its unit company.
+             {"Buy 7,500 coins!", "7,500 coins!", "Buy / 7,500 coins!"},
+             {"No more adverts!", "more adverts!", "No / more adverts!"},
              // Each paragraph keeps to its own lines; one that does not wrap is left as it is.
              {"Smile for the cameras! No, wait, run!\nAction!", "Smile for the cameras! No, wait,",
               "Smile for the cameras! No, / wait, run! / Action!"},

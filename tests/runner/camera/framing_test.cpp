@@ -4,6 +4,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/ui_query.h"
 #include "runner/chasers/game_chaser_controller.h"
 #include "runner/events/game_event_manager.h"
@@ -11,6 +12,7 @@
 #include "runner/objective/objective.h"
 #include "runner/player/empty_road_test.h"
 #include "runner/track/track.h"
+#include "runner/world/arc.h"
 
 namespace glitzway::tests {
 namespace {
@@ -24,6 +26,12 @@ using enum PlayerCommands;
 /// Nothing that a camera shows may come nearer to its lens than this: from a tenth of a unit, where the picture
 /// begins, a paparazzo's hat would fill half of it.
 constexpr float kClearance = 0.3f;
+/// The coins that a spring cart throws the runner along, as the track lays them.
+constexpr int kLineCoins = 8;
+constexpr float kSpringLine = 2;
+/// The arc over a jump, as the track lays it.
+constexpr float kArcReach = 0.9f;
+constexpr float kArcCoinsPerUnit = 1.2f;
 /// The middle of the runner, above its feet.
 constexpr float kRunnerMiddle = 0.45f;
 constexpr std::string_view kTip = "The paparazzi are on your heels! Do not stumble again.";
@@ -40,6 +48,13 @@ struct Placed {
     /// From the runner to the obstacle's front. A moving obstacle sets off towards the runner when it nears.
     float ahead;
     /// Lanes to the right of the runner's.
+    int beside = 0;
+};
+
+struct Coins {
+    enum Kind { LINE, ARC } kind;
+    /// From the runner to the first coin, and the lanes to the right of the runner's.
+    float ahead;
     int beside = 0;
 };
 
@@ -61,6 +76,10 @@ struct Shot {
     bool ontoTheLens = false;
     /// Rolls under the first obstacle, from as far as the roll lesson asks it to.
     bool roll = false;
+    /// Coins laid as the track lays them: a line in the air at a spring cart's height, or the arc over a jump.
+    std::vector<Coins> coins;
+    /// Worn from the start for so many seconds, so that the flight and its line of coins in the sky end on the way.
+    float costume = 0;
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) {
@@ -226,6 +245,18 @@ protected:
         }
     }
 
+    /// A spring cart's line of coins hangs where it throws the runner; an arc rises as high as a jump.
+    static void LayCoins(Coins::Kind kind, float x, float ahead) {
+        if (kind == Coins::LINE) {
+            for (int coin = 0; coin < kLineCoins; ++coin) PlacePickup("SoftCurrency", {x, kSpringLine, ahead + coin});
+            return;
+        }
+        const auto arc = engine::Instantiate(engine::Resources::LoadTemplate("Specials/Arc"))->GetComponent<Arc>();
+        const float reach = kSpeed * player().defaultJumpDuration() * kArcReach;
+        arc->SpawnArc(reach, player().defaultJumpHeight(), kArcCoinsPerUnit, Arc::Origin::MIDDLE);
+        arc->transform().SetPosition({x, 0, position().z + ahead + reach});
+    }
+
     engine::Ref<engine::Transform> _tipPlate;
     engine::Ref<engine::Transform> _chasers;
     std::vector<engine::Ref<Obstacle>> _props;
@@ -242,6 +273,8 @@ TEST_P(Framing, KeepsEveryLensClearTheRunnerInThePictureAndTheTipAndTheStarOffIt
         placed.Initialize();
         _props.emplace_back(&placed);
     }
+    for (auto [kind, ahead, beside] : shot().coins) LayCoins(kind, shot().x + beside, ahead);
+    if (shot().costume > 0) Activate(PowerupType::SUPER_COSTUME, shot().costume);
     const auto now = [](int frame, float seconds) {
         return frame == static_cast<int>(seconds * engine::Time::kStepsPerSecond);
     };
@@ -309,6 +342,16 @@ std::vector<Shot> Shots() {
         {"TheVictoryInTheCityInTheLeftLane", 4, -1, {}, Objective::kAllStars, 1, 4, true},
         {"TheVictoryOnThePromenadeInTheRightLane", 4, 1, {}, Objective::kAllStars, 1, 30, true},
         {"TheVictoryInMonsterCity", 4, 0, {}, Objective::kAllStars, 1, 80, true},
+        // Past a spring cart without taking it, under its line of coins; then under the arc over a jump.
+        {"UnderASpringCartsCoins", 3, 0, {}, 0, 0, 4, false, {}, false, false, {{Coins::LINE, 6}}},
+        {"UnderASpringCartsCoinsInTheRightLane", 3, 1, {}, 0, 0, 4, false, {}, false, false, {{Coins::LINE, 6}}},
+        {"PastACoinArc", 3, 0, {}, 0, 0, 4, false, {}, false, false, {{Coins::ARC, 6}}},
+        {"PastACoinArcInTheLaneBeside", 3, -1, {}, 0, 0, 4, false, {}, false, false, {{Coins::ARC, 6, 1}}},
+        // Up into the sky along its coins, and down again when the costume is over.
+        {"TheCostumesFlight", 9, 0, {}, 0, 0, 4, false, {}, false, false, {}, 4},
+        {"TheCostumesFlightOverTheCity", 12, 0, {}, 0, 0, 4, true, {}, false, false, {}, 6},
+        {"TheCostumesFlightOverThePromenade", 12, 1, {}, 0, 0, 30, true, {}, false, false, {}, 6},
+        {"TheCostumesFlightOverTheStudios", 12, -1, {}, 0, 0, 55, true, {}, false, false, {}, 6},
     };
 }
 

@@ -48,6 +48,31 @@ TEST(CharacterOfferTest, TheRowDecidesHowAStarIsToBeHadAndWhatItsButtonShows) {
     for (const Case& row : cases) EXPECT_EQ(CharacterOffer::For(row.row), row.offer) << row.story;
 }
 
+TEST(CharacterOfferTest, OnlyAStarSoldForACurrencyThatTheBalanceCoversIsAffordable) {
+    const GameElementData coins = GameElementData::CreateCurrency(CurrencyKey::SOFT, 5000);
+    const GameElementData edgars = GameElementData::CreateCurrency(CurrencyKey::HARD, 25);
+    const GameElementData free = GameElementData::CreateCurrency(CurrencyKey::SOFT, 0);
+    const GameElementData login = GameElementData::CreateItem("social.login", 1);
+    struct Case {
+        std::string_view story;
+        data::ItemConfigData row;
+        int coins, edgars;
+        bool affordable;
+    };
+    const Case cases[] = {
+        {"coins that cover the price", Row("", {}, {coins}), 5000, 0, true},
+        {"one coin short", Row("", {}, {coins}), 4999, 99, false},
+        {"Edgars that cover the price", Row("", {}, {edgars}), 0, 25, true},
+        {"coins do not pay for an Edgar price", Row("", {}, {edgars}), 99999, 24, false},
+        {"a star that a login brings, however cheap its cost", Row("", {login}, {free}), 99999, 99, false},
+        {"a star sold for real money", Row("iap.star", {}, {coins}), 99999, 99, false},
+        {"a star without a cost", Row("", {}, {}), 99999, 99, false},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(CharacterOffer::For(row.row).AffordableWith(row.coins, row.edgars), row.affordable) << row.story;
+    }
+}
+
 TEST(CharacterOfferTest, ThePurchaseTakesTheFirstCostInACurrencyWhereverItStands) {
     const GameElementData edgars = GameElementData::CreateCurrency(CurrencyKey::HARD, 25);
     const GameElementData login = GameElementData::CreateItem("social.login", 1);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/layout/rect_transform.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/progress/player_state_model.h"
 #include "support/fetch.h"
@@ -54,6 +55,37 @@ TEST_F(LevelTips, KeyedTipsWaitTheirTurnOnceEachAndThoseLeftAtTheEndMayComeAgain
     EXPECT_THAT(*shown, ElementsAre("COMMON"));
     Play("step 185");
     EXPECT_EQ(Showing(), "");
+}
+
+TEST_F(LevelTips, ATipLeftWaitingWhenTheRunEndsIsNotSavedAsSeen) {
+    Enter(4);
+    GameEventManager& game = *GameEventManager::Events;
+    game.showTip("Mind the bus");
+    game.requestTip("COMMON");
+    ASSERT_THAT(*shown, ElementsAre("COMMON"));
+    // The runner falls with no revive to offer, and the result is saved as it shows.
+    game.endIdle();
+    Play("step 30");
+    driver().Restart();
+    Play("wait-scene Map");
+    EXPECT_THAT(Fetch<runner::PlayerStateModel>()->displayedTips(), IsEmpty()) << "it may come in a later run";
+}
+
+// Frame by frame, in, held and out again: the words never leave their banner to float on the street beside it.
+TEST_F(LevelTips, TheWordsRideOnTheirBannerAsItComesAndGoes) {
+    Enter(2);
+    const auto at = [this](std::string_view path) {
+        return engine::RectTransform::Of(view->transform().Find(path)->gameObject()).anchoredPosition();
+    };
+    const engine::Vec2 rest = at("Wrapper/Text") - at("Wrapper/Banner");
+    GameEventManager::Events->showTip("Swipe LEFT to change lanes");
+    float travelled = 0;
+    for (engine::Vec2 last = at("Wrapper/Banner"); view->isShowing(); Play("step 1")) {
+        EXPECT_NEAR(glm::distance(at("Wrapper/Text") - at("Wrapper/Banner"), rest), 0, 0.01f);
+        travelled += glm::distance(at("Wrapper/Banner"), last);
+        last = at("Wrapper/Banner");
+    }
+    EXPECT_GT(travelled, 1000) << "the banner came in and went out";
 }
 
 TEST_F(LevelTips, TheFirstLevelsShowOnlyWhatIsSentToThem) {

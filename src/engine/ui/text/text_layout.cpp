@@ -133,10 +133,9 @@ void TextLayout::KeepLastWordCompany(std::size_t line, float width) {
     if (moving == before.begin) return;
     const bool leavesWordAlone = LastWordBegin(before.begin, moving) == before.begin;
     if (leavesWordAlone && !StartsParagraph(before.begin)) return;
-    const Line joined = Measured(moving, last.end), left = Measured(before.begin, moving);
-    const bool evensOut = std::abs(left.width - joined.width) < std::abs(before.width - last.width);
-    if (joined.width > width || !evensOut) return;
-    before = left;
+    const Line joined = Measured(moving, last.end);
+    if (joined.width > width) return;
+    before = Measured(before.begin, moving);
     last = joined;
 }
 

@@ -31,9 +31,9 @@ struct TextFormat {
 
 /// Breaks UTF-8 text into lines and places its letters in a box. It understands line breaks and nested
 /// `<color=#RRGGBB[AA]>` tags, and shows a question mark for a character that the font lacks. A paragraph that wraps
-/// does not end on a word alone where the word before it fits beside it and evens the two lines out, unless that would
-/// leave a word alone in the middle of the paragraph. A block reaches as far above its capitals as below its last
-/// baseline, so centred capitals look centred. Reusing a layout allocates nothing.
+/// does not end on a word alone where the word before it fits beside it, unless that would leave a word alone in the
+/// middle of the paragraph: "Buy 7,500 / coins!" becomes "Buy / 7,500 coins!". A block reaches as far above its
+/// capitals as below its last baseline, so centred capitals look centred. Reusing a layout allocates nothing.
 class TextLayout {
 public:
     struct Letter {
@@ -76,8 +76,7 @@ private:
     void Read(std::string_view text, const FontMetrics& font, const TextFormat& format);
     /// False when it had to split a word.
     bool BreakLines(float width);
-    /// Moves the last word of the line before a paragraph's last line down, where that line holds a word alone and
-    /// the two lines come closer in width.
+    /// Moves the last word of the line before a paragraph's last line down, where that line holds a word alone.
     void KeepLastWordCompany(std::size_t line, float width);
     void AddLine(std::size_t begin, std::size_t end);
     Line Measured(std::size_t begin, std::size_t end) const;

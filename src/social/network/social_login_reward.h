@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string>
-
-#include "core/views/game_command.h"
-
 namespace glitzway::data {
 class InventoryStateModel;
 class ItemConfigModel;
@@ -13,18 +9,13 @@ namespace glitzway::social {
 
 /// What a login to the social network earns: each item of the catalogue's "social" category, once. A character whose
 /// restriction asks for such an item is then given by the unlock queue, like any character whose restrictions hold.
-class SocialLoginRewardCommand : public core::GameCommand {
-public:
+/// The server's answer to the login says whose it is, so the reward is paid with that answer, never before it: a
+/// login that the server did not take, or that moves the device to another player, leaves the old player as it was.
+struct SocialLoginReward {
     static constexpr const char* kRewardCategory = "social";
 
-    void Inject(engine::Injector& inject) override;
-    void Execute() override;
-
-private:
-    engine::Injected<data::ItemConfigModel> _itemConfigModel;
-    engine::Injected<data::InventoryStateModel> _inventoryStateModel;
-    bool _isLoggedIn = false;
-    std::string _userId;
+    /// Inside the caller's unit of work.
+    static void PayTo(const data::ItemConfigModel& catalogue, data::InventoryStateModel& inventory);
 };
 
 }  // namespace glitzway::social
