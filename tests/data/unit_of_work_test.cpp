@@ -180,6 +180,39 @@ TEST_F(UnitsOfWork, ALockedFileIsTriedThreeTimesAndTheActionUndone) {
     EXPECT_EQ(Held(), std::pair(15, true));
 }
 
+TEST_F(UnitsOfWork, ASaveTheGameMakesOutsideOneIsAnErrorWhereChecksAreStrict) {
+    struct Case {
+        std::string_view label;
+        bool strict, fromTheEngine, inAUnit;
+    };
+    for (const auto& [label, strict, fromTheEngine, inAUnit] : {Case{"a callback", true, true, false},
+                                                                {"a callback in a unit of work", true, true, true},
+                                                                {"a test between steps", true, false, false},
+                                                                {"a player's game", false, true, false}}) {
+        settings.strictChecks = strict;
+        Boot();
+        // A debug compile checks a player's game too.
+        const bool refused = fromTheEngine && !inAUnit && engine::Application::strictChecks();
+        auto currencies = Get<CurrencyStateModel>();
+        const int before = currencies->GetCurrencyAmount("SOFT");
+        const auto save = [&] {
+            std::optional<UnitOfWork> work;
+            if (inAUnit) work.emplace(*currencies);
+            currencies->IncreaseCurrency("SOFT", 5);
+        };
+        if (fromTheEngine) {
+            engine::Guarded("the test's callback", save);
+        } else {
+            save();
+        }
+        const std::vector<std::string> refusal = {
+            "the test's callback: CurrencyStateModel saved outside a unit of work"};
+        EXPECT_EQ(engine::Console().TakeUncaught(), refused ? refusal : std::vector<std::string>()) << label;
+        Boot();
+        EXPECT_EQ(Get<CurrencyStateModel>()->GetCurrencyAmount("SOFT"), before + (refused ? 0 : 5)) << label;
+    }
+}
+
 }  // namespace
 
 }  // namespace glitzway::data

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/catalog/item_config_model.h"
+#include "data/database/unit_of_work.h"
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/progress/level_state_model.h"
@@ -109,6 +110,7 @@ TEST_F(Reveals, ADoubledBoxPaysTwiceWhateverKindOfPrizeItHolds) {
         Ref<UnlockScreen> screen = UnlockScreen::Create();
         // A box's source has paid the prize once when it answers, as the opening command does.
         screen->UnlockMysteryBox([prize] {
+            data::UnitOfWork work(*Fetch<data::CurrencyStateModel>());
             Fetch<data::CollectGameElementsSignal>()->Dispatch({prize});
             return std::optional(prize);
         });
@@ -124,6 +126,7 @@ TEST_F(Reveals, ADoubledGiftPaysItsSecondHalfThroughTheVideo) {
     const int before = Balance("SOFT");
     screen->UnlockGift(
         [] {
+            data::UnitOfWork work(*Fetch<data::CurrencyStateModel>());
             Fetch<data::CurrencyStateModel>()->IncreaseCurrency("SOFT", 250);
             return std::optional(GameElementData::CreateCurrency("SOFT", 250));
         },
@@ -142,6 +145,7 @@ TEST_F(Reveals, ADoubledGiftPaysItsSecondHalfThroughTheVideo) {
 TEST_F(Reveals, ADoubledEdgarIsNamedInThePluralOfWhatItBecame) {
     Ref<UnlockScreen> screen = UnlockScreen::Create();
     screen->UnlockGift([] {
+        data::UnitOfWork work(*Fetch<data::CurrencyStateModel>());
         Fetch<data::CurrencyStateModel>()->IncreaseCurrency("HARD", 1);
         return std::optional(GameElementData::CreateCurrency("HARD", 1));
     });

@@ -290,6 +290,32 @@ TEST_F(Shop, AWebLinkOfferPaysItsAmountsCoinsFirstOnlyOnlineAndOpensItsLink) {
     EXPECT_TRUE(Shown("NoInternet"));
 }
 
+TEST_F(Shop, AWebLinkOfferIsClaimedOnlyTogetherWithWhatItPays) {
+    AddRow(data::ItemConfigData{.id = "follow.us", .name = "Follow us", .category = "FREE", .index = 301});
+    ZefoShop::OpenShop();
+    Play("step 30");
+    const auto row = engine::Instantiate(engine::Resources::LoadTemplate("Shop/FreeRow"))->GetComponent<FreeListItem>();
+    row->itemConfigData = {.id = "follow.us",
+                           .properties = {{.id = "amount", .type = PropertyType::Image, .value = "200,5"}}};
+    // SQLite itself refuses the Edgars, the last of the offer's three rows.
+    const std::filesystem::path file = dataFolder.path() / data::schema::kDatabaseFile;
+    data::Connection(file, data::Connection::Access::Write)
+        .Execute(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON state WHEN NEW.state_id = 'currencyState' AND "
+            "json_extract(NEW.state_data, '$.currencies[1].value') > " +
+            std::to_string(Balance("HARD")) + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const auto saved = [&](std::string_view state, std::string_view path) {
+        return data::Connection(file, data::Connection::Access::Read)
+            .QueryColumn("SELECT json_extract(state_data, ?) FROM state WHERE state_id = ?", {path, state})
+            .at(0);
+    };
+    const std::string coins = saved("currencyState", "$.currencies[0].value");
+    // As a tap on it would, from the engine.
+    engine::Guarded("the offer's button", [&] { shop().OnBTNLinkRewardTap(row); });
+    EXPECT_THAT(saved("inventoryState", "$.items"), Not(HasSubstr("follow.us")));
+    EXPECT_EQ(saved("currencyState", "$.currencies[0].value"), coins);
+}
+
 TEST_F(Shop, WithoutAStoreAPurchaseEndsAndGrantsNothing) {
     Fetch<data::IGameDB>()->SaveConfig("kesh_config", "Bindings", R"({"id": "Bindings", "bindings": []})");
     driver().Restart();

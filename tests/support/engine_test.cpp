@@ -16,7 +16,10 @@
 namespace glitzway::tests {
 
 EngineTest::EngineTest()
-    : settings{.dataFolder = dataFolder.path(), .seed = 1, .virtualUtcStart = engine::DateTime(2026, 6, 15, 12)} {
+    : settings{.dataFolder = dataFolder.path(),
+               .strictChecks = true,
+               .seed = 1,
+               .virtualUtcStart = engine::DateTime(2026, 6, 15, 12)} {
     Begin();
 }
 

@@ -52,6 +52,8 @@ Driver::Driver(app::Options options, std::ostream& output, const std::filesystem
     EngineSettings& settings = _options.engine;
     settings.seed = settings.seed.value_or(kDefaultSeed);
     settings.virtualUtcStart = settings.virtualUtcStart.value_or(DefaultDate());
+    // What plays here is a test, and fails on a broken rule of the game's own.
+    settings.strictChecks = true;
     _random = RandomStream(~*settings.seed);
     Start();
 }

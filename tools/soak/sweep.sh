@@ -22,7 +22,7 @@ mkdir -p "$work"
 [[ -z ${SWEEP_WORK:-} && -z ${SWEEP_KEEP:-} ]] && trap 'rm -rf "$work"' EXIT
 drive=$build/glitzway-drive
 all_flows=(first_launch upgrade_database shop_upgrade mystery_box coin_pack won_run revive_for_edgars daily_reward
-    player_switch)
+    player_switch daily_video character_for_coins fame_level_up)
 flows=("$@")
 ((${#flows[@]})) || flows=("${all_flows[@]}")
 
@@ -35,6 +35,12 @@ saves_new() { :; }
 saves_level1() { printf 'campaign 1\nstep 60\n' | "$drive" --data-dir "$1" --seed 1 - >/dev/null; }
 saves_level3() { printf 'campaign 3\nstep 60\n' | "$drive" --data-dir "$1" --seed 1 - >/dev/null; }
 saves_level5() { printf 'campaign 5\nstep 60\n' | "$drive" --data-dir "$1" --seed 1 - >/dev/null; }
+
+# A player with coins enough for a character of 6,000, just before the second level.
+saves_wealthy() {
+    saves_level1 "$1" && sqlite3 "$1/DB/game.db" "UPDATE state SET state_data = json_set(state_data,
+        '\$.currencies[0].value', 7000) WHERE state_id = 'currencyState'"
+}
 
 # A save that an older version of the game wrote, and that this one upgrades as it starts.
 saves_older() {
@@ -152,6 +158,46 @@ wait-text Keep rolling?
 step 30
 tap Revive/Panel/Buy
 step 10'
+
+# The map's free video, which pays an Edgar once a day.
+start[daily_video]=level1
+action[daily_video]='campaign 0
+step 120
+tap Bottom/ButtonFreeVideo
+wait-text Collect reward
+step 30
+tap Collect reward
+wait-text Thanks for watching!
+step 30
+tap Great
+step 60'
+
+# Viva, bought in the character store for 6,000 coins and put in use, and her reveal.
+start[character_for_coins]=wealthy
+action[character_for_coins]='campaign 0
+step 60
+tap Characters
+wait-scene CharacterSelection
+wait-text Selected
+drag 405 192 270 192 20
+step 90
+drag 405 192 270 192 20
+step 90
+wait-text Viva
+tap 6,000
+wait-text Awesome!
+step 30
+tap Awesome!
+step 60
+key back
+wait-scene Map
+step 60'
+
+# The second level won, which lifts the player to the next fame level: its reward is paid as the result shows, and
+# the screen that tells of it comes after. The seed picks up neither a box nor an Edgar.
+start[fame_level_up]=level1
+options[fame_level_up]='--seed 3'
+action[fame_level_up]='campaign 2'
 
 start[daily_reward]=level1
 options[daily_reward]='--now 2030-03-13T12:00'

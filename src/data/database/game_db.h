@@ -45,6 +45,7 @@ public:
     WorkEnd EndWork(bool keep) override;
     bool JoinWork(const void* owner, std::function<void(WorkEnd)> ended) override;
     void SpoilWork() override;
+    bool InWork() const override;
 
     /// Whether a write that the disk refused waits to be made.
     bool HasHeldWork() const;

@@ -162,4 +162,9 @@ std::optional<int> GameDB::ExecuteAfterHeldWork(const std::string& query, Connec
     return CloseWork(true) == WorkEnd::Saved ? count : std::nullopt;
 }
 
+bool GameDB::InWork() const {
+    std::scoped_lock lock(_dbAccessLock);
+    return _work.depth > 0;
+}
+
 }  // namespace glitzway::data

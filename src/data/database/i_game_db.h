@@ -142,6 +142,8 @@ public:
     /// A save that could not be made, such as one a model held back: the scope it is in cannot be saved whole, and is
     /// undone.
     virtual void SpoilWork() = 0;
+    /// Whether a scope is open.
+    virtual bool InWork() const = 0;
 
     /// For a row from outside, before it replaces a good one: throws `engine::JsonError` when it could not be loaded
     /// again (see `RecordChecks`).

@@ -3,6 +3,7 @@
 #include "data/database/i_game_db.h"
 #include "data/models/load_log.h"
 #include "data/models/sync_signals.h"
+#include "data/models/work_check.h"
 #include "data/records/lookup.h"
 #include "engine/injection/injector.h"
 
@@ -98,7 +99,9 @@ protected:
     bool _shortLoadLog = false;
 
 private:
+    /// Every change comes here first.
     void JoinWork() {
+        RequireWork(*_gameDB, typeName());
         _joined = _gameDB->JoinWork(this, [this](WorkEnd end) {
             _joined = false;
             if (end == WorkEnd::Undone) {

@@ -4,6 +4,7 @@
 
 #include "data/database/i_game_db.h"
 #include "data/models/sync_signals.h"
+#include "data/models/work_check.h"
 #include "engine/base/log.h"
 #include "engine/injection/injector.h"
 
@@ -45,6 +46,7 @@ public:
 
     /// A record that never saw the stored row must not replace it. After a failed load, this loads again instead.
     bool Save() {
+        RequireWork(*_gameDB, typeName());
         _joined = _gameDB->JoinWork(this, [this](WorkEnd end) { OnWorkEnded(end); });
         bool saved = false;
         if (!_stale) {

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "data/database/unit_of_work.h"
 #include "engine/input/input.h"
 #include "engine/ui/text/text.h"
 #include "runner/progress/player_state_model.h"
@@ -33,11 +34,13 @@ void FameTest::Update() {
 }
 
 void FameTest::AddFamePoints() {
+    data::UnitOfWork work(*_playerState);
     _playerState->IncreaseFamePoints(kFamePointsStep);
     LogInfo("Added {} fame points", kFamePointsStep);
 }
 
 void FameTest::CheckLevelUp() {
+    data::UnitOfWork work(*_playerState);
     const std::vector<int> levels = _playerState->CheckIfLeveledUp();
     if (levels.empty()) return LogInfo("Didnt level up");
     LogInfo("Leveled UP! gained levels: {}", fmt::join(levels, ", "));

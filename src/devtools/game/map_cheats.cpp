@@ -66,10 +66,12 @@ void MapCheatManager::CheatXstar(int star) {
 
 void MapCheatManager::CheatAddHardCurrency() {
     // The match's earnings credit the balance as well.
+    data::UnitOfWork work(*_matchStateModel);
     _matchStateModel->IncreaseCurrencyEarned(data::CurrencyKey::HARD, kHardCurrencyCheat);
 }
 
 void MapCheatManager::CheatAddSoftCurrency() {
+    data::UnitOfWork work(*_matchStateModel);
     _matchStateModel->IncreaseCurrencyEarned(data::CurrencyKey::SOFT, kSoftCurrencyCheat);
 }
 

@@ -3,6 +3,7 @@
 #include "core/config/app_info.h"
 #include "core/config/configuration_service.h"
 #include "data/clock/server_time.h"
+#include "data/database/unit_of_work.h"
 #include "data/parameters/general_parameter_config_model.h"
 #include "data/settings/settings_state_model.h"
 #include "devtools/suites/energy_test_suite.h"
@@ -289,7 +290,10 @@ void DebugPanel::ToggleFakeNoConnection() {
 
 void DebugPanel::ToggleNoAds() {
     if (_refreshing) return;
-    _settingsStateModel->SetNoAds(_settingsStateModel->ShowingAds());
+    {
+        data::UnitOfWork work(*_settingsStateModel);
+        _settingsStateModel->SetNoAds(_settingsStateModel->ShowingAds());
+    }
     RefreshUI();
 }
 

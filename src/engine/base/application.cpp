@@ -48,6 +48,15 @@ bool isDebugBuild() {
     return settings().development;
 }
 
+bool strictChecks() {
+#ifdef NDEBUG
+    constexpr bool kDebugCompile = false;
+#else
+    constexpr bool kDebugCompile = true;
+#endif
+    return kDebugCompile || settings().strictChecks || settings().development;
+}
+
 const std::filesystem::path& dataFolder() {
     return settings().dataFolder;
 }

@@ -22,6 +22,9 @@ struct EngineSettings {
     std::filesystem::path dataFolder;
     Platform platform = Platform::Android;
     bool development = false;
+    /// Checks of the game's own rules that throw where a player's game goes on. A development build, a debug compile,
+    /// the tests and the drive tool make them; see `Application::strictChecks`.
+    bool strictChecks = false;
     /// Without one, every run draws different numbers.
     std::optional<std::uint64_t> seed;
     /// With one, every clock is virtual and the calendar starts here.
@@ -46,6 +49,8 @@ ApplicationEvents& events();
 Platform platform();
 bool isEditor();
 bool isDebugBuild();
+/// With `EngineSettings::strictChecks`, in a development build, or when compiled for debugging.
+bool strictChecks();
 const std::filesystem::path& dataFolder();
 const std::filesystem::path& packageFolder();
 /// The package's plain files, which the game opens by path.

@@ -63,6 +63,26 @@ std::vector<std::string> Logger::TakeUncaught() {
     return std::exchange(_uncaught, {});
 }
 
+namespace {
+struct CallbackDepth {
+    int depth = 0;
+};
+}  // namespace
+
+CallbackScope::CallbackScope() {
+    ++Static<CallbackDepth>().depth;
+}
+
+CallbackScope::~CallbackScope() {
+    // An engine that ended inside the call took the count with it.
+    if (CallbackDepth* callbacks = ExistingStatic<CallbackDepth>()) --callbacks->depth;
+}
+
+bool CallbackScope::inCallback() {
+    const CallbackDepth* callbacks = ExistingStatic<CallbackDepth>();
+    return callbacks && callbacks->depth > 0;
+}
+
 Logger& Console() {
     return Static<Logger>();
 }

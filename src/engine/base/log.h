@@ -66,9 +66,23 @@ void LogError(fmt::format_string<Args...> format, Args&&... arguments) {
     detail::LogFormatted(LogLevel::Error, format, fmt::make_format_args(arguments...));
 }
 
+/// Marks a call from the engine into game code for as long as it lasts. `Guarded` and `Component::Guard` make one.
+class CallbackScope {
+public:
+    CallbackScope();
+    ~CallbackScope();
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+
+    /// Whether game code runs because the engine called it (a step, a tap, a routine, a scene's load or the quit),
+    /// rather than because a host such as a test called it between steps.
+    static bool inCallback();
+};
+
 /// Calls into game code from the engine: an exception is reported under `where`, and the frame goes on.
 template <class Call>
 void Guarded(std::string_view where, Call&& call) {
+    const CallbackScope scope;
     try {
         call();
     } catch (...) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/base/log.h"
 #include "engine/injection/injectable.h"
 #include "engine/scene/transform.h"
 #include "engine/types/fields.h"
@@ -50,6 +51,7 @@ public:
     /// For the engine's systems: calls into this component, reporting an exception under its object's path.
     template <class Call>
     void Guard(Call&& call) {
+        const CallbackScope scope;
         try {
             call();
         } catch (...) {

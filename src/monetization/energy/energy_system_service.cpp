@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "data/clock/server_time.h"
+#include "data/database/unit_of_work.h"
 #include "data/economy/currency_state_model.h"
 #include "data/parameters/general_parameter_config_model.h"
 #include "engine/base/text.h"
@@ -48,6 +49,7 @@ int EnergySystemService::MaxCooldownTimer() const {
 
 int EnergySystemService::EnergyAmount() {
     if (const std::optional<data::GameElementData> energy = _currency->GetCurrency(kEnergy)) return energy->value;
+    data::UnitOfWork work(*_currency);
     _currency->IncreaseCurrency(kEnergy, MaxEnergy());
     _energyChargeCompleteSignal->Dispatch();
     return MaxEnergy();
@@ -55,6 +57,7 @@ int EnergySystemService::EnergyAmount() {
 
 void EnergySystemService::ConsumeEnergy(int energyToConsume) {
     if (_currency->GetCurrencyAmount(kEnergy) < energyToConsume) return;
+    data::UnitOfWork work(*_currency);
     _currency->DecreaseCurrency(kEnergy, energyToConsume);
     Log(fmt::format("Consuming energy by {}", energyToConsume));
     _energyConsumedCompleteSignal->Dispatch();
@@ -62,6 +65,7 @@ void EnergySystemService::ConsumeEnergy(int energyToConsume) {
 
 void EnergySystemService::ChargeEnergy(int energyToCharge, bool allowOvercharge) {
     if (IsEnergyFull()) return Log("Energy full - skipping charge");
+    data::UnitOfWork work(*_currency);
     if (!allowOvercharge) energyToCharge = std::min(energyToCharge, MaxEnergy() - EnergyAmount());
     energyToCharge = std::max(energyToCharge, 0);
     SetLastCharge(_serverTime->GetLocalTime());

@@ -1,5 +1,6 @@
 #include "monetization/rate_us/rate_us_view.h"
 
+#include "data/database/unit_of_work.h"
 #include "monetization/rate_us/rate_us_state_model.h"
 #include "presentation/modals/app_modal_handle.h"
 #include "presentation/modals/modality_manager.h"
@@ -21,6 +22,7 @@ void RateUsView::Inject(engine::Injector& inject) {
 
 void RateUsView::Start() {
     MainView::Start();
+    data::UnitOfWork work(*_rateUsModel);
     _rateUsModel->SetLastDisplayed(engine::Time::localNow());
 }
 

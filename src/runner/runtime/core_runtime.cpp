@@ -1,5 +1,6 @@
 #include "runner/runtime/core_runtime.h"
 
+#include "data/database/unit_of_work.h"
 #include "engine/base/text.h"
 #include "runner/achievements/achievement_manager.h"
 #include "runner/events/core_event_manager.h"
@@ -117,6 +118,7 @@ void CoreRuntime::OnDistanceRan(float distance) {
 
 void CoreRuntime::OnHardCurrencyCollected(int value) {
     _attempt.hardCurrencyCollected += value;
+    data::UnitOfWork work(*_currencyState);
     _currencyState->IncreaseCurrency(data::CurrencyKey::HARD, value);
 }
 

@@ -161,6 +161,7 @@ void GameRuntime::OnPlayerRevive() {
 
 void GameRuntime::OnBoxCollected(Box& box) {
     engine::LogWarning("Box Collected: {}!", box.type);
+    data::UnitOfWork work(*_inventory);
     _inventory->IncreaseQuantity(box.type == Box::Type::RARE ? "PremiumMysteryBox" : "NormalMysteryBox", 1);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/briefing/start_level_screen.h"
 
+#include "data/database/unit_of_work.h"
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
@@ -154,7 +155,10 @@ void StartLevelScreen::ShowScreen(const std::string& levelId) {
 
     if (TutorialCheck()) {
         if (_tutorialScript) _tutorialScript->ShowTutorialScreen();
-        _playerState->SetFinishedTutorialLevelTwo(true);
+        {
+            data::UnitOfWork work(*_playerState);
+            _playerState->SetFinishedTutorialLevelTwo(true);
+        }
         _dnaEvents->TutorialStepCompleteEvent("ArrowLevel2");
         if (_tutorialScript)
             _tutorialScript->CopyObjectivePanel(_objectiveDescriptionLabel, _objectiveIcon, _objectiveStarAmount,
@@ -202,9 +206,12 @@ std::string StartLevelScreen::GetNormalZoneName(TrackSegmentZone zone) {
 void StartLevelScreen::onButtonPlayTap() {
     if (_selectedLevelId.empty()) return;
     engine::SetActive(_uiCanvas, false);
-    _playerState->setLastStartedLevel(_mapLevelsManager->levelIndex(_selectedLevelId));
     engine::SetActive(_characterHolder, false);
-    _matchStateModel->StartMatchInLevel(std::string_view(_selectedLevelId));
+    {
+        data::UnitOfWork work(*_playerState);
+        _playerState->setLastStartedLevel(_mapLevelsManager->levelIndex(_selectedLevelId));
+        _matchStateModel->StartMatchInLevel(std::string_view(_selectedLevelId));
+    }
     presentation::LevelLoader::LoadLevel();
 }
 

@@ -190,8 +190,11 @@ void InitialCharacterSelect::ClearStatics() {
 void InitialCharacterSelect::CloseCharacterSelectScreen() {
     engine::Destroy(engine::Ref<engine::GameObject>(gameObject()));
     ClearStatics();
-    _playerState->setLastStartedLevel(1);
-    _matchState->StartMatchInLevel(kFirstLevel);
+    {
+        data::UnitOfWork work(*_playerState);
+        _playerState->setLastStartedLevel(1);
+        _matchState->StartMatchInLevel(kFirstLevel);
+    }
     // The first run shows the next friend to beat, whose score is that of the first level.
     _socialSync->RefreshRelationsScores(std::string(kFirstLevel));
     presentation::LevelLoader::LoadLevel();

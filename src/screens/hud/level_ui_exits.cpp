@@ -1,3 +1,4 @@
+#include "data/database/unit_of_work.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
@@ -141,13 +142,19 @@ void LevelUI::ButtonToggleMusic() {
 }
 
 void LevelUI::SetSound(bool on) {
-    if (on != _settingsStateModel->SoundOn()) _settingsStateModel->ToggleSound();
+    if (on != _settingsStateModel->SoundOn()) {
+        data::UnitOfWork work(*_settingsStateModel);
+        _settingsStateModel->ToggleSound();
+    }
     ShowSettings();
     engine::AudioManager::SetBusMuted(kSoundBus, !on);
 }
 
 void LevelUI::SetMusic(bool on) {
-    if (on != _settingsStateModel->MusicOn()) _settingsStateModel->ToggleMusic();
+    if (on != _settingsStateModel->MusicOn()) {
+        data::UnitOfWork work(*_settingsStateModel);
+        _settingsStateModel->ToggleMusic();
+    }
     ShowSettings();
     engine::AudioManager::SetPlaylistsMuted(!on);
 }

@@ -1,5 +1,6 @@
 #include "screens/map/map_gui_daily_video.h"
 
+#include "data/database/unit_of_work.h"
 #include "engine/base/time.h"
 #include "screens/map/map_gui_control.h"
 
@@ -48,6 +49,8 @@ void MapGuiDailyVideo::ButtonClickedWatchVideo() {
 
 void MapGuiDailyVideo::OnRewardVideoSignal(bool watched, data::GameElementData reward) {
     if (watched) {
+        // The Edgar and the day it was paid for are saved together.
+        data::UnitOfWork work(*_currencyStateModel);
         _currencyStateModel->IncreaseCurrency(data::CurrencyKey::HARD, reward.value);
         _view.UpdateBalances();
         _view.logger->Log(_view.Tag(), "Rewarded  " + std::to_string(reward.value) + " edgars");

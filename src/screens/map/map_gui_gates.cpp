@@ -69,7 +69,10 @@ void MapGuiGates::unlockGateAndStartEffects() {
     const int gate = _view.keyUnlocksGateIndex;
     const engine::Ref<MapManager>& manager = _view._manager;
     _view.deltaDNAmanager->GateUnlocekdEvent(gate);
-    _view.playerState->unlockGate(gate);
+    {
+        data::UnitOfWork work(*_view.playerState);
+        _view.playerState->unlockGate(gate);
+    }
     if (gate < 1 || gate >= std::ssize(manager->gateObjects)) return;
     if (const auto& object = manager->gateObjects[gate]) {
         if (auto animator = object->GetComponentInChildren<engine::Animator>())

@@ -1,5 +1,6 @@
 #include "screens/map/map_gui_settings.h"
 
+#include "data/database/unit_of_work.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/application.h"
 #include "monetization/bridge/hub/ovra_event_system.h"
@@ -99,11 +100,13 @@ void MapGuiSettings::DisableSoundForVideoAd() {
 }
 
 void MapGuiSettings::soundToggleClicked() {
+    data::UnitOfWork work(*_settingState);
     _settingState->ToggleSound();
     CheckSound();
 }
 
 void MapGuiSettings::musicToggleClicked() {
+    data::UnitOfWork work(*_settingState);
     _settingState->ToggleMusic();
     CheckMusic();
 }

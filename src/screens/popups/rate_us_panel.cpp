@@ -1,5 +1,6 @@
 #include "screens/popups/rate_us_panel.h"
 
+#include "data/database/unit_of_work.h"
 #include "engine/audio/audio_manager.h"
 #include "presentation/loading/level_loader.h"
 #include "screens/sounds.h"
@@ -23,6 +24,7 @@ void RateUsPanel::Inject(engine::Injector& inject) {
 void RateUsPanel::Start() {
     GameView::Start();
     _backClick->AddBackButtonHandler({this, &RateUsPanel::HideAndRemoveRateUs});
+    data::UnitOfWork work(*_rateUsModel);
     _rateUsModel->SetLastDisplayed(engine::Time::localNow());
 }
 

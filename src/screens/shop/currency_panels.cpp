@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/database/unit_of_work.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_query.h"
 
@@ -18,6 +19,7 @@ constexpr float kCountSeconds = 1;
 }  // namespace
 
 void EnsureBalanceRecords(data::CurrencyStateModel& currencies) {
+    data::UnitOfWork work(currencies);
     for (data::CurrencyKey key : {HARD, SOFT}) {
         if (!currencies.GetCurrency(key)) currencies.IncreaseCurrency(key, 0);
     }

@@ -1,5 +1,6 @@
 #include "screens/shop/store_resolver.h"
 
+#include "data/database/unit_of_work.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
 #include "screens/shop/currency_amount.h"
@@ -24,6 +25,7 @@ void StoreResolver::OnPurchaseSuccesfullResolve(const std::string& iapConfigId) 
         engine::LogError("StoreResolver - no item is sold as {}", iapConfigId);
         return;
     }
+    data::UnitOfWork work(*_inventoryStateModel);
     if (item->category == "char") {
         if (!_inventoryStateModel->HasItem(item->id)) _inventoryStateModel->IncreaseQuantity(item->id, 1);
     } else if (item->category == "PERMANENT_UPGRADE") {

@@ -140,6 +140,8 @@ void ZefoShop::OnBTNLinkRewardTap(engine::Ref<FreeListItem> item) {
         _noInternetPanel->SetActive(true);
         return;
     }
+    // The offer claimed and what it pays are saved together.
+    data::UnitOfWork work(*_inventoryStateModel);
     _inventoryStateModel->IncreaseQuantity(item->itemConfigData.id, 1);
     if (const data::GenericPropertyData* amount = data::FindProperty(item->itemConfigData.properties, "amount")) {
         const CurrencyAmount given = CurrencyAmount::Read(*amount).value_or(CurrencyAmount{});

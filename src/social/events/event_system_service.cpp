@@ -5,6 +5,7 @@
 #include "core/config/app_info.h"
 #include "core/dispatch/routine_runner.h"
 #include "data/clock/server_time.h"
+#include "data/database/unit_of_work.h"
 #include "engine/base/random.h"
 #include "server/connection/read_answer.h"
 #include "server/images/remote_image_service.h"
@@ -186,6 +187,7 @@ void EventSystemService::UpdateEventScore(std::string_view eventID, int score) {
     if (!row) return Console().LogError(Tag(), fmt::format("The player has not joined the event '{}'", eventID));
     if (row->score >= score) return;
     row->score = score;
+    data::UnitOfWork work(*_eventStateModel);
     _eventStateModel->SaveEvent(*row);
     Console().Log(Tag(), fmt::format("Updated Event:{} score:{}", row->id, score));
 }

@@ -1,5 +1,6 @@
 #include "social/events/event_views.h"
 
+#include "data/database/unit_of_work.h"
 #include "data/profile/social_state_model.h"
 #include "engine/net/web_request.h"
 #include "engine/ui/drawing/raw_image.h"
@@ -105,6 +106,7 @@ void EventPlayerNameView::OnClick() {
         !name.empty() && name != " " && util::StringExtensions::FirstCharacters(name, kLongestName) == name;
     if (!isAcceptable || _eventId.empty() || !_networkCheck->HasInternetConnection()) return;
 
+    data::UnitOfWork work(*_socialStateModel);
     _socialStateModel->SetPlayerName(name);
     _eventSystemService->RegisterToEvent(_eventId);
 }

@@ -2,6 +2,7 @@
 
 #include "core/config/app_info.h"
 #include "data/database/i_game_db.h"
+#include "data/database/unit_of_work.h"
 #include "data/profile/relationship_state_model.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -32,7 +33,9 @@ int RequestsManager::SendRequest(const std::vector<std::string>& friendIds, Requ
         });
         if (!asked) receivers.push_back(friendId);
     }
-    if (!receivers.empty()) _requestStateModel->CreateAppRequest(receivers, requestType);
+    if (receivers.empty()) return 0;
+    data::UnitOfWork work(*_requestStateModel);
+    _requestStateModel->CreateAppRequest(receivers, requestType);
     return static_cast<int>(receivers.size());
 }
 
@@ -41,6 +44,7 @@ void RequestsManager::SendAllFriendsRequest(RequestType type) {
 }
 
 bool RequestsManager::UpdateRequestStatus(const std::string& friendId, RequestStatus newStatus) {
+    data::UnitOfWork work(*_requestStateModel);
     return _requestStateModel->UpdateAppRequestStatus(friendId, newStatus);
 }
 

@@ -1,5 +1,7 @@
 #include "social/teams/team_state_model.h"
 
+#include "data/database/unit_of_work.h"
+
 namespace glitzway::social {
 
 void TeamStateModel::Inject(engine::Injector& inject) {
@@ -20,6 +22,8 @@ void TeamStateModel::SetScore(int score) {
 
 void TeamStateModel::SetState(TeamStateData teamStateData) {
     _data = std::move(teamStateData);
+    // What the server answered for the team, stored as a download is.
+    data::UnitOfWork work(database());
     Save();
     _teamStateUpdatedSignal->Dispatch();
 }
