@@ -1,8 +1,10 @@
 #!/bin/bash
 # Whatever keeps the game from starting ends it with one clear line and a failing status.
 set -u
-# Mounting the small disk below needs root: anyone else runs this as root of a user and mount namespace of its own.
-if [[ $EUID != 0 ]] && unshare --user --map-root-user --mount true 2>/dev/null; then
+# Mounting the small disk below needs CAP_SYS_ADMIN: root has it, and anyone else runs this as root of a user and mount
+# namespace of its own, where the kernel allows one.
+may_mount() { (($(awk '/^CapEff:/ { print "0x" $2 }' /proc/self/status) >> 21 & 1)); }
+if ! may_mount && unshare --user --map-root-user --mount true 2>/dev/null; then
     exec unshare --user --map-root-user --mount bash "$0" "$@"
 fi
 build=$1
@@ -45,7 +47,10 @@ fails_with "cannot read the content" "$work/glitzway"
 # there is room.
 disk=$work/disk
 mkdir "$disk"
-if mount -t tmpfs -o size=2m tmpfs "$disk" 2>"$work/mount.txt"; then
+if ! may_mount; then
+    echo "SKIPPED: a first launch on a full disk: mounting a small tmpfs needs CAP_SYS_ADMIN, which this test has" \
+        "neither as root nor as root of a user namespace of its own ($(unshare --user true 2>&1))"
+elif mount -t tmpfs -o size=2m tmpfs "$disk" 2>"$work/mount.txt"; then
     trap 'umount -l "$disk"; rm -rf "$work"' EXIT
     printf 'step 120\ntexts\ntap Close\nstep 10\n' >"$work/close.drive"
     fails_with "cannot start: Your progress can't be saved: the disk is full." "$build/glitzway-drive" --data-dir "$disk/saves" \

@@ -4,7 +4,8 @@
 set -eu
 build=$1
 if [[ ${2:-} != inside ]]; then
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1100x24' bash "$0" "$build" inside
+    # On an abstract socket alone, which leaves no /tmp/.X11-unix behind.
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1100x24 -nolisten unix' bash "$0" "$build" inside
 fi
 
 prefix=$(mktemp -d)

@@ -40,8 +40,9 @@ protected:
 };
 
 TEST_F(SaveFaults, ThePlayerIsToldOnceWhenSavingFailsAndAgainOnlyAfterItHasWorked) {
-    SmallDisk disk(kDiskBytes);
-    ASSERT_EQ(disk.missing(), "");
+    // On the test's data folder, which outlives the disk: what the game writes as it quits lands there, not in /tmp.
+    SmallDisk disk(kDiskBytes, dataFolder.path());
+    GLITZWAY_NEED_SMALL_DISK(disk);
     options.engine.dataFolder = disk.path() / "saves";
     ReachTheMap();
     EXPECT_THAT(Play("texts"), Not(HasSubstr("Not saved")));
@@ -71,8 +72,9 @@ TEST_F(SaveFaults, ThePlayerIsToldOnceWhenSavingFailsAndAgainOnlyAfterItHasWorke
 }
 
 TEST_F(SaveFaults, AGameThatStartsOnAFullDiskPlaysOnTellsThePlayerAndKeepsWhatWasSaved) {
-    SmallDisk disk(kDiskBytes);
-    ASSERT_EQ(disk.missing(), "");
+    // On the test's data folder, which outlives the disk: what the game writes as it quits lands there, not in /tmp.
+    SmallDisk disk(kDiskBytes, dataFolder.path());
+    GLITZWAY_NEED_SMALL_DISK(disk);
     options.engine.dataFolder = disk.path() / "saves";
     ReachTheMap();
     Play("step 60\nbalance SOFT");
@@ -91,8 +93,9 @@ TEST_F(SaveFaults, AGameThatStartsOnAFullDiskPlaysOnTellsThePlayerAndKeepsWhatWa
 }
 
 TEST_F(SaveFaults, AWinOnAFullDiskStaysWithThePlayerAndIsSavedWholeOnceThereIsRoom) {
-    SmallDisk disk(kDiskBytes);
-    ASSERT_EQ(disk.missing(), "");
+    // On the test's data folder, which outlives the disk: what the game writes as it quits lands there, not in /tmp.
+    SmallDisk disk(kDiskBytes, dataFolder.path());
+    GLITZWAY_NEED_SMALL_DISK(disk);
     options.engine.dataFolder = disk.path() / "saves";
     ReachTheMap();
     const std::string stars =

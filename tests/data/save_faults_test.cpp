@@ -102,7 +102,7 @@ protected:
         runningEngine.reset();
     }
 
-    void SetUp() override { ASSERT_EQ(_disk.missing(), ""); }
+    void SetUp() override { GLITZWAY_NEED_SMALL_DISK(_disk); }
 
     void Fill() { _disk.Fill(); }
     void Free() { _disk.Free(); }

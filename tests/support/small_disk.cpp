@@ -1,7 +1,9 @@
 #include "support/small_disk.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include <fcntl.h>
@@ -30,25 +32,39 @@ std::string WriteProcFile(const char* path, const std::string& text) {
     return written ? std::string() : fmt::format("cannot write {}: {}", path, std::strerror(cause));
 }
 
-/// Mounting needs root. A test program run by anyone else becomes root of a user and mount namespace of its own, where
-/// it may mount a tmpfs that vanishes with it. Empty when the program is root, in one way or the other.
+/// Whether this process holds CAP_SYS_ADMIN, which mounting needs, in the namespace it is in.
+bool MayMount() {
+    constexpr int kSysAdmin = 21;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("CapEff:")) return (std::stoull(line.substr(7), nullptr, 16) >> kSysAdmin & 1) != 0;
+    }
+    return geteuid() == 0;
+}
+
+/// Mounting needs CAP_SYS_ADMIN. A test program that lacks it becomes root of a user and mount namespace of its own,
+/// where it may mount a tmpfs that vanishes with it. Empty when the program may mount, in one way or the other, else
+/// which privilege is missing and why it could not be had.
 std::string BecomeRootOfOwnNamespace() {
-    if (geteuid() == 0) return {};
+    if (MayMount()) return {};
     const uid_t user = geteuid();
     const gid_t group = getegid();
+    const std::string lack = "mounting a small disk needs CAP_SYS_ADMIN, which this program has neither as root nor";
     if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
-        return fmt::format("cannot make a user namespace to mount in: {}", std::strerror(errno));
+        // A chroot, or a kernel or container that forbids them.
+        return fmt::format("{} as root of a user namespace of its own: the kernel refuses to make one ({})", lack,
+                           std::strerror(errno));
     }
     for (const std::string& fault : {WriteProcFile("/proc/self/setgroups", "deny"),
                                      WriteProcFile("/proc/self/uid_map", fmt::format("0 {} 1", user)),
                                      WriteProcFile("/proc/self/gid_map", fmt::format("0 {} 1", group))}) {
-        if (!fault.empty()) return fault;
+        if (!fault.empty()) return fmt::format("{} in the user namespace that it made: {}", lack, fault);
     }
-    return {};
+    return MayMount() ? std::string() : fmt::format("{} in the user namespace that it made", lack);
 }
 
 /// Made before main, while the program still has one thread, as a new user namespace asks.
-const std::string kNamespaceFault = BecomeRootOfOwnNamespace();
+const std::string kRefused = BecomeRootOfOwnNamespace();
 
 }  // namespace
 
@@ -59,7 +75,11 @@ SmallDisk::SmallDisk(std::size_t bytes, std::filesystem::path folder) : _path(st
     if (mount("tmpfs", path().c_str(), "tmpfs", 0, Options(bytes).c_str()) == 0) return;
     const int cause = errno;
     _missing = fmt::format("cannot mount a tmpfs of {} bytes on {}: {}", bytes, path().string(), std::strerror(cause));
-    if (!kNamespaceFault.empty()) _missing += fmt::format(" ({})", kNamespaceFault);
+    if (!kRefused.empty()) _missing += fmt::format(" ({})", kRefused);
+}
+
+const std::string& SmallDisk::refused() {
+    return kRefused;
 }
 
 SmallDisk::~SmallDisk() {
@@ -94,6 +114,36 @@ void SmallDisk::Resize(std::size_t bytes) {
 void SmallDisk::Remount(unsigned long flags, std::size_t bytes) {
     ASSERT_EQ(mount("tmpfs", path().c_str(), "tmpfs", MS_REMOUNT | flags, Options(bytes).c_str()), 0)
         << std::strerror(errno);
+}
+
+NoRoomToGrow::NoRoomToGrow() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &_limit);
+    const rlimit none{0, _limit.rlim_max};
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0) << std::strerror(errno);
+}
+
+NoRoomToGrow::~NoRoomToGrow() {
+    setrlimit(RLIMIT_FSIZE, &_limit);
+    std::signal(SIGXFSZ, _handler);
+}
+
+UnwritableFolder::UnwritableFolder(std::filesystem::path folder)
+    : _folder(std::move(folder)), _perms(std::filesystem::status(_folder).permissions()) {
+    namespace fs = std::filesystem;
+    fs::permissions(_folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+}
+
+UnwritableFolder::~UnwritableFolder() {
+    std::filesystem::permissions(_folder, _perms);
+}
+
+const std::string& UnwritableFolder::refused() {
+    static const std::string refused =
+        geteuid() == 0 ? "root may write in a folder whatever its permissions say, so a folder cannot be made "
+                         "unwritable to this program"
+                       : "";
+    return refused;
 }
 
 }  // namespace glitzway::tests

@@ -11,9 +11,9 @@ set -u
 build=$1 first=$2 rounds=$3 frames=$4
 here=$(cd "$(dirname "$0")" && pwd)
 release=${RELEASE_BUILD:-$here/../../build}
-saves=${5:-$(mktemp -d)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+saves=${5:-$work/saves}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-intercept_tls_get_addr=0:detect_leaks=0:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 negative="SELECT count(*) FROM state, json_each(state_data, '\$.currencies') WHERE state_id = 'currencyState' AND json_extract(value, '\$.value') < 0"

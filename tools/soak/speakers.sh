@@ -12,7 +12,8 @@ set -eu
 build=$(cd "$1" && pwd)
 wave=${2:-$build/speakers.wav}
 if [[ ${3:-} != inside ]]; then
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1100x24' bash "$0" "$build" "$wave" inside
+    # On an abstract socket alone, which leaves no /tmp/.X11-unix behind.
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1100x24 -nolisten unix' bash "$0" "$build" "$wave" inside
 fi
 
 deaths=3

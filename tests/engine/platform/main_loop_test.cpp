@@ -14,10 +14,12 @@
 namespace glitzway::engine {
 namespace {
 
-/// An X server of the test's own, which DISPLAY names for as long as this lives.
+/// An X server of the test's own, which DISPLAY names for as long as this lives. It listens on an abstract socket
+/// alone, so that it leaves no /tmp/.X11-unix behind.
 class VirtualDisplay {
 public:
-    VirtualDisplay() : _server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x600x24 2>/dev/null", "r")) {
+    VirtualDisplay()
+        : _server(popen("echo $$; exec Xvfb -displayfd 1 -nolisten unix -screen 0 800x600x24 2>/dev/null", "r")) {
         int number = 0;
         if (std::fscanf(_server, "%d %d", &_process, &number) != 2) throw std::runtime_error("cannot start Xvfb");
         setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);

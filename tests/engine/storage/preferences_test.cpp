@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 class PreferencesTest : public testing::Test {
-protected:
+public:
     void SetUp() override { Restart(); }
     void TearDown() override { ResetStatics(); }
 
@@ -35,6 +36,7 @@ protected:
         Console().SetHandler([this](LogLevel, std::string_view line) { _log += line; });
     }
 
+protected:
     tests::TempFolder _folder;
     std::string _log;
 };
@@ -102,38 +104,60 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedAndMadeGoodByTheNext) {
     EXPECT_EQ(Preferences::GetInt("coins"), 5);
 }
 
+/// A folder for the preferences, what spoils it after a first save, what mends it, and the fault the player hears of.
+struct Spoiled {
+    std::function<void()> spoil, mend;
+    SaveFault fault;
+};
+
+/// While the folder is spoiled, the changes stay in memory and the file as it was; once mended, they reach it.
+void ExpectTheChangesKeptUntilTheyCanBeWritten(PreferencesTest& test, const fs::path& folder, const Spoiled& spoiled) {
+    test.Restart(folder);
+    Preferences::SetInt("launches", 1);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetInt("launches", 2);
+    Preferences::SetString("ratingAsked", std::string(4000, 'y'));
+    spoiled.spoil();
+
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Static<SaveHealth>().fault(), spoiled.fault);
+    EXPECT_EQ(Preferences::GetInt("launches"), 2);
+    EXPECT_EQ(ReadFile(Preferences::file()).value_or("").find("ratingAsked"), std::string::npos);
+    spoiled.mend();
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Static<SaveHealth>().fault(), SaveFault::None);
+    EXPECT_TRUE(fs::directory_entry(Preferences::file()).exists());
+    EXPECT_FALSE(fs::exists(Preferences::file().concat(".new")));
+
+    test.Restart(folder);
+    EXPECT_EQ(Preferences::GetInt("launches"), 2);
+    EXPECT_EQ(Preferences::GetString("ratingAsked").size(), 4000u);
+}
+
 TEST_F(PreferencesTest, ADiskThatIsFullOrReadOnlyKeepsTheChangesUntilItCanBeWritten) {
-    struct Case {
-        std::function<void(tests::SmallDisk&)> spoil, mend;
-        SaveFault fault;
-    };
-    const Case cases[] = {
-        {&tests::SmallDisk::Fill, &tests::SmallDisk::Free, SaveFault::DiskFull},
-        {[](auto& disk) { disk.SetReadOnly(true); }, [](auto& disk) { disk.SetReadOnly(false); }, SaveFault::ReadOnly}};
-    for (const auto& [spoil, mend, fault] : cases) {
+    for (const bool readOnly : {false, true}) {
         tests::SmallDisk disk(1 << 20);
-        ASSERT_EQ(disk.missing(), "");
-        Restart(disk.path());
-        Preferences::SetInt("launches", 1);
-        ASSERT_TRUE(Preferences::Save());
-        Preferences::SetInt("launches", 2);
-        Preferences::SetString("ratingAsked", std::string(4000, 'y'));
-        spoil(disk);
-
-        EXPECT_FALSE(Preferences::Save());
-        EXPECT_EQ(Static<SaveHealth>().fault(), fault);
-        EXPECT_EQ(Preferences::GetInt("launches"), 2);
-        EXPECT_EQ(ReadFile(Preferences::file()).value_or("").find("ratingAsked"), std::string::npos);
-        mend(disk);
-        EXPECT_TRUE(Preferences::Save());
-        EXPECT_EQ(Static<SaveHealth>().fault(), SaveFault::None);
-        EXPECT_TRUE(fs::directory_entry(Preferences::file()).exists());
-        EXPECT_FALSE(fs::exists(Preferences::file().concat(".new")));
-
-        Restart(disk.path());
-        EXPECT_EQ(Preferences::GetInt("launches"), 2);
-        EXPECT_EQ(Preferences::GetString("ratingAsked").size(), 4000u);
+        GLITZWAY_NEED_SMALL_DISK(disk);
+        ExpectTheChangesKeptUntilTheyCanBeWritten(
+            *this, disk.path(),
+            readOnly ? Spoiled{[&] { disk.SetReadOnly(true); }, [&] { disk.SetReadOnly(false); }, SaveFault::ReadOnly}
+                     : Spoiled{[&] { disk.Fill(); }, [&] { disk.Free(); }, SaveFault::DiskFull});
     }
+}
+
+/// The same faults as a user meets them without any privilege: a file that may not grow, a folder that may not change.
+TEST_F(PreferencesTest, AFileThatCannotGrowKeepsTheChangesUntilItCanBeWritten) {
+    std::optional<tests::NoRoomToGrow> noRoom;
+    ExpectTheChangesKeptUntilTheyCanBeWritten(
+        *this, _folder.path(), {[&] { noRoom.emplace(); }, [&] { noRoom.reset(); }, SaveFault::DiskFull});
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeWrittenKeepsTheChangesUntilItCanBeWritten) {
+    if (!tests::UnwritableFolder::refused().empty()) GTEST_SKIP() << tests::UnwritableFolder::refused();
+    std::optional<tests::UnwritableFolder> locked;
+    ExpectTheChangesKeptUntilTheyCanBeWritten(
+        *this, _folder.path(),
+        {[&] { locked.emplace(Preferences::file().parent_path()); }, [&] { locked.reset(); }, SaveFault::ReadOnly});
 }
 
 TEST_F(PreferencesTest, AValueOfAnotherTypeCostsItsKeyAlone) {
