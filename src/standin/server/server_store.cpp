@@ -1,8 +1,10 @@
 #include "standin/server/server_store.h"
 
 #include <cerrno>
+#include <chrono>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
@@ -19,6 +21,9 @@ namespace {
 constexpr int kTokenWords = 4;
 constexpr int kBusyWaitMs = 10'000;
 constexpr int kMostAttempts = 20;
+/// A lost race waits a little longer at each attempt, so that the write that won it can finish on a busy machine:
+/// about a second in all.
+constexpr std::chrono::milliseconds kRetryStep{5};
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS players (
         id INTEGER PRIMARY KEY, token TEXT NOT NULL UNIQUE, created TEXT NOT NULL, max_progress INTEGER NOT NULL);
@@ -103,6 +108,7 @@ engine::HttpResponse ServerStore::Atomically(const std::function<engine::HttpRes
             if (std::exchange(_inTransaction, false)) _database->tryExec("ROLLBACK");
             // A read that another store's write overtook cannot become a write: it starts again, from what is new.
             if (!LostARace(error) || attempt == kMostAttempts) throw;
+            std::this_thread::sleep_for(kRetryStep * attempt);
         } catch (...) {
             if (std::exchange(_inTransaction, false)) _database->tryExec("ROLLBACK");
             throw;
