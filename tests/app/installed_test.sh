@@ -9,7 +9,7 @@ if [[ ${2:-} != inside ]]; then
 fi
 
 prefix=$(mktemp -d)
-export XDG_DATA_HOME=$(mktemp -d) ALSOFT_DRIVERS=none
+export XDG_DATA_HOME=$(mktemp -d) SDL_AUDIODRIVER=none
 trap 'kill -KILL ${game:-0} 2>/dev/null || true; rm -rf "$prefix" "$XDG_DATA_HOME"' EXIT
 said=$(cmake --install "$build" --prefix "$prefix")
 # A handful of lines that name what a user gets, the content as one folder.

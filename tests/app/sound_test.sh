@@ -1,6 +1,6 @@
 #!/bin/bash
 # Measures the mix twice: as the drive tool renders the run of pile_ups.drive, and as the real program sends it to its
-# sound device, through the sound library's wave back end (tools/soak/speakers.sh). Fails when either reaches -1 dBFS
+# speakers, through the window library's disk driver (tools/soak/speakers.sh). Fails when either reaches -1 dBFS
 # anywhere or is too quiet to have been heard, or when the two disagree on the peak by more than 2 dB. Leaves both in
 # the build folder, to be heard and measured.
 set -eu

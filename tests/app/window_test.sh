@@ -7,7 +7,7 @@ if [[ ${2:-} != inside ]]; then
     exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1100x24 -nolisten unix' bash "$0" "$build" inside
 fi
 
-export XDG_DATA_HOME=$(mktemp -d) ALSOFT_DRIVERS=none
+export XDG_DATA_HOME=$(mktemp -d) SDL_AUDIODRIVER=none
 "$build/glitzway" &
 game=$!
 trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT

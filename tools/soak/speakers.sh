@@ -1,7 +1,7 @@
 #!/bin/bash
-# Plays the real program in a window under Xvfb, with the sound library's wave back end writing what the game sends to
-# its sound device into a WAV file: three runs in which nobody steers, each with power-ups from the cheat keys, a crash
-# and the revive offer left to run out. Prints the file's figures, and fails when it reaches -1 dBFS, when it is too
+# Plays the real program in a window under Xvfb, with the window library's disk driver writing what the game sends to
+# its speakers into a file, kept as WAV: three runs in which nobody steers, each with power-ups from the cheat keys, a
+# crash and the revive offer left to run out. Prints the file's figures, and fails when it reaches -1 dBFS, when it is too
 # quiet to have been heard, or when the game did not get as far as three deaths.
 #
 #   tools/soak/speakers.sh BUILD [FILE.wav]
@@ -59,9 +59,10 @@ lessons() { if waits; then click "${got_it[@]}"; fi; }
 # On the result: the next run's lesson, if it already waits, or else the button that starts that run.
 again() { if waits; then click "${got_it[@]}"; else click "${try_again[@]}"; fi; }
 
-printf '[wave]\nfile=%s\n' "$wave" >"$work/alsoft.conf"
+# Raw samples as the speakers take them: stereo, 32-bit float, 44.1 kHz.
+raw=$work/speakers.raw
 rm -f "$wave"
-ALSOFT_DRIVERS=wave ALSOFT_CONF=$work/alsoft.conf "$build/glitzway" --dev --scene Game --data-dir "$data" 2>"$log" &
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$raw "$build/glitzway" --dev --scene Game --data-dir "$data" 2>"$log" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Glitzway$')
 
@@ -81,6 +82,7 @@ wait $game
 game=
 if grep -F '[exception]' "$log"; then exit 1; fi
 
+sox -V1 -t raw -e floating-point -b 32 -c 2 -r 44100 "$raw" "$wave"
 stats=$(sox -V1 "$wave" -n stats 2>&1)
 echo "$stats"
 peak=$(awk '/^Pk lev dB/ { print $4 }' <<<"$stats")

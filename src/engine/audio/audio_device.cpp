@@ -34,10 +34,13 @@ void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*
 
 /// The sound libraries print their own complaints on the terminal: a machine without a sound card gets a dozen lines
 /// from them at every start. The game says what matters in its own words, so theirs are kept to whoever asks for them:
-/// ALSOFT_LOGLEVEL set by hand still works. OpenAL reads it on its first call; the card library, which it loads
-/// by name, is the same one loaded here, and keeps the handler given to it.
+/// ALSOFT_LOGLEVEL set by hand still works. OpenAL reads it on its first call; the card library, which the speakers
+/// load by name, is the same one loaded here, and keeps the handler given to it.
+/// OpenAL only mixes here, so it is told to look for no output of its own: it would otherwise reach for the machine's
+/// sound server as it starts, for nothing.
 void QuietenSoundLibraries() {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+    setenv("ALSOFT_DRIVERS", "none", 1);
     using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
     if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL)) {
         if (void* setHandler = dlsym(alsa, "snd_lib_error_set_handler")) {

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <span>
-#include <thread>
 
 namespace glitzway::engine {
 
-/// The machine's sound output, fed from a thread of its own with a stereo mix that a function makes a piece at a time,
-/// so that a frame that the game takes long over does not starve it. It keeps only a few pieces queued, which is all
-/// the delay it adds, and a piece more each time that the output finds them gone, on a machine too busy to wake the
-/// thread in time. Paused, it asks for nothing.
+/// The machine's sound output, which asks a function for the stereo mix a piece at a time from a thread of its own,
+/// so that a frame that the game takes long over does not starve it. It holds a piece of about 12 ms, which with what
+/// the machine's sound server keeps is all the delay it adds. Paused, it asks for nothing.
 class Speakers {
 public:
     /// Fills its span with left and right samples in turn. It is called from the speakers' thread.
@@ -24,15 +21,11 @@ public:
     void SetPaused(bool paused);
 
 private:
-    struct Output;
+    explicit Speakers(Mix mix);
+    static void Fill(void* speakers, unsigned char* bytes, int length);
 
-    Speakers(std::unique_ptr<Output> output, int sampleRate, Mix mix);
-    void Feed(int sampleRate);
-
-    std::unique_ptr<Output> _output;
     Mix _mix;
-    std::atomic<bool> _isClosing = false;
-    std::jthread _feeder;
+    unsigned _output = 0;
 };
 
 }  // namespace glitzway::engine

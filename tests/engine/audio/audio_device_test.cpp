@@ -17,17 +17,14 @@ namespace {
 
 constexpr std::size_t kSamplesPerSecond = 2 * 44100;
 
-/// Where the sound library writes what it would send to the speakers. It reads its settings once in a process, so all
-/// tests share the one file.
+/// Where the speakers write what they would play, raw samples with no header, when the window's library is told to
+/// send its sound to a file. All tests share the one file, which each opening of the device starts afresh.
 const std::filesystem::path& Speakers() {
     static const TempFolder folder;
     static const std::filesystem::path file = [] {
-        WriteFileAtomically(folder / "sound.conf",
-                            "[general]\nfrequency=44100\nchannels=stereo\nsample-type=float32\n[wave]\nfile=" +
-                                (folder / "speakers.wav").string());
-        setenv("ALSOFT_CONF", (folder / "sound.conf").c_str(), 1);
-        setenv("ALSOFT_DRIVERS", "wave", 1);
-        return folder / "speakers.wav";
+        setenv("SDL_DISKAUDIOFILE", (folder / "speakers.raw").c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        return folder / "speakers.raw";
     }();
     return file;
 }
