@@ -22,7 +22,9 @@ void Spin::Update() {
     const double clock = _unscaledTime ? Time::preciseUnscaledTime() : Time::preciseTime();
     const float lag = _wave * transform().position().z;
     auto turnAbout = [&](int axis) {
-        const double degrees = std::fmod(static_cast<double>(_speed[axis]) * clock, 360.0);
+        // The whole turns go first, in double precision: after an hour the angle no longer fits a float.
+        const double turns = static_cast<double>(_speed[axis]) * clock / 360.0;
+        const double degrees = (turns - std::floor(turns)) * 360.0;
         return Repeat(static_cast<float>(degrees) - std::copysign(lag, _speed[axis]), 360);
     };
     // A hundred coins spin so at once: about their one axis, a turn is a single rotation, the same as its Euler form.

@@ -13,7 +13,7 @@
 namespace glitzway::runner {
 
 void RegisterTrackTypes(engine::TypeRegistry& types) {
-    types.AddComponents<Track, Waypoint, Arc, DistantModel, LensClearance>();
+    types.AddComponents<Track, Waypoint, Arc, DistantModel, LensClearance, LensKeeper>();
     types.AddComponents<Obstacle, RampObstacle, TriggerableObstacle, TimedTriggerableObstacle, Bouncer, MovingObstacle,
                         MovingBouncer>();
     types.AddComponents<Currency, Box, Buff, Powerup>();

@@ -1,10 +1,22 @@
 #include "runner/world/lens_clearance.h"
 
-#include "engine/graphics/camera.h"
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/base/statics.h"
 #include "engine/scene/transform.h"
 #include "engine/types/fields.h"
 
 namespace glitzway::runner {
+namespace {
+
+/// The models with a clearance, while they are in play.
+struct InPlay {
+    std::vector<engine::Ref<LensClearance>> models;
+};
+
+}  // namespace
 
 void LensClearance::Describe(engine::Fields& fields) {
     fields("shrinkFrom", _shrinkFrom);
@@ -16,16 +28,26 @@ void LensClearance::Awake() {
     _scale = transform().localScale();
 }
 
-void LensClearance::LateUpdate() {
-    const engine::Ref<engine::Camera> camera = engine::Camera::main();
-    if (!camera) return Show(1);
-    const float reach = glm::distance(transform().position(), camera->transform().position());
-    const float share = engine::Clamp01((reach - _goneAt) / (_shrinkFrom - _goneAt));
-    Show(share * share * (3 - 2 * share));
+void LensClearance::OnEnable() {
+    engine::Static<InPlay>().models.emplace_back(this);
 }
 
 void LensClearance::OnDisable() {
+    std::vector<engine::Ref<LensClearance>>& models = engine::Static<InPlay>().models;
+    if (const auto found = std::ranges::find(models, engine::Ref(this)); found != models.end()) {
+        *found = models.back();
+        models.pop_back();
+    }
     Show(1);
+}
+
+void LensClearance::Judge(const engine::Vec3& lens) {
+    // Most are far ahead: they keep their size without a square root.
+    const engine::Vec3 apart = transform().position() - lens;
+    const float reachSquared = glm::dot(apart, apart);
+    if (reachSquared >= _shrinkFrom * _shrinkFrom) return Show(1);
+    const float share = engine::Clamp01((std::sqrt(reachSquared) - _goneAt) / (_shrinkFrom - _goneAt));
+    Show(share * share * (3 - 2 * share));
 }
 
 void LensClearance::Show(float share) {
@@ -33,6 +55,11 @@ void LensClearance::Show(float share) {
     _shown = share;
     transform().SetLocalScale(_scale * share);
     if (_renderer) _renderer->SetEnabled(share > 0);
+}
+
+void LensKeeper::LateUpdate() {
+    const engine::Vec3 lens = transform().position();
+    for (const engine::Ref<LensClearance>& model : engine::Static<InPlay>().models) model->Judge(lens);
 }
 
 }  // namespace glitzway::runner

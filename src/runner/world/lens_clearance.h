@@ -8,15 +8,19 @@ namespace glitzway::runner {
 /// Keeps a model out of the main camera's lens. A coin that the runner passes under, such as the line that a spring
 /// cart throws the runner along, goes on towards the lens behind the runner and would fill half the picture: the
 /// model shrinks as the lens nears it, and is gone before the lens reaches it. It takes its full size back once the
-/// lens has left it, and whenever its object is shown again.
+/// lens has left it, and whenever its object is shown again. The lens's `LensKeeper` sizes them all in one pass.
 class LensClearance final : public engine::Behaviour {
 public:
     void Describe(engine::Fields& fields) override;
     void Awake() override;
-    void LateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class LensKeeper;
+
+    /// Sizes the model by how far it lies from the lens there.
+    void Judge(const engine::Vec3& lens);
     void Show(float share);
 
     /// From the lens to the model's middle, where it begins to shrink, and where it is gone.
@@ -25,6 +29,13 @@ private:
     engine::Ref<engine::MeshRenderer> _renderer;
     engine::Vec3 _scale{1};
     float _shown = 1;
+};
+
+/// Sits on the lens, and each frame sizes every model with a `LensClearance` that is in play by how near it is: a
+/// hundred coins ahead cost one pass rather than a hundred behaviours.
+class LensKeeper final : public engine::Behaviour {
+public:
+    void LateUpdate() override;
 };
 
 }  // namespace glitzway::runner
