@@ -5,16 +5,27 @@
 #include <vector>
 
 #include "engine/base/statics.h"
+#include "engine/base/time.h"
 #include "engine/scene/transform.h"
 #include "engine/types/fields.h"
 
 namespace glitzway::runner {
 namespace {
 
-/// The models with a clearance, while they are in play.
+/// Faster than the lens and a model ever close on each other: three times a run's top speed, in real seconds, so that
+/// a slowed clock only makes it surer.
+constexpr float kMostClosingSpeed = 40;
+
+/// A model with a clearance, while it is in play, and when the lens may first come near enough to matter: most are far
+/// ahead, and the keeper need not look at them each frame.
 struct InPlay {
-    std::vector<engine::Ref<LensClearance>> models;
+    engine::Ref<LensClearance> model;
+    float nextLook = 0;
 };
+
+std::vector<InPlay>& ModelsInPlay() {
+    return engine::Static<std::vector<InPlay>>();
+}
 
 }  // namespace
 
@@ -29,25 +40,23 @@ void LensClearance::Awake() {
 }
 
 void LensClearance::OnEnable() {
-    engine::Static<InPlay>().models.emplace_back(this);
+    ModelsInPlay().push_back({.model = engine::Ref(this)});
 }
 
 void LensClearance::OnDisable() {
-    std::vector<engine::Ref<LensClearance>>& models = engine::Static<InPlay>().models;
-    if (const auto found = std::ranges::find(models, engine::Ref(this)); found != models.end()) {
+    std::vector<InPlay>& models = ModelsInPlay();
+    if (const auto found = std::ranges::find(models, engine::Ref(this), &InPlay::model); found != models.end()) {
         *found = models.back();
         models.pop_back();
     }
     Show(1);
 }
 
-void LensClearance::Judge(const engine::Vec3& lens) {
-    // Most are far ahead: they keep their size without a square root.
-    const engine::Vec3 apart = transform().position() - lens;
-    const float reachSquared = glm::dot(apart, apart);
-    if (reachSquared >= _shrinkFrom * _shrinkFrom) return Show(1);
-    const float share = engine::Clamp01((std::sqrt(reachSquared) - _goneAt) / (_shrinkFrom - _goneAt));
+float LensClearance::Judge(const engine::Vec3& lens) {
+    const float reach = glm::distance(transform().position(), lens);
+    const float share = engine::Clamp01((reach - _goneAt) / (_shrinkFrom - _goneAt));
     Show(share * share * (3 - 2 * share));
+    return (reach - _shrinkFrom) / kMostClosingSpeed;
 }
 
 void LensClearance::Show(float share) {
@@ -59,7 +68,10 @@ void LensClearance::Show(float share) {
 
 void LensKeeper::LateUpdate() {
     const engine::Vec3 lens = transform().position();
-    for (const engine::Ref<LensClearance>& model : engine::Static<InPlay>().models) model->Judge(lens);
+    const float now = engine::Time::unscaledTime();
+    for (InPlay& inPlay : ModelsInPlay()) {
+        if (inPlay.nextLook <= now) inPlay.nextLook = now + inPlay.model->Judge(lens);
+    }
 }
 
 }  // namespace glitzway::runner

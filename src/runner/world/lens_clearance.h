@@ -19,8 +19,9 @@ public:
 private:
     friend class LensKeeper;
 
-    /// Sizes the model by how far it lies from the lens there.
-    void Judge(const engine::Vec3& lens);
+    /// Sizes the model by how far it lies from the lens there, and answers how many seconds it will take the two at
+    /// the most to come near enough for it to shrink.
+    float Judge(const engine::Vec3& lens);
     void Show(float share);
 
     /// From the lens to the model's middle, where it begins to shrink, and where it is gone.
@@ -31,8 +32,9 @@ private:
     float _shown = 1;
 };
 
-/// Sits on the lens, and each frame sizes every model with a `LensClearance` that is in play by how near it is: a
-/// hundred coins ahead cost one pass rather than a hundred behaviours.
+/// Sits on the lens, and sizes every model with a `LensClearance` that is in play by how near it is: a hundred coins
+/// ahead cost one pass rather than a hundred behaviours, and a coin far ahead is looked at again only once the lens
+/// could have come near it.
 class LensKeeper final : public engine::Behaviour {
 public:
     void LateUpdate() override;
