@@ -1,10 +1,11 @@
 #!/bin/bash
-# The real program opens its window with no sound device, takes input, and ends well on SIGTERM.
+# The real program opens its window with no sound device, at 540x960 on a screen of 1024 lines where that fits, takes
+# input, and ends well on SIGTERM.
 set -eu
 build=$1
 if [[ ${2:-} != inside ]]; then
     # On an abstract socket alone, which leaves no /tmp/.X11-unix behind.
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1100x24 -nolisten unix' bash "$0" "$build" inside
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -nolisten unix' bash "$0" "$build" inside
 fi
 
 export XDG_DATA_HOME=$(mktemp -d) SDL_AUDIODRIVER=none

@@ -16,8 +16,9 @@ namespace {
 
 constexpr PixelSize kSmallestWindow{90, 160};
 constexpr PixelSize kOffscreenSize{16, 16};
-/// Leaves room for the title bar.
-constexpr float kMostOfDisplay = 0.92f;
+/// What a window manager's title bar and frame take above the usable part of the display, which already leaves out
+/// panels and docks.
+constexpr int kTitleBar = 48;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -39,7 +40,7 @@ PixelSize DefaultSize() {
     const Vec2 size(Screen::kDefaultWidth, Screen::kDefaultHeight);
     SDL_Rect display;
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) return size;
-    return glm::round(size * std::min(1.f, static_cast<float>(display.h) * kMostOfDisplay / size.y));
+    return glm::round(size * std::min(1.f, static_cast<float>(display.h - kTitleBar) / size.y));
 }
 
 }  // namespace
