@@ -217,7 +217,7 @@ TEST_F(Reveals, ChainsAreOfferedOnceTheirLevelHasAStarNewestFirstAndAreGrantedIn
         names.push_back(screen->nameText());
         Play("step 30\nkey back\nstep 2");
     }
-    EXPECT_THAT(names, ElementsAre("Bouncy shoes", "Magnet"));
+    EXPECT_THAT(names, ElementsAre("Shoes", "Magnet"));
     EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("upgrade.magnet.0"));
     EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("upgrade.shoes.0"));
 
