@@ -88,6 +88,26 @@ TEST_F(SeedStep, NamesTheFileAndLineOfEachMistake) {
     EXPECT_THAT(Run(), ElementsAre(StartsWith("database/itme_config.yaml:1: no record type")));
 }
 
+TEST_F(SeedStep, AnUpgradeChainHasAFirstLevelAndAStarInTheShopForEachLevelAboveIt) {
+    Put("database/item_config.yaml", "- {repeat: 7, id: m$i}");
+    const std::string unserved = "database/item_group_config.yaml:1: an upgrade chain needs 1 to 6 items";
+    struct Case {
+        std::string_view items;
+        bool served;
+    };
+    for (const auto& [items, served] : {Case{"[m0]", true},
+                                        {"[m0, m1, m2, m3, m4, m5]", true},
+                                        {"[m0, m1, m2, m3, m4, m5, m6]", false},
+                                        {"[]", false}}) {
+        Put("database/item_group_config.yaml", fmt::format("- {{id: magnet, type: Upgrades, items: {}}}", items));
+        if (served) {
+            EXPECT_THAT(Run(), IsEmpty()) << items;
+        } else {
+            EXPECT_THAT(Run(), ElementsAre(StartsWith(unserved))) << items;
+        }
+    }
+}
+
 TEST_F(SeedStep, ALevelNeedsStartsAndNormalSegmentsOfEachOfItsZonesAtEverySpeedItReaches) {
     Put("templates/TrackTiles/Planks.yaml", "{}");
     Put("database/scenery_set_config.yaml", "- {id: Beach, zone: PROMENADE, floor: Planks, tiles: 1, props: []}");

@@ -139,17 +139,23 @@ protected:
 };
 
 TEST_F(UpgradesOnSale, AStartedChainOffersTheLevelAfterTheHighestOwnedUntilItsTop) {
-    // Each step buys more levels, in any order, as gifts and cheats may.
+    // Each step buys more levels, in any order, as gifts and cheats may. The short chain shares the first five items,
+    // and its top is the fifth.
     struct Step {
         std::vector<int> bought;
-        std::string_view onSale;
+        std::string_view onSale, onSaleInShort;
     };
     auto groups = Get<ItemGroupConfigModel>();
-    for (const auto& [bought, onSale] : {Step{{}, ""}, {{2, 1}, ""}, {{0}, "shoes3"}, {{4}, "shoes5"}, {{5}, ""}}) {
+    const auto onSaleIn = [&](std::string_view id) {
+        const std::optional<ItemConfigData> next = groups->GetUpgradeOnSale(groups->GetGroup(id).value());
+        return next ? next->id : "";
+    };
+    for (const auto& [bought, onSale, onSaleInShort] :
+         {Step{{}, "", ""}, {{2, 1}, "", ""}, {{0}, "shoes3", "shoes3"}, {{4}, "shoes5", ""}, {{5}, "", ""}}) {
         for (int level : bought) Get<InventoryStateModel>()->IncreaseQuantity(fmt::format("shoes{}", level), 1);
-        const std::optional<ItemConfigData> next = groups->GetUpgradeOnSale(groups->GetGroup("shoes").value());
-        EXPECT_EQ(next ? next->id : "", onSale) << testing::PrintToString(bought);
-        for (const char* unsold : {"uncategorised", "fame", "short", "pack"}) {
+        EXPECT_EQ(onSaleIn("shoes"), onSale) << testing::PrintToString(bought);
+        EXPECT_EQ(onSaleIn("short"), onSaleInShort) << testing::PrintToString(bought);
+        for (const char* unsold : {"uncategorised", "fame", "pack"}) {
             EXPECT_FALSE(groups->GetUpgradeOnSale(groups->GetGroup(unsold).value())) << unsold;
         }
     }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 
+#include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/progress/level_state_model.h"
 #include "engine/animation/animator.h"
@@ -21,6 +23,7 @@
 #include "runner/player/player_controller.h"
 #include "runner/progress/player_state_model.h"
 #include "runner/runtime/game_runtime.h"
+#include "runner/world/pickup.h"
 #include "screens/fame/fame_bar.h"
 #include "screens/fame/fame_level_up_screen.h"
 #include "screens/hud/objective_progress_bar.h"
@@ -63,6 +66,16 @@ float ShareChanged(const engine::Bitmap& before, const engine::Bitmap& after, co
     return ShareOfMiddle(rect, [&](int x, int y) {
         return glm::distance(before.At(x, y).ToColor().ToVec4(), after.At(x, y).ToColor().ToVec4()) >= kSameColour;
     });
+}
+
+/// The amounts of four digits or more that the screen's texts write without grouping them by thousands.
+std::vector<std::string> UngroupedAmounts(const std::string& texts) {
+    static const std::regex kUngrouped(R"((^|[^0-9,.])([0-9]{4,}))");
+    std::vector<std::string> found;
+    for (auto match = std::sregex_iterator(texts.begin(), texts.end(), kUngrouped); match != std::sregex_iterator();
+         ++match)
+        found.push_back((*match)[2]);
+    return found;
 }
 
 class LevelUITest : public tests::GameTest {
@@ -176,6 +189,40 @@ TEST_P(EndOfARun, CallsTheRunWonByOneStar) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, EndOfARun, testing::Bool(),
                          [](const auto& way) { return way.param ? "TheReviveOfferRunsOut" : "TheFallEnds"; });
+
+TEST_F(LevelUITest, APowerUpObjectiveAsksForItsFirstPickUpOnce) {
+    // The seventh level counts magnets, and its first star takes one.
+    Enter(7);
+    EXPECT_THAT(Play("texts"), testing::HasSubstr("Grab the Magnet once\n"));
+}
+
+TEST_F(LevelUITest, TheRunsScreensGroupEveryAmountByThousands) {
+    Enter();
+    Fetch<data::CurrencyStateModel>()->IncreaseCurrency("HARD", 2500);
+    engine::Time::SetTimeScale(0);
+    while (GameRuntime::Runtime->Score() < 19047) CoreEventManager::Events->distanceRan(1);
+    Currency coin;
+    CoreEventManager::Events->softCurrencyCollected(coin, 1234);
+    Play("step 2");
+    const std::string running = Play("texts");
+    EXPECT_THAT(running, testing::HasSubstr("\n  1,234\n"));
+    EXPECT_THAT(running, testing::ContainsRegex("\n  19,[0-9]{3}\n"));
+    EXPECT_THAT(UngroupedAmounts(running), testing::IsEmpty()) << running;
+
+    engine::Time::SetTimeScale(1);
+    GetCaught();
+    Play("wait-text Keep rolling?\nstep 20");
+    const std::string offer = Play("texts");
+    EXPECT_THAT(offer, testing::HasSubstr("2,500"));
+    EXPECT_THAT(UngroupedAmounts(offer), testing::IsEmpty()) << offer;
+
+    // The result counts its score and coins up, and each step of the count is grouped as its end is.
+    hud().reviveScreen().SkipRevive();
+    for (int look = 0; look < 12; ++look) {
+        const std::string result = Play("step 15\ntexts");
+        EXPECT_THAT(UngroupedAmounts(result), testing::IsEmpty()) << result;
+    }
+}
 
 TEST_F(LevelUITest, AWinIsOnTheDiskWhileItsResultShows) {
     Enter();

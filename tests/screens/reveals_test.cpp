@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "data/catalog/item_config_model.h"
@@ -16,6 +18,7 @@
 #include "runner/objective/objective.h"
 #include "runner/pacing/signal_blackboard_hax.h"
 #include "screens/reveals/unlock_screen.h"
+#include "screens/shop/format_utility.h"
 #include "screens/unlocks/unlock_service.h"
 #include "screens/unlocks/unlock_signals.h"
 #include "screens/widgets/idle_breaker.h"
@@ -27,6 +30,7 @@ using data::GameElementData;
 using engine::Ref;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 using tests::Fetch;
 
@@ -90,7 +94,7 @@ TEST_F(Reveals, ADoubledBoxPaysTwiceItsPrizeAndCountsUpToIt) {
 
     Play("tap Double it!\nstep 240\ntap Collect reward\nstep 60");
     EXPECT_EQ(key == "SOFT" ? Balance("SOFT") - softBefore : Balance("HARD") - hardBefore, 2 * amount);
-    EXPECT_THAT(Shown()->nameText(), HasSubstr("+" + std::to_string(2 * amount) + " "));
+    EXPECT_THAT(Shown()->nameText(), HasSubstr("+" + FormatUtility::GetCommaFormatedPrice(2 * amount) + " "));
     EXPECT_THAT(Log(), HasSubstr("\"rvDoubleReward\":true"));
 }
 
@@ -118,6 +122,28 @@ TEST_F(Reveals, ADoubledBoxPaysTwiceWhateverKindOfPrizeItHolds) {
         EXPECT_EQ(held() - before, doubled) << prize.key;
         Play("key back\nstep 2");
     }
+}
+
+TEST_F(Reveals, ADoubledBoxCountsUpInTheFormOfItsFirstReveal) {
+    const GameElementData prize = GameElementData::CreateCurrency("SOFT", 5000);
+    Ref<UnlockScreen> screen = UnlockScreen::Create();
+    screen->UnlockMysteryBox([prize] {
+        data::UnitOfWork work(*Fetch<data::CurrencyStateModel>());
+        Fetch<data::CollectGameElementsSignal>()->Dispatch({prize});
+        return std::optional(prize);
+    });
+    Play("step 30\ntap 270 480\nstep 200");
+    EXPECT_EQ(screen->nameText(), "+5,000 Coins");
+    // The video's card closes on its button, and the count starts as the reveal comes back.
+    Play("tap Double it!\nstep 240\ntap Collect reward");
+    std::set<std::string> counted;
+    for (int frame = 0; frame < 60; ++frame) {
+        Play("step 1");
+        counted.insert(screen->nameText());
+    }
+    EXPECT_GT(counted.size(), 10u);
+    for (const std::string& name : counted) EXPECT_THAT(name, MatchesRegex(R"(\+[0-9]{1,2},[0-9]{3} Coins)")) << name;
+    EXPECT_EQ(screen->nameText(), "+10,000 Coins");
 }
 
 TEST_F(Reveals, ADoubledGiftPaysItsSecondHalfThroughTheVideo) {
@@ -217,7 +243,7 @@ TEST_F(Reveals, ChainsAreOfferedOnceTheirLevelHasAStarNewestFirstAndAreGrantedIn
         names.push_back(screen->nameText());
         Play("step 30\nkey back\nstep 2");
     }
-    EXPECT_THAT(names, ElementsAre("Bouncy shoes", "Magnet"));
+    EXPECT_THAT(names, ElementsAre("Shoes", "Magnet"));
     EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("upgrade.magnet.0"));
     EXPECT_TRUE(Fetch<data::InventoryStateModel>()->ItemInUse("upgrade.shoes.0"));
 

@@ -101,7 +101,7 @@ std::string ItemGroupConfigModel::GetNextUpgradeItemId(std::string_view itemId, 
     const ItemGroupConfigData* group = FindRow(groupId);
     if (!group || !CheckIsUpgradeChain(*group)) return {};
     const std::optional<int> level = UpgradeChain::LevelOf(*group, itemId);
-    return level && *level + 1 < std::ssize(group->items) ? UpgradeChain::ItemAt(*group, *level + 1) : std::string();
+    return level && *level < UpgradeChain::TopLevel(*group) ? UpgradeChain::ItemAt(*group, *level + 1) : std::string();
 }
 
 std::optional<ItemConfigData> ItemGroupConfigModel::GetPackCost(std::string_view groupId) const {
@@ -120,11 +120,13 @@ std::optional<ItemConfigData> ItemGroupConfigModel::GetPackCost(std::string_view
 
 std::optional<ItemConfigData> ItemGroupConfigModel::GetUpgradeOnSale(const ItemGroupConfigData& group) const {
     if (group.category.empty() || group.category == kFameCategory) return std::nullopt;
-    if (group.type != ItemGroupConfigType::Upgrades || std::ssize(group.items) <= UpgradeChain::kTopLevel)
-        return std::nullopt;
-    const auto owns = [&](int level) { return _inventoryStateModel->GetItem(group.items[level]).has_value(); };
-    if (!owns(0) || owns(UpgradeChain::kTopLevel)) return std::nullopt;
-    int highest = std::ssize(group.items) - 1;
+    if (group.type != ItemGroupConfigType::Upgrades || group.items.empty()) return std::nullopt;
+    const int top = UpgradeChain::TopLevel(group);
+    const auto owns = [&](int level) {
+        return _inventoryStateModel->GetItem(UpgradeChain::ItemAt(group, level)).has_value();
+    };
+    if (!owns(0) || owns(top)) return std::nullopt;
+    int highest = top;
     while (highest > 0 && !owns(highest)) --highest;
     return _itemConfigModel->GetItem(UpgradeChain::ItemAt(group, highest + 1));
 }

@@ -1,5 +1,6 @@
 #include "runner/objective/objective.h"
 
+#include "engine/base/text.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
@@ -48,11 +49,13 @@ bool Objective::UpdateProgress(float amount) {
 }
 
 std::string Objective::formattedProgress() const {
-    return fmt::format("{} / {}", engine::TruncateToInt(_progress), starRequirement());
+    return fmt::format("{} / {}", engine::GroupedText(engine::TruncateToInt(_progress)),
+                       engine::GroupedText(starRequirement()));
 }
 
 std::string Objective::GetSegmentLeftMessage() const {
-    return fmt::format("{} {}", engine::TruncateToInt(static_cast<float>(starRequirement()) - _progress),
+    return fmt::format("{} {}",
+                       engine::GroupedText(engine::TruncateToInt(static_cast<float>(starRequirement()) - _progress)),
                        GetUnitsString());
 }
 

@@ -1,9 +1,14 @@
 #include "runner/objective/objective_description.h"
 
+#include "engine/base/text.h"
 #include "runner/powerups/powerup.h"
 
 namespace glitzway::runner {
 namespace {
+
+/// A count of times, which reads "once" for one.
+constexpr std::string_view kTimes = "%n times";
+constexpr std::string_view kOnce = "once";
 
 /// Replaces the first marker. The text ends at a second one.
 std::string Fill(std::string text, std::string_view marker, std::string_view value) {
@@ -27,7 +32,8 @@ void ObjectiveDescription::Describe(engine::Fields& fields) {
 }
 
 std::string ObjectiveDescription::Sentence(int amount) const {
-    return Fill(Fill(description, "%n", std::to_string(amount)), "%p", Powerup::GetPowerupName(powerupType));
+    const std::string counted = amount == 1 ? Fill(description, kTimes, kOnce) : description;
+    return Fill(Fill(counted, "%n", engine::GroupedText(amount)), "%p", Powerup::GetPowerupName(powerupType));
 }
 
 }  // namespace glitzway::runner

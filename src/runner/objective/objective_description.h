@@ -32,7 +32,7 @@ struct ObjectiveDescription {
     }
 
     void Describe(engine::Fields& fields);
-    /// The description, with that amount for "%n" and the power-up's name for "%p".
+    /// The description, with that amount for "%n" and the power-up's name for "%p". "%n times" reads "once" for one.
     std::string Sentence(int amount) const;
 
     Type type = Type::NONE;

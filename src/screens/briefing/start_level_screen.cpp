@@ -11,6 +11,7 @@
 #include "screens/briefing/tutorial_start_level.h"
 #include "screens/characters/character_data.h"
 #include "screens/map/map_levels_manager.h"
+#include "screens/shop/format_utility.h"
 
 namespace glitzway::screens {
 namespace {
@@ -138,7 +139,8 @@ void StartLevelScreen::ShowScreen(const std::string& levelId) {
         if (_objectiveIcon) _objectiveIcon->SetSprite(IconOf(objective));
         const int amounts[] = {objective.oneStarAmount, objective.twoStarAmount, objective.threeStarAmount};
         for (int i = 0; i < std::min<int>(kAllStars, std::ssize(_objectiveStarAmount)); ++i) {
-            if (_objectiveStarAmount[i]) _objectiveStarAmount[i]->SetText(std::to_string(amounts[i]));
+            if (_objectiveStarAmount[i])
+                _objectiveStarAmount[i]->SetText(FormatUtility::GetCommaFormatedPrice(amounts[i]));
         }
     } else {
         logger->Log(Tag(), "nema obdzektiva");

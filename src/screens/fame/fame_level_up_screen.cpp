@@ -100,8 +100,8 @@ void FameLevelUpScreen::Show(int newLevel, std::string title, std::string flavor
 }
 
 void FameLevelUpScreen::ShowRewards(const std::vector<data::ItemConfigData>& rewards, int levelsGained) {
-    // The score multiplier's gain, with the sign of a multiplier as its unit, beside the amounts of currency.
-    AddLine(_iconFame, fmt::format("+{}x", static_cast<float>(levelsGained) * kMultiplierPerLevel));
+    // The score multiplier's gain, in its shortest form, beside the amounts of currency.
+    AddLine(_iconFame, fmt::format("+{}", static_cast<float>(levelsGained) * kMultiplierPerLevel));
     for (const data::ItemConfigData& reward : rewards) {
         if (reward.itemType != data::ItemType::Currency) continue;
         AddLine(reward.itemTypeKey == engine::EnumName(data::CurrencyKey::SOFT) ? _iconCoin : _iconRazez,

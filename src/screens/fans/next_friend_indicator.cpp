@@ -7,6 +7,7 @@
 #include "engine/net/web_request.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/runtime/game_runtime.h"
+#include "screens/shop/format_utility.h"
 #include "server/images/remote_image_service.h"
 #include "social/network/i_social_network_service.h"
 
@@ -22,7 +23,7 @@ constexpr float kPerCent = 100;
 
 /// Whole points, with 0 as nothing at all.
 std::string Points(int points) {
-    return points == 0 ? "" : fmt::to_string(points);
+    return points == 0 ? "" : FormatUtility::GetCommaFormatedPrice(points);
 }
 
 }  // namespace

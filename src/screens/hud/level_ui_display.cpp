@@ -5,6 +5,7 @@
 #include "runner/events/game_event_manager.h"
 #include "runner/runtime/game_runtime.h"
 #include "screens/hud/level_ui.h"
+#include "screens/shop/format_utility.h"
 
 namespace glitzway::screens {
 
@@ -24,6 +25,11 @@ bool SlideTowards(engine::RectTransform& panel, engine::Vec2 to) {
     panel.SetAnchoredPosition(
         engine::MoveTowards(panel.anchoredPosition(), to, kSlideInSpeed * engine::Time::unscaledDeltaTime()));
     return panel.anchoredPosition().x <= to.x;
+}
+
+/// The counters show whole amounts, grouped as every amount on screen is.
+std::string CounterText(float amount) {
+    return FormatUtility::GetCommaFormatedPrice(engine::TruncateToInt(amount));
 }
 
 void StartSlide(presentation::Panel& panel, engine::Vec2 from) {
@@ -62,19 +68,19 @@ void LevelUI::ResetLabels() {
 }
 
 void LevelUI::RefreshLabels() {
-    _scoreText->SetText(engine::NumberText(_scoreCount));
-    _softCurrencyText->SetText(std::to_string(_softCurrencyCount));
+    _scoreText->SetText(CounterText(_scoreCount));
+    _softCurrencyText->SetText(FormatUtility::GetCommaFormatedPrice(_softCurrencyCount));
     _multiplierText->SetText(MultiplierText());
 }
 
 void LevelUI::OnSoftCurrencyCollected(Currency& /*currency*/, int amount) {
     _softCurrencyCount += amount;
-    _softCurrencyText->SetText(std::to_string(_softCurrencyCount));
+    _softCurrencyText->SetText(FormatUtility::GetCommaFormatedPrice(_softCurrencyCount));
 }
 
 void LevelUI::OnScoreIncreased(float amount) {
     _scoreCount += amount;
-    _scoreText->SetText(std::to_string(engine::TruncateToInt(_scoreCount)));
+    _scoreText->SetText(CounterText(_scoreCount));
 }
 
 void LevelUI::OnScoreMultiplierIncreased(float /*amount*/) {

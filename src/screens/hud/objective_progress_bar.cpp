@@ -8,6 +8,7 @@
 #include "runner/runtime/game_runtime.h"
 #include "screens/hud/level_ui.h"
 #include "screens/hud/objective_star.h"
+#include "screens/shop/format_utility.h"
 #include "screens/sounds.h"
 
 namespace glitzway::screens {
@@ -161,7 +162,8 @@ void ObjectiveProgressBar::OnStarReached(int milestone) {
         _currentStar = 0;
         _milestones[0]->SetTarget(0, kFillSpeed);
         // A restarted run shows its own start at once, not the last attempt's progress until its first step.
-        _progress->SetText(fmt::format("0 / {}", GameRuntime::Runtime->currentObjective().description().oneStarAmount));
+        _progress->SetText("0 / " + FormatUtility::GetCommaFormatedPrice(
+                                        GameRuntime::Runtime->currentObjective().description().oneStarAmount));
     } else if (milestone < stars) {
         _lastStarReached = milestone - 1;
         _currentStar = milestone;

@@ -5,6 +5,7 @@
 #include "engine/base/time.h"
 #include "runner/runtime/game_runtime.h"
 #include "screens/hud/level_ui.h"
+#include "screens/shop/format_utility.h"
 
 namespace glitzway::screens {
 
@@ -34,7 +35,8 @@ void ReviveScreen::Describe(engine::Fields& fields) {
 void ReviveScreen::Initialize() {
     LevelUI& hud = *LevelUI::instance();
     if (hud.reviveDuration == 0) hud.reviveDuration = 1;
-    if (GameRuntime::Runtime) _revivePrice->SetText(std::to_string(GameRuntime::Runtime->reviveCost()));
+    if (GameRuntime::Runtime)
+        _revivePrice->SetText(FormatUtility::GetCommaFormatedPrice(GameRuntime::Runtime->reviveCost()));
     _timer = hud.reviveDuration;
     videoReward->SetLocalScale(engine::Vec3(1));
     updater.Set({this, &ReviveScreen::Idle});
@@ -45,7 +47,8 @@ void ReviveScreen::OnEnable() {
     Initialize();
     LevelUI& hud = *LevelUI::instance();
     const GameRuntime& run = *GameRuntime::Runtime;
-    _hardCurrencyCountText->SetText(std::to_string(hud.currencyState().GetCurrencyAmount(data::CurrencyKey::HARD)));
+    _hardCurrencyCountText->SetText(
+        FormatUtility::GetCommaFormatedPrice(hud.currencyState().GetCurrencyAmount(data::CurrencyKey::HARD)));
     _bannerMessage->SetText(fmt::format("Only <color=#FFB400FF>{}</color> left to get to next star",
                                         run.currentObjective().GetSegmentLeftMessage()));
     videoReward->gameObject().SetActive(false);

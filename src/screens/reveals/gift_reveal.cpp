@@ -189,13 +189,13 @@ void UnlockScreen::OnRewardVideoSignal(bool watched, const GameElementData& rewa
 }
 
 engine::Coroutine UnlockScreen::CountDoubleRoutine(int amount) {
-    // The doubling counts in plain digits, as the store's gifts always have: "+1000 Coins", not "+1,000 Coins".
+    // The doubling counts in the form that the first reveal wrote: "+5,000 Coins" up to "+10,000 Coins".
     CountUp count(amount, 2 * amount, kCountSeconds);
-    ShowAmount(std::to_string(count.value()), count.value());
+    ShowAmount(count.text(), count.value());
     while (!count.done()) {
         co_yield engine::NextFrame{};
         count.Step();
-        ShowAmount(std::to_string(count.value()), count.value());
+        ShowAmount(count.text(), count.value());
     }
 }
 

@@ -16,7 +16,7 @@ namespace glitzway::screens {
 class UpgradeListItem : public ListItem {
 public:
     /// A star for each level above the first.
-    static constexpr int kStars = data::UpgradeChain::kTopLevel;
+    static constexpr int kStars = data::UpgradeChain::kHighestTopLevel;
 
     void Describe(engine::Fields& fields) override;
 

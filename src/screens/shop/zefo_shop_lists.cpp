@@ -36,9 +36,8 @@ int ZefoShop::GetUpgradeLevel(const data::ItemGroupConfigData& itemGroup) const 
 void ZefoShop::SetUpgradeRow(UpgradeListItem& row) {
     const data::ItemGroupConfigData& group = row.itemGroupConfigData;
     const std::optional<int> owned = OwnedLevel(group);
-    const int count = static_cast<int>(group.items.size());
     row.level = owned.value_or(0);
-    row.maxLevel = count - 1;
+    row.maxLevel = data::UpgradeChain::TopLevel(group);
     const auto item = [&](int level) {
         return _itemConfigModel->GetItem(data::UpgradeChain::ItemAt(group, level)).value_or(data::ItemConfigData{});
     };

@@ -73,7 +73,7 @@ void ZefoShop::OnBuyUpgradeResolved(const BuyItemResult& result, engine::Ref<Upg
     const auto item = [&](int level) {
         return _itemConfigModel->GetItem(data::UpgradeChain::ItemAt(group, level)).value_or(data::ItemConfigData{});
     };
-    row->level = data::UpgradeChain::After(row->level);
+    row->level = data::UpgradeChain::After(group, row->level);
     row->itemConfigData = item(row->level);
     row->nextUpgrade = item(row->level + 1);
 

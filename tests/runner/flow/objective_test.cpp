@@ -69,5 +69,24 @@ TEST_F(ObjectiveTest, CountsCoinsOnlyWhileTheNamedPowerupLasts) {
     EXPECT_EQ(objective.GetSegmentLeftMessage(), "8 coins");
 }
 
+TEST(ObjectiveSentence, CountsAPickUpOnceThenInTimesAndGroupsItsAmount) {
+    struct Case {
+        std::string_view description;
+        PowerupType powerup;
+        int amount;
+        std::string_view sentence;
+    };
+    const Case cases[] = {
+        {"Grab the %p %n times", PowerupType::SUPER_COSTUME, 1, "Grab the Super costume once"},
+        {"Grab the %p %n times", PowerupType::FAME_BOOST, 2, "Grab the Fame boost 2 times"},
+        {"Collect %n coins with the %p", PowerupType::MAGNET, 1500, "Collect 1,500 coins with the Magnet"},
+        {"Run %n meters", PowerupType::NONE, 400, "Run 400 meters"},
+    };
+    for (const auto& [description, powerup, amount, sentence] : cases) {
+        const ObjectiveDescription objective{.powerupType = powerup, .description = std::string(description)};
+        EXPECT_EQ(objective.Sentence(amount), sentence) << amount;
+    }
+}
+
 }  // namespace
 }  // namespace glitzway::runner

@@ -91,6 +91,23 @@ TEST_F(FameScreens, TheBackKeyClosesTheScreenDuringItsEntrance) {
     EXPECT_FALSE(Screen());
 }
 
+TEST_F(FameScreens, TheScreenListsTheMultipliersGainAndEachCurrencyGranted) {
+    struct Case {
+        int levels;
+        std::vector<data::ItemConfigData> rewards;
+        std::string_view lines;
+    };
+    const Case cases[] = {
+        {1, {Currency("SOFT", 500), Currency("HARD", 5)}, "  +0.5\n  +500\n  +5\n"},
+        {3, {Currency("SOFT", 2500), {.itemType = data::ItemType::Item}}, "  +1.5\n  +2,500\n  Continue"},
+    };
+    for (const auto& [levels, rewards, lines] : cases) {
+        FameLevelUpScreen::Create()->Show(4, "Walk-On", "", rewards, levels);
+        EXPECT_THAT(Play("step 70\ntexts"), testing::HasSubstr(lines)) << levels;
+        Play("key back\nstep 2");
+    }
+}
+
 TEST_F(FameScreens, ANumberSlappedTwiceComesToRest) {
     bar->LevelNumberSlap();
     Play("step 5");

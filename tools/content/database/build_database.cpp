@@ -8,6 +8,8 @@
 #include "content/database/tables.h"
 #include "content/frame/build.h"
 #include "content/frame/file_bytes.h"
+#include "content/frame/names_check.h"
+#include "content/scenes/power_up_names.h"
 #include "data/database/connection.h"
 #include "data/database/schema.h"
 #include "engine/base/temp_folder.h"
@@ -59,7 +61,9 @@ void ReadStates(Build& build, const Tables& tables, const Source& source, StateR
 
 SourceTables ReadRows(Build& build, const Tables& tables, StateRows& states) {
     SourceTables rows;
+    std::set<std::string> reported;
     for (const Source& source : build.Sources("database")) {
+        CheckNames(build, source, PowerUpNames(), kPowerUpKind, reported);
         const std::string name = source.name().substr(0, source.name().find('/'));
         if (name == data::schema::kStateTable) {
             ReadStates(build, tables, source, states);

@@ -5,6 +5,8 @@
 
 #include "app/game_types.h"
 #include "content/frame/build.h"
+#include "content/frame/names_check.h"
+#include "content/scenes/power_up_names.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/resources/project_settings.h"
@@ -77,6 +79,11 @@ void BuildScenes(Build& build) {
         CheckLoading(build, each, [&] { Resources::AddTemplate(each.name(), each.json()); });
     }
     for (const Source& scene : scenes) CheckLoading(build, scene, [&] { Scenes::Check(scene.json()); });
+
+    std::set<std::string> reported;
+    for (const std::vector<Source>* sources : {&templates, &scenes}) {
+        for (const Source& source : *sources) CheckNames(build, source, PowerUpNames(), kPowerUpKind, reported);
+    }
 }
 
 }  // namespace glitzway::content

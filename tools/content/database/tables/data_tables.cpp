@@ -6,6 +6,7 @@
 #include "data/catalog/collectible_config_model.h"
 #include "data/catalog/item_config_model.h"
 #include "data/catalog/item_group_config_model.h"
+#include "data/catalog/upgrade_chain.h"
 #include "data/economy/currency_state_data.h"
 #include "data/events/event_config_data.h"
 #include "data/parameters/general_parameter_config_model.h"
@@ -69,6 +70,10 @@ void CheckGroup(const ItemGroupConfigData& group, RowCheck& check) {
     const std::set<std::string> members(group.items.begin(), group.items.end());
     if (group.type == ItemGroupConfigType::Upgrades) {
         check.That(members.size() == group.items.size(), "an upgrade chain names a level twice");
+        check.That(UpgradeChain::IsServed(group),
+                   fmt::format("an upgrade chain needs 1 to {} items: a first level and a star in the shop for each "
+                               "level above it",
+                               UpgradeChain::kHighestTopLevel + 1));
     } else if (group.items.size() > 1) {
         const auto prices = std::ranges::count_if(check.rows<ItemConfigData>(), [&](const ItemConfigData& item) {
             return item.itemType == ItemType::PackCost && members.contains(item.id);

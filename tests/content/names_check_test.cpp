@@ -1,0 +1,64 @@
+#include "content/frame/names_check.h"
+
+#include <gmock/gmock.h>
+
+#include "content/content_folder.h"
+#include "content/database/build_database.h"
+#include "content/database/tables/all_tables.h"
+#include "content/scenes/build_scenes.h"
+#include "content/scenes/power_up_names.h"
+
+namespace glitzway::content {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+TEST(NamesCheck, APowerUpReadsByItsOwnNameAlone) {
+    struct Case {
+        std::string_view text, written;
+    };
+    const Case cases[] = {
+        {"Grab the Super costume once", ""},
+        {"The Fame boost doubles the fame you earn", ""},
+        {"Shoes! Jump higher and further.", ""},
+        {"Magnetic Personality", ""},
+        {"Tabloid Magnet", ""},
+        {"In the super costume, you fly above it all", "super costume"},
+        {"The fame booster doubles the fame you earn", "fame booster"},
+        {"Fame Booster! Fame comes twice as fast.", "Fame Booster"},
+        {"Bouncy shoes clear a bus in one jump", "Bouncy shoes"},
+        {"Bouncy Shoes! Jump higher and further.", "Bouncy Shoes"},
+        {"Candy Bubble! Bounce clean over the traffic.", "Candy Bubble"},
+        {"Collect coins with the magnet", "magnet"},
+    };
+    const auto names = PowerUpNames();
+    for (const auto& [text, written] : cases) {
+        const std::optional<OtherName> other = FindOtherName(text, names);
+        EXPECT_EQ(other ? other->written : "", written) << text;
+    }
+}
+
+class NamesInContent : public tests::ContentFolder {};
+
+TEST_F(NamesInContent, TheDatabaseAndTheTemplatesAreCheckedAtTheLineOfEachText) {
+    Put("database/text_config.yaml",
+        "- {id: a, value: Grab the Magnet once}\n- {id: b, value: The fame booster doubles your fame}");
+    Build rows = NewBuild();
+    BuildDatabase(rows, AllTables());
+    rows.Finish();
+    EXPECT_THAT(Problems(rows), ElementsAre(StartsWith("database/text_config.yaml:2: 'fame booster' is another name "
+                                                       "for the power-up 'Fame boost'")));
+
+    Put("project.yaml", "productName: Test");
+    Put("templates/Tip.yaml", "children:\n  Label:\n    Text: {text: Candy Bubble! Bounce clean over the traffic.}");
+    Put("templates/Name.yaml", "children:\n  Label:\n    Text: {text: Shoes}");
+    Build scenes = NewBuild();
+    BuildScenes(scenes);
+    scenes.Finish();
+    EXPECT_THAT(Problems(scenes), ElementsAre(StartsWith("templates/Tip.yaml:3: 'Candy Bubble' is another name")));
+}
+
+}  // namespace
+}  // namespace glitzway::content
