@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -261,6 +263,90 @@ TEST(StandInServer, NeitherHalfSentRequestsNorALargeUploadHoldBackAnotherPlayer)
         EXPECT_LT(serverTime(), kPatience);
     }
     for (const int socket : halfSent) close(socket);
+}
+
+/// A client that sends its request a byte a second, on a socket of its own.
+class SlowClient {
+public:
+    SlowClient(const std::string& host, int port) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+        _connected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        Send("POST /players/1 HTTP/1.1\r\nHost: x\r\nContent-Length: 999\r\n\r\n");
+    }
+    SlowClient(const SlowClient&) = delete;
+    ~SlowClient() { close(_socket); }
+
+    bool connected() const { return _connected; }
+    /// Whether the server has given up on the request: it answered, or closed the connection.
+    bool IsCutOff() const {
+        char answer[256];
+        const ssize_t received = recv(_socket, answer, sizeof answer, MSG_DONTWAIT);
+        return received >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+    void Send(std::string_view bytes) { send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+private:
+    int _socket;
+    bool _connected = false;
+};
+
+TEST(StandInServer, GivesEachClientFiveSecondsForItsWholeRequestAndServesTheOthersMeanwhile) {
+    // Well within the descriptors that an ordinary user may open, and more than the server has threads.
+    constexpr int kSlowClients = 200;
+    constexpr auto kRequestTime = std::chrono::seconds(5);
+    // The slow clients keep sending, so a server that waits for each byte alone would never cut them off.
+    constexpr auto kLongestWait = kRequestTime + std::chrono::seconds(3);
+    constexpr auto kPatience = std::chrono::milliseconds(100);
+    TempFolder folder;
+    const ServerProcess process(folder.path());
+    const auto [host, port] = HostAndPort(process.url);
+    auto serverTime = [host = host, port = port] {
+        httplib::Client client(host, port);
+        client.set_connection_timeout(std::chrono::seconds(1));
+        client.set_read_timeout(std::chrono::seconds(1));
+        const auto start = std::chrono::steady_clock::now();
+        const auto answer = client.Get("/serverTime");
+        const auto took = std::chrono::steady_clock::now() - start;
+        return answer && answer->status == 200 ? took : std::chrono::steady_clock::duration::max();
+    };
+    ASSERT_LT(serverTime(), std::chrono::seconds(1));
+
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<SlowClient>> clients;
+    for (int i = 0; i < kSlowClients; ++i) {
+        clients.push_back(std::make_unique<SlowClient>(host, port));
+        ASSERT_TRUE(clients.back()->connected());
+    }
+    std::vector<std::chrono::steady_clock::duration> answers;
+    std::vector<std::chrono::steady_clock::duration> cutOff(kSlowClients, std::chrono::steady_clock::duration::max());
+    auto nextByte = start;
+    while (std::ranges::count(cutOff, std::chrono::steady_clock::duration::max()) > 0 &&
+           std::chrono::steady_clock::now() - start < kLongestWait) {
+        if (std::chrono::steady_clock::now() >= nextByte) {
+            for (int i = 0; i < kSlowClients; ++i) {
+                if (cutOff[i] != std::chrono::steady_clock::duration::max()) continue;
+                if (clients[i]->IsCutOff()) {
+                    cutOff[i] = std::chrono::steady_clock::now() - start;
+                } else {
+                    clients[i]->Send("x");
+                }
+            }
+            nextByte += std::chrono::seconds(1);
+        }
+        answers.push_back(serverTime());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+
+    // Answered at once, every time, however busy the machine: the slowest answer is allowed some scheduling.
+    ASSERT_FALSE(answers.empty());
+    std::ranges::sort(answers);
+    EXPECT_LT(answers[answers.size() / 2], kPatience);
+    EXPECT_LT(answers.back(), 5 * kPatience);
+    const auto [earliest, latest] = std::ranges::minmax(cutOff);
+    EXPECT_GE(earliest, kRequestTime - std::chrono::milliseconds(500));
+    EXPECT_LT(latest, kLongestWait) << std::ranges::count(cutOff, std::chrono::steady_clock::duration::max())
+                                    << " slow clients were never cut off";
 }
 
 TEST(StandInServer, PlayersWhoWriteAtOnceLoseNoRow) {

@@ -8,7 +8,9 @@
 #include "data/economy/inventory_state_model.h"
 #include "data/profile/relationship_state_model.h"
 #include "data/profile/social_state_model.h"
+#include "data/progress/progress_state_model.h"
 #include "engine/base/files.h"
+#include "engine/base/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "server/server_test.h"
@@ -149,6 +151,31 @@ TEST_F(SocialOverLoopback, ARequestReachesItsReceiverWithItsNextDownload) {
     EXPECT_EQ(Fetch<RequestStateModel>()->GetSender(requestId), "1");
     EXPECT_THAT(announced, ::testing::Contains("1 " + requestId));
     EXPECT_EQ(Fetch<RequestStateModel>()->GetAllSharedState().size(), 1u) << "once, whatever the downloads";
+}
+
+/// The best score on the player's own line of the friends' panel, as the drive tool's texts show it.
+std::string PlayersBest(const std::string& texts) {
+    const std::vector<std::string> lines = engine::Split(texts, "\n");
+    const auto you = std::ranges::find(lines, "  You");
+    return you == lines.end() || you + 1 == lines.end() ? "" : std::string(engine::Trim(*(you + 1)));
+}
+
+TEST_F(SocialOverLoopback, FriendsRanksTheNewPlayerAtTheirOwnBestAsSoonAsTheSwitchIsOver) {
+    TempFolder otherFolder;
+    OnAnotherDevice(otherFolder.path(), [&](drive::Driver& device) {
+        Fetch<data::ProgressStateModel>()->ReportScore(8672, false);
+        Fetch<SocialSync>()->ConnectToNetwork(kLogin);
+        device.WaitUntil(Switched, "the new player's login");
+        device.WaitForTheServer("the upload");
+    });
+
+    Play("wait-scene Map");
+    Fetch<data::ProgressStateModel>()->ReportScore(14093, false);
+    Play("campaign 0\nstep 60\ntap Friends\nwait-text Log in");
+    Fetch<SocialSync>()->ConnectToNetwork(kLogin);
+    driver().WaitUntil(Switched, "the switch");
+    EXPECT_EQ(PlayersBest(Play("step 2\ntexts")), "8,672") << "on the panel that stayed open";
+    EXPECT_EQ(PlayersBest(Play("key back\nstep 60\ntap Friends\nstep 60\ntexts")), "8,672");
 }
 
 TEST_F(SocialOverLoopback, FriendsScoresComeOncePerIntervalForEachLevel) {

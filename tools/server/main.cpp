@@ -3,31 +3,22 @@
 #include <filesystem>
 
 #include <CLI/CLI.hpp>
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "server/loopback_server.h"
 #include "standin/server/game_server.h"
 
 namespace {
 
 using namespace glitzway;
 
-/// A login takes a bare id, so no other machine may ask for one.
-constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kDefaultPort = 8350;
 /// A player's upload holds all their rows, each of them at most `ServerStore::kLargestRow`.
 constexpr std::size_t kLargestRequest = 8 << 20;
-/// A configuration upload opens hundreds of connections at once. With a short queue, the kernel drops those that find
-/// it full, and their requests wait until the game gives up on them.
-constexpr int kListenBacklog = 1024;
-/// Requests run side by side, so that a slow client or a large row holds only its own thread.
+/// Requests answered side by side, so that a large row holds only its own thread.
 constexpr std::size_t kThreads = 64;
-/// What a client on this machine has to send its request in, or to take the answer: a half-sent one holds a thread
-/// no longer.
+/// What a client on this machine has to send its whole request in, and then to take the answer.
 constexpr std::chrono::seconds kRequestTime{5};
 
 engine::DateTime UtcNow() {
@@ -42,32 +33,6 @@ engine::HttpRequest ToEngineRequest(const httplib::Request& received) {
     return request;
 }
 
-/// The library listens with a queue of its own fixed length, whatever its users ask for, so the server listens on a
-/// socket of its own making.
-class LoopbackServer : public httplib::Server {
-public:
-    /// Answers the port, which is a free one for 0.
-    int Listen(int port) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (socket < 0) throw std::system_error(errno, std::generic_category(), "cannot make a socket");
-        // Without it, a restarted server would wait for the old connections to time out. The library's default
-        // would also let a second server share the port, and half of the requests.
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        inet_pton(AF_INET, kLoopback, &address.sin_addr);
-        socklen_t length = sizeof address;
-        if (::bind(socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(socket, kListenBacklog) != 0 ||
-            getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-            close(socket);
-            throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
-        }
-        svr_sock_ = socket;
-        return ntohs(address.sin_port);
-    }
-};
-
 void Serve(int port, const std::filesystem::path& dataFolder, bool allowUploads) {
     std::filesystem::create_directories(dataFolder);
     standin::GameServer game(dataFolder, UtcNow, {.allowUploads = allowUploads});
@@ -77,18 +42,13 @@ void Serve(int port, const std::filesystem::path& dataFolder, bool allowUploads)
         response.set_content(answered.body, answered.headers.Find("Content-Type").value_or("text/plain"));
     };
 
-    LoopbackServer http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    http.set_payload_max_length(kLargestRequest).Get(".*", answer).Post(".*", answer);
-    http.set_read_timeout(kRequestTime).set_write_timeout(kRequestTime);
-    // A connection kept open holds one of the threads, and a burst of requests, such as a configuration upload,
-    // would wait behind the idle ones until they gave up.
-    http.set_keep_alive_max_count(1);
+    tools::LoopbackServer http({.requestTime = kRequestTime, .largestBody = kLargestRequest, .workers = kThreads});
+    http.Get(".*", answer).Post(".*", answer);
     // The address comes last, for whoever reads it from here.
-    fmt::print("{}Listening at http://{}:{}/\n", allowUploads ? "Taking uploads of configuration. " : "", kLoopback,
+    fmt::print("{}Listening at http://127.0.0.1:{}/\n", allowUploads ? "Taking uploads of configuration. " : "",
                http.Listen(port));
     std::fflush(stdout);
-    http.listen_after_bind();
+    http.Serve();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/base/text.h"
 #include "engine/net/encoding.h"
+#include "engine/net/url.h"
 #include "util/logging/core_logger.h"
 
 namespace glitzway::presentation {
@@ -28,7 +29,7 @@ void BundleManager::Describe(engine::Fields& fields) {
 std::string BundleManager::GetBundleUrl(const std::string& bundleName) const {
     // The name comes from the catalog, and may choose a folder but nothing else about the request.
     std::string path = engine::ReplaceAll(engine::EscapeUrl(bundleName), "%2F", "/");
-    return fmt::format("http://{}/{}.bundle", bundleServerAddress.ToString(), path);
+    return engine::JoinUrl("http://" + bundleServerAddress.ToString(), path + ".bundle");
 }
 
 engine::CoroutineHandle BundleManager::GetBundle(const std::string& bundleName, engine::Delegate<BundlePtr> handler,

@@ -2,6 +2,7 @@
 
 #include "data/profile/relationship_state_model.h"
 #include "data/profile/social_state_model.h"
+#include "data/progress/progress_signals.h"
 #include "data/progress/progress_state_model.h"
 #include "engine/graphics/sprite.h"
 #include "engine/net/web_request.h"
@@ -28,7 +29,7 @@ void FriendsStandingsView::Describe(engine::Fields& fields) {
 void FriendsStandingsView::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
     inject(_relationshipStateModel, _progressStateModel, _socialStateModel, _relationshipsUpdateSignal,
-           _remoteImageService);
+           _socialProgressUpdatedSignal, _socialImageReadySignal, _remoteImageService);
 }
 
 void FriendsStandingsView::OnRegister() {
@@ -43,11 +44,17 @@ void FriendsStandingsView::OnEnable() {
 }
 
 void FriendsStandingsView::AddListeners() {
-    _relationshipsUpdateSignal->AddListener({this, &FriendsStandingsView::OnRelationshipsUpdated});
+    _relationshipsUpdateSignal->AddListener({this, &FriendsStandingsView::OnStandingsChanged});
+    _socialProgressUpdatedSignal->AddListener({this, &FriendsStandingsView::OnStandingsChanged});
+    _socialImageReadySignal->AddListener({this, &FriendsStandingsView::OnPictureReady});
+}
+
+void FriendsStandingsView::OnPictureReady(const std::string&) {
+    OnStandingsChanged();
 }
 
 // A hidden panel is built when it shows again, where its pictures can load.
-void FriendsStandingsView::OnRelationshipsUpdated() {
+void FriendsStandingsView::OnStandingsChanged() {
     if (gameObject().activeInHierarchy()) Refresh();
 }
 

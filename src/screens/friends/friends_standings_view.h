@@ -15,6 +15,8 @@ class ProgressStateModel;
 class RelationshipStateModel;
 class SocialStateModel;
 struct RelationshipsUpdateSignal;
+struct SocialImageReadySignal;
+struct SocialProgressUpdatedSignal;
 }  // namespace glitzway::data
 namespace glitzway::server {
 class RemoteImageService;
@@ -37,7 +39,8 @@ public:
 
 /// The friends panel's standings: the player and the friends by best score, highest first, each with a picture. Until
 /// a friend is known the panel shows its invitation (`shownWithoutFriends`) instead. It follows every refresh of the
-/// friends, shown or not.
+/// friends, shown or not, and of the player's own best and picture: a player switch brings the friends before the
+/// player's own rows.
 class FriendsStandingsView : public core::GameView {
 public:
     static constexpr const char* kRowTemplate = "Map/FriendRow";
@@ -54,7 +57,9 @@ private:
     /// Each showing of the panel, since a run may have raised the player's best.
     void OnEnable() override;
     void AddListeners() override;
-    void OnRelationshipsUpdated();
+    /// The friends, or the player's own record, came from the server.
+    void OnStandingsChanged();
+    void OnPictureReady(const std::string& url);
     std::vector<Standing> CurrentStandings() const;
     engine::Coroutine LoadPicture(std::string url, engine::Ref<engine::Image> target);
 
@@ -62,6 +67,8 @@ private:
     engine::Injected<data::ProgressStateModel> _progressStateModel;
     engine::Injected<data::SocialStateModel> _socialStateModel;
     engine::Injected<data::RelationshipsUpdateSignal> _relationshipsUpdateSignal;
+    engine::Injected<data::SocialProgressUpdatedSignal> _socialProgressUpdatedSignal;
+    engine::Injected<data::SocialImageReadySignal> _socialImageReadySignal;
     engine::Injected<server::RemoteImageService> _remoteImageService;
 
     engine::Ref<engine::Transform> _rows;

@@ -10,7 +10,7 @@ namespace glitzway::server::ConnectionConfig {
 inline constexpr std::string_view kDefaultUrl = "http://stand-in.invalid/";
 
 std::string Text(std::string_view key, std::string_view fallback);
-/// Ends with "/".
+/// The base of every request, with or without a "/" at its end: paths join it through `engine::JoinUrl`.
 std::string ServerUrl();
 /// The scheme and host of the storage that holds the server's pictures.
 std::string StorageServer();

@@ -8,6 +8,7 @@
 #include "data/profile/social_state_model.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/net/url.h"
 #include "engine/resources/project_settings.h"
 #include "server/connection/connection_config.h"
 #include "server/connection/player_identity.h"
@@ -31,12 +32,12 @@ struct Outgoing {
 };
 
 Outgoing Prepare(const ServerRequest& request, const std::string& serverUrl, const engine::HttpHeaders& headers) {
-    std::string entry = fmt::format("SERVER REQUEST: {} ({}) info: \nUrl={}{}\nHeaders: ", request.name,
-                                    request.body ? "POST" : "GET", serverUrl, request.loggedPath);
+    std::string entry = fmt::format("SERVER REQUEST: {} ({}) info: \nUrl={}\nHeaders: ", request.name,
+                                    request.body ? "POST" : "GET", engine::JoinUrl(serverUrl, request.loggedPath));
     for (const auto& [key, value] : headers)
         entry += fmt::format(R"("{}"="{}" )", key, key == kTokenHeader ? "" : value);
     entry += "\nBody: " + request.loggedBody.value_or("none");
-    return {{.url = serverUrl + request.path, .body = request.body, .headers = headers}, entry};
+    return {{.url = engine::JoinUrl(serverUrl, request.path), .body = request.body, .headers = headers}, entry};
 }
 
 void LogRequest(const Outgoing& outgoing) {

@@ -6,6 +6,7 @@
 #include "data/records/asset_data.h"
 #include "engine/base/application.h"
 #include "engine/base/text.h"
+#include "engine/net/url.h"
 #include "engine/net/web_request.h"
 #include "server/connection/connection_config.h"
 
@@ -68,14 +69,15 @@ void RemoteImageService::PostConstruct() {
 }
 
 std::string RemoteImageService::StorageUrl() const {
-    if (!_bucketId.empty()) return fmt::format("{}/{}", ConnectionConfig::StorageServer(), _bucketId);
+    if (!_bucketId.empty()) return engine::JoinUrl(ConnectionConfig::StorageServer(), _bucketId);
     Console().LogError(kTag, "Cannot fetch image from storage, bucket Id is not defined");
     return ConnectionConfig::StorageServer();
 }
 
 std::shared_ptr<WebRequest> RemoteImageService::LoadRemoteImage(const data::AssetData& image) {
     if (image.assetType == data::AssetType::Image) return getCachedWWW(image.value);
-    if (image.assetType == data::AssetType::ServerImage) return getCachedWWW(StorageUrl() + '/' + image.value);
+    if (image.assetType == data::AssetType::ServerImage)
+        return getCachedWWW(engine::JoinUrl(StorageUrl(), image.value));
     Console().LogError(kTag, "Attempting to loading remote image which is not of ServerImage type");
     return getCachedWWW("");
 }

@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/base/statics.h"
 #include "engine/base/text.h"
+#include "engine/net/url.h"
 #include "engine/net/web_request.h"
 #include "presentation/dialogs/general_dialog_service.h"
 #include "server/connection/connection_config.h"
@@ -38,7 +39,7 @@ engine::Coroutine CheckOnce(engine::Delegate<bool> callback) {
 
 std::string NetworkCheck::NetworkCheckUrl() {
     const std::string& replacement = engine::Static<CheckAddress>().replacement;
-    return replacement.empty() ? ConnectionConfig::ServerUrl().append(kDefaultCheckPath) : replacement;
+    return replacement.empty() ? engine::JoinUrl(ConnectionConfig::ServerUrl(), kDefaultCheckPath) : replacement;
 }
 
 std::shared_ptr<WebRequest> NetworkCheck::Probe(std::string url) {

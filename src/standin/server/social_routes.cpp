@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/text.h"
+#include "engine/net/url.h"
 #include "standin/server/game_server.h"
 
 namespace glitzway::standin {
@@ -34,14 +35,14 @@ constexpr std::array<DemoFriend, 4> kDemoFriends = {{
     {910004, "demo-friend-theo", "Theo Cameo", "theo", 1, 900},
 }};
 
-/// "http://127.0.0.1:8080/" of a request's address, so that pictures are fetched from wherever the server is.
-std::string BaseOf(std::string_view url) {
+/// "http://127.0.0.1:8080" of a request's address, so that pictures are fetched from wherever the server is.
+std::string_view BaseOf(std::string_view url) {
     const std::size_t slash = url.find('/', url.find("//") + 2);
-    return std::string(url.substr(0, slash == url.npos ? url.size() : slash)) + "/";
+    return url.substr(0, slash == url.npos ? url.size() : slash);
 }
 
 std::string FriendPicture(const Call& call, std::string_view name) {
-    return fmt::format("{}pictures/friends/{}.svg", BaseOf(call.request.url), name);
+    return engine::JoinUrl(BaseOf(call.request.url), fmt::format("pictures/friends/{}.svg", name));
 }
 
 /// For `kSocialIds`.

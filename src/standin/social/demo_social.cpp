@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/base/statics.h"
 #include "engine/base/text.h"
+#include "engine/net/url.h"
 #include "engine/storage/preferences.h"
 #include "engine/types/json.h"
 #include "standin/device/system_sheet.h"
@@ -95,7 +96,7 @@ void DemoSocialNetwork::LogOut() {
 }
 
 std::string DemoSocialNetwork::Picture(std::string_view name) const {
-    return fmt::format("{}pictures/friends/{}.svg", _pictureServer, name);
+    return engine::JoinUrl(_pictureServer, fmt::format("pictures/friends/{}.svg", name));
 }
 
 void DemoSocialNetwork::GraphGet(const std::string& query, Delegate<const SocialResult&> done) {

@@ -3,6 +3,7 @@
 #include "engine/base/application.h"
 #include "engine/java/java.h"
 #include "engine/net/encoding.h"
+#include "engine/net/url.h"
 #include "engine/net/web_request.h"
 #include "engine/social/social.h"
 #include "engine/storage/preferences.h"
@@ -18,7 +19,7 @@ using engine::LogInfo;
 /// The maker's endpoint answers any GET; only whether it answers matters. The game server stands in for it.
 std::string ProbeUrl() {
     const std::string server = server::ConnectionConfig::Text("server", server::ConnectionConfig::kDefaultUrl);
-    return fmt::format("{}Norvik-Test?bundleId={}", server, engine::EscapeUrl(OvraUtils::BundleIdentifier()));
+    return engine::JoinUrl(server, "Norvik-Test?bundleId=" + engine::EscapeUrl(OvraUtils::BundleIdentifier()));
 }
 
 void ShowUnAuthenticatedError() {
