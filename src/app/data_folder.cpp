@@ -11,10 +11,15 @@
 
 #include "engine/base/application.h"
 #include "engine/base/log.h"
+#include "engine/base/statics.h"
+#include "engine/storage/save_lock.h"
 
 namespace glitzway::app {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kLockFile = "glitzway.lock";
+constexpr std::string_view kLogFile = "glitzway.log";
 
 fs::path DefaultDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -24,16 +29,29 @@ fs::path DefaultDataFolder() {
     throw std::runtime_error("no data folder: HOME is not set, so name one with --data-dir");
 }
 
-void OpenLogFile() {
+void OpenDataFolder() {
     const fs::path& folder = engine::Application::dataFolder();
     std::error_code error;
     fs::create_directories(folder, error);
-    auto file = std::make_shared<std::ofstream>(folder / "glitzway.log");
-    if (!error && (!*file || access(folder.c_str(), W_OK) != 0)) error.assign(errno, std::generic_category());
+    bool ours = false;
+    if (!error) {
+        try {
+            ours = engine::Static<engine::SaveLock>().Take(folder / kLockFile);
+        } catch (const std::system_error& failure) {
+            error = failure.code();
+        }
+    }
+    std::shared_ptr<std::ofstream> file;
+    if (ours) file = std::make_shared<std::ofstream>(folder / kLogFile);
+    if (!error && ((file && !*file) || access(folder.c_str(), W_OK) != 0)) error.assign(errno, std::generic_category());
     if (error) throw std::system_error(error, fmt::format("cannot write to the data folder {}", folder.string()));
 
     engine::Logger::Handler toStderr = engine::Console().SetHandler({});
     if (!engine::Application::isDebugBuild()) toStderr = {};
+    if (!file) {
+        engine::Console().SetHandler(toStderr);
+        return;
+    }
     engine::Console().SetHandler([file, toStderr](engine::LogLevel level, std::string_view line) {
         *file << '[' << engine::LevelName(level) << "] " << line << std::endl;
         if (toStderr) toStderr(level, line);

@@ -46,7 +46,7 @@ void LoadNow(const std::string& scene) {
 }  // namespace
 
 Game::Game(Options options) : _options(std::move(options)), _engine(_options.engine) {
-    OpenLogFile();
+    OpenDataFolder();
     CheckProject();
     if (!_options.scene.empty() && !Scenes::Exists(_options.scene)) {
         throw std::runtime_error(fmt::format("--scene: there is no scene '{}'", _options.scene));

@@ -38,6 +38,9 @@ constexpr std::string_view kAnswers[] = {"Tap to open!", "Turn the key", "Collec
                                          "Great",        "Later",        "OK",      "Stay",     "Keep playing"};
 // The fame level-up screen's own Continue stands over the run end's.
 constexpr std::string_view kBackToMap[] = {"Root/Panel/Continue", "Continue", "Levels"};
+/// Where a place off the screen is taken to lie, as a share of the screen's height, by its side.
+constexpr float kOverTheScreen = 2;
+constexpr float kUnderTheScreen = -1;
 
 template <class T>
 engine::Injected<T> Game() {
@@ -109,6 +112,21 @@ int NextLevel(const screens::MapManager& map, int goal) {
     return weakest;
 }
 
+/// How high on the screen a place shows, as a share of the screen's height from its bottom. Off the screen, the map's
+/// camera still tells on which side it lies: below 0 under the screen, above 1 over it.
+float HeightShareOf(engine::GameObject& place) {
+    const float height = static_cast<float>(engine::Screen::height());
+    if (const std::optional<Vec2> at = ScreenPointOf(place)) return at->y / height;
+    const engine::Ref<engine::Camera> camera = engine::Camera::main();
+    if (!camera) return kOverTheScreen;
+    const engine::Vec3 position = place.transform().position();
+    const engine::Vec3 projected = camera->WorldToScreenPoint(position);
+    if (projected.z > 0) return projected.y / height;
+    // Behind the camera a projection turns over; the side is where the place lies from the camera, up or down.
+    const float up = glm::dot(position - camera->transform().position(), camera->transform().up());
+    return up > 0 ? kOverTheScreen : kUnderTheScreen;
+}
+
 /// Drags the map until the level's button stands in the band where taps reach it.
 void BringIntoView(Driver& driver, int level) {
     const std::string name = fmt::format("Level{}", level);
@@ -116,12 +134,7 @@ void BringIntoView(Driver& driver, int level) {
     for (int tries = 0; tries < 40; ++tries) {
         engine::Ref<engine::GameObject> place = engine::GameObject::Find(name);
         if (!place) throw std::runtime_error("the map has no " + name);
-        // Off the screen, the map's camera still tells on which side the level lies.
-        std::optional<Vec2> at = ScreenPointOf(*place);
-        if (const engine::Ref<engine::Camera> camera = engine::Camera::main(); !at && camera) {
-            at = Vec2(camera->WorldToScreenPoint(place->transform().position()));
-        }
-        const float share = at ? at->y / height : 2;
+        const float share = HeightShareOf(*place);
         if (share > 0.3f && share < 0.6f) return;
         const float x = static_cast<float>(engine::Screen::width()) / 2;
         // Dragging down brings the far end of the path nearer.

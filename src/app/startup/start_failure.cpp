@@ -22,6 +22,7 @@ std::string_view Advice(engine::SaveFault fault) {
     switch (fault) {
         case engine::SaveFault::DiskFull: return "Free some space on it, then start the game again.";
         case engine::SaveFault::ReadOnly: return "Let the game write there, then start it again.";
+        case engine::SaveFault::InUse: return "Play on in that one, or close it and start this one again.";
         default: return "Start the game again once the disk is mended.";
     }
 }

@@ -4,9 +4,12 @@
 #include "data/database/game_db.h"
 #include "engine/base/application.h"
 #include "engine/base/log.h"
+#include "engine/base/statics.h"
 #include "engine/base/text.h"
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/save_health.h"
+#include "engine/storage/save_lock.h"
 #include "util/logging/core_logger.h"
 
 namespace glitzway::data {
@@ -30,6 +33,11 @@ engine::Ref<GameDB> GameDbInitializer::GameDB() const {
 
 engine::Coroutine GameDbInitializer::ModuleInitializer() {
     engine::LogInfo("GameDbInitializer - ModuleInitializer start --------------------------------------------1");
+    // Two games on one save would each write their whole rows over the other's.
+    if (engine::Static<engine::SaveLock>().heldElsewhere()) {
+        engine::Static<engine::SaveHealth>().Report(engine::SaveStore::Database, engine::SaveFault::InUse);
+        throw engine::SaveError(engine::SaveFault::InUse, "GameDB Another game holds the data folder");
+    }
     _gameDB = std::make_shared<data::GameDB>(ConfiguredOptions());
     if (engine::Application::isEditor() && engine::Contains(engine::Scenes::activeName(), "Upload")) {
         _gameDB->InitLocalDB();

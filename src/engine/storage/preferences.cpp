@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
 #include "engine/storage/save_health.h"
+#include "engine/storage/save_lock.h"
 #include "engine/types/json_text.h"
 
 namespace glitzway::engine {
@@ -101,6 +102,7 @@ public:
 
     bool Save() {
         if (!_changed) return true;
+        if (Static<SaveLock>().heldElsewhere()) return false;
         try {
             if (_fileIsCorrupt) SetFileAside();
             WriteFileAtomically(_file, Print(_values));
@@ -126,6 +128,7 @@ private:
             return;
         }
         _fileIsCorrupt = true;
+        if (Static<SaveLock>().heldElsewhere()) return;
         try {
             SetFileAside();
         } catch (const std::system_error& error) {

@@ -2,6 +2,10 @@
 
 #include <cerrno>
 
+#include <fmt/format.h>
+
+#include "engine/resources/project_settings.h"
+
 namespace glitzway::engine {
 
 std::string SaveFaultText(SaveFault fault) {
@@ -10,6 +14,7 @@ std::string SaveFaultText(SaveFault fault) {
         case SaveFault::DiskFull: return "Your progress can't be saved: the disk is full.";
         case SaveFault::ReadOnly: return "Your progress can't be saved: its folder can't be written to.";
         case SaveFault::Failed: return "Your progress can't be saved: the disk reported an error.";
+        case SaveFault::InUse: return fmt::format("{} is already running with this save.", Project().productName);
     }
     return {};
 }

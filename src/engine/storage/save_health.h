@@ -11,8 +11,9 @@
 
 namespace glitzway::engine {
 
-/// Why the last write of a save did not reach the disk.
-enum class SaveFault { None, DiskFull, ReadOnly, Failed };
+/// Why the last write of a save did not reach the disk. `InUse`: another running game holds the data folder, and this
+/// one may write nothing there.
+enum class SaveFault { None, DiskFull, ReadOnly, Failed, InUse };
 
 /// The stores that hold a player's data.
 enum class SaveStore { Database, Preferences };
