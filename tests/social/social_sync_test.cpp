@@ -13,6 +13,8 @@
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
+#include "runner/progress/player_state_model.h"
+#include "screens/config/title_config_model.h"
 #include "server/server_test.h"
 #include "social/requests/requests_manager.h"
 #include "standin/server/game_server.h"
@@ -176,6 +178,27 @@ TEST_F(SocialOverLoopback, FriendsRanksTheNewPlayerAtTheirOwnBestAsSoonAsTheSwit
     driver().WaitUntil(Switched, "the switch");
     EXPECT_EQ(PlayersBest(Play("step 2\ntexts")), "8,672") << "on the panel that stayed open";
     EXPECT_EQ(PlayersBest(Play("key back\nstep 60\ntap Friends\nstep 60\ntexts")), "8,672");
+}
+
+TEST_F(SocialOverLoopback, TheMapShowsTheNewPlayersFameAsSoonAsTheSwitchIsOver) {
+    TempFolder otherFolder;
+    OnAnotherDevice(otherFolder.path(), [&](drive::Driver& device) {
+        Fetch<SocialSync>()->ConnectToNetwork(kLogin);
+        device.WaitUntil(Switched, "the new player's login");
+        device.WaitForTheServer("the upload");
+    });
+
+    Play("campaign 2\nstep 60");
+    const auto& titles = *Fetch<screens::TitleConfigModel>();
+    const int oldLevel = Fetch<runner::PlayerStateModel>()->fameLevel();
+    ASSERT_THAT(Play("texts"), HasSubstr(titles.GetTitle(oldLevel)));
+    Fetch<SocialSync>()->ConnectToNetwork(kLogin);
+    driver().WaitUntil(Switched, "the switch");
+    const int newLevel = Fetch<runner::PlayerStateModel>()->fameLevel();
+    ASSERT_NE(newLevel, oldLevel);
+    const std::string texts = Play("step 2\ntexts");
+    EXPECT_THAT(texts, HasSubstr(titles.GetTitle(newLevel)));
+    EXPECT_THAT(texts, Not(HasSubstr(titles.GetTitle(oldLevel))));
 }
 
 TEST_F(SocialOverLoopback, FriendsScoresComeOncePerIntervalForEachLevel) {

@@ -1,5 +1,6 @@
 #include "screens/fame/fame_bar.h"
 
+#include "data/models/sync_signals.h"
 #include "engine/input/input.h"
 #include "runner/progress/player_state_model.h"
 #include "screens/config/title_config_model.h"
@@ -44,7 +45,22 @@ void FameBar::Describe(engine::Fields& fields) {
 
 void FameBar::Inject(engine::Injector& inject) {
     GameView::Inject(inject);
-    inject(_playerStateModel, _titleConfigModel);
+    inject(_playerStateModel, _titleConfigModel, _syncStatesSignal);
+}
+
+void FameBar::AddListeners() {
+    _syncStatesSignal->AddListener({this, &FameBar::OnStatesSynced});
+}
+
+void FameBar::RemoveListeners() {
+    _syncStatesSignal->RemoveListener({this, &FameBar::OnStatesSynced});
+}
+
+// The player's model heard the same signal first, since it listened from the start.
+void FameBar::OnStatesSynced(const std::vector<std::string>& states) {
+    const bool levelUpPlaying = _levelUpTween && !_levelUpTween->finished;
+    if (!levelUpPlaying && std::ranges::count(states, runner::PlayerStateData::GetStateName()) > 0)
+        UpdateToCurrentLevel();
 }
 
 void FameBar::Awake() {

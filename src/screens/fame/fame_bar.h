@@ -13,6 +13,9 @@
 #include "engine/ui/text/text.h"
 #include "util/routines/routine.h"
 
+namespace glitzway::data {
+struct SyncStatesSignal;
+}
 namespace glitzway::runner {
 class PlayerStateModel;
 }
@@ -23,7 +26,8 @@ class TitleConfigModel;
 
 /// The player's fame level, its title, and a bar that fills towards the next level. On the map it shows where the
 /// player stands and glows now and then; at a run's end it plays the fame that the run earned, level by level, and
-/// opens the level-up screen when a level was gained. Everything runs on the scene's routines, in game time.
+/// opens the level-up screen when a level was gained. Everything runs on the scene's routines, in game time. A player
+/// switch that brings another player's fame shows it at once, unless a level-up is playing.
 class FameBar : public core::GameView {
 public:
     /// The width of a full bar; its height is the scene's.
@@ -55,6 +59,9 @@ public:
     void LevelNumberSlap();
 
 private:
+    void AddListeners() override;
+    void RemoveListeners() override;
+    void OnStatesSynced(const std::vector<std::string>& states);
     void ShowLevel(int level, float fill);
     void ShowLevelName(int level);
     void SetBarWidth(float width);
@@ -72,6 +79,7 @@ private:
 
     engine::Injected<runner::PlayerStateModel> _playerStateModel;
     engine::Injected<TitleConfigModel> _titleConfigModel;
+    engine::Injected<data::SyncStatesSignal> _syncStatesSignal;
 
     engine::Ref<engine::Text> _fameRankName, _fameLevelNum;
     engine::Ref<engine::RectTransform> _fillBar, _glowRoot;
