@@ -172,7 +172,7 @@ TEST_F(MapTest, WhereTheCameraRestsItsLevelIsInReachAndNoLevelLiesUnderTheBottom
     Arrive({});
     std::vector<engine::Rect> buttons;
     for (engine::Transform* button : engine::GameObject::Find("Map")->transform().Find("Bottom")->children()) {
-        // The shop's hint lets taps through, and is gone once the second level has been seen.
+        // The shop's hint lets taps through, and is gone once the shop or the second level has been seen.
         if (button->gameObject().name() != "ShopArrow") AddShownRects(*button, buttons);
     }
     ASSERT_FALSE(buttons.empty());
