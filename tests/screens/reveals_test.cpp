@@ -81,6 +81,27 @@ protected:
     int completed = 0;
 };
 
+TEST_F(Reveals, AGiftAsksForItsTapOnlyOnceItsBoxHasLandedButTakesItBefore) {
+    const auto reveal = [] {
+        UnlockScreen::Create()->UnlockGift([] { return std::optional(GameElementData::CreateCurrency("SOFT", 5000)); });
+        return std::pair(Shown()->transform().Find("Screen/TapLabel"), Shown()->transform().Find("Screen/Gift"));
+    };
+    const auto [label, box] = reveal();
+    bool asked = false;
+    for (int frame = 1; frame <= 120; ++frame) {
+        Play("step 1");
+        if (!label->gameObject().activeInHierarchy()) continue;
+        asked = true;
+        EXPECT_NEAR(box->localScale().x, 0.75f, 0.001f) << "at frame " << frame << " the box is still on its way";
+    }
+    EXPECT_TRUE(asked);
+    Play("key back\nstep 2");
+
+    reveal();
+    Play("step 30\ntap 270 480\nstep 200");
+    EXPECT_EQ(Shown()->nameText(), "+5,000 Coins") << "a tap after the first 0.3 s opens the box";
+}
+
 TEST_F(Reveals, ANameComesInBesideItsButtonsAndNeverAcrossThem) {
     UnlockScreen::Create()->UnlockPowerup("upgrade.magnet");
     ExpectTheNameToCrossNoButton(240, "a power-up");
