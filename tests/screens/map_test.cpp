@@ -233,6 +233,24 @@ TEST_F(MapTest, NoGateHidesALevelOrItsStarsWhereverTheCameraStands) {
     }
 }
 
+TEST_F(MapTest, NothingOfTheMapShowsThroughTheShopAsItOpensAndAllOfItIsBackOnceItCloses) {
+    Arrive({3, 3});
+    const auto seen = [](std::string_view path) {
+        const engine::Ref<engine::Transform> object = engine::GameObject::Find("Map")->transform().Find(path);
+        return engine::ScreenRectOf(object->gameObject()).has_value();
+    };
+    const auto gift = [] { return engine::ScreenRectOf(*engine::GameObject::Find("GiftButton")).has_value(); };
+    ASSERT_TRUE(seen("Top") && seen("Bottom") && gift());
+    Play("tap Bottom/Shop\nstep 1");
+    ASSERT_TRUE(ZefoShop::screenActive());
+    EXPECT_FALSE(seen("Top") || seen("Bottom") || gift()) << "on the shop's first frame, still faint";
+    Play("key back\nstep 1");
+    ASSERT_FALSE(ZefoShop::screenActive());
+    EXPECT_TRUE(seen("Top") && seen("Bottom") && gift());
+    Play("tap Bottom/Shop\nstep 30\nkey back\nstep 1");
+    EXPECT_TRUE(seen("Top")) << "a second visit";
+}
+
 TEST_F(MapTest, ADragCarriesOnAfterItsReleaseAndTheCarpetsEndsHoldTheCamera) {
     Arrive({});
     const auto depth = [] { return map().cameraDepth(); };
