@@ -111,6 +111,27 @@ protected:
         return engine::Rect{low, high - low};
     }
 
+    /// Where the box around each mesh that an object and its children draw shows, turned as they are; none when
+    /// any of it is behind the lens. With `IncludeInactive`, also what the object shows only later, such as stars.
+    static std::optional<engine::Rect> DrawnOnScreen(engine::GameObject& object, engine::Search search) {
+        engine::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const engine::Ref<engine::MeshRenderer>& renderer :
+             object.GetComponentsInChildren<engine::MeshRenderer>(search)) {
+            if (!renderer->mesh) continue;
+            const engine::Bounds box = renderer->mesh->bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const engine::Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                const engine::Vec3 seen = map().camera->WorldToScreenPoint(
+                    renderer->transform().TransformPoint(box.center + box.extents * sign));
+                if (seen.z <= 0) return std::nullopt;
+                low = glm::min(low, engine::Vec2(seen));
+                high = glm::max(high, engine::Vec2(seen));
+            }
+        }
+        if (low.x > high.x) return std::nullopt;
+        return engine::Rect{low, high - low};
+    }
+
     /// What a gate's sign reads, its digits taken from left to right.
     static std::string GateSign(int gate) {
         std::vector<std::pair<float, char>> glyphs;
@@ -151,7 +172,7 @@ TEST_F(MapTest, WhereTheCameraRestsItsLevelIsInReachAndNoLevelLiesUnderTheBottom
     Arrive({});
     std::vector<engine::Rect> buttons;
     for (engine::Transform* button : engine::GameObject::Find("Map")->transform().Find("Bottom")->children()) {
-        // The shop's hint lets taps through, and is gone once the second level has been seen.
+        // The shop's hint lets taps through, and is gone once the shop or the second level has been seen.
         if (button->gameObject().name() != "ShopArrow") AddShownRects(*button, buttons);
     }
     ASSERT_FALSE(buttons.empty());
@@ -179,6 +200,55 @@ TEST_F(MapTest, WhereTheCameraRestsItsLevelIsInReachAndNoLevelLiesUnderTheBottom
             }
         }
     }
+}
+
+TEST_F(MapTest, NoGateHidesALevelOrItsStarsWhereverTheCameraStands) {
+    Arrive({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2});  // an open gate, one that counts and seven far ones
+    // What lies under the header's band is out of sight.
+    const std::optional<engine::Rect> header =
+        engine::ScreenRectOf(engine::GameObject::Find("Map")->transform().Find("Top")->gameObject());
+    ASSERT_TRUE(header);
+    const float top = header->min().y;
+    engine::Transform& camera = map().camera->transform();
+    for (int gate = 1; gate <= 9; ++gate) {
+        ASSERT_TRUE(map().gateObjects[gate]) << gate;
+        const float depth = map().PlaceholderOfGate(gate)->transform().position().z;
+        // From where the gate has just come in at the bottom to where it leaves at the top.
+        for (float behind = 10; behind <= 110; behind += 5) {
+            camera.SetPosition({camera.position().x, camera.position().y,
+                                std::clamp(depth - behind, MapManager::CAMERA_START, MapManager::CAMERA_END)});
+            const std::optional<engine::Rect> sign =
+                DrawnOnScreen(*map().gateObjects[gate], engine::Search::ActiveOnly);
+            if (!sign || sign->max().y <= 0 || sign->min().y >= top) continue;
+            // A level before the gate stands nearer the lens than the gate, and would hide the gate, not it the level.
+            for (int level = gate * 10 + 1; level <= 100; ++level) {
+                const std::optional<engine::Rect> button =
+                    DrawnOnScreen(*map().levelButtonObjects[level], engine::Search::IncludeInactive);
+                if (!button || button->min().y >= top) continue;
+                EXPECT_FALSE(Overlap(*sign, *button))
+                    << "gate " << gate << " covers level " << level << " with the camera " << behind << " behind it"
+                    << " at " << button->min().y / top;
+            }
+        }
+    }
+}
+
+TEST_F(MapTest, NothingOfTheMapShowsThroughTheShopAsItOpensAndAllOfItIsBackOnceItCloses) {
+    Arrive({3, 3});
+    const auto seen = [](std::string_view path) {
+        const engine::Ref<engine::Transform> object = engine::GameObject::Find("Map")->transform().Find(path);
+        return engine::ScreenRectOf(object->gameObject()).has_value();
+    };
+    const auto gift = [] { return engine::ScreenRectOf(*engine::GameObject::Find("GiftButton")).has_value(); };
+    ASSERT_TRUE(seen("Top") && seen("Bottom") && gift());
+    Play("tap Bottom/Shop\nstep 1");
+    ASSERT_TRUE(ZefoShop::screenActive());
+    EXPECT_FALSE(seen("Top") || seen("Bottom") || gift()) << "on the shop's first frame, still faint";
+    Play("key back\nstep 1");
+    ASSERT_FALSE(ZefoShop::screenActive());
+    EXPECT_TRUE(seen("Top") && seen("Bottom") && gift());
+    Play("tap Bottom/Shop\nstep 30\nkey back\nstep 1");
+    EXPECT_TRUE(seen("Top")) << "a second visit";
 }
 
 TEST_F(MapTest, ADragCarriesOnAfterItsReleaseAndTheCarpetsEndsHoldTheCamera) {

@@ -11,6 +11,8 @@
 #include "engine/animation/animator.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/ui_query.h"
+#include "engine/ui/widgets/button.h"
 #include "monetization/adverts/advert_signals.h"
 #include "monetization/monetization_test.h"
 #include "monetization/rewards/reward_item_config_model.h"
@@ -59,9 +61,61 @@ protected:
         return Shown()->giftData().value();
     }
 
+    /// Steps the reveal on screen frame by frame, and fails at each frame on which its name lies across a button.
+    void ExpectTheNameToCrossNoButton(int frames, std::string_view reveal) {
+        engine::Transform& screen = Shown()->transform();
+        const engine::Ref<engine::Transform> name = screen.Find("Screen/Name");
+        for (int frame = 1; frame <= frames; ++frame) {
+            Play("step 1");
+            const std::optional<engine::Rect> text = engine::ScreenRectOf(name->gameObject());
+            if (!text) continue;
+            for (const Ref<engine::Button>& button : screen.gameObject().GetComponentsInChildren<engine::Button>()) {
+                const std::optional<engine::Rect> rect = engine::ScreenRectOf(button->gameObject());
+                if (!rect || rect->min().y >= text->max().y || text->min().y >= rect->max().y ||
+                    rect->min().x >= text->max().x || text->min().x >= rect->max().x) {
+                    continue;
+                }
+                ADD_FAILURE() << reveal << ": at frame " << frame << " its name lies across "
+                              << button->gameObject().name();
+            }
+        }
+    }
+
     int finished = 0;
     int completed = 0;
 };
+
+TEST_F(Reveals, AGiftAsksForItsTapOnlyOnceItsBoxHasLandedButTakesItBefore) {
+    const auto reveal = [] {
+        UnlockScreen::Create()->UnlockGift([] { return std::optional(GameElementData::CreateCurrency("SOFT", 5000)); });
+        return std::pair(Shown()->transform().Find("Screen/TapLabel"), Shown()->transform().Find("Screen/Gift"));
+    };
+    const auto [label, box] = reveal();
+    bool asked = false;
+    for (int frame = 1; frame <= 120; ++frame) {
+        Play("step 1");
+        if (!label->gameObject().activeInHierarchy()) continue;
+        asked = true;
+        EXPECT_NEAR(box->localScale().x, 0.75f, 0.001f) << "at frame " << frame << " the box is still on its way";
+    }
+    EXPECT_TRUE(asked);
+    Play("key back\nstep 2");
+
+    reveal();
+    Play("step 30\ntap 270 480\nstep 200");
+    EXPECT_EQ(Shown()->nameText(), "+5,000 Coins") << "a tap after the first 0.3 s opens the box";
+}
+
+TEST_F(Reveals, ANameComesInBesideItsButtonsAndNeverAcrossThem) {
+    UnlockScreen::Create()->UnlockPowerup("upgrade.magnet");
+    ExpectTheNameToCrossNoButton(240, "a power-up");
+    Play("key back\nstep 2");
+
+    UnlockScreen::Create()->UnlockGift([] { return std::optional(GameElementData::CreateCurrency("SOFT", 5000)); });
+    Play("step 30\ntap 270 480");
+    ExpectTheNameToCrossNoButton(240, "a gift with a video to double it");
+    EXPECT_EQ(Shown()->nameText(), "+5,000 Coins");
+}
 
 TEST_F(Reveals, TheQueueRevealsNormalBoxesBeforePremiumOnesAndPaysEachOnce) {
     Fetch<data::InventoryStateModel>()->IncreaseQuantity(UnlockService::kNormalBox, 2);

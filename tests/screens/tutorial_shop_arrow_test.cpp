@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "presentation/loading/level_loader.h"
+#include "screens/reveals/unlock_screen.h"
 #include "screens/shop/zefo_shop.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
@@ -44,6 +45,22 @@ TEST_F(ShopArrow, ShowsOnceTheLevelBeforeHasAStarUntilItsLevelIsPlayedOrItsStepD
     Fetch<runner::PlayerStateModel>()->SetFinishedTutorialLevelTwo(false);
     Played("2", 0);
     EXPECT_EQ(OnTheMap(), std::pair(false, false)) << "level 2 has been played";
+}
+
+TEST_F(ShopArrow, GoesOnceTheShopItPointsAtHasBeenVisitedAndNotBefore) {
+    Played("1", 3);
+    ASSERT_EQ(OnTheMap(), std::pair(true, true));
+    const auto shown = [] {
+        return engine::GameObject::Find("ShopArrow")->transform().Find("Plate")->gameObject().activeInHierarchy();
+    };
+    for (int reveals = 0; UnlockScreen::screenActive() && reveals < 10; ++reveals) Play("key back\nstep 60");
+    ASSERT_TRUE(shown());
+    Play("tap Bottom/Shop\nstep 60");
+    ASSERT_TRUE(ZefoShop::screenActive());
+    Play("key back\nstep 60");
+    ASSERT_FALSE(ZefoShop::screenActive());
+    EXPECT_FALSE(shown()) << "it would only lie over the levels";
+    EXPECT_FALSE(ZefoShop::instance()->tutorialMode());
 }
 
 }  // namespace

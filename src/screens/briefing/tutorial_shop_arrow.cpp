@@ -3,7 +3,6 @@
 #include "engine/base/math.h"
 #include "engine/base/time.h"
 #include "runner/objective/objective.h"
-#include "screens/shop/zefo_shop.h"
 
 namespace glitzway::screens {
 namespace {
@@ -46,7 +45,15 @@ void TutorialShopArrow::Start() {
     if (const engine::Ref<ZefoShop> shop = ZefoShop::instance()) {
         shop->TutorialModeOn();
         _dnaEvents->TutorialStepStartEvent("EnterShop");
+        _shop = shop;
+        _shop->onShopClosedEvent += {this, &TutorialShopArrow::OnShopClosed};
     }
+}
+
+void TutorialShopArrow::OnShopClosed() {
+    ShowPieces(false);
+    updater.Clear();
+    _shop->onShopClosedEvent -= {this, &TutorialShopArrow::OnShopClosed};
 }
 
 void TutorialShopArrow::OnDisable() {
@@ -58,6 +65,7 @@ void TutorialShopArrow::OnDestroy() {
         _playerStateModel->SetFinishedTutorialLevelFour(true);
         _dnaEvents->TutorialStepCompleteEvent(StepName());
     }
+    if (_shop) _shop->onShopClosedEvent -= {this, &TutorialShopArrow::OnShopClosed};
     UnSubscribeFromBackButtonEvent();
     GameView::OnDestroy();
 }

@@ -9,12 +9,14 @@
 #include "presentation/back_key/back_button_manager.h"
 #include "presentation/back_key/back_button_service.h"
 #include "runner/progress/player_state_model.h"
+#include "screens/shop/zefo_shop.h"
 
 namespace glitzway::screens {
 
 /// An arrow on the map that shows a new player the way, once the level before `activateOnLevelReached` has a star and
 /// that level has not been played, until its tutorial step is done. Shown while the map has a shop, it also puts the
-/// shop into its tutorial mode, so that the first visit walks the player through an upgrade.
+/// shop into its tutorial mode, so that the first visit walks the player through an upgrade, and it hides once that
+/// visit closes the shop: it has shown the way, and would only lie over the levels.
 class TutorialShopArrow : public core::GameView, public presentation::IBackButtonListener {
 public:
     enum class TutorialStep { None, Step1, Step2, Step3, Step4 };
@@ -44,6 +46,7 @@ public:
 
 private:
     void ShowPieces(bool shown) const;
+    void OnShopClosed();
     std::string StepName() const;
 
     engine::Injected<runner::PlayerStateModel> _playerStateModel;
@@ -51,6 +54,7 @@ private:
     engine::Injected<monetization::DeltaDNAManagerEvents> _dnaEvents;
     engine::Injected<presentation::BackButtonManager> _backButtonManager;
 
+    engine::Ref<ZefoShop> _shop;
     engine::Ref<engine::Image> _mask, _arrow;
     engine::Ref<engine::Text> _description;
     int _activateOnLevelReached = 2;

@@ -31,6 +31,7 @@ void MapGuiControl::Describe(engine::Fields& fields) {
     fields("keyObject", keyObject);
     fields("versionNumber", _versionNumber);
     fields("currencyPanels", _currencyPanels);
+    fields("hiddenUnderShop", _hiddenUnderShop);
     for (ViewPart<MapGuiControl>* panel : Panels()) panel->Describe(fields);
     fields.Handler("buttonSettingsClicked", this, &MapGuiControl::buttonSettingsClicked);
     fields.Handler("buttonCloseSettingsClicked", this, &MapGuiControl::buttonCloseSettingsClicked);
@@ -127,10 +128,18 @@ void MapGuiControl::SyncComplete() {
 
 void MapGuiControl::ReEnableCamera() {
     engine::SetActive(_manager->camera, true);
+    for (const engine::Ref<engine::CanvasGroup>& group : _hiddenUnderShop) {
+        group->SetAlpha(1);
+        group->SetBlocksRaycasts(true);
+    }
 }
 
 void MapGuiControl::DisableCameraForShop() {
     engine::SetActive(_manager->camera, false);
+    for (const engine::Ref<engine::CanvasGroup>& group : _hiddenUnderShop) {
+        group->SetAlpha(0);
+        group->SetBlocksRaycasts(false);
+    }
 }
 
 void MapGuiControl::cheatButtonClicked() {

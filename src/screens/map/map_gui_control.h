@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/views/game_view.h"
 #include "data/economy/currency_state_model.h"
 #include "data/progress/progress_state_model.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text/text.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
 #include "presentation/back_key/back_button_manager.h"
@@ -105,6 +107,8 @@ private:
     /// friends yet: at most once an interval.
     void RefreshScoreDataOnSceneLoad();
     void SyncComplete();
+    /// The shop covers the whole map: while it is open, the map's camera is off and its interface hidden, so that
+    /// none of it shows through the shop as that fades in.
     void ReEnableCamera();
     void DisableCameraForShop();
     void UpdateBalances();
@@ -117,6 +121,7 @@ private:
         _keyScreenPanel, _friendsLeaderboardPanel, _exitGamePanel, _noInternetConnectionPanel, _razezRewardPanel;
     engine::Ref<engine::Text> _versionNumber;
     engine::Ref<CurrencyPanels> _currencyPanels;
+    std::vector<engine::Ref<engine::CanvasGroup>> _hiddenUnderShop;
     int _shownCoins = -1, _shownEdgars = -1;
 
     engine::Injected<data::CurrencyStateModel> _currencyStateModel;

@@ -97,9 +97,11 @@ engine::Coroutine UnlockScreen::AnimateGiftRoutine() {
     co_yield Seconds{kBoxDelaySeconds};
 
     Scale(*_giftHolder, Uniform(kGiftHolderScale), {.duration = kBoxBounceSeconds, .ease = Ease::BackOut});
-    _giftTapLabel->SetActive(true);
     _state = State::GIFT;
-    co_yield Seconds{kBoxToStripesLoopSeconds};
+    // A tap opens the box from now on, but the hint to tap waits for the box to have landed.
+    co_yield Seconds{kBoxBounceSeconds};
+    _giftTapLabel->SetActive(true);
+    co_yield Seconds{kBoxToStripesLoopSeconds - kBoxBounceSeconds};
 
     StartStripesLoop(kStripesWaitScale);
     co_yield Seconds{kStripesLoopToSoundSeconds};
