@@ -196,6 +196,17 @@ std::pair<std::string, int> HostAndPort(const std::string& url) {
     return {parts[0], std::stoi(parts[1])};
 }
 
+/// How long another client waits for `/serverTime`; the longest duration when it has no answer within a second.
+std::chrono::steady_clock::duration TimeToAnswerServerTime(const std::string& host, int port) {
+    httplib::Client client(host, port);
+    client.set_connection_timeout(std::chrono::seconds(1));
+    client.set_read_timeout(std::chrono::seconds(1));
+    const auto start = std::chrono::steady_clock::now();
+    const auto answer = client.Get("/serverTime");
+    const auto took = std::chrono::steady_clock::now() - start;
+    return answer && answer->status == 200 ? took : std::chrono::steady_clock::duration::max();
+}
+
 TEST(StandInServer, TakesConfigurationOnlyWhenItsOperatorAllowsUploads) {
     const std::string levelRow = R"([{"id":"1","name":"PWNED","speed":1e30}])";
     for (const bool allowed : {false, true}) {
@@ -223,13 +234,7 @@ TEST(StandInServer, NeitherHalfSentRequestsNorALargeUploadHoldBackAnotherPlayer)
     TempFolder folder;
     const ServerProcess process(folder.path());
     const auto [host, port] = HostAndPort(process.url);
-    auto serverTime = [host = host, port = port] {
-        httplib::Client client(host, port);
-        const auto start = std::chrono::steady_clock::now();
-        const auto answer = client.Get("/serverTime");
-        EXPECT_TRUE(answer && answer->status == 200);
-        return std::chrono::steady_clock::now() - start;
-    };
+    auto serverTime = [host = host, port = port] { return TimeToAnswerServerTime(host, port); };
 
     std::vector<int> halfSent;
     for (int i = 0; i < kHalfSent; ++i) {
@@ -301,15 +306,7 @@ TEST(StandInServer, GivesEachClientFiveSecondsForItsWholeRequestAndServesTheOthe
     TempFolder folder;
     const ServerProcess process(folder.path());
     const auto [host, port] = HostAndPort(process.url);
-    auto serverTime = [host = host, port = port] {
-        httplib::Client client(host, port);
-        client.set_connection_timeout(std::chrono::seconds(1));
-        client.set_read_timeout(std::chrono::seconds(1));
-        const auto start = std::chrono::steady_clock::now();
-        const auto answer = client.Get("/serverTime");
-        const auto took = std::chrono::steady_clock::now() - start;
-        return answer && answer->status == 200 ? took : std::chrono::steady_clock::duration::max();
-    };
+    auto serverTime = [host = host, port = port] { return TimeToAnswerServerTime(host, port); };
     ASSERT_LT(serverTime(), std::chrono::seconds(1));
 
     const auto start = std::chrono::steady_clock::now();
