@@ -7,6 +7,7 @@
 namespace glitzway::data {
 
 class RankConfigModel;
+struct LevelStateData;
 
 /// The fixed progress values. Their names are the keys by which restrictions ask for them.
 enum class ProgressType { maxLevel, rank, xp, topScore };
@@ -16,6 +17,8 @@ struct ProgressStateData {
     static constexpr std::string_view GetStateName() { return "progressState"; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
+    /// No action takes the highest level below 0.
+    void CheckUsable() const;
 
     int maxLevel = 0;
     int xp = 0;
@@ -26,7 +29,8 @@ struct ProgressStateData {
 };
 
 /// The player's standing across runs. The highest level, the rank and the top score fall only by being reset. Every
-/// change is saved at once.
+/// change is saved at once. A highest level above every level played marks the row as damaged: a row that could not
+/// be read starts from the levels won, which give the highest level, and from their best scores.
 class ProgressStateModel : public StateModel<ProgressStateData> {
 public:
     void Inject(engine::Injector& inject) override;
@@ -61,8 +65,13 @@ public:
 
 protected:
     void PerformAfterSync() override;
+    void CheckAgainstTheRest(const ProgressStateData& progress) const override;
+    void ProveFromTheRest(ProgressStateData& progress) const override;
 
 private:
+    std::vector<LevelStateData> LevelsSaved() const;
+    /// The number that a win makes the highest level; 0 for a level of another kind.
+    static int LevelNumber(const LevelStateData& level);
     GameElementData* FindCounter(std::string_view key);
     std::optional<int> ValueNamed(const std::string& key) const;
 
