@@ -157,9 +157,8 @@ bool GameDB::ReadSharedState(std::string_view table, const RowReader& readOne, s
         } catch (const engine::JsonError& failure) {
             LogInfo("GameDB Loading shared item failed by  exception:\nException message: {}\nSkipped item: {}",
                     failure.what(), row.back());
-            if (!KeepUnreadableRow(table, row.back())) continue;
             TellOfAFreshStart(table, "could not be read", row[0]);
-            if (setAside) setAside->push_back(row[0]);
+            if (KeepUnreadableRow(table, row.back()) && setAside) setAside->push_back(row[0]);
         }
     }
     return true;

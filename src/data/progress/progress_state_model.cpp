@@ -134,24 +134,26 @@ void ProgressStateModel::PerformAfterSync() {
 }
 
 void ProgressStateModel::CheckAgainstTheRest(const ProgressStateData& progress) const {
-    // A level is played, and its row written, before it is won.
+    // A level is played, and its row written, before it is won. Levels that cannot be read now prove nothing.
+    const std::optional<std::vector<LevelStateData>> levels = LevelsSaved();
+    if (!levels) return;
     int highestPlayed = 0;
-    for (const LevelStateData& level : LevelsSaved()) highestPlayed = std::max(highestPlayed, LevelNumber(level));
+    for (const LevelStateData& level : *levels) highestPlayed = std::max(highestPlayed, LevelNumber(level));
     if (progress.maxLevel > highestPlayed)
         throw engine::JsonError(
             fmt::format("the highest level is {}, and no level above {} is played", progress.maxLevel, highestPlayed));
 }
 
 void ProgressStateModel::ProveFromTheRest(ProgressStateData& progress) const {
-    for (const LevelStateData& level : LevelsSaved()) {
+    for (const LevelStateData& level : LevelsSaved().value_or(std::vector<LevelStateData>())) {
         if (level.won()) progress.maxLevel = std::max(progress.maxLevel, LevelNumber(level));
         progress.topScore = std::max(progress.topScore, level.score);
     }
 }
 
-std::vector<LevelStateData> ProgressStateModel::LevelsSaved() const {
+std::optional<std::vector<LevelStateData>> ProgressStateModel::LevelsSaved() const {
     // As they are on the disk: the level model may not have loaded them yet.
-    return database().LoadSharedState<LevelStateData>().value_or(std::vector<LevelStateData>());
+    return database().LoadSharedState<LevelStateData>();
 }
 
 int ProgressStateModel::LevelNumber(const LevelStateData& level) {

@@ -69,7 +69,8 @@ protected:
     void ProveFromTheRest(ProgressStateData& progress) const override;
 
 private:
-    std::vector<LevelStateData> LevelsSaved() const;
+    /// None when the database failed.
+    std::optional<std::vector<LevelStateData>> LevelsSaved() const;
     /// The number that a win makes the highest level; 0 for a level of another kind.
     static int LevelNumber(const LevelStateData& level);
     GameElementData* FindCounter(std::string_view key);
