@@ -226,7 +226,7 @@ TEST_F(BadSaves, ABalanceRowThatIsGoneOrHoldsWhatNoActionMakesStartsAfreshAndThe
 TEST_F(BadSaves, StarsOrAHighestLevelThatNoActionMakesStartAfreshFromWhatTheRestOfTheSaveProves) {
     struct Case {
         std::string_view label;
-        std::string spoil;
+        std::vector<std::string> spoil;
         std::string_view told;
         /// The stars of levels 1 to 4 and the highest level, as the game holds them after the damage.
         std::vector<int> stars;
@@ -245,13 +245,19 @@ TEST_F(BadSaves, StarsOrAHighestLevelThatNoActionMakesStartAfreshFromWhatTheRest
     };
     const Case cases[] = {
         // The level after it proves that it was won, and the highest level does too.
-        {"first level's stars above 3", setStars("1", "99"), "your stars in level 1", {1, 2, 3, 0}, 3},
+        {"first level's stars above 3", {setStars("1", "99")}, "your stars in level 1", {1, 2, 3, 0}, 3},
         // The highest level reached proves it alone.
-        {"last won level's stars below 0", setStars("3", "-1"), "your stars in level 3", {3, 2, 1, 0}, 3},
+        {"last won level's stars below 0", {setStars("3", "-1")}, "your stars in level 3", {3, 2, 1, 0}, 3},
+        // A damaged row still shows that its level was played, up to which the highest level stands.
+        {"last played level's stars above 3",
+         {"DELETE FROM level_state WHERE level_state_id = '4'", setStars("3", "99")},
+         "your stars in level 3",
+         {3, 2, 1, 0},
+         3},
         // Nothing proves that a level beyond the highest was ever won.
-        {"lost level's stars above 3", setStars("4", "4"), "your stars in level 4", {3, 2, 3, 0}, 3},
-        {"highest level too high", setMaxLevel("2147483647"), "your progress", {3, 2, 3, 0}, 3},
-        {"highest level below 0", setMaxLevel("-7"), "your progress", {3, 2, 3, 0}, 3},
+        {"lost level's stars above 3", {setStars("4", "4")}, "your stars in level 4", {3, 2, 3, 0}, 3},
+        {"highest level too high", {setMaxLevel("2147483647")}, "your progress", {3, 2, 3, 0}, 3},
+        {"highest level below 0", {setMaxLevel("-7")}, "your progress", {3, 2, 3, 0}, 3},
     };
     for (const Case& each : cases) {
         fs::remove_all(liveFile().parent_path());
@@ -272,7 +278,7 @@ TEST_F(BadSaves, StarsOrAHighestLevelThatNoActionMakesStartAfreshFromWhatTheRest
             Get<ProgressStateModel>()->ReportLevel(3);
             ASSERT_TRUE(work.Commit());
         }
-        Sql(each.spoil);
+        for (const std::string& statement : each.spoil) Sql(statement);
         Notices();
 
         for (int start : {1, 2}) {

@@ -134,30 +134,30 @@ void ProgressStateModel::PerformAfterSync() {
 }
 
 void ProgressStateModel::CheckAgainstTheRest(const ProgressStateData& progress) const {
-    // A level is played, and its row written, before it is won. Levels that cannot be read now prove nothing.
-    const std::optional<std::vector<LevelStateData>> levels = LevelsSaved();
+    // A level is played, and its row written, before it is won; a row that cannot be read still shows that it was
+    // played. Levels that cannot be read now prove nothing.
+    std::vector<std::string> setAside;
+    const std::optional<std::vector<LevelStateData>> levels = database().LoadSharedState<LevelStateData>(&setAside);
     if (!levels) return;
     int highestPlayed = 0;
-    for (const LevelStateData& level : *levels) highestPlayed = std::max(highestPlayed, LevelNumber(level));
+    for (const LevelStateData& level : *levels) highestPlayed = std::max(highestPlayed, LevelNumber(level.id));
+    for (const std::string& id : setAside) highestPlayed = std::max(highestPlayed, LevelNumber(id));
     if (progress.maxLevel > highestPlayed)
         throw engine::JsonError(
             fmt::format("the highest level is {}, and no level above {} is played", progress.maxLevel, highestPlayed));
 }
 
 void ProgressStateModel::ProveFromTheRest(ProgressStateData& progress) const {
-    for (const LevelStateData& level : LevelsSaved().value_or(std::vector<LevelStateData>())) {
-        if (level.won()) progress.maxLevel = std::max(progress.maxLevel, LevelNumber(level));
+    // As they are on the disk: the level model may not have loaded them yet.
+    const std::optional<std::vector<LevelStateData>> levels = database().LoadSharedState<LevelStateData>();
+    for (const LevelStateData& level : levels.value_or(std::vector<LevelStateData>())) {
+        if (level.won()) progress.maxLevel = std::max(progress.maxLevel, LevelNumber(level.id));
         progress.topScore = std::max(progress.topScore, level.score);
     }
 }
 
-std::optional<std::vector<LevelStateData>> ProgressStateModel::LevelsSaved() const {
-    // As they are on the disk: the level model may not have loaded them yet.
-    return database().LoadSharedState<LevelStateData>();
-}
-
-int ProgressStateModel::LevelNumber(const LevelStateData& level) {
-    return engine::ParseInt(level.id).value_or(0);
+int ProgressStateModel::LevelNumber(std::string_view levelId) {
+    return engine::ParseInt(levelId).value_or(0);
 }
 
 GameElementData* ProgressStateModel::FindCounter(std::string_view key) {

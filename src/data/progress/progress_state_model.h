@@ -7,7 +7,6 @@
 namespace glitzway::data {
 
 class RankConfigModel;
-struct LevelStateData;
 
 /// The fixed progress values. Their names are the keys by which restrictions ask for them.
 enum class ProgressType { maxLevel, rank, xp, topScore };
@@ -69,10 +68,8 @@ protected:
     void ProveFromTheRest(ProgressStateData& progress) const override;
 
 private:
-    /// None when the database failed.
-    std::optional<std::vector<LevelStateData>> LevelsSaved() const;
     /// The number that a win makes the highest level; 0 for a level of another kind.
-    static int LevelNumber(const LevelStateData& level);
+    static int LevelNumber(std::string_view levelId);
     GameElementData* FindCounter(std::string_view key);
     std::optional<int> ValueNamed(const std::string& key) const;
 
