@@ -214,6 +214,49 @@ TEST_P(ASpoiltLevel, LosesNothingSaved) {
 INSTANTIATE_TEST_SUITE_P(Each, ASpoiltLevel, EverySpoiling(),
                          [](const auto& info) { return SpoilingName(info.param); });
 
+// The levels and the items are the game's own configuration, which the game shipped with, and which a damaged
+// file cannot take away: the game plays on with the shipped rows, and has nothing to tell the player.
+struct SpoiltConfiguration {
+    std::string_view name;
+    std::function<void(data::Connection&)> spoil;
+};
+
+void PrintTo(const SpoiltConfiguration& spoilt, std::ostream* out) {
+    *out << spoilt.name;
+}
+
+void SetEveryNumber(data::Connection& saves, std::string_view number) {
+    for (const data::Connection::Row& row : saves.Query("SELECT level_config_id, level_config_data FROM level_config"))
+        saves.Execute("UPDATE level_config SET level_config_data = ? WHERE level_config_id = ?",
+                      {WithEveryNumberAs(row[1], number), row[0]});
+}
+
+class BadConfiguration : public BadInput, public ::testing::WithParamInterface<SpoiltConfiguration> {};
+
+TEST_P(BadConfiguration, IsTakenFromTheShippedDatabaseAndTheGamePlaysOn) {
+    {
+        data::Connection saves(dataFolder.path() / data::schema::kDatabaseFile, data::Connection::Access::Write);
+        GetParam().spoil(saves);
+    }
+    Play("campaign 0\nstep 60");
+    EXPECT_EQ(Play("texts").find("Your save"), std::string::npos);
+    ExpectThePlayerCarriesOn();
+    EXPECT_THAT(Log(), testing::Not(testing::HasSubstr("cannot be mended")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, BadConfiguration,
+    ::testing::Values(SpoiltConfiguration{"every_level_number_the_least_int",
+                                          [](data::Connection& saves) { SetEveryNumber(saves, "-2147483648"); }},
+                      SpoiltConfiguration{"every_level_number_the_least_double",
+                                          [](data::Connection& saves) { SetEveryNumber(saves, "-1e308"); }},
+                      SpoiltConfiguration{"levels_and_items_deleted",
+                                          [](data::Connection& saves) {
+                                              saves.Execute("DELETE FROM level_config");
+                                              saves.Execute("DELETE FROM item_config");
+                                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The publishing SDK calls back with a handler's name and one text, which may come in any shape.
 TEST_F(BadInput, SpoiltCallbacksOfThePublishingKitRaiseNothing) {
     const std::string messages[] = {

@@ -104,10 +104,11 @@ TEST_F(Boot, MakesTheBindingsOfTheDatabaseAndSkipsBadRecords) {
         EXPECT_THAT(log, HasSubstr("did not load binding: { Bind:IAppInfo, To:" + to));
     }
 
+    // A row that cannot be read gives way to the one that the game shipped with.
     Fetch<data::IGameDB>()->SaveConfig("kesh_config", "Bindings", "not JSON");
     Launch();
     EXPECT_EQ(engine::Scenes::activeName(), "MainMenu");
-    EXPECT_EQ(Fetch<IAppInfo>().As<engine::Object>()->typeName(), "NullAppInfoService");
+    EXPECT_EQ(Fetch<IAppInfo>().As<engine::Object>()->typeName(), "AppInfoService");
 }
 
 template <class Base>

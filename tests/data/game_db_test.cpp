@@ -15,7 +15,9 @@ namespace glitzway::data {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 
@@ -196,6 +198,70 @@ TEST_F(GameDatabase, ThePlayersRowsAreRescuedWhenOnlyAConfigurationTableIsDamage
 
     EXPECT_THAT(ItemIds(), ElementsAre("hat"));
     EXPECT_EQ(Coins(), kCoins);
+}
+
+TEST_F(GameDatabase, AConfigurationRowOrTableThatCannotBeUsedIsTakenFromTheShippedOneOrThePlayerToldWhatToDo) {
+    struct Case {
+        std::string_view label;
+        std::string spoil;
+        /// The shipped database's own row of the hat.
+        std::string shipped;
+        std::vector<std::string> loaded;
+        bool told;
+    };
+    const std::string hat = R"({"id":"hat"})";
+    const Case cases[] = {
+        {"row unreadable",
+         "UPDATE item_config SET item_config_data = '{oops' WHERE item_config_id = 'hat'",
+         hat,
+         {"hat", "cane"},
+         false},
+        {"row of the wrong kind",
+         "UPDATE item_config SET item_config_data = '[1, 2]' WHERE item_config_id = 'hat'",
+         hat,
+         {"hat", "cane"},
+         false},
+        {"rows deleted", "DELETE FROM item_config", hat, {"hat"}, false},
+        // The server's own row, which it may send again: the game as shipped has none to miss.
+        {"server's row unreadable",
+         "UPDATE item_config SET item_config_data = '{oops' WHERE item_config_id = 'cane'",
+         hat,
+         {"hat"},
+         false},
+        {"shipped row unreadable too",
+         "UPDATE item_config SET item_config_data = '{oops' WHERE item_config_id = 'hat'",
+         "{oops",
+         {"cane"},
+         true},
+        {"rows deleted, shipped row unreadable", "DELETE FROM item_config", "{oops", {}, true},
+    };
+    for (const Case& each : cases) {
+        fs::remove_all(liveFile().parent_path());
+        seed.configRows["item_config"] = {{"hat", hat}};
+        Boot();
+        database->SaveConfig("item_config", "cane", R"({"id":"cane"})");
+        Sql(each.spoil);
+        seed.configRows["item_config"] = {{"hat", each.shipped}};
+        seed.WriteTo(seedFile());
+        engine::Static<engine::SaveHealth>().TakeNotices();
+
+        Boot();
+        for (int load : {1, 2}) {
+            const std::vector<ItemConfigData> items = database->LoadConfig<ItemConfigData>().value();
+            std::vector<std::string> loaded;
+            for (const ItemConfigData& item : items) loaded.push_back(item.id);
+            EXPECT_EQ(loaded, each.loaded) << each.label;
+            const std::vector<std::string> notices = engine::Static<engine::SaveHealth>().TakeNotices();
+            if (each.told && load == 1) {
+                EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr("Install the game again"),
+                                                       HasSubstr("your saved game is kept"))))
+                    << each.label;
+            } else {
+                EXPECT_THAT(notices, IsEmpty()) << each.label << ", load " << load;
+            }
+        }
+        EXPECT_EQ(Coins().find("SOFT"), std::string::npos) << each.label;
+    }
 }
 
 TEST_F(GameDatabase, HandsOutChangedRowsOnceAndAgainAfterAnUnfinishedUpload) {

@@ -6,6 +6,7 @@
 #include "data/database/unit_of_work.h"
 #include "data/economy/currency_state_model.h"
 #include "data/progress/level_state_model.h"
+#include "data/progress/progress_state_model.h"
 #include "data/settings/settings_state_model.h"
 #include "engine/base/files.h"
 #include "engine/base/statics.h"
@@ -219,6 +220,90 @@ TEST_F(BadSaves, ABalanceRowThatIsGoneOrHoldsWhatNoActionMakesStartsAfreshAndThe
         EXPECT_EQ(Get<LevelStateModel>()->GetLevel("2").score, 40) << each.label;
         ExpectTheRestAsPlayed(each.label);
         EXPECT_THAT(Notices(), IsEmpty()) << each.label;
+    }
+}
+
+TEST_F(BadSaves, StarsOrAHighestLevelThatNoActionMakesStartAfreshFromWhatTheRestOfTheSaveProves) {
+    struct Case {
+        std::string_view label;
+        std::vector<std::string> spoil;
+        std::string_view told;
+        /// The stars of levels 1 to 4 and the highest level, as the game holds them after the damage.
+        std::vector<int> stars;
+        int maxLevel;
+    };
+    auto setStars = [](std::string_view level, std::string_view stars) {
+        return fmt::format(
+            "UPDATE level_state SET level_state_data = json_set(level_state_data, "
+            "'$.progress[0].value', {}) WHERE level_state_id = '{}'",
+            stars, level);
+    };
+    auto setMaxLevel = [](std::string_view maxLevel) {
+        return fmt::format(
+            "UPDATE state SET state_data = json_set(state_data, '$.maxLevel', {}) WHERE state_id = 'progressState'",
+            maxLevel);
+    };
+    const Case cases[] = {
+        // The level after it proves that it was won, and the highest level does too.
+        {"first level's stars above 3", {setStars("1", "99")}, "your stars in level 1", {1, 2, 3, 0}, 3},
+        // The highest level reached proves it alone.
+        {"last won level's stars below 0", {setStars("3", "-1")}, "your stars in level 3", {3, 2, 1, 0}, 3},
+        // A damaged row still shows that its level was played, up to which the highest level stands.
+        {"last played level's stars above 3",
+         {"DELETE FROM level_state WHERE level_state_id = '4'", setStars("3", "99")},
+         "your stars in level 3",
+         {3, 2, 1, 0},
+         3},
+        // Nothing proves that a level beyond the highest was ever won.
+        {"lost level's stars above 3", {setStars("4", "4")}, "your stars in level 4", {3, 2, 3, 0}, 3},
+        {"highest level too high", {setMaxLevel("2147483647")}, "your progress", {3, 2, 3, 0}, 3},
+        {"highest level below 0", {setMaxLevel("-7")}, "your progress", {3, 2, 3, 0}, 3},
+    };
+    for (const Case& each : cases) {
+        fs::remove_all(liveFile().parent_path());
+        Boot();
+        Play();
+        {
+            UnitOfWork work(*database);
+            auto levels = Get<LevelStateModel>();
+            auto level = [](std::string id, int stars, MatchStatus status) {
+                return LevelStateData{.id = std::move(id),
+                                      .score = 100 * stars,
+                                      .status = status,
+                                      .progress = {GameElementData::CreateState(LevelStateData::kStarsKey, stars)}};
+            };
+            for (const LevelStateData& row : {level("1", 3, MatchStatus::Won), level("2", 2, MatchStatus::Won),
+                                              level("3", 3, MatchStatus::Won), level("4", 0, MatchStatus::Lost)})
+                levels->SetLevel(row);
+            Get<ProgressStateModel>()->ReportLevel(3);
+            ASSERT_TRUE(work.Commit());
+        }
+        for (const std::string& statement : each.spoil) Sql(statement);
+        Notices();
+
+        for (int start : {1, 2}) {
+            Boot();
+            const std::string label = fmt::format("{}, start {}", each.label, start);
+            std::vector<int> stars;
+            for (std::string_view id : {"1", "2", "3", "4"})
+                stars.push_back(Get<LevelStateModel>()->GetLevel(id).stars());
+            EXPECT_EQ(stars, each.stars) << label;
+            EXPECT_EQ(Get<ProgressStateModel>()->GetMaxLevel(), each.maxLevel) << label;
+            EXPECT_EQ(Get<CurrencyStateModel>()->GetCurrencyAmount("SOFT"), 1200) << label;
+            EXPECT_FALSE(Get<SettingsStateModel>()->MusicOn()) << label;
+            // Told at the start that found the damage, and never again.
+            if (start == 1) {
+                EXPECT_THAT(Notices(), ElementsAre(AllOf(HasSubstr(each.told), HasSubstr("could not be read"),
+                                                         HasSubstr("The rest of your save is as it was"))))
+                    << label;
+            } else {
+                EXPECT_THAT(Notices(), IsEmpty()) << label;
+            }
+            std::vector<std::string> kept;
+            for (const fs::directory_entry& file : fs::directory_iterator(liveFile().parent_path()))
+                if (file.path().extension() == ".unreadable") kept.push_back(*engine::ReadFile(file));
+            EXPECT_EQ(kept.size(), 1u) << label;
+        }
     }
 }
 

@@ -90,4 +90,9 @@ std::span<const Spoiling> Spoilings() {
     return kSpoilings;
 }
 
+std::string WithEveryNumberAs(const std::string& text, std::string_view number) {
+    const Json value = Json::parse(number);
+    return Leaves([&](const Json& leaf) { return leaf.is_number() ? value : leaf; })(text);
+}
+
 }  // namespace glitzway::tests

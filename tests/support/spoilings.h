@@ -17,4 +17,7 @@ struct Spoiling {
 /// Every way, in that order. Those that rewrite JSON leave a text that is not JSON as it was.
 std::span<const Spoiling> Spoilings();
 
+/// Every number of a JSON text set to one, given as JSON ("-1e308").
+std::string WithEveryNumberAs(const std::string& text, std::string_view number);
+
 }  // namespace glitzway::tests

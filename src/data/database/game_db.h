@@ -65,7 +65,7 @@ public:
 protected:
     bool ReadState(std::string_view stateId, const RowReader& read) override;
     bool ReadConfig(std::string_view table, std::string_view recordType, const RowReader& readOne) override;
-    bool ReadSharedState(std::string_view table, const RowReader& readOne) override;
+    bool ReadSharedState(std::string_view table, const RowReader& readOne, std::vector<std::string>* setAside) override;
     bool WriteSharedRow(std::string_view table, std::string_view id, std::string_view data, SyncStatus status) override;
     bool DeleteRow(std::string_view table, std::string_view id) override;
     bool ClearSharedTable(std::string_view table) override;
@@ -125,8 +125,11 @@ private:
     std::optional<int> ChangeStatus(std::string_view table, SyncStatus from, SyncStatus to) const;
     Rows SelectOutdated(std::string_view table, std::string_view kind) const;
     bool KeepUnreadableRow(std::string_view owner, std::string_view text) const;
-    /// Once a state, for the first screen: the player learns what has been lost, and that nothing else has.
-    void TellOfAFreshStart(std::string_view stateId, std::string_view why);
+    /// Once a record, for the first screen: the player learns what has been lost, and that nothing else has. `rowId`
+    /// names a row of a shared-state table.
+    void TellOfAFreshStart(std::string_view owner, std::string_view why, std::string_view rowId = {});
+    /// The rows of a configuration table in the database the game shipped with, by id; none when it cannot be read.
+    std::optional<Rows> ShippedRows(std::string_view table) const;
 
     static constexpr int kAttempts = 3;
 
@@ -140,6 +143,7 @@ private:
     /// The writes of the scopes that the disk refused, in order.
     mutable std::vector<Statement> _held;
     std::set<std::string, std::less<>> _toldOfAFreshStart;
+    bool _toldOfDamagedGame = false;
 };
 
 }  // namespace glitzway::data

@@ -1,5 +1,6 @@
 #include "data/database/game_db.h"
 #include "data/database/schema.h"
+#include "data/records/lookup.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
@@ -11,21 +12,33 @@ namespace {
 using engine::LogError;
 using engine::LogInfo;
 
-std::string SelectAllData(std::string_view table) {
+constexpr std::string_view kFreshStartNotice =
+    "Part of your saved game, {}, {}, so it starts afresh. The rest of your save is as it was.";
+constexpr std::string_view kDamagedGameNotice =
+    "Part of the game itself is damaged, and the game cannot mend it: some levels or items may be missing. Install the "
+    "game again to mend it; your saved game is kept as it is.";
+
+/// Each row as its id and its data.
+std::string SelectAllRows(std::string_view table) {
     const TableNames names(table);
-    return fmt::format("SELECT {} FROM {} ORDER BY rowid", names.data, names.table);
+    return fmt::format("SELECT {}, {} FROM {} ORDER BY rowid", names.id, names.data, names.table);
+}
+
+const std::string& IdOf(const Connection::Row& row) {
+    return row.front();
 }
 
 std::string_view RecordText(const Connection::Row& row) {
-    return row.front().empty() ? std::string_view("{}") : row.front();
+    return row.back().empty() ? std::string_view("{}") : row.back();
 }
 
 std::string StatusText(SyncStatus status) {
     return std::to_string(static_cast<int>(status));
 }
 
-/// What a player would call the record of a state row.
-std::string_view PartOfTheSave(std::string_view stateId) {
+/// What a player would call the record of a state row, or of a row of a shared-state table.
+std::string PartOfTheSave(std::string_view owner, std::string_view rowId) {
+    if (owner == "level_state") return fmt::format("your stars in level {}", rowId);
     static constexpr std::pair<std::string_view, std::string_view> kParts[] = {
         {"currencyState", "your coins and Edgars"},
         {"inventoryState", "your items"},
@@ -37,8 +50,21 @@ std::string_view PartOfTheSave(std::string_view stateId) {
         {"achievementState", "your achievements"},
     };
     for (const auto& [id, part] : kParts)
-        if (id == stateId) return part;
+        if (id == owner) return std::string(part);
     return "a record of your play";
+}
+
+/// Reads one row of a configuration table; false, logged, when it cannot be used.
+bool ReadConfigRow(const std::function<void(std::string_view)>& readOne, const Connection::Row& row,
+                   std::string_view recordType) {
+    try {
+        readOne(RecordText(row));
+        return true;
+    } catch (const engine::JsonError& failure) {
+        LogError("{}:GameDB Loading config item failed by model exception:\nException message: {}\nSkipped item: {}",
+                 recordType, failure.what(), row.back());
+        return false;
+    }
 }
 
 }  // namespace
@@ -62,34 +88,65 @@ bool GameDB::ReadState(std::string_view stateId, const RowReader& read) {
     return safeToWrite;
 }
 
-void GameDB::TellOfAFreshStart(std::string_view stateId, std::string_view why) {
-    if (!_toldOfAFreshStart.insert(std::string(stateId)).second) return;
-    engine::Static<engine::SaveHealth>().Tell(
-        fmt::format("Part of your saved game, {}, {}, so it starts afresh. The rest of your save is as it was.",
-                    PartOfTheSave(stateId), why));
+void GameDB::TellOfAFreshStart(std::string_view owner, std::string_view why, std::string_view rowId) {
+    if (!_toldOfAFreshStart.insert(fmt::format("{}/{}", owner, rowId)).second) return;
+    engine::Static<engine::SaveHealth>().Tell(fmt::format(kFreshStartNotice, PartOfTheSave(owner, rowId), why));
+}
+
+std::optional<GameDB::Rows> GameDB::ShippedRows(std::string_view table) const {
+    try {
+        Connection shipped(_seedPath, Connection::Access::Read, _options.busyTimeoutMs);
+        if (!shipped.HasTable(table)) return Rows();
+        return shipped.Query(SelectAllRows(table));
+    } catch (const std::exception& failure) {
+        LogError("GameDB could not read the shipped database's {}: {}", table, failure.what());
+        return std::nullopt;
+    }
 }
 
 bool GameDB::ReadConfig(std::string_view table, std::string_view recordType, const RowReader& readOne) {
-    const std::string query = SelectAllData(table);
+    const std::string query = SelectAllRows(table);
     const std::optional<Rows> rows = Select(query);
     if (!rows) return false;
     if (_options.debugQueries) LogInfo("GameDB LoadConfig (got {} records): {}", rows->size(), query);
 
-    // Row by row: one that cannot be read costs that row, not the whole table (a campaign of levels for one).
+    // Row by row: one that cannot be read costs that row, not the whole table (a campaign of levels for one), and
+    // the shipped database, which a configuration row from the server only ever replaces, has one to take its place.
+    std::optional<std::optional<Rows>> shipped;
+    auto shippedRows = [&]() -> const std::optional<Rows>& {
+        if (!shipped) shipped = ShippedRows(table);
+        return *shipped;
+    };
+    bool mended = true;
     for (const Connection::Row& row : *rows) {
-        try {
-            readOne(RecordText(row));
-        } catch (const engine::JsonError& failure) {
-            LogError(
-                "{}:GameDB Loading config item failed by model exception:\nException message: {}\nSkipped item: {}",
-                recordType, failure.what(), row.front());
+        if (ReadConfigRow(readOne, row, recordType)) continue;
+        // A row that the game did not ship with came from the server, which may send it again.
+        const Connection::Row* spare = shippedRows() ? FindBy(*shippedRows(), IdOf, row[0]) : nullptr;
+        if (!spare) {
+            mended = mended && shippedRows().has_value();
+        } else if (ReadConfigRow(readOne, *spare, recordType)) {
+            engine::LogWarning("GameDB {} \"{}\" has been taken from the shipped database", table, row[0]);
+        } else {
+            mended = false;
         }
+    }
+    if (rows->empty()) {
+        mended = shippedRows().has_value();
+        for (const Connection::Row& row : shippedRows().value_or(Rows()))
+            mended = ReadConfigRow(readOne, row, recordType) && mended;
+        if (mended && !shippedRows()->empty())
+            engine::LogWarning("GameDB {} has no rows, and has taken the shipped database's", table);
+    }
+    if (!mended) {
+        LogError("GameDB {} cannot be mended from the shipped database", table);
+        if (!std::exchange(_toldOfDamagedGame, true))
+            engine::Static<engine::SaveHealth>().Tell(std::string(kDamagedGameNotice));
     }
     return true;
 }
 
-bool GameDB::ReadSharedState(std::string_view table, const RowReader& readOne) {
-    const std::string query = SelectAllData(table);
+bool GameDB::ReadSharedState(std::string_view table, const RowReader& readOne, std::vector<std::string>* setAside) {
+    const std::string query = SelectAllRows(table);
     const std::optional<Rows> rows = Select(query);
     if (!rows) return false;
     if (_options.debugQueries) LogInfo("GameDB LoadSharedState (got {} records): {}", rows->size(), query);
@@ -99,8 +156,9 @@ bool GameDB::ReadSharedState(std::string_view table, const RowReader& readOne) {
             readOne(RecordText(row));
         } catch (const engine::JsonError& failure) {
             LogInfo("GameDB Loading shared item failed by  exception:\nException message: {}\nSkipped item: {}",
-                    failure.what(), row.front());
-            KeepUnreadableRow(table, row.front());
+                    failure.what(), row.back());
+            TellOfAFreshStart(table, "could not be read", row[0]);
+            if (KeepUnreadableRow(table, row.back()) && setAside) setAside->push_back(row[0]);
         }
     }
     return true;

@@ -61,13 +61,18 @@ public:
     virtual std::string LoadSyncInfo(std::string_view key) = 0;
     virtual bool SaveSyncInfo(std::string_view key, std::string_view value) = 0;
 
-    /// The text of a malformed row, or of one that its record refuses, is first copied to a file beside the database.
+    /// The text of a malformed row, or of one that its record refuses, is first copied to a file beside the database,
+    /// and the player is told. `check` may refuse the record too, by throwing `engine::JsonError`, when it holds what
+    /// the rest of the save shows that no action made.
     template <IStateData T>
-    LoadedState<T> LoadState() {
+    LoadedState<T> LoadState(const std::function<void(const T&)>& check = {}) {
         KnowRecord<T>();
         LoadedState<T> loaded;
-        loaded.databaseFailed =
-            !ReadState(T::GetStateName(), [&](std::string_view row) { loaded.record = ReadRow<T>(row); });
+        loaded.databaseFailed = !ReadState(T::GetStateName(), [&](std::string_view row) {
+            T record = ReadRow<T>(row);
+            if (check) check(record);
+            loaded.record = std::move(record);
+        });
         return loaded;
     }
     virtual bool SetStateDataAsOutdated() = 0;
@@ -76,7 +81,8 @@ public:
     virtual bool SyncState(std::string_view stateId, std::string_view data) = 0;
 
     /// In table order, without the rows that are malformed or that their record refuses, each of which is logged.
-    /// None when the database failed.
+    /// Such a row, or every row of a table that has none, is taken from the database the game shipped with; where
+    /// that cannot be done either, the player is told. None when the database failed.
     template <IConfigData T>
     std::optional<std::vector<T>> LoadConfig() {
         KnowRecord<T>();
@@ -88,13 +94,15 @@ public:
     /// Refuses any name but that of an existing "_config" table.
     virtual bool SaveConfig(std::string_view configTable, std::string_view configId, std::string_view configData) = 0;
 
-    /// In table order, without the malformed rows, whose texts are kept beside the database. None when it failed.
+    /// In table order, without the rows that are malformed or that their record refuses, whose texts are kept beside
+    /// the database, and of which the player is told. `setAside`, when given, gets the ids of those rows whose texts
+    /// were kept, and that may be written over. None when it failed.
     template <ISharedData T>
-    std::optional<std::vector<T>> LoadSharedState() {
+    std::optional<std::vector<T>> LoadSharedState(std::vector<std::string>* setAside = nullptr) {
         KnowRecord<T>();
         std::vector<T> records;
-        auto read = [&](std::string_view row) { records.push_back(engine::FromJsonText<T>(row)); };
-        if (!ReadSharedState(T::GetTableName(), read)) return std::nullopt;
+        auto read = [&](std::string_view row) { records.push_back(ReadRow<T>(row)); };
+        if (!ReadSharedState(T::GetTableName(), read, setAside)) return std::nullopt;
         return records;
     }
     template <ISharedData T>
@@ -158,7 +166,8 @@ protected:
     /// These three answer false when the database failed.
     virtual bool ReadState(std::string_view stateId, const RowReader& read) = 0;
     virtual bool ReadConfig(std::string_view table, std::string_view recordType, const RowReader& readOne) = 0;
-    virtual bool ReadSharedState(std::string_view table, const RowReader& readOne) = 0;
+    virtual bool ReadSharedState(std::string_view table, const RowReader& readOne,
+                                 std::vector<std::string>* setAside) = 0;
     virtual bool WriteSharedRow(std::string_view table, std::string_view id, std::string_view data,
                                 SyncStatus status) = 0;
     virtual bool DeleteRow(std::string_view table, std::string_view id) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/database/i_game_db.h"
+#include "data/database/unit_of_work.h"
 #include "data/models/load_log.h"
 #include "data/models/sync_signals.h"
 #include "data/models/work_check.h"
@@ -22,14 +23,17 @@ public:
 
     void Init() {
         _gameDB->RegisterAndInitSharedState(TSharedStateData::GetTableName());
-        Load();
+        std::vector<std::string> setAside;
+        Load(&setAside);
+        StartAfresh(setAside);
         ValidateInit();
         _syncSharedStateSignal->AddListener({this, &SharedStateModel::OnSharedStateSync});
     }
 
-    /// When the database fails, the rows held stay.
-    bool Load() {
-        std::optional<std::vector<TSharedStateData>> rows = _gameDB->template LoadSharedState<TSharedStateData>();
+    /// When the database fails, the rows held stay. `setAside` gets the ids of the rows that could not be read.
+    bool Load(std::vector<std::string>* setAside = nullptr) {
+        std::optional<std::vector<TSharedStateData>> rows =
+            _gameDB->template LoadSharedState<TSharedStateData>(setAside);
         _stale = !rows;
         if (_stale) return false;
         _sharedStateItems = std::move(*rows);
@@ -89,6 +93,8 @@ public:
 protected:
     virtual bool ValidateInit() { return true; }
     virtual bool ValidateAfterSync() { return true; }
+    /// What the rest of the save proves of a row that could not be read; none when it proves nothing.
+    virtual std::optional<TSharedStateData> ProveFromTheRest(std::string_view) const { return std::nullopt; }
 
     /// Null for an unknown id.
     const TSharedStateData* FindRow(std::string_view id) const {
@@ -99,6 +105,23 @@ protected:
     bool _shortLoadLog = false;
 
 private:
+    /// Each row that could not be read, and whose text has been kept, is written again as the rest of the save proves
+    /// it, or else removed, all at once: the player hears of it once.
+    void StartAfresh(const std::vector<std::string>& setAside) {
+        if (setAside.empty()) return;
+        UnitOfWork work(*_gameDB);
+        for (const std::string& id : setAside) {
+            if (std::optional<TSharedStateData> proven = ProveFromTheRest(id)) {
+                Save(*proven);
+            } else {
+                TSharedStateData gone;
+                gone.id = id;
+                DeleteSharedState(gone);
+            }
+        }
+        work.Commit();
+    }
+
     /// Every change comes here first.
     void JoinWork() {
         RequireWork(*_gameDB, typeName());

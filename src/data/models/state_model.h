@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/database/i_game_db.h"
+#include "data/database/unit_of_work.h"
 #include "data/models/sync_signals.h"
 #include "data/models/work_check.h"
 #include "engine/base/log.h"
@@ -24,14 +25,17 @@ public:
     virtual void Init() {
         engine::LogInfo("Name is {}", typeName());
         Load();
+        if (_afresh) StartAfresh();
         ValidateInit();
         _syncStateSignal->AddListener({this, &StateModel::OnStateSync});
     }
 
     /// Unless the row can be read, the record held stays. False when the database failed.
     bool Load() {
-        LoadedState<TStateData> loaded = _gameDB->template LoadState<TStateData>();
+        LoadedState<TStateData> loaded =
+            _gameDB->template LoadState<TStateData>([this](const TStateData& record) { CheckAgainstTheRest(record); });
         _stale = loaded.databaseFailed;
+        _afresh = !loaded.record && !_stale;
         if (loaded.record) {
             _data = std::move(*loaded.record);
             engine::LogInfo("LOAD STATE ({}) {}", typeName(), _data.ToLogString());
@@ -72,6 +76,10 @@ public:
 protected:
     virtual bool ValidateInit() { return true; }
     virtual void PerformAfterSync() {}
+    /// Throws `engine::JsonError` for a record that the rest of the save shows no action could have made.
+    virtual void CheckAgainstTheRest(const TStateData&) const {}
+    /// Fills a new record with what the rest of the save proves of it.
+    virtual void ProveFromTheRest(TStateData&) const {}
 
     /// Loads again after a failed load. For operations whose change is too dear to be dropped by `Save`.
     bool EnsureLoaded() { return !_stale || Load(); }
@@ -79,6 +87,15 @@ protected:
     TStateData _data;
 
 private:
+    /// A row that was missing, or that held what no action makes, starts from what the rest of the save proves, and
+    /// is written so at once: the player hears of it once, and later saves build on it.
+    void StartAfresh() {
+        ProveFromTheRest(_data);
+        UnitOfWork work(*_gameDB);
+        Save();
+        work.Commit();
+    }
+
     void OnWorkEnded(WorkEnd end) {
         _joined = false;
         if (end == WorkEnd::Undone) {
@@ -91,6 +108,8 @@ private:
     engine::Injected<IGameDB> _gameDB;
     engine::Injected<SyncStatesSignal> _syncStateSignal;
     bool _stale = false;
+    /// The last load found no record to read.
+    bool _afresh = false;
     /// The record as it stood before the unit of work that this model has joined, if any.
     TStateData _settled;
     bool _joined = false;

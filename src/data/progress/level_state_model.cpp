@@ -1,5 +1,6 @@
 #include "data/progress/level_state_model.h"
 
+#include "engine/base/text.h"
 #include "util/collections/collection_extensions.h"
 
 namespace glitzway::data {
@@ -23,6 +24,34 @@ std::string LevelStateData::ToLogString() const {
         "CurrenciesEarned={}, Properties={}]",
         id, score, xpGained, status, ArrayString(itemsInUse), ArrayString(progress), ArrayString(currenciesEarned),
         ArrayString(properties));
+}
+
+void LevelStateData::CheckUsable() const {
+    for (const GameElementData& counter : progress) {
+        if (counter.key == kStarsKey && (counter.value < 0 || counter.value > kAllStars))
+            throw engine::JsonError(fmt::format("level \"{}\" has {} stars", id, counter.value));
+    }
+}
+
+int LevelStateData::stars() const {
+    return FieldOf(FindBy(progress, &GameElementData::key, kStarsKey), &GameElementData::value);
+}
+
+void LevelStateModel::Inject(engine::Injector& inject) {
+    SharedStateModel::Inject(inject);
+    inject(_progressStateModel);
+}
+
+std::optional<LevelStateData> LevelStateModel::ProveFromTheRest(std::string_view id) const {
+    const std::optional<int> level = engine::ParseInt(id);
+    if (!level) return std::nullopt;
+    const bool higherWon = std::ranges::any_of(_sharedStateItems, [&](const LevelStateData& other) {
+        return other.won() && engine::ParseInt(other.id).value_or(0) > *level;
+    });
+    if (!higherWon && *level > _progressStateModel->GetMaxLevel()) return std::nullopt;
+    return LevelStateData{.id = std::string(id),
+                          .status = MatchStatus::Won,
+                          .progress = {GameElementData::CreateState(LevelStateData::kStarsKey, 1)}};
 }
 
 LevelStateData LevelStateModel::GetLevel(std::string_view levelConfigId) const {

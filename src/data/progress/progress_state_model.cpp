@@ -1,7 +1,9 @@
 #include "data/progress/progress_state_model.h"
 
 #include "data/models/announce.h"
+#include "data/progress/level_state_model.h"
 #include "data/progress/rank_config_model.h"
+#include "engine/base/text.h"
 #include "util/collections/collection_extensions.h"
 
 namespace glitzway::data {
@@ -23,6 +25,10 @@ void ProgressStateData::Describe(engine::Fields& fields) {
 std::string ProgressStateData::ToLogString() const {
     return fmt::format("ProgressStateData: Progress:{}, maxLevel:{}, rank:{}, xp:{}, topScore:{}",
                        ArrayString(progress), maxLevel, rankIndex, xp, topScore);
+}
+
+void ProgressStateData::CheckUsable() const {
+    if (maxLevel < 0) throw engine::JsonError(fmt::format("the highest level is {}", maxLevel));
 }
 
 void ProgressStateModel::Inject(engine::Injector& inject) {
@@ -125,6 +131,33 @@ bool ProgressStateModel::VerifyRestriction(const GameElementData& restriction) c
 
 void ProgressStateModel::PerformAfterSync() {
     _socialProgressUpdatedSignal->Dispatch();
+}
+
+void ProgressStateModel::CheckAgainstTheRest(const ProgressStateData& progress) const {
+    // A level is played, and its row written, before it is won; a row that cannot be read still shows that it was
+    // played. Levels that cannot be read now prove nothing.
+    std::vector<std::string> setAside;
+    const std::optional<std::vector<LevelStateData>> levels = database().LoadSharedState<LevelStateData>(&setAside);
+    if (!levels) return;
+    int highestPlayed = 0;
+    for (const LevelStateData& level : *levels) highestPlayed = std::max(highestPlayed, LevelNumber(level.id));
+    for (const std::string& id : setAside) highestPlayed = std::max(highestPlayed, LevelNumber(id));
+    if (progress.maxLevel > highestPlayed)
+        throw engine::JsonError(
+            fmt::format("the highest level is {}, and no level above {} is played", progress.maxLevel, highestPlayed));
+}
+
+void ProgressStateModel::ProveFromTheRest(ProgressStateData& progress) const {
+    // As they are on the disk: the level model may not have loaded them yet.
+    const std::optional<std::vector<LevelStateData>> levels = database().LoadSharedState<LevelStateData>();
+    for (const LevelStateData& level : levels.value_or(std::vector<LevelStateData>())) {
+        if (level.won()) progress.maxLevel = std::max(progress.maxLevel, LevelNumber(level.id));
+        progress.topScore = std::max(progress.topScore, level.score);
+    }
+}
+
+int ProgressStateModel::LevelNumber(std::string_view levelId) {
+    return engine::ParseInt(levelId).value_or(0);
 }
 
 GameElementData* ProgressStateModel::FindCounter(std::string_view key) {

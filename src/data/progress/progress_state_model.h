@@ -16,6 +16,8 @@ struct ProgressStateData {
     static constexpr std::string_view GetStateName() { return "progressState"; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const;
+    /// No action takes the highest level below 0.
+    void CheckUsable() const;
 
     int maxLevel = 0;
     int xp = 0;
@@ -26,7 +28,8 @@ struct ProgressStateData {
 };
 
 /// The player's standing across runs. The highest level, the rank and the top score fall only by being reset. Every
-/// change is saved at once.
+/// change is saved at once. A highest level above every level played marks the row as damaged: a row that could not
+/// be read starts from the levels won, which give the highest level, and from their best scores.
 class ProgressStateModel : public StateModel<ProgressStateData> {
 public:
     void Inject(engine::Injector& inject) override;
@@ -61,8 +64,12 @@ public:
 
 protected:
     void PerformAfterSync() override;
+    void CheckAgainstTheRest(const ProgressStateData& progress) const override;
+    void ProveFromTheRest(ProgressStateData& progress) const override;
 
 private:
+    /// The number that a win makes the highest level; 0 for a level of another kind.
+    static int LevelNumber(std::string_view levelId);
     GameElementData* FindCounter(std::string_view key);
     std::optional<int> ValueNamed(const std::string& key) const;
 

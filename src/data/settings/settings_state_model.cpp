@@ -19,9 +19,9 @@ constexpr std::string_view kTransactionSeparator = ";";
 constexpr std::size_t kGrantsKept = 50;
 
 std::vector<std::string> GrantedTransactions(const Properties& properties) {
-    const auto found = std::ranges::find(properties, kGrantedTransactions, &GenericPropertyData::id);
-    if (found == properties.end() || found->value.empty()) return {};
-    return engine::Split(found->value, kTransactionSeparator);
+    const GenericPropertyData* granted = FindProperty(properties, kGrantedTransactions);
+    if (!granted || granted->value.empty()) return {};
+    return engine::Split(granted->value, kTransactionSeparator);
 }
 
 void SettingsStateData::Describe(engine::Fields& fields) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/progress/level_state_model.h"
 #include "engine/base/object.h"
 #include "runner/objective/objective_description.h"
 
@@ -16,7 +17,7 @@ public:
         names.InOrder({"OBJECTIVE_PROGRESS", "OBJECTIVE_STARS"});
     }
 
-    static constexpr int kAllStars = 3;
+    static constexpr int kAllStars = data::LevelStateData::kAllStars;
 
     const ObjectiveDescription& description() const { return _description; }
     /// Starts the count over.

@@ -13,11 +13,6 @@ namespace {
 constexpr int kAllowedRevives = 3;
 constexpr std::string_view kCharacterAsset = "gameModelPrefabPath";
 
-std::optional<std::string> PropertyOf(const data::Properties& properties, std::string_view id) {
-    auto found = std::ranges::find(properties, id, &data::GenericPropertyData::id);
-    return found == properties.end() ? std::nullopt : std::optional(found->value);
-}
-
 }  // namespace
 
 float GameRuntime::GetPowerupDuration(PowerupType type) const {
@@ -67,8 +62,9 @@ void GameRuntime::CacheFromInventoryState() {
         const auto* upgrade = std::ranges::find(kUpgradeCategories, item.category, &UpgradeCategory::category);
         if (upgrade != std::end(kUpgradeCategories)) {
             enable(upgrade->pickup);
-            const auto duration = PropertyOf(_itemConfig->GetProperties(item.itemConfigId), "duration");
-            _powerupDurations[upgrade->type] = engine::ParseFloat(duration.value_or("")).value_or(0);
+            const data::Properties properties = _itemConfig->GetProperties(item.itemConfigId);
+            const data::GenericPropertyData* duration = data::FindProperty(properties, "duration");
+            _powerupDurations[upgrade->type] = duration ? engine::ParseFloat(duration->value).value_or(0) : 0;
         } else if (item.itemConfigId == "PermaDoubleCoin") {
             _permanentCoinDoubler = 2;
         }
@@ -84,7 +80,7 @@ std::string GameRuntime::CharacterTemplatePath() const {
         break;
     }
     for (const data::ItemConfigData& item : _itemConfig->GetAllItems()) {
-        if (!PropertyOf(item.properties, "defaultChar")) continue;
+        if (!data::FindProperty(item.properties, "defaultChar")) continue;
         const auto model = _itemConfig->GetAsset(item.id, kCharacterAsset);
         if (model && !model->value.empty()) return model->value;
     }

@@ -21,11 +21,6 @@ using Kind = CharacterOffer::Kind;
 
 constexpr std::string_view kBlockerTag = "Blocker";
 
-std::optional<std::string> PropertyOf(const data::ItemConfigData& item, std::string_view id) {
-    auto found = std::ranges::find(item.properties, id, &data::GenericPropertyData::id);
-    return found == item.properties.end() ? std::nullopt : std::optional(found->value);
-}
-
 template <class T>
 engine::Ref<T> On(const engine::Ref<engine::GameObject>& object) {
     return object ? object->GetComponent<T>() : nullptr;
@@ -47,7 +42,8 @@ void CharacterSelection::InitCharacter(CharacterData& character) {
         return;
     }
     const data::ItemConfigData& item = *character.itemConfigData;
-    if (auto order = PropertyOf(item, "order")) character.orderInList = engine::ParseInt(*order).value_or(0);
+    if (const data::GenericPropertyData* order = data::FindProperty(item.properties, "order"))
+        character.orderInList = engine::ParseInt(order->value).value_or(0);
     character.gameName = item.name;
 
     if (auto owned = _inventoryStateModel->GetItem(item.id)) {
@@ -57,7 +53,7 @@ void CharacterSelection::InitCharacter(CharacterData& character) {
         if (std::exchange(character.mystery, false)) SetLook(character, false);
         return;
     }
-    character.mystery = PropertyOf(item, "mystery").has_value();
+    character.mystery = data::FindProperty(item.properties, "mystery") != nullptr;
     if (!std::exchange(character.ownLooksRecorded, true)) {
         for (const auto& model : {character.slotModel, character.previewModel}) {
             if (auto look = On<MysteryLook>(model)) look->InitializeDefaultMaterials();

@@ -30,12 +30,12 @@ constexpr std::string_view kBoyButton = "Canvas/Characters/BoyPanel/BTNBoy(Orang
 constexpr std::string_view kGirlButton = "Canvas/Characters/GirlPanel/BTNGirl(Orange)";
 
 bool HasProperty(const data::ItemConfigData& item, std::string_view id) {
-    return std::ranges::find(item.properties, id, &data::GenericPropertyData::id) != item.properties.end();
+    return data::FindProperty(item.properties, id) != nullptr;
 }
 
 std::optional<int> Order(const data::ItemConfigData& item) {
-    auto found = std::ranges::find(item.properties, "order", &data::GenericPropertyData::id);
-    return found == item.properties.end() ? std::nullopt : engine::ParseInt(found->value);
+    const data::GenericPropertyData* order = data::FindProperty(item.properties, "order");
+    return order ? engine::ParseInt(order->value) : std::nullopt;
 }
 
 /// A locked control is switched off rather than greyed, so that the cards keep their colours.

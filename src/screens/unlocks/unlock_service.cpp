@@ -33,11 +33,6 @@ bool Holds(const std::vector<data::ItemGroupConfigData>& groups, std::string_vie
     return std::ranges::any_of(groups, [id](const data::ItemGroupConfigData& group) { return group.id == id; });
 }
 
-const data::GenericPropertyData* Requirement(const data::ItemGroupConfigData& group) {
-    auto found = std::ranges::find(group.properties, kRequirement, &data::GenericPropertyData::id);
-    return found == group.properties.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 void UnlockService::Inject(engine::Injector& inject) {
@@ -65,7 +60,7 @@ void UnlockService::InitPendingUnlockedPowerups() {
 
     for (const data::ItemGroupConfigData& group : _itemGroupConfigModel->GetAllGroups()) {
         if (Holds(_unlockedPowerups, group.id) || group.category == kFameCategory) continue;
-        const data::GenericPropertyData* requirement = Requirement(group);
+        const data::GenericPropertyData* requirement = data::FindProperty(group.properties, kRequirement);
         const bool owned = checkIfPowerupInInventory(group);
         if (!requirement && !owned) {
             if (group.items.empty()) {

@@ -36,7 +36,7 @@ std::string TeamData::ToString() const {
 }
 
 data::GenericPropertyData TeamData::GetProperty(std::string_view propertyId) const {
-    const auto* property = data::FindBy(properties, &data::GenericPropertyData::id, propertyId);
+    const data::GenericPropertyData* property = data::FindProperty(properties, propertyId);
     return property ? *property : data::GenericPropertyData();
 }
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "data/catalog/item_config_model.h"
+#include "data/database/connection.h"
 #include "data/database/i_game_db.h"
 #include "data/models/sync_signals.h"
 #include "runner/chasers/game_chaser_controller.h"
@@ -109,15 +110,19 @@ TEST_F(RunFlowTest, TheTutorialStartsOnceAnAttemptAlthoughItsIntroWasSkipped) {
     EXPECT_GT(GameRuntime::Runtime->distanceRan(), 5);
 }
 
-// A level whose row was refused has nothing to run: the player is taken back to the map, not left on an empty road.
+// A level whose row was refused, here and in the database the game shipped with, has nothing to run: the player is
+// told what to do, and taken back to the map, not left on an empty road.
 TEST_F(RunFlowTest, ALevelWithNoRowToRunGoesBackToTheMap) {
     ComeBackWithACharacter();
-    Fetch<data::IGameDB>()->SaveConfig("level_config", "4", R"({"id":"4"})");
+    const std::string refused = R"({"id":"1"})";
+    data::Connection(dataFolder.path() / "DB" / "AndroidTemp" / "game.db", data::Connection::Access::Write)
+        .Execute("UPDATE level_config SET level_config_data = ? WHERE level_config_id = '1'", {refused});
+    Fetch<data::IGameDB>()->SaveConfig("level_config", "1", refused);
     Fetch<data::SyncConfigsSignal>()->Dispatch(data::Names{"level_config"});
-    OpenLevel(4);
-    Play("wait-scene Map");
+    Play("wait-scene Map\nwait-text Install the game again\ntap OK\nstep 60\ntap Level1\nwait-text Play\nstep 40");
+    Play("tap Play\nwait-scene Game\nwait-scene Map");
     EXPECT_FALSE(GameRuntime::Runtime);
-    EXPECT_THAT(Log(), testing::HasSubstr("there is no level \"4\" to run"));
+    EXPECT_THAT(Log(), testing::HasSubstr("there is no level \"1\" to run"));
 }
 
 TEST_F(RunFlowTest, ComingBackToTheWindowFindsTheRunPaused) {
