@@ -375,7 +375,8 @@ TEST_F(LevelUITest, EachKindOfPowerupHasOneBarThatARepeatRefillsAndTheOthersClos
             bars.push_back({engine::RectTransform::Of(bar->gameObject()).anchoredPosition().y,
                             bar->Find("Icon")->gameObject().GetComponent<engine::Image>()->sprite().get()});
         }
-        std::ranges::sort(bars, std::ranges::greater{}, &Bar::y);
+        // The first bar lies lowest, and the others stack up above it.
+        std::ranges::sort(bars, std::ranges::less{}, &Bar::y);
         return bars;
     };
     const auto count = [](const std::vector<Bar>& bars, auto test) {
@@ -401,9 +402,9 @@ TEST_F(LevelUITest, EachKindOfPowerupHasOneBarThatARepeatRefillsAndTheOthersClos
     bars = running();
     EXPECT_EQ(count(bars, isBubble), 0);
     ASSERT_FALSE(bars.empty());
-    EXPECT_EQ(bars[0].icon, magnet) << "the magnet's bar moves up into the bubble's place";
+    EXPECT_EQ(bars[0].icon, magnet) << "the magnet's bar moves down into the bubble's place";
     for (std::size_t slot = 0; slot < bars.size(); ++slot)
-        EXPECT_EQ(bars[slot].y, -108.f * static_cast<float>(slot)) << "the bars close up, slot " << slot;
+        EXPECT_EQ(bars[slot].y, 108.f * static_cast<float>(slot)) << "the bars close up, slot " << slot;
 }
 
 TEST_F(LevelUITest, NoPowerupBarLiesOverTheVictory) {
