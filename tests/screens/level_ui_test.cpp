@@ -425,6 +425,52 @@ TEST_F(LevelUITest, NoPowerupBarLiesOverTheVictory) {
     EXPECT_EQ(bars(), 0) << "and nothing comes back over it";
 }
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+}
+
+class MultiplierBump : public LevelUITest, public testing::WithParamInterface<engine::PixelSize> {};
+
+TEST_P(MultiplierBump, GrowsBetweenTheScoreAndTheCoinsAndCoversNeither) {
+    options.size = GetParam();
+    Enter();
+    const engine::GameObject& label = hud().transform().Find("ScoreSlot/Score/Multiplier")->gameObject();
+    const auto rectOf = [](std::string_view path) {
+        return engine::ScreenRectOf(hud().transform().Find(path)->gameObject()).value();
+    };
+    const engine::Rect screen{{0, 0}, engine::Vec2(GetParam())};
+    float grew = 1;
+    // The second bump tilts the other way.
+    for (int bump = 0; bump < 2; ++bump) {
+        CoreEventManager::Events->scoreMultiplierIncreased(1);
+        // As wide as a run's multiplier gets.
+        GameRuntime::Runtime->tempMultiplier *= 11.5f / GameRuntime::Runtime->totalMultiplier();
+        for (int frame = 0; frame < 45; ++frame) {
+            Play("step 1");
+            const std::vector<engine::VisibleText> texts = engine::VisibleTexts();
+            const auto shown =
+                std::ranges::find(texts, &label, [](const engine::VisibleText& text) { return text.object.get(); });
+            ASSERT_NE(shown, texts.end());
+            ASSERT_EQ(shown->text, "x 11.5");
+            grew = std::max(grew, label.transform().localScale().x);
+            for (std::string_view path :
+                 {"ScoreSlot/Score", "ScoreSlot/Score/Icon", "CoinSlot/Coins", "CoinSlot/Coins/Icon"}) {
+                EXPECT_FALSE(Overlap(shown->rect, rectOf(path)))
+                    << "it covers " << path << " in frame " << frame << " of bump " << bump;
+            }
+            EXPECT_TRUE(screen.Contains(shown->rect.min()) && screen.Contains(shown->rect.max()));
+        }
+    }
+    EXPECT_GT(grew, 1.2f) << "it still stands out";
+    EXPECT_EQ(label.transform().localScale().x, 1) << "and is back to its size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MultiplierBump,
+                         testing::Values(engine::PixelSize{540, 960}, engine::PixelSize{1080, 1920}),
+                         [](const testing::TestParamInfo<engine::PixelSize>& size) {
+                             return fmt::format("At{}x{}", size.param.x, size.param.y);
+                         });
+
 TEST_F(LevelUITest, TheThirdStarsLabelAndTheBannerLeaveTheVictoryTheScreen) {
     Enter();
     ASSERT_TRUE(Shown("Banner")) << "a timed banner is up as the run starts";
