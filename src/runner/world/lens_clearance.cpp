@@ -16,10 +16,10 @@ namespace {
 /// Faster than the lens and a model ever close on each other: three times a run's top speed, in real seconds, so that
 /// a slowed clock only makes it surer.
 constexpr float kMostClosingSpeed = 40;
-/// Up the picture, from where the apex of a jump's coins shows to where the counters begin: a model above the first
-/// shrinks more and more by the high distances, and above the second by them alone.
-constexpr float kHighInThePictureFrom = 0.6f;
-constexpr float kHighInThePicture = 0.68f;
+/// Up the picture, from above where a jump's coins or a limousine's roof show, to the line of the lens's own height: a
+/// model above the first shrinks more and more by the high distances, and above the second by them alone.
+constexpr float kHighInThePictureFrom = 0.68f;
+constexpr float kHighInThePicture = 0.74f;
 /// Across the track from the runner, a model is in its way up to the first, and wholly beside it from the second;
 /// behind the runner, it is out of its way once the runner has left it so far behind.
 constexpr float kInTheRunnersLane = 0.5f;
@@ -79,8 +79,10 @@ float LensClearance::Judge(const engine::Camera& lens, const std::optional<engin
             !runner ? 1
                     : std::max(engine::InverseLerp(kInTheRunnersLane, kBesideTheRunner, std::abs(place.x - runner->x)),
                                engine::InverseLerp(0, kLeftBehind, runner->z - place.z));
+        // Behind the lens, nothing is in its picture.
+        const engine::Vec3 seen = lens.WorldToViewportPoint(place);
         const float high =
-            aside * engine::InverseLerp(kHighInThePictureFrom, kHighInThePicture, lens.WorldToViewportPoint(place).y);
+            seen.z > 0 ? aside * engine::InverseLerp(kHighInThePictureFrom, kHighInThePicture, seen.y) : 0;
         share = std::min(share, engine::Lerp(1.f, ShareShown(reach, _highGoneAt, _highShrinkFrom), high));
     }
     Show(share);

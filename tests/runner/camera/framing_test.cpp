@@ -44,8 +44,9 @@ constexpr float kRollFrom = 2.4f;
 constexpr float kSeeThrough = 0.5f;
 /// So long after the catch, the paparazzi have piled in round the runner.
 constexpr float kPiledInAfter = 1.3f;
-/// Up the picture from here lie the tip line and the counters, and nothing that the runner picks up.
-constexpr float kHighInThePicture = 0.68f;
+/// Up the picture from here, the line of the lens's own height, lie the counters and nothing that the runner picks up
+/// without being thrown up to it.
+constexpr float kHighInThePicture = 0.74f;
 /// In parts of the picture's height: a coin about five units from the lens, and one about six. One that the runner
 /// picks up shows at about a tenth, and one in the lane beside that goes by under the lens at a third.
 constexpr float kLargestHighCoin = 0.07f;
