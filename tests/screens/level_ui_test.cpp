@@ -422,7 +422,8 @@ TEST_F(LevelUITest, EachKindOfPowerupHasOneBarThatARepeatRefillsAndTheOthersClos
             bars.push_back({engine::RectTransform::Of(bar->gameObject()).anchoredPosition().y,
                             bar->Find("Icon")->gameObject().GetComponent<engine::Image>()->sprite().get()});
         }
-        std::ranges::sort(bars, std::ranges::greater{}, &Bar::y);
+        // The first bar lies lowest, and the others stack up above it.
+        std::ranges::sort(bars, std::ranges::less{}, &Bar::y);
         return bars;
     };
     const auto count = [](const std::vector<Bar>& bars, auto test) {
@@ -448,9 +449,9 @@ TEST_F(LevelUITest, EachKindOfPowerupHasOneBarThatARepeatRefillsAndTheOthersClos
     bars = running();
     EXPECT_EQ(count(bars, isBubble), 0);
     ASSERT_FALSE(bars.empty());
-    EXPECT_EQ(bars[0].icon, magnet) << "the magnet's bar moves up into the bubble's place";
+    EXPECT_EQ(bars[0].icon, magnet) << "the magnet's bar moves down into the bubble's place";
     for (std::size_t slot = 0; slot < bars.size(); ++slot)
-        EXPECT_EQ(bars[slot].y, -108.f * static_cast<float>(slot)) << "the bars close up, slot " << slot;
+        EXPECT_EQ(bars[slot].y, 108.f * static_cast<float>(slot)) << "the bars close up, slot " << slot;
 }
 
 TEST_F(LevelUITest, NoPowerupBarLiesOverTheVictory) {
@@ -470,6 +471,52 @@ TEST_F(LevelUITest, NoPowerupBarLiesOverTheVictory) {
     core.powerupCollected(PowerupType::SHOES);
     EXPECT_EQ(bars(), 0) << "and nothing comes back over it";
 }
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+}
+
+class MultiplierBump : public LevelUITest, public testing::WithParamInterface<engine::PixelSize> {};
+
+TEST_P(MultiplierBump, GrowsBetweenTheScoreAndTheCoinsAndCoversNeither) {
+    options.size = GetParam();
+    Enter();
+    const engine::GameObject& label = hud().transform().Find("ScoreSlot/Score/Multiplier")->gameObject();
+    const auto rectOf = [](std::string_view path) {
+        return engine::ScreenRectOf(hud().transform().Find(path)->gameObject()).value();
+    };
+    const engine::Rect screen{{0, 0}, engine::Vec2(GetParam())};
+    float grew = 1;
+    // The second bump tilts the other way.
+    for (int bump = 0; bump < 2; ++bump) {
+        CoreEventManager::Events->scoreMultiplierIncreased(1);
+        // As wide as a run's multiplier gets.
+        GameRuntime::Runtime->tempMultiplier *= 11.5f / GameRuntime::Runtime->totalMultiplier();
+        for (int frame = 0; frame < 45; ++frame) {
+            Play("step 1");
+            const std::vector<engine::VisibleText> texts = engine::VisibleTexts();
+            const auto shown =
+                std::ranges::find(texts, &label, [](const engine::VisibleText& text) { return text.object.get(); });
+            ASSERT_NE(shown, texts.end());
+            ASSERT_EQ(shown->text, "x 11.5");
+            grew = std::max(grew, label.transform().localScale().x);
+            for (std::string_view path :
+                 {"ScoreSlot/Score", "ScoreSlot/Score/Icon", "CoinSlot/Coins", "CoinSlot/Coins/Icon"}) {
+                EXPECT_FALSE(Overlap(shown->rect, rectOf(path)))
+                    << "it covers " << path << " in frame " << frame << " of bump " << bump;
+            }
+            EXPECT_TRUE(screen.Contains(shown->rect.min()) && screen.Contains(shown->rect.max()));
+        }
+    }
+    EXPECT_GT(grew, 1.2f) << "it still stands out";
+    EXPECT_EQ(label.transform().localScale().x, 1) << "and is back to its size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MultiplierBump,
+                         testing::Values(engine::PixelSize{540, 960}, engine::PixelSize{1080, 1920}),
+                         [](const testing::TestParamInfo<engine::PixelSize>& size) {
+                             return fmt::format("At{}x{}", size.param.x, size.param.y);
+                         });
 
 TEST_F(LevelUITest, TheThirdStarsLabelAndTheBannerLeaveTheVictoryTheScreen) {
     Enter();

@@ -8,6 +8,7 @@
 #include "engine/base/time.h"
 #include "engine/scene/transform.h"
 #include "engine/types/fields.h"
+#include "runner/player/player_controller.h"
 
 namespace glitzway::runner {
 namespace {
@@ -15,6 +16,21 @@ namespace {
 /// Faster than the lens and a model ever close on each other: three times a run's top speed, in real seconds, so that
 /// a slowed clock only makes it surer.
 constexpr float kMostClosingSpeed = 40;
+/// Up the picture, from above where a jump's coins or a limousine's roof show, to the line of the lens's own height: a
+/// model above the first shrinks more and more by the high distances, and above the second by them alone.
+constexpr float kHighInThePictureFrom = 0.68f;
+constexpr float kHighInThePicture = 0.74f;
+/// Across the track from the runner, a model is in its way up to the first, and wholly beside it from the second;
+/// behind the runner, it is out of its way once the runner has left it so far behind.
+constexpr float kInTheRunnersLane = 0.5f;
+constexpr float kBesideTheRunner = 0.9f;
+constexpr float kLeftBehind = 1.5f;
+
+/// 1 from `from` on, 0 up to `goneAt`, and a smooth step between.
+float ShareShown(float reach, float goneAt, float from) {
+    const float share = engine::InverseLerp(goneAt, from, reach);
+    return share * share * (3 - 2 * share);
+}
 
 /// A model with a clearance, while it is in play, and when the lens may first come near enough to matter: most are far
 /// ahead, and the keeper need not look at them each frame.
@@ -32,6 +48,8 @@ std::vector<InPlay>& ModelsInPlay() {
 void LensClearance::Describe(engine::Fields& fields) {
     fields("shrinkFrom", _shrinkFrom);
     fields("goneAt", _goneAt);
+    fields("highShrinkFrom", _highShrinkFrom);
+    fields("highGoneAt", _highGoneAt);
 }
 
 void LensClearance::Awake() {
@@ -52,11 +70,23 @@ void LensClearance::OnDisable() {
     Show(1);
 }
 
-float LensClearance::Judge(const engine::Vec3& lens) {
-    const float reach = glm::distance(transform().position(), lens);
-    const float share = engine::Clamp01((reach - _goneAt) / (_shrinkFrom - _goneAt));
-    Show(share * share * (3 - 2 * share));
-    return (reach - _shrinkFrom) / kMostClosingSpeed;
+float LensClearance::Judge(const engine::Camera& lens, const std::optional<engine::Vec3>& runner) {
+    const engine::Vec3 place = transform().position();
+    const float reach = glm::distance(place, lens.transform().position());
+    float share = ShareShown(reach, _goneAt, _shrinkFrom);
+    if (reach < _highShrinkFrom) {
+        const float aside =
+            !runner ? 1
+                    : std::max(engine::InverseLerp(kInTheRunnersLane, kBesideTheRunner, std::abs(place.x - runner->x)),
+                               engine::InverseLerp(0, kLeftBehind, runner->z - place.z));
+        // Behind the lens, nothing is in its picture.
+        const engine::Vec3 seen = lens.WorldToViewportPoint(place);
+        const float high =
+            seen.z > 0 ? aside * engine::InverseLerp(kHighInThePictureFrom, kHighInThePicture, seen.y) : 0;
+        share = std::min(share, engine::Lerp(1.f, ShareShown(reach, _highGoneAt, _highShrinkFrom), high));
+    }
+    Show(share);
+    return (reach - std::max(_shrinkFrom, _highShrinkFrom)) / kMostClosingSpeed;
 }
 
 void LensClearance::Show(float share) {
@@ -66,11 +96,16 @@ void LensClearance::Show(float share) {
     if (_renderer) _renderer->SetEnabled(share > 0);
 }
 
+void LensKeeper::Awake() {
+    _lens = GetComponent<engine::Camera>();
+}
+
 void LensKeeper::LateUpdate() {
-    const engine::Vec3 lens = transform().position();
     const float now = engine::Time::unscaledTime();
+    std::optional<engine::Vec3> runner;
+    if (PlayerController::player) runner = PlayerController::player->transform().position();
     for (InPlay& inPlay : ModelsInPlay()) {
-        if (inPlay.nextLook <= now) inPlay.nextLook = now + inPlay.model->Judge(lens);
+        if (inPlay.nextLook <= now) inPlay.nextLook = now + inPlay.model->Judge(*_lens, runner);
     }
 }
 

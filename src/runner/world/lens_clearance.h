@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/behaviour.h"
 
@@ -7,8 +10,11 @@ namespace glitzway::runner {
 
 /// Keeps a model out of the main camera's lens. A coin that the runner passes under, such as the line that a spring
 /// cart throws the runner along, goes on towards the lens behind the runner and would fill half the picture: the
-/// model shrinks as the lens nears it, and is gone before the lens reaches it. It takes its full size back once the
-/// lens has left it, and whenever its object is shown again. The lens's `LensKeeper` sizes them all in one pass.
+/// model shrinks as the lens nears it, and is gone before the lens reaches it. High in the picture, where a coin in
+/// the lane beside goes by over the runner's shoulder and under the counters, it goes from further off; not ahead in
+/// the runner's own lane, though, where a spring may yet throw the runner into it. It takes its full size back
+/// once the lens has left it, and whenever its object is shown again. The lens's `LensKeeper` sizes them all in one
+/// pass.
 class LensClearance final : public engine::Behaviour {
 public:
     void Describe(engine::Fields& fields) override;
@@ -19,14 +25,17 @@ public:
 private:
     friend class LensKeeper;
 
-    /// Sizes the model by how far it lies from the lens there, and answers how many seconds it will take the two at
-    /// the most to come near enough for it to shrink.
-    float Judge(const engine::Vec3& lens);
+    /// Sizes the model by how far it lies from the lens, and where in the lens's picture, and answers how many
+    /// seconds it will take the two at the most to come near enough for it to shrink.
+    float Judge(const engine::Camera& lens, const std::optional<engine::Vec3>& runner);
     void Show(float share);
 
-    /// From the lens to the model's middle, where it begins to shrink, and where it is gone.
+    /// From the lens to the model's middle, where it begins to shrink, and where it is gone; the same high in the
+    /// picture.
     float _shrinkFrom = 2.4f;
     float _goneAt = 1.2f;
+    float _highShrinkFrom = 8;
+    float _highGoneAt = 4.5f;
     engine::Ref<engine::MeshRenderer> _renderer;
     engine::Vec3 _scale{1};
     float _shown = 1;
@@ -37,7 +46,11 @@ private:
 /// could have come near it.
 class LensKeeper final : public engine::Behaviour {
 public:
+    void Awake() override;
     void LateUpdate() override;
+
+private:
+    engine::Ref<engine::Camera> _lens;
 };
 
 }  // namespace glitzway::runner

@@ -13,6 +13,8 @@
 #include "runner/player/empty_road_test.h"
 #include "runner/track/track.h"
 #include "runner/world/arc.h"
+#include "runner/world/lens_clearance.h"
+#include "runner/world/pickup.h"
 
 namespace glitzway::tests {
 namespace {
@@ -42,6 +44,15 @@ constexpr float kRollFrom = 2.4f;
 constexpr float kSeeThrough = 0.5f;
 /// So long after the catch, the paparazzi have piled in round the runner.
 constexpr float kPiledInAfter = 1.3f;
+/// Up the picture from here, the line of the lens's own height, lie the counters and nothing that the runner picks up
+/// without being thrown up to it.
+constexpr float kHighInThePicture = 0.74f;
+/// In parts of the picture's height: a coin about five units from the lens, and one about six. One that the runner
+/// picks up shows at about a tenth, and one in the lane beside that goes by under the lens at a third.
+constexpr float kLargestHighCoin = 0.07f;
+constexpr float kFarCoin = 0.055f;
+/// Nearer the middle of the runner's lane than this, a coin is the runner's to pick up.
+constexpr float kInTheRunnersLane = 0.5f;
 
 struct Placed {
     std::string_view id;
@@ -132,6 +143,9 @@ protected:
         EmptyRoadTest::SetUp();
         _tipPlate = engine::GameObject::Find("Tips")->transform().Find("Wrapper/Banner/Plate");
         _chasers = engine::FindObjectOfType<GameChaserController>()->transform();
+        engine::Transform& hud = engine::GameObject::Find("Hud")->transform();
+        for (std::string_view counter : {"ScoreSlot/Score", "CoinSlot/Coins"})
+            _counters.push_back(engine::ScreenRectOf(hud.Find(counter)->gameObject()).value());
     }
 
     static const Shot& shot() { return std::get<Shot>(GetParam()); }
@@ -164,6 +178,7 @@ protected:
                 << "the runner is out of the picture: " << seen.x << ", " << seen.y;
         }
         KeepThePropsOffTheRunner(camera);
+        KeepHighCoinsSmall(camera);
         KeepThePaparazziOutOfTheProps(frame);
 
         const std::optional<Rect> tip = engine::ScreenRectOf(_tipPlate->gameObject());
@@ -233,6 +248,29 @@ protected:
         }
     }
 
+    /// High in the picture, where a coin in the lane beside goes by over the runner's shoulder towards the counters,
+    /// none shows as big as one that the runner picks up, nor half as big under the counters.
+    void KeepHighCoinsSmall(const engine::Camera& camera) const {
+        if (IRunHud::instance->state() != HudState::RUN || !camera.GetComponent<LensKeeper>()) return;
+        const float height = static_cast<float>(engine::Screen::size().y);
+        for (const auto& coin : engine::FindObjectsOfType<Currency>()) {
+            const auto model = coin->transform().Find("Model")->gameObject().GetComponent<engine::MeshRenderer>();
+            if (!model->enabled() || std::abs(model->bounds().center.x - position().x) < kInTheRunnersLane) continue;
+            const std::optional<Rect> seen = ScreenRectOf(camera, model->bounds());
+            if (!seen || seen->center().y < kHighInThePicture * height) continue;
+            const float size = seen->size.y / height;
+            const auto where = [&] {
+                return fmt::format("{:.2f} of the picture, {:.2f} up it and {:.2f} from the lens", size,
+                                   seen->center().y / height,
+                                   glm::distance(model->bounds().center, camera.transform().position()));
+            };
+            ASSERT_LE(size, kLargestHighCoin) << "a coin goes by high up, " << where();
+            for (const Rect& counter : _counters) {
+                ASSERT_FALSE(size > kFarCoin && Overlap(*seen, counter)) << "a coin goes under a counter, " << where();
+            }
+        }
+    }
+
     static void KeepTheStarLabelApart(const Rect& tip) {
         const std::vector<engine::VisibleText> texts = engine::VisibleTexts();
         for (const engine::VisibleText& label : texts) {
@@ -261,6 +299,7 @@ protected:
     engine::Ref<engine::Transform> _chasers;
     std::vector<engine::Ref<Obstacle>> _props;
     std::optional<int> _deadFrom;
+    std::vector<Rect> _counters;
 };
 
 TEST_P(Framing, KeepsEveryLensClearTheRunnerInThePictureAndTheTipAndTheStarOffItsFaceAndEachOther) {
@@ -345,6 +384,10 @@ std::vector<Shot> Shots() {
         // Past a spring cart without taking it, under its line of coins; then under the arc over a jump.
         {"UnderASpringCartsCoins", 3, 0, {}, 0, 0, 4, false, {}, false, false, {{Coins::LINE, 6}}},
         {"UnderASpringCartsCoinsInTheRightLane", 3, 1, {}, 0, 0, 4, false, {}, false, false, {{Coins::LINE, 6}}},
+        // Past a spring cart in the lane beside, whose line of coins goes by high over the runner's shoulder.
+        {"PastASpringCartsCoinsFromTheLeftLane", 3, -1, {}, 0, 0, 4, false, {}, false, false, {{Coins::LINE, 6, 1}}},
+        {"PastASpringCartsCoinsFromTheRightLane", 3, 1, {}, 0, 0, 4, false, {}, false, false, {{Coins::LINE, 6, -1}}},
+        {"PastASpringCartsCoinsTwoLanesOver", 3, -1, {}, 0, 0, 4, false, {}, false, false, {{Coins::LINE, 6, 2}}},
         {"PastACoinArc", 3, 0, {}, 0, 0, 4, false, {}, false, false, {{Coins::ARC, 6}}},
         {"PastACoinArcInTheLaneBeside", 3, -1, {}, 0, 0, 4, false, {}, false, false, {{Coins::ARC, 6, 1}}},
         // Up into the sky along its coins, and down again when the costume is over.

@@ -4,9 +4,11 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/types/enum_names.h"
+#include "engine/ui/ui_query.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "screens/config/fan_bonus_config_model.h"
+#include "screens/hud/level_ui.h"
 #include "support/fetch.h"
 #include "support/game_test.h"
 
@@ -16,6 +18,7 @@ namespace {
 using runner::Buff;
 using runner::GameEventManager;
 using runner::Lane;
+using runner::PowerupType;
 using testing::Contains;
 
 class FansFeed : public tests::GameTest {
@@ -116,6 +119,51 @@ TEST_F(FansFeed, FanNamesCarryAHandleAndUnknownAvatarsSayNothing) {
     EXPECT_EQ(TweetCanvas::GetRandomFanMessage(unknown), "");
     EXPECT_EQ(TweetCanvas::PickAvatar(unknown), nullptr);
 }
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+}
+
+class FansFeedBesideTheHud : public FansFeed, public testing::WithParamInterface<engine::PixelSize> {
+protected:
+    void SetUp() override {
+        options.size = GetParam();
+        FansFeed::SetUp();
+    }
+};
+
+TEST_P(FansFeedBesideTheHud, ACardAndEveryPowerupBarKeepToPlacesOfTheirOwn) {
+    runner::CoreEventManager& core = *runner::CoreEventManager::Events;
+    for (PowerupType type : {PowerupType::BUBBLE, PowerupType::MAGNET, PowerupType::SHOES, PowerupType::DOUBLE_STARS,
+                             PowerupType::SUPER_COSTUME, PowerupType::FAME_BOOST})
+        core.powerupCollected(type);
+    Greet(Lane::LEFT, Buff::Avatar::Stache);
+    Greet(Lane::RIGHT, Buff::Avatar::Hipster);
+    const engine::Transform& bars = *LevelUI::instance()->transform().Find("Powerups");
+    int seen = 0;
+    // From the cards' slide in to their slide out, while all six bars run.
+    for (int frame = 0; frame < 120; frame += 4) {
+        Play("step 4");
+        for (const TwitterPanel* panel : {&canvas->leftTwitterPanel(), &canvas->rightTwitterPanel()}) {
+            const std::optional<engine::Rect> card = engine::ScreenRectOf(panel->element.rootPanel->gameObject());
+            if (!card) continue;
+            for (const engine::Transform* bar : bars.children()) {
+                const std::optional<engine::Rect> shown = engine::ScreenRectOf(bar->gameObject());
+                if (!shown) continue;
+                ++seen;
+                EXPECT_FALSE(Overlap(*card, *shown)) << bar->gameObject().name() << " lies over the card of \""
+                                                     << Message(*panel) << "\", frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0) << "the cards and the bars showed together";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FansFeedBesideTheHud,
+                         testing::Values(engine::PixelSize{540, 960}, engine::PixelSize{1080, 1920}),
+                         [](const testing::TestParamInfo<engine::PixelSize>& size) {
+                             return fmt::format("At{}x{}", size.param.x, size.param.y);
+                         });
 
 }  // namespace
 }  // namespace glitzway::screens
