@@ -69,7 +69,9 @@ void Engine::Step() {
 
     coroutines.ResumeAtEndOfFrame();
     world.DestroyDue();
-    Scenes::ApplyPendingLoad();
+    // A scene loaded now is drawn at the end of this step, where nothing of the scene before is left: unstarted, it
+    // would leave one frame of bare sky between the two.
+    if (Scenes::ApplyPendingLoad()) world.StartNewComponents();
     UiSettling()();
     coroutines.Sweep();
     world.FreeDestroyed();

@@ -58,9 +58,10 @@ protected:
 TEST_F(Scene, WakesEverythingBeforeStartingAnythingAndKeepsCreationOrder) {
     LoadScene("One", R"({"a": {"Probe": {}, "children": {"b": {"active": false, "Probe": {}}}},
                          "c": {"Probe": {"enabled": false}}, "d": {"Probe": {}}})");
-    EXPECT_EQ(Traced(), "a.awake c.awake d.awake a.on d.on a.level c.level d.level ");
+    // Started in the step that loads it, so that its first frame is drawn.
+    EXPECT_EQ(Traced(), "a.awake c.awake d.awake a.on d.on a.level c.level d.level a.start d.start ");
     Step();
-    EXPECT_EQ(Traced(), "a.start d.start a.update d.update ");
+    EXPECT_EQ(Traced(), "a.update d.update ");
 
     Find("b")->gameObject().SetActive(true);
     Step();
@@ -171,7 +172,7 @@ TEST_F(Scene, APersistentObjectSurvivesEvenUnderAParentThatDoesNot) {
     EXPECT_TRUE(missing->isDone() && !missing->succeeded());
     Traced();
     Step();
-    EXPECT_EQ(Traced(), "a.update b.update a.off a.destroy c.awake c.on b.level c.level ");
+    EXPECT_EQ(Traced(), "a.update b.update a.off a.destroy c.awake c.on b.level c.level c.start ");
     EXPECT_EQ(load->progress(), 1);
     EXPECT_EQ(Scenes::activeName(), "Two");
     EXPECT_EQ(b->transform().position(), Vec3(1, 2, 3));

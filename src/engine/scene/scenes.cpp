@@ -32,16 +32,17 @@ struct SceneQueue {
         return found != defined.end() ? found->second : Resources::ReadPackageFile("scenes", name, ".json");
     }
 
-    void ApplyNext() {
+    bool ApplyNext() {
         std::shared_ptr<SceneLoad> next;
         for (const std::shared_ptr<SceneLoad>& load : pending) {
             if (!load->allowSceneActivation) continue;
             if (!next || load->priority > next->priority) next = load;
         }
-        if (!next || next->_readyFrame > Time::frameCount()) return;
+        if (!next || next->_readyFrame > Time::frameCount()) return false;
 
         Guarded("Scene " + next->_name, [&] { Apply(*next); });
         Finish(next);
+        return true;
     }
 
     void Finish(std::shared_ptr<SceneLoad> load) {
@@ -121,8 +122,8 @@ void Check(const Json& description) {
     loader.ReadFields();
 }
 
-void ApplyPendingLoad() {
-    Static<SceneQueue>().ApplyNext();
+bool ApplyPendingLoad() {
+    return Static<SceneQueue>().ApplyNext();
 }
 
 }  // namespace Scenes

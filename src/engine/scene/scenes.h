@@ -58,7 +58,8 @@ void Define(std::string_view name, const Json& description);
 /// Builds a scene out of sight and wakes nothing, only to throw `ContentError` at its first mistake.
 void Check(const Json& description);
 
-void ApplyPendingLoad();
+/// Loads the next scene whose load may go on. False when none was loaded.
+bool ApplyPendingLoad();
 
 }  // namespace Scenes
 }  // namespace glitzway::engine
