@@ -239,6 +239,10 @@ with_server() {
 
 # --- What is saved.
 
+# A save is read just after the processes that wrote it were stopped, and a busy machine may not have ended them yet:
+# a read waits for their locks instead of failing at once.
+sqlite3() { command sqlite3 -cmd '.timeout 10000' "$@"; }
+
 # The device's player against the rows that the server held for the player of its id before the action (the device's
 # own upload must not be what makes them equal), with the social state that the login's answer brought and the rows
 # that the device changed since and has not sent yet (a character that the switch's items unlock, for one): nothing,
@@ -380,7 +384,7 @@ copy() {
     return 0
 }
 
-export -f try_point play restart with_server figures row_figures row_ids same_as_server copy
+export -f sqlite3 try_point play restart with_server figures row_figures row_ids same_as_server copy
 export work drive shim build victim
 
 prepare() {
