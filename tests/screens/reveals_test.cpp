@@ -36,6 +36,17 @@ using ::testing::MatchesRegex;
 using ::testing::Not;
 using tests::Fetch;
 
+/// A box's reveal whose source has paid the prize once when it answers, as the opening command does.
+Ref<UnlockScreen> RevealABoxOf(const GameElementData& prize) {
+    Ref<UnlockScreen> screen = UnlockScreen::Create();
+    screen->UnlockMysteryBox([prize] {
+        data::UnitOfWork work(*Fetch<data::CurrencyStateModel>());
+        Fetch<data::CollectGameElementsSignal>()->Dispatch({prize});
+        return std::optional(prize);
+    });
+    return screen;
+}
+
 /// The game at rest on the map, with the reveals that the queue plays counted.
 class Reveals : public monetization::MonetizationTest {
 protected:
@@ -165,13 +176,7 @@ TEST_F(Reveals, ADoubledBoxPaysTwiceWhateverKindOfPrizeItHolds) {
          [] { return Fetch<data::ProgressStateModel>()->GetProgressValue("TestTokens"); }, 14}};
     for (const auto& [prize, held, doubled] : cases) {
         const int before = held();
-        Ref<UnlockScreen> screen = UnlockScreen::Create();
-        // A box's source has paid the prize once when it answers, as the opening command does.
-        screen->UnlockMysteryBox([prize] {
-            data::UnitOfWork work(*Fetch<data::CurrencyStateModel>());
-            Fetch<data::CollectGameElementsSignal>()->Dispatch({prize});
-            return std::optional(prize);
-        });
+        RevealABoxOf(prize);
         Play("step 30\ntap 270 480\nstep 200\ntap Double it!\nstep 240\ntap Collect reward\nstep 60");
         EXPECT_EQ(held() - before, doubled) << prize.key;
         Play("key back\nstep 2");
@@ -180,12 +185,7 @@ TEST_F(Reveals, ADoubledBoxPaysTwiceWhateverKindOfPrizeItHolds) {
 
 TEST_F(Reveals, ADoubledBoxCountsUpInTheFormOfItsFirstReveal) {
     const GameElementData prize = GameElementData::CreateCurrency("SOFT", 5000);
-    Ref<UnlockScreen> screen = UnlockScreen::Create();
-    screen->UnlockMysteryBox([prize] {
-        data::UnitOfWork work(*Fetch<data::CurrencyStateModel>());
-        Fetch<data::CollectGameElementsSignal>()->Dispatch({prize});
-        return std::optional(prize);
-    });
+    Ref<UnlockScreen> screen = RevealABoxOf(prize);
     Play("step 30\ntap 270 480\nstep 200");
     EXPECT_EQ(screen->nameText(), "+5,000 Coins");
     // The video's card closes on its button, and the count starts as the reveal comes back.
