@@ -60,6 +60,7 @@ Game::Game(Options options) : _options(std::move(options)), _engine(_options.eng
 }
 
 void Game::Start() {
+    OpenLog();
     if (Project().scenes.empty()) FailToReadContent("the project lists no scenes");
     core::GameInitializer::OverrideOpeningScene(_options.scene);
     LoadNow(Project().scenes.front());

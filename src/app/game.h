@@ -15,7 +15,8 @@ class Game {
 public:
     explicit Game(Options options);
 
-    /// Loads the bootstrap scene, which boots the game over the next few steps.
+    /// Opens this start's log and loads the bootstrap scene, which boots the game over the next few steps. The game in
+    /// a window calls it once the window is open.
     void Start();
 
     engine::Engine& engine() { return _engine; }

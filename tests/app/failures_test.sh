@@ -10,7 +10,7 @@ fi
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME=$work/home
 status=0
 
@@ -36,7 +36,12 @@ fails_with "not a portrait size" "$build/glitzway" --size 960x540
 fails_with "'toaster' is not" "$build/glitzway" --platform toaster
 fails_with "requires --dev" "$build/glitzway" --scene Map
 fails_with "no scene 'Moon'" "$build/glitzway" --dev --scene Moon
+# A start that cannot open its window leaves the last game's log as it was.
+mkdir -p "$work/home/glitzway"
+echo "the last game" >"$work/home/glitzway/glitzway.log"
 fails_with "no display" "$build/glitzway"
+[[ $(cat "$work/home/glitzway/glitzway.log") == "the last game" ]] ||
+    { echo "FAILED: a start with no display replaced the last log: $(cat "$work/home/glitzway/glitzway.log")"; status=1; }
 fails_with "no display" env DISPLAY=:4321 "$build/glitzway"
 fails_with "cannot write to the data folder" "$build/glitzway" --data-dir "$work/bad.drive/saves"
 

@@ -73,6 +73,9 @@ public:
     /// Closes the game, which saves what it has. It can still be looked at, but not played. Throws the game's own
     /// line when it could not start.
     void Quit();
+    /// Throws the game's own line when it could not start, or cannot: in a data folder that another game holds, from
+    /// the first command on.
+    void ThrowFailedStart() const;
     /// Quits the game and starts it again, with its saves and at the same date.
     void Restart();
 
@@ -82,7 +85,6 @@ public:
 
 private:
     void Start();
-    void ThrowFailedStart() const;
 
     app::Options _options;
     std::ostream& _output;

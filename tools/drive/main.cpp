@@ -50,7 +50,13 @@ void Main(int argc, char** argv) {
     if (options.engine.dataFolder.empty()) options.engine.dataFolder = temporary.emplace().path();
 
     Driver driver(options, std::cout, soundFile);
-    RunScript(driver, file.is_open() ? file : std::cin, scriptName);
+    try {
+        RunScript(driver, file.is_open() ? file : std::cin, scriptName);
+    } catch (const std::exception&) {
+        // A command that a refused start keeps from working fails because of it, and says so.
+        driver.ThrowFailedStart();
+        throw;
+    }
     driver.Quit();
 }
 

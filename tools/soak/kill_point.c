@@ -6,8 +6,7 @@
  *   KILL_POINT_AT      N, the call before which the game dies; 0 or unset counts only
  *   KILL_POINT_COUNT   a file to which the number of calls counted is written when the game ends by itself
  *
- * Its log and its lock do not count: the game replaces the one at each start and opens the other, empty, to lock it,
- * and neither holds anything that a player keeps. */
+ * Its log does not count: the game replaces it at each start, and it holds nothing that a player keeps. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -89,7 +88,7 @@ static int IsWatched(int dirFd, const char* path) {
     if (strncmp(resolved, folder, folderLength) != 0) return 0;
     if (resolved[folderLength] != '/' && resolved[folderLength] != 0) return 0;
     const char* name = strrchr(resolved, '/') + 1;
-    return strcmp(name, "glitzway.log") != 0 && strcmp(name, "glitzway.lock") != 0;
+    return strcmp(name, "glitzway.log") != 0;
 }
 
 static int IsWatchedFd(int fd) {

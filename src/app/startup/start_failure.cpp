@@ -6,6 +6,7 @@
 #include "engine/base/application.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
+#include "engine/storage/save_lock.h"
 #include "presentation/dialogs/general_dialog_service.h"
 
 namespace glitzway::app {
@@ -27,13 +28,17 @@ std::string_view Advice(engine::SaveFault fault) {
     }
 }
 
+std::string Line(engine::SaveFault fault) {
+    return fmt::format("cannot start: {}", engine::SaveFaultText(fault));
+}
+
 }  // namespace
 
 void FailStart(engine::SaveFault fault) {
     if (fault == engine::SaveFault::None) fault = engine::SaveFault::Failed;
     const std::string said = engine::SaveFaultText(fault);
     engine::LogError("The game cannot start: {}", said);
-    engine::Static<Failure>().line = fmt::format("cannot start: {}", said);
+    engine::Static<Failure>().line = Line(fault);
 
     const engine::Ref<core::GameApplication> kernel = core::GameApplication::Existing();
     const auto dialogService = kernel ? kernel->Service<presentation::IGeneralDialogService>() : nullptr;
@@ -44,6 +49,8 @@ void FailStart(engine::SaveFault fault) {
 }
 
 std::optional<std::string> StartFailure() {
+    // Known from the first moment, before the boot comes to the saves and shows why.
+    if (engine::Static<engine::SaveLock>().heldElsewhere()) return Line(engine::SaveFault::InUse);
     return engine::Static<Failure>().line;
 }
 

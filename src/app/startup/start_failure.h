@@ -12,7 +12,8 @@ namespace glitzway::app {
 /// reason as one line on stderr and a failing status. With no dialog to show, it closes at once.
 void FailStart(engine::SaveFault fault);
 
-/// The line that the game ends with, once `FailStart` has been called.
+/// The line that the game ends with, once `FailStart` has been called, or from the start in a data folder that another
+/// game holds.
 std::optional<std::string> StartFailure();
 
 }  // namespace glitzway::app
