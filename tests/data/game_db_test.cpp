@@ -121,14 +121,15 @@ TEST_F(GameDatabase, AFullDiskFailsASaveOrAnUpgradeAndLeavesTheFileAsItWas) {
 
 TEST_F(GameDatabase, ADamagedFileIsSetAsideAndTheGameStarts) {
     const std::string truncated = engine::ReadFile(liveFile())->substr(0, 6000);
-    for (const std::string& damaged : {std::string("not a database, whatever it may be"), std::string(), truncated}) {
+    // An empty file holds no player's save, and is not kept (SmallDisk.AStartThatCannotSetUpTheSaves...).
+    for (const std::string& damaged : {std::string("not a database, whatever it may be"), truncated}) {
         engine::WriteFileAtomically(liveFile(), damaged);
         const fs::path aside = engine::UnusedPathBeside(liveFile(), ".corrupt");
         Boot();
         EXPECT_TRUE(engine::ReadFile(aside) == damaged) << damaged.size();
         EXPECT_TRUE(database->UpdateState("currencyState", kCoins));
     }
-    EXPECT_EQ(Logged("The database is damaged"), 3);
+    EXPECT_EQ(Logged("The database is damaged"), 2);
 }
 
 TEST_F(GameDatabase, ATableThatFallsShortOfTheSeedsIsRebuiltWithThePlayersRows) {
