@@ -120,6 +120,16 @@ protected:
                 {"read-only", [this] { SetReadOnly(true); }, [this] { SetReadOnly(false); }, SaveFault::ReadOnly}};
     }
 
+    /// Boots, and answers the fault that the start was refused for, or none.
+    SaveFault RefusedBoot() {
+        try {
+            Boot();
+            return SaveFault::None;
+        } catch (const engine::SaveError& failure) {
+            return failure.fault;
+        }
+    }
+
     std::vector<std::string> LeftInTheFolder() const {
         std::vector<std::string> names;
         if (fs::exists(liveFile().parent_path()))
@@ -136,13 +146,7 @@ TEST_F(SmallDisk, AFirstLaunchThatCannotInstallLeavesNothingAndNamesTheFault) {
     for (const Spoiling& each : Spoilings()) {
         fs::remove_all(liveFile().parent_path());
         each.spoil();
-        SaveFault thrown = SaveFault::None;
-        try {
-            Boot();
-        } catch (const engine::SaveError& failure) {
-            thrown = failure.fault;
-        }
-        EXPECT_EQ(thrown, each.fault) << each.label;
+        EXPECT_EQ(RefusedBoot(), each.fault) << each.label;
         EXPECT_EQ(Health(), each.fault) << each.label;
         EXPECT_THAT(LeftInTheFolder(), testing::IsEmpty()) << each.label;
 
@@ -184,13 +188,7 @@ TEST_F(SmallDisk, AStartThatCannotSetUpTheSavesRefusesAndAFileThatHoldsNothingIs
             fs::remove_all(liveFile().parent_path());
             engine::WriteFileAtomically(liveFile(), left.bytes);
             each.spoil();
-            SaveFault thrown = SaveFault::None;
-            try {
-                Boot();
-            } catch (const engine::SaveError& failure) {
-                thrown = failure.fault;
-            }
-            EXPECT_EQ(thrown, each.fault) << label;
+            EXPECT_EQ(RefusedBoot(), each.fault) << label;
             EXPECT_EQ(Health(), each.fault) << label;
             EXPECT_THAT(kept(), IsEmpty()) << label;
             EXPECT_TRUE(engine::ReadFile(liveFile()) == left.bytes) << label;
