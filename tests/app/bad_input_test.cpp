@@ -257,6 +257,61 @@ INSTANTIATE_TEST_SUITE_P(
                                           }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The same damage in the database that the game shipped with, which cannot mend the player's then: the player is told
+// to install the game again at every start, and a level with nothing to run takes them back to the map, told again.
+class DamagedGame : public BadInput, public ::testing::WithParamInterface<SpoiltConfiguration> {
+protected:
+    /// The package as built, but with files of its own, in which the shipped database has been spoilt.
+    void SpoilTheShippedDatabase() {
+        for (const fs::directory_entry& entry : fs::directory_iterator(options.engine.packageFolder)) {
+            const fs::path own = _package.path() / entry.path().filename();
+            if (entry.path().filename() == "files") {
+                fs::copy(entry.path(), own, fs::copy_options::recursive);
+            } else {
+                fs::create_symlink(entry.path(), own);
+            }
+        }
+        options.engine.packageFolder = _package.path();
+        data::Connection shipped(_package.path() / "files" / data::schema::kDatabaseFile,
+                                 data::Connection::Access::Write);
+        GetParam().spoil(shipped);
+    }
+
+private:
+    TempFolder _package;
+};
+
+TEST_P(DamagedGame, ThatNeitherDatabaseCanMendIsToldAtEveryStart) {
+    SpoilTheShippedDatabase();
+    {
+        data::Connection saves(dataFolder.path() / data::schema::kDatabaseFile, data::Connection::Access::Write);
+        GetParam().spoil(saves);
+    }
+    const std::string notice = "Install the game again to mend it";
+    // The house advert of a returning player may cover the notice.
+    const auto closeTheNotice = [this] {
+        if (Play("texts").find("Keep playing") != std::string::npos) Play("tap Keep playing\nstep 60");
+        Play("tap OK\nstep 60");
+    };
+    Play("wait-scene Map\nwait-text " + notice);
+    closeTheNotice();
+    Play("tap Level4\nwait-text Play\nstep 40\ntap Play\nwait-scene Map\nwait-text " + notice);
+    closeTheNotice();
+    Play("restart\nwait-scene Map\nwait-text " + notice);
+    EXPECT_THAT(Log(), testing::HasSubstr("cannot be mended"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedGame,
+                         ::testing::Values(SpoiltConfiguration{"levels_emptied",
+                                                               [](data::Connection& database) {
+                                                                   database.Execute("DELETE FROM level_config");
+                                                               }},
+                                           SpoiltConfiguration{"items_dropped",
+                                                               [](data::Connection& database) {
+                                                                   database.Execute("DROP TABLE item_config");
+                                                               }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The publishing SDK calls back with a handler's name and one text, which may come in any shape.
 TEST_F(BadInput, SpoiltCallbacksOfThePublishingKitRaiseNothing) {
     const std::string messages[] = {

@@ -64,10 +64,18 @@ elif mount -t tmpfs -o size=2m tmpfs "$disk" 2>"$work/mount.txt"; then
         { echo "FAILED: a failed first launch did not tell the player on screen"; status=1; }
     leftovers=$(find "$disk" -name '*.new')
     [[ -n $leftovers ]] && echo "FAILED: a failed first launch left $leftovers" && status=1
+    # A first launch that got further may leave a database with nothing in it, which is no save: the next start on
+    # the full disk refuses too, and the one with room sets up afresh without a word, keeping nothing aside.
+    : >"$disk/saves/DB/game.db"
+    fails_with "cannot start: Your progress can't be saved: the disk is full." "$build/glitzway-drive" --data-dir "$disk/saves" \
+        "$work/close.drive"
     mount -t tmpfs -o remount,size=64m tmpfs "$disk"
-    printf 'wait-scene Map\ndb-check 1 SELECT count(*) FROM db_version\n' >"$work/map.drive"
+    printf 'wait-scene Map\ndb-check 1 SELECT count(*) FROM db_version\nstep 60\ntexts\n' >"$work/map.drive"
     said=$("$build/glitzway-drive" --data-dir "$disk/saves" "$work/map.drive" 2>&1) ||
         { echo "FAILED: no start once the disk had room: $said"; status=1; }
+    [[ $said == *"Your save"* ]] && echo "FAILED: a player who never had a save was told of one: $said" && status=1
+    aside=$(find "$disk/saves/DB" -maxdepth 1 -name 'game.db?*')
+    [[ -n $aside ]] && echo "FAILED: a player who never had a save had $aside kept aside" && status=1
 else
     echo "FAILED: cannot mount a small tmpfs: $(cat "$work/mount.txt")"
     status=1

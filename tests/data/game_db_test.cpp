@@ -1,4 +1,5 @@
 #include <csignal>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -121,14 +122,15 @@ TEST_F(GameDatabase, AFullDiskFailsASaveOrAnUpgradeAndLeavesTheFileAsItWas) {
 
 TEST_F(GameDatabase, ADamagedFileIsSetAsideAndTheGameStarts) {
     const std::string truncated = engine::ReadFile(liveFile())->substr(0, 6000);
-    for (const std::string& damaged : {std::string("not a database, whatever it may be"), std::string(), truncated}) {
+    // An empty file holds no player's save, and is not kept (SmallDisk.AStartThatCannotSetUpTheSaves...).
+    for (const std::string& damaged : {std::string("not a database, whatever it may be"), truncated}) {
         engine::WriteFileAtomically(liveFile(), damaged);
         const fs::path aside = engine::UnusedPathBeside(liveFile(), ".corrupt");
         Boot();
         EXPECT_TRUE(engine::ReadFile(aside) == damaged) << damaged.size();
         EXPECT_TRUE(database->UpdateState("currencyState", kCoins));
     }
-    EXPECT_EQ(Logged("The database is damaged"), 3);
+    EXPECT_EQ(Logged("The database is damaged"), 2);
 }
 
 TEST_F(GameDatabase, ATableThatFallsShortOfTheSeedsIsRebuiltWithThePlayersRows) {
@@ -200,40 +202,46 @@ TEST_F(GameDatabase, ThePlayersRowsAreRescuedWhenOnlyAConfigurationTableIsDamage
     EXPECT_EQ(Coins(), kCoins);
 }
 
+// The shipped database may be damaged after it shipped, as the player's may: where neither can give a row or a table
+// that the game shipped with, the player is told at every start, and a table that shipped empty is no damage.
 TEST_F(GameDatabase, AConfigurationRowOrTableThatCannotBeUsedIsTakenFromTheShippedOneOrThePlayerToldWhatToDo) {
     struct Case {
         std::string_view label;
         std::string spoil;
-        /// The shipped database's own row of the hat.
-        std::string shipped;
+        /// The shipped database's own row of the hat, if it ships one.
+        std::optional<std::string> shipped;
+        /// What becomes of the shipped database after it shipped.
+        std::string spoilShipped;
         std::vector<std::string> loaded;
         bool told;
     };
     const std::string hat = R"({"id":"hat"})";
+    const std::string deleteAll = "DELETE FROM item_config";
+    const std::string drop = "DROP TABLE item_config";
+    const std::string unreadable = "UPDATE item_config SET item_config_data = '{oops' WHERE item_config_id = 'hat'";
     const Case cases[] = {
-        {"row unreadable",
-         "UPDATE item_config SET item_config_data = '{oops' WHERE item_config_id = 'hat'",
-         hat,
-         {"hat", "cane"},
-         false},
+        {"row unreadable", unreadable, hat, "", {"hat", "cane"}, false},
         {"row of the wrong kind",
          "UPDATE item_config SET item_config_data = '[1, 2]' WHERE item_config_id = 'hat'",
          hat,
+         "",
          {"hat", "cane"},
          false},
-        {"rows deleted", "DELETE FROM item_config", hat, {"hat"}, false},
+        {"rows deleted", deleteAll, hat, "", {"hat"}, false},
+        {"rows deleted, none shipped", deleteAll, std::nullopt, "", {}, false},
         // The server's own row, which it may send again: the game as shipped has none to miss.
         {"server's row unreadable",
          "UPDATE item_config SET item_config_data = '{oops' WHERE item_config_id = 'cane'",
          hat,
+         "",
          {"hat"},
          false},
-        {"shipped row unreadable too",
-         "UPDATE item_config SET item_config_data = '{oops' WHERE item_config_id = 'hat'",
-         "{oops",
-         {"cane"},
-         true},
-        {"rows deleted, shipped row unreadable", "DELETE FROM item_config", "{oops", {}, true},
+        {"shipped row unreadable too", unreadable, "{oops", "", {"cane"}, true},
+        {"rows deleted, shipped row unreadable", deleteAll, "{oops", "", {}, true},
+        {"row unreadable, shipped row deleted", unreadable, hat, deleteAll, {"cane"}, true},
+        {"rows deleted in both", deleteAll, hat, deleteAll, {}, true},
+        {"table dropped in both", drop, hat, drop, {}, true},
+        {"row unreadable, shipped table dropped", unreadable, hat, drop, {"cane"}, true},
     };
     for (const Case& each : cases) {
         fs::remove_all(liveFile().parent_path());
@@ -241,23 +249,29 @@ TEST_F(GameDatabase, AConfigurationRowOrTableThatCannotBeUsedIsTakenFromTheShipp
         Boot();
         database->SaveConfig("item_config", "cane", R"({"id":"cane"})");
         Sql(each.spoil);
-        seed.configRows["item_config"] = {{"hat", each.shipped}};
+        seed.configRows["item_config"].clear();
+        if (each.shipped) seed.configRows["item_config"] = {{"hat", *each.shipped}};
         seed.WriteTo(seedFile());
-        engine::Static<engine::SaveHealth>().TakeNotices();
+        if (!each.spoilShipped.empty()) Connection(seedFile(), Connection::Access::Write).Execute(each.spoilShipped);
 
-        Boot();
-        for (int load : {1, 2}) {
-            const std::vector<ItemConfigData> items = database->LoadConfig<ItemConfigData>().value();
-            std::vector<std::string> loaded;
-            for (const ItemConfigData& item : items) loaded.push_back(item.id);
-            EXPECT_EQ(loaded, each.loaded) << each.label;
-            const std::vector<std::string> notices = engine::Static<engine::SaveHealth>().TakeNotices();
-            if (each.told && load == 1) {
-                EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr("Install the game again"),
-                                                       HasSubstr("your saved game is kept"))))
-                    << each.label;
-            } else {
-                EXPECT_THAT(notices, IsEmpty()) << each.label << ", load " << load;
+        for (int start : {1, 2}) {
+            // On the shipped database as it is now, which `Boot` would write again.
+            database = std::make_unique<GameDB>(options);
+            database->InitDB();
+            for (int load : {1, 2}) {
+                const std::string label = fmt::format("{}, start {}, load {}", each.label, start, load);
+                const std::vector<ItemConfigData> items = database->LoadConfig<ItemConfigData>().value();
+                std::vector<std::string> loaded;
+                for (const ItemConfigData& item : items) loaded.push_back(item.id);
+                EXPECT_EQ(loaded, each.loaded) << label;
+                const std::vector<std::string> notices = engine::Static<engine::SaveHealth>().TakeNotices();
+                if (each.told && load == 1) {
+                    EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr("Install the game again"),
+                                                           HasSubstr("your saved game is kept"))))
+                        << label;
+                } else {
+                    EXPECT_THAT(notices, IsEmpty()) << label;
+                }
             }
         }
         EXPECT_EQ(Coins().find("SOFT"), std::string::npos) << each.label;

@@ -120,6 +120,16 @@ protected:
                 {"read-only", [this] { SetReadOnly(true); }, [this] { SetReadOnly(false); }, SaveFault::ReadOnly}};
     }
 
+    /// Boots, and answers the fault that the start was refused for, or none.
+    SaveFault RefusedBoot() {
+        try {
+            Boot();
+            return SaveFault::None;
+        } catch (const engine::SaveError& failure) {
+            return failure.fault;
+        }
+    }
+
     std::vector<std::string> LeftInTheFolder() const {
         std::vector<std::string> names;
         if (fs::exists(liveFile().parent_path()))
@@ -136,13 +146,7 @@ TEST_F(SmallDisk, AFirstLaunchThatCannotInstallLeavesNothingAndNamesTheFault) {
     for (const Spoiling& each : Spoilings()) {
         fs::remove_all(liveFile().parent_path());
         each.spoil();
-        SaveFault thrown = SaveFault::None;
-        try {
-            Boot();
-        } catch (const engine::SaveError& failure) {
-            thrown = failure.fault;
-        }
-        EXPECT_EQ(thrown, each.fault) << each.label;
+        EXPECT_EQ(RefusedBoot(), each.fault) << each.label;
         EXPECT_EQ(Health(), each.fault) << each.label;
         EXPECT_THAT(LeftInTheFolder(), testing::IsEmpty()) << each.label;
 
@@ -150,6 +154,58 @@ TEST_F(SmallDisk, AFirstLaunchThatCannotInstallLeavesNothingAndNamesTheFault) {
         Boot();
         EXPECT_TRUE(database->UpdateState("currencyState", "{}")) << each.label;
         EXPECT_EQ(Health(), SaveFault::None) << each.label;
+    }
+}
+
+// A first launch that got further than the install may leave a file that holds nothing: no save of any player's. A
+// start that cannot put a save in its place refuses as the first did; one with room sets up a new save, keeping
+// nothing aside and telling nothing. A player's damaged save is refused the same way, and kept aside once there is
+// room.
+TEST_F(SmallDisk, AStartThatCannotSetUpTheSavesRefusesAndAFileThatHoldsNothingIsNoSave) {
+    struct Leftover {
+        std::string_view label;
+        std::string bytes;
+        std::vector<std::string> keptAside;
+        bool told;
+    };
+    fs::create_directories(liveFile().parent_path());
+    engine::WriteFileAtomically(liveFile(), "");
+    Sql("PRAGMA user_version = 7");
+    const Leftover leftovers[] = {
+        {"zero bytes", "", {}, false},
+        {"a database with no tables", *engine::ReadFile(liveFile()), {}, false},
+        {"a damaged save", "not a database, whatever it may be", {"game.db.corrupt"}, true},
+    };
+    ASSERT_GT(leftovers[1].bytes.size(), 0u);
+    const auto kept = [this] {
+        std::vector<std::string> names = LeftInTheFolder();
+        std::erase_if(names, [](const std::string& name) { return name == "game.db" || name == "AndroidTemp"; });
+        return names;
+    };
+    for (const Leftover& left : leftovers) {
+        for (const Spoiling& each : Spoilings()) {
+            const std::string label = fmt::format("{}, {}", left.label, each.label);
+            fs::remove_all(liveFile().parent_path());
+            engine::WriteFileAtomically(liveFile(), left.bytes);
+            each.spoil();
+            EXPECT_EQ(RefusedBoot(), each.fault) << label;
+            EXPECT_EQ(Health(), each.fault) << label;
+            EXPECT_THAT(kept(), IsEmpty()) << label;
+            EXPECT_TRUE(engine::ReadFile(liveFile()) == left.bytes) << label;
+            EXPECT_THAT(Notices(), IsEmpty()) << label;
+
+            each.mend();
+            Boot();
+            EXPECT_EQ(kept(), left.keptAside) << label;
+            if (left.told) {
+                EXPECT_THAT(Notices(), ElementsAre(HasSubstr("could not be read"))) << label;
+                EXPECT_TRUE(engine::ReadFile(liveFile().parent_path() / left.keptAside[0]) == left.bytes) << label;
+            } else {
+                EXPECT_THAT(Notices(), IsEmpty()) << label;
+            }
+            EXPECT_TRUE(database->UpdateState("currencyState", "{}")) << label;
+            EXPECT_EQ(Health(), SaveFault::None) << label;
+        }
     }
 }
 

@@ -61,6 +61,12 @@ void DatabaseInstaller::Run() {
         return;
     }
     if (!fs::is_regular_file(_live)) return ReplaceWhatIsNoFile();
+    if (HoldsNothing()) {
+        LogInfo("GameDB {} holds no tables, as a first launch that could not finish leaves it: installing afresh",
+                _live.string());
+        Install();
+        return;
+    }
     try {
         if (IsLiveFileDamaged()) {
             ReplaceDamagedFile();
@@ -77,6 +83,8 @@ void DatabaseInstaller::Run() {
             TableCopyFlow();
             LogInfo("GameDB - DB UPDATE DONE to Version {}", *seedVersion);
         }
+    } catch (const engine::SaveError&) {
+        throw;
     } catch (const std::exception& failure) {
         RemoveWorkCopy();
         if (!fs::exists(_live)) throw;
@@ -111,6 +119,17 @@ std::optional<int> DatabaseInstaller::SeedVersion() const {
     return version;
 }
 
+bool DatabaseInstaller::HoldsNothing() const {
+    try {
+        // A writer rolls back the journal of an interrupted save first, which may hold what the file lacks.
+        Connection live(_live, Connection::Access::Write, _options.busyTimeoutMs);
+        return live.QueryColumn("SELECT count(*) FROM sqlite_master").at(0) == "0";
+    } catch (const std::exception&) {
+        // Damaged, or held by another: the checks that follow decide.
+        return false;
+    }
+}
+
 bool DatabaseInstaller::IsLiveFileDamaged() const {
     try {
         Connection live(_live, Connection::Access::Write, _options.busyTimeoutMs);
@@ -138,10 +157,7 @@ void DatabaseInstaller::Install() {
             fs::rename(JournalOf(_live), engine::UnusedPathBeside(_live, ".orphan-journal"));
         engine::CommitFile(_workCopy, _live);
     } catch (const std::system_error& failure) {
-        RemoveWorkCopy();
-        const engine::SaveFault fault = FaultOf(failure);
-        engine::Static<engine::SaveHealth>().Report(engine::SaveStore::Database, fault);
-        throw engine::SaveError(fault, fmt::format("GameDB The database cannot be installed: {}", failure.what()));
+        Refuse(failure, "The database cannot be installed");
     }
     LogInfo("GameDB No local DB copy over the source db");
 }
@@ -158,16 +174,21 @@ void DatabaseInstaller::TableCopyFlow() {
 }
 
 void DatabaseInstaller::ReplaceDamagedFile() {
-    StartWorkCopy();
     try {
-        CarryPlayerRows();
-    } catch (const std::exception& failure) {
-        LogError("GameDB The player's rows cannot be read from the damaged database: {}", failure.what());
         StartWorkCopy();
-        engine::Static<engine::SaveHealth>().Tell(std::string(kFreshStartNotice));
+        try {
+            CarryPlayerRows();
+        } catch (const std::exception& failure) {
+            LogError("GameDB The player's rows cannot be read from the damaged database: {}", failure.what());
+            StartWorkCopy();
+            engine::Static<engine::SaveHealth>().Tell(std::string(kFreshStartNotice));
+        }
+        SetLiveFileAside(".corrupt", "is damaged");
+        engine::CommitFile(_workCopy, _live);
+    } catch (const std::system_error& failure) {
+        // A game on a file that cannot be read would show a new player's map, whose levels cannot be saved.
+        Refuse(failure, "The database is damaged, and cannot be replaced");
     }
-    SetLiveFileAside(".corrupt", "is damaged");
-    engine::CommitFile(_workCopy, _live);
 }
 
 bool DatabaseInstaller::RepairSchema() const {
@@ -200,10 +221,7 @@ void DatabaseInstaller::ReplaceWhatIsNoFile() {
     try {
         aside = SetLiveFileAside(".not-a-file", "is no file");
     } catch (const std::system_error& failure) {
-        const engine::SaveFault fault = FaultOf(failure);
-        engine::Static<engine::SaveHealth>().Report(engine::SaveStore::Database, fault);
-        throw engine::SaveError(
-            fault, fmt::format("GameDB The database is no file, and cannot be moved aside: {}", failure.what()));
+        Refuse(failure, "The database is no file, and cannot be moved aside");
     }
     Install();
     engine::Static<engine::SaveHealth>().Tell(fmt::format(kNoFileNotice, aside.filename().string()));
@@ -211,6 +229,13 @@ void DatabaseInstaller::ReplaceWhatIsNoFile() {
 
 void DatabaseInstaller::DownloadDefaultDB() {
     throw std::runtime_error("GameDB.DownloadDefaultDB() - not supported.");
+}
+
+void DatabaseInstaller::Refuse(const std::system_error& failure, std::string_view why) const {
+    RemoveWorkCopy();
+    const engine::SaveFault fault = FaultOf(failure);
+    engine::Static<engine::SaveHealth>().Report(engine::SaveStore::Database, fault);
+    throw engine::SaveError(fault, fmt::format("GameDB {}: {}", why, failure.what()));
 }
 
 void DatabaseInstaller::StartWorkCopy() const {

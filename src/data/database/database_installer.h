@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <system_error>
 
 #include "data/database/database_options.h"
 
@@ -14,8 +16,9 @@ class DatabaseInstaller {
 public:
     DatabaseInstaller(std::filesystem::path live, std::filesystem::path seed, DatabaseOptions options);
 
-    /// Throws only when there is no live file at the end: `engine::SaveError` when the disk refused it, with the
-    /// fault reported to `engine::SaveHealth` too, and nothing of the attempt left behind.
+    /// Throws `engine::SaveError` when the disk refused a save that the game can start on (a new one, or one in place
+    /// of a damaged file or of a file that holds nothing), with the fault reported to `engine::SaveHealth` too, and
+    /// nothing of the attempt left behind; otherwise only when there is no live file at the end.
     void Run();
 
     /// 0 for a file that has no version; none when it could not be read.
@@ -23,6 +26,9 @@ public:
 
 private:
     std::optional<int> SeedVersion() const;
+    /// A file with no table at all, such as one that a first launch which could not finish leaves: no player's save,
+    /// so a fresh one takes its place with nothing kept and nothing to tell.
+    bool HoldsNothing() const;
     bool IsLiveFileDamaged() const;
     bool NeedsUpgrade(std::optional<int> seedVersion) const;
 
@@ -36,6 +42,7 @@ private:
     void ReplaceWhatIsNoFile();
     [[noreturn]] static void DownloadDefaultDB();
 
+    [[noreturn]] void Refuse(const std::system_error& failure, std::string_view why) const;
     void StartWorkCopy() const;
     void RemoveWorkCopy() const;
     void CarryPlayerRows() const;

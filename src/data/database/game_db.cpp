@@ -150,6 +150,12 @@ bool GameDB::TableExists(std::string_view tableName) {
     return exists;
 }
 
+bool GameDB::LacksTable(std::string_view tableName) const {
+    bool lacks = false;
+    WithConnection([&](Connection& connection) { lacks = !connection.HasTable(tableName); });
+    return lacks;
+}
+
 bool GameDB::IsTableOfKind(std::string_view table, std::string_view postfix) {
     return table.ends_with(postfix) && TableExists(table);
 }

@@ -128,8 +128,11 @@ private:
     /// Once a record, for the first screen: the player learns what has been lost, and that nothing else has. `rowId`
     /// names a row of a shared-state table.
     void TellOfAFreshStart(std::string_view owner, std::string_view why, std::string_view rowId = {});
-    /// The rows of a configuration table in the database the game shipped with, by id; none when it cannot be read.
+    /// The rows of a configuration table in the database the game shipped with, by id; none when it cannot be read,
+    /// or when it holds fewer than it shipped with (the table gone or emptied there too).
     std::optional<Rows> ShippedRows(std::string_view table) const;
+    /// True only when the file could be read, and has no such table.
+    bool LacksTable(std::string_view tableName) const;
 
     static constexpr int kAttempts = 3;
 

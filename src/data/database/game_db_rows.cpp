@@ -4,6 +4,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/statics.h"
+#include "engine/base/text.h"
 #include "engine/storage/save_health.h"
 
 namespace glitzway::data {
@@ -69,6 +70,10 @@ bool ReadConfigRow(const std::function<void(std::string_view)>& readOne, const C
 
 }  // namespace
 
+void TellOfDamagedGame() {
+    engine::Static<engine::SaveHealth>().Tell(std::string(kDamagedGameNotice));
+}
+
 bool GameDB::ReadState(std::string_view stateId, const RowReader& read) {
     const std::optional<Rows> rows = Select("SELECT state_data FROM state WHERE state_id = ?", {stateId});
     bool safeToWrite = rows.has_value();
@@ -96,8 +101,18 @@ void GameDB::TellOfAFreshStart(std::string_view owner, std::string_view why, std
 std::optional<GameDB::Rows> GameDB::ShippedRows(std::string_view table) const {
     try {
         Connection shipped(_seedPath, Connection::Access::Read, _options.busyTimeoutMs);
-        if (!shipped.HasTable(table)) return Rows();
-        return shipped.Query(SelectAllRows(table));
+        Rows rows = shipped.HasTable(table) ? shipped.Query(SelectAllRows(table)) : Rows();
+        const std::vector<std::string> count =
+            shipped.QueryColumn(fmt::format("SELECT {} FROM {} WHERE {} = ?", schema::kShippedRowsCount,
+                                            schema::kShippedRowsTable, schema::kShippedRowsName),
+                                {table});
+        const std::optional<int> shippedCount = count.empty() ? std::nullopt : engine::ParseInt(count.front());
+        if (!shippedCount || *shippedCount > static_cast<int>(rows.size())) {
+            LogError("GameDB the shipped database's {} has lost rows: it holds {} of {}", table, rows.size(),
+                     count.empty() ? "an unknown number" : count.front());
+            return std::nullopt;
+        }
+        return rows;
     } catch (const std::exception& failure) {
         LogError("GameDB could not read the shipped database's {}: {}", table, failure.what());
         return std::nullopt;
@@ -106,7 +121,9 @@ std::optional<GameDB::Rows> GameDB::ShippedRows(std::string_view table) const {
 
 bool GameDB::ReadConfig(std::string_view table, std::string_view recordType, const RowReader& readOne) {
     const std::string query = SelectAllRows(table);
-    const std::optional<Rows> rows = Select(query);
+    std::optional<Rows> rows = Select(query);
+    // A table that has gone is one with no rows; only a file that cannot be read now keeps the rows held.
+    if (!rows && LacksTable(table)) rows.emplace();
     if (!rows) return false;
     if (_options.debugQueries) LogInfo("GameDB LoadConfig (got {} records): {}", rows->size(), query);
 
@@ -139,8 +156,7 @@ bool GameDB::ReadConfig(std::string_view table, std::string_view recordType, con
     }
     if (!mended) {
         LogError("GameDB {} cannot be mended from the shipped database", table);
-        if (!std::exchange(_toldOfDamagedGame, true))
-            engine::Static<engine::SaveHealth>().Tell(std::string(kDamagedGameNotice));
+        if (!std::exchange(_toldOfDamagedGame, true)) TellOfDamagedGame();
     }
     return true;
 }

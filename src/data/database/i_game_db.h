@@ -14,6 +14,10 @@
 
 namespace glitzway::data {
 
+/// Tells the player that a configuration row or table can be had from neither the player's database nor the one that
+/// the game shipped with, and that installing the game again mends it.
+void TellOfDamagedGame();
+
 /// How a row stands with the server. Stored as its number.
 enum class SyncStatus { Updated, Outdated, InProgress, NoChange };
 

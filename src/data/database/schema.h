@@ -44,6 +44,12 @@ inline constexpr auto kConfigTables = std::to_array<std::string_view>({"achievem
                                                                        "title_config",
                                                                        "track_segment_config"});
 
+/// How many rows each configuration table held when the game shipped: the measure of a shipped database whose
+/// configuration has been damaged too, and cannot mend the player's. Only the shipped database's is read.
+inline constexpr std::string_view kShippedRowsTable = "shipped_rows";
+inline constexpr std::string_view kShippedRowsName = "shipped_rows_table";
+inline constexpr std::string_view kShippedRowsCount = "shipped_rows_count";
+
 struct SyncKey {
     std::string_view key;
     std::string_view seedValue;

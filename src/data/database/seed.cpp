@@ -50,6 +50,13 @@ void Seed::WriteTo(const std::filesystem::path& file) const {
         const std::string insert = fmt::format("INSERT INTO {} VALUES (?, ?)", TableNames(table).table);
         for (const Row& row : rows) database.Execute(insert, {row.id, row.data});
     }
+    database.Execute(fmt::format("CREATE TABLE {} ({} TEXT PRIMARY KEY, {} INTEGER NOT NULL)",
+                                 schema::kShippedRowsTable, schema::kShippedRowsName, schema::kShippedRowsCount));
+    for (std::string_view table : schema::kConfigTables) {
+        const auto rows = configRows.find(std::string(table));
+        database.Execute(fmt::format("INSERT INTO {} VALUES (?, ?)", schema::kShippedRowsTable),
+                         {table, std::to_string(rows == configRows.end() ? 0 : rows->second.size())});
+    }
     database.Execute("COMMIT");
 }
 

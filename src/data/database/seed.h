@@ -10,8 +10,8 @@
 
 namespace glitzway::data {
 
-/// The database that ships with the game: the whole schema, a new player's rows (blank unless given), and these
-/// configuration rows.
+/// The database that ships with the game: the whole schema, a new player's rows (blank unless given), these
+/// configuration rows, and how many of them each configuration table holds.
 struct Seed {
     struct Row {
         std::string id;

@@ -1,5 +1,6 @@
 #include "runner/runtime/game_runtime.h"
 
+#include "data/database/i_game_db.h"
 #include "data/database/unit_of_work.h"
 #include "engine/base/statics.h"
 #include "presentation/loading/level_loader.h"
@@ -59,7 +60,9 @@ void GameRuntime::Start() {
 }
 
 void GameRuntime::LeaveUnplayable() {
-    // Nothing would ever start the run, and the screen would stay empty with no way out.
+    // Nothing would ever start the run, and the screen would stay empty with no way out. A level with nothing to run
+    // is one that neither the player's database nor the shipped one could give, and the map says so again.
+    data::TellOfDamagedGame();
     presentation::LevelLoader::LoadMap();
 }
 

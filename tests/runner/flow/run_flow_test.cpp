@@ -111,7 +111,7 @@ TEST_F(RunFlowTest, TheTutorialStartsOnceAnAttemptAlthoughItsIntroWasSkipped) {
 }
 
 // A level whose row was refused, here and in the database the game shipped with, has nothing to run: the player is
-// told what to do, and taken back to the map, not left on an empty road.
+// told what to do, and taken back to the map, not left on an empty road, and told again there.
 TEST_F(RunFlowTest, ALevelWithNoRowToRunGoesBackToTheMap) {
     ComeBackWithACharacter();
     const std::string refused = R"({"id":"1"})";
@@ -120,7 +120,7 @@ TEST_F(RunFlowTest, ALevelWithNoRowToRunGoesBackToTheMap) {
     Fetch<data::IGameDB>()->SaveConfig("level_config", "1", refused);
     Fetch<data::SyncConfigsSignal>()->Dispatch(data::Names{"level_config"});
     Play("wait-scene Map\nwait-text Install the game again\ntap OK\nstep 60\ntap Level1\nwait-text Play\nstep 40");
-    Play("tap Play\nwait-scene Game\nwait-scene Map");
+    Play("tap Play\nwait-scene Game\nwait-scene Map\nwait-text Install the game again");
     EXPECT_FALSE(GameRuntime::Runtime);
     EXPECT_THAT(Log(), testing::HasSubstr("there is no level \"1\" to run"));
 }
