@@ -234,6 +234,52 @@ TEST_F(MapTest, NoGateHidesALevelOrItsStarsWhereverTheCameraStands) {
     }
 }
 
+/// A first win's map, on a screen of some size.
+class MapAfterTheFirstWin : public MapTest, public ::testing::WithParamInterface<engine::PixelSize> {};
+
+TEST_P(MapAfterTheFirstWin, TheShopHintLiesOverNoLevelStarOrButtonAsItsArrowBobs) {
+    options.size = GetParam();
+    Arrive({3}, 1);
+    ASSERT_TRUE(Shown("Upgrades wait in the shop!"));
+    engine::Transform& mapUi = engine::GameObject::Find("Map")->transform();
+    std::vector<engine::Rect> buttons;
+    for (engine::Transform* button : mapUi.Find("Bottom")->children()) {
+        if (button->gameObject().name() != "ShopArrow") AddShownRects(*button, buttons);
+    }
+    // The header's band, and the gift's tab that hangs from it.
+    buttons.push_back(*engine::ScreenRectOf(mapUi.Find("Top")->gameObject()));
+    buttons.push_back(
+        *engine::ScreenRectOf(engine::GameObject::Find("GiftButton")->transform().Find("Gift")->gameObject()));
+    std::vector<std::pair<int, engine::Rect>> levels;
+    for (int level = 1; level <= 100; ++level) {
+        const std::optional<engine::Rect> drawn =
+            DrawnOnScreen(*map().levelButtonObjects[level], engine::Search::IncludeInactive);
+        if (drawn && drawn->max().y > 0 && drawn->min().y < static_cast<float>(engine::Screen::height()))
+            levels.emplace_back(level, *drawn);
+    }
+    ASSERT_GE(levels.size(), 4u);
+    engine::Transform& hint = *mapUi.Find("Bottom/ShopArrow");
+    // Over two seconds, a whole bob of the arrow.
+    for (int frame = 0; frame < 120; frame += 6) {
+        for (std::string_view piece : {"Plate", "Tip", "Arrow"}) {
+            const engine::Rect shown = *engine::ScreenRectOf(hint.Find(piece)->gameObject());
+            for (const auto& [level, drawn] : levels) {
+                EXPECT_FALSE(Overlap(shown, drawn)) << piece << " covers level " << level << " in frame " << frame;
+            }
+            for (const engine::Rect& button : buttons) {
+                EXPECT_FALSE(Overlap(shown, button)) << piece << " covers a button in frame " << frame;
+            }
+        }
+        Play("step 6");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapAfterTheFirstWin,
+                         testing::Values(engine::PixelSize{540, 960}, engine::PixelSize{1080, 1920}),
+                         [](const testing::TestParamInfo<engine::PixelSize>& size) {
+                             return fmt::format("At{}x{}", size.param.x, size.param.y);
+                         });
+
 TEST_F(MapTest, NothingOfTheMapShowsThroughTheShopAsItOpensAndAllOfItIsBackOnceItCloses) {
     Arrive({3, 3});
     const auto seen = [](std::string_view path) {
