@@ -9,6 +9,7 @@
 #include "engine/base/time.h"
 #include "engine/graphics/frame_renderer.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
@@ -233,6 +234,52 @@ TEST_F(MapTest, NoGateHidesALevelOrItsStarsWhereverTheCameraStands) {
     }
 }
 
+/// A first win's map, on a screen of some size.
+class MapAfterTheFirstWin : public MapTest, public ::testing::WithParamInterface<engine::PixelSize> {};
+
+TEST_P(MapAfterTheFirstWin, TheShopHintLiesOverNoLevelStarOrButtonAsItsArrowBobs) {
+    options.size = GetParam();
+    Arrive({3}, 1);
+    ASSERT_TRUE(Shown("Upgrades wait in the shop!"));
+    engine::Transform& mapUi = engine::GameObject::Find("Map")->transform();
+    std::vector<engine::Rect> buttons;
+    for (engine::Transform* button : mapUi.Find("Bottom")->children()) {
+        if (button->gameObject().name() != "ShopArrow") AddShownRects(*button, buttons);
+    }
+    // The header's band, and the gift's tab that hangs from it.
+    buttons.push_back(*engine::ScreenRectOf(mapUi.Find("Top")->gameObject()));
+    buttons.push_back(
+        *engine::ScreenRectOf(engine::GameObject::Find("GiftButton")->transform().Find("Gift")->gameObject()));
+    std::vector<std::pair<int, engine::Rect>> levels;
+    for (int level = 1; level <= 100; ++level) {
+        const std::optional<engine::Rect> drawn =
+            DrawnOnScreen(*map().levelButtonObjects[level], engine::Search::IncludeInactive);
+        if (drawn && drawn->max().y > 0 && drawn->min().y < static_cast<float>(engine::Screen::height()))
+            levels.emplace_back(level, *drawn);
+    }
+    ASSERT_GE(levels.size(), 4u);
+    engine::Transform& hint = *mapUi.Find("Bottom/ShopArrow");
+    // Over two seconds, a whole bob of the arrow.
+    for (int frame = 0; frame < 120; frame += 6) {
+        for (std::string_view piece : {"Plate", "Tip", "Arrow"}) {
+            const engine::Rect shown = *engine::ScreenRectOf(hint.Find(piece)->gameObject());
+            for (const auto& [level, drawn] : levels) {
+                EXPECT_FALSE(Overlap(shown, drawn)) << piece << " covers level " << level << " in frame " << frame;
+            }
+            for (const engine::Rect& button : buttons) {
+                EXPECT_FALSE(Overlap(shown, button)) << piece << " covers a button in frame " << frame;
+            }
+        }
+        Play("step 6");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapAfterTheFirstWin,
+                         testing::Values(engine::PixelSize{540, 960}, engine::PixelSize{1080, 1920}),
+                         [](const testing::TestParamInfo<engine::PixelSize>& size) {
+                             return fmt::format("At{}x{}", size.param.x, size.param.y);
+                         });
+
 TEST_F(MapTest, NothingOfTheMapShowsThroughTheShopAsItOpensAndAllOfItIsBackOnceItCloses) {
     Arrive({3, 3});
     const auto seen = [](std::string_view path) {
@@ -273,6 +320,53 @@ TEST_F(MapTest, ADragCarriesOnAfterItsReleaseAndTheCarpetsEndsHoldTheCamera) {
     Play("step 300");
     EXPECT_GE(depth(), MapManager::CAMERA_START);
 }
+
+/// A map at rest on the next level to play, on a screen of some size.
+class MapAtRest : public MapTest, public ::testing::WithParamInterface<std::tuple<engine::PixelSize, int>> {};
+
+TEST_P(MapAtRest, APressThatStraysScrollsTheMapAndOpensNoLevelEvenOneItStartsOn) {
+    const auto [size, level] = GetParam();
+    options.size = size;
+    Arrive(std::vector<int>(level - 1, 3), level - 1);
+    Play("step 300");
+    const engine::Vec2 on = *drive::ScreenPointOf(map().PlaceholderOfLevel(level)->gameObject());
+    ASSERT_TRUE(MapManager::InTapBand(on));
+    const float slop = engine::Input::kScrollSlop * static_cast<float>(size.x);
+    const float phonePixel = static_cast<float>(size.x) / engine::Screen::kDefaultWidth;
+    struct Case {
+        engine::Vec2 by;
+        int frames;
+        bool opens;
+    };
+    // A third of a second, as a thumb scrolls; and a tap, a slip and a hold that stay within the slop.
+    for (const auto& [by, frames, opens] :
+         {Case{{0, 0}, 0, true}, Case{{0, slop * 0.7f}, 20, true}, Case{{slop * 0.7f, 0}, 40, true},
+          Case{{0, slop * 1.5f}, 20, false}, Case{{0, 100 * phonePixel}, 20, false},
+          Case{{0, 200 * phonePixel}, 20, false}, Case{{0, -100 * phonePixel}, 20, false},
+          Case{{100 * phonePixel, 0}, 20, false}}) {
+        const std::string press =
+            frames == 0 ? fmt::format("tap {} {}", on.x, on.y)
+                        : fmt::format("drag {} {} {} {} {}", on.x, on.y, on.x + by.x, on.y + by.y, frames);
+        const engine::Vec3 rest = map().camera->transform().position();
+        Play(press + "\nstep 60");
+        const bool opened = engine::FindObjectOfType<StartLevelScreen>()->isShown();
+        EXPECT_EQ(opened, opens) << press;
+        if (opened) {
+            EXPECT_TRUE(Shown(fmt::format("Level {} - ", level))) << press;
+        }
+        Play(opened ? "key back\nstep 200" : "step 200");
+        map().camera->transform().SetPosition(rest);
+        Play("step 2");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapAtRest,
+                         testing::Combine(testing::Values(engine::PixelSize{540, 960}, engine::PixelSize{1080, 1920}),
+                                          testing::Values(4, 27)),
+                         [](const auto& param) {
+                             const engine::PixelSize size = std::get<0>(param.param);
+                             return fmt::format("Level{}At{}x{}", std::get<1>(param.param), size.x, size.y);
+                         });
 
 TEST_F(MapTest, AWinAnimatesItsStarsAndOpensTheNextLevel) {
     ComeBackWithACharacter();

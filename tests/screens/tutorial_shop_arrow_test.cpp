@@ -53,13 +53,19 @@ TEST_F(ShopArrow, GoesOnceTheShopItPointsAtHasBeenVisitedAndNotBefore) {
     const auto shown = [] {
         return engine::GameObject::Find("ShopArrow")->transform().Find("Plate")->gameObject().activeInHierarchy();
     };
+    const auto restart = [this] { Play("restart\nwait-scene Map\nwait-text Keep playing\ntap Keep playing\nstep 60"); };
     for (int reveals = 0; UnlockScreen::screenActive() && reveals < 10; ++reveals) Play("key back\nstep 60");
     ASSERT_TRUE(shown());
+    restart();
+    ASSERT_TRUE(shown()) << "a restart alone";
     Play("tap Bottom/Shop\nstep 60");
     ASSERT_TRUE(ZefoShop::screenActive());
     Play("key back\nstep 60");
     ASSERT_FALSE(ZefoShop::screenActive());
     EXPECT_FALSE(shown()) << "it would only lie over the levels";
+    EXPECT_FALSE(ZefoShop::instance()->tutorialMode());
+    restart();
+    EXPECT_FALSE(shown()) << "nor after a restart";
     EXPECT_FALSE(ZefoShop::instance()->tutorialMode());
 }
 

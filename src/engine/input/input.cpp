@@ -3,6 +3,7 @@
 #include "engine/base/application.h"
 #include "engine/base/statics.h"
 #include "engine/input/input_queue.h"
+#include "engine/input/screen.h"
 
 namespace glitzway::engine {
 namespace {
@@ -36,6 +37,11 @@ Vec2 Input::pointerPosition() {
 
 Vec2 Input::pointerDelta() {
     return Frame().delta;
+}
+
+bool Input::pointerStrayed() {
+    return (pointerHeld() || pointerUp()) &&
+           Frame().farthestFromPress > kScrollSlop * static_cast<float>(Screen::width());
 }
 
 int Input::touchCount() {

@@ -14,6 +14,8 @@ class Input {
 public:
     static constexpr char kBackspace = '\b';
     static constexpr char kReturn = '\n';
+    /// How far a tap may slip, as a share of the screen's width: a few millimetres on a phone.
+    static constexpr float kScrollSlop = 1.f / 50;
 
     static bool pointerDown();
     static bool pointerHeld();
@@ -22,6 +24,9 @@ public:
     static Vec2 pointerPosition();
     /// How far the pointer has moved since the last frame; zero in the frame of a press.
     static Vec2 pointerDelta();
+    /// Whether the present press, or the one released in this frame, has at any time been further than
+    /// `kScrollSlop` from where it went down. Such a press is a scroll or a swipe, never a tap or a click.
+    static bool pointerStrayed();
     /// 1 from the frame of the press to that of the release, else 0.
     static int touchCount();
 

@@ -1,5 +1,7 @@
 #include "engine/input/input_queue.h"
 
+#include <algorithm>
+
 namespace glitzway::engine {
 namespace {
 
@@ -52,6 +54,9 @@ void InputQueue::BeginFrame() {
     const Vec2 shown = IsFlick() ? Lerp(_frame.position, _position, 0.5f) : _position;
     _frame.delta = _frame.pointer.down ? Vec2() : shown - _frame.position;
     _frame.position = shown;
+    if (_frame.pointer.down) _frame.pressPosition = shown;
+    _frame.farthestFromPress =
+        _frame.pointer.down ? 0 : std::max(_frame.farthestFromPress, glm::distance(shown, _frame.pressPosition));
     _movedSincePress = !_frame.pointer.down && (_movedSincePress || _frame.delta != Vec2());
 }
 

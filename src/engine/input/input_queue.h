@@ -22,6 +22,9 @@ struct InputFrame {
     ButtonState pointer;
     Vec2 position;
     Vec2 delta;
+    /// Where the present press went down, and the farthest it has been from there since, in pixels.
+    Vec2 pressPosition;
+    float farthestFromPress = 0;
     std::array<ButtonState, static_cast<std::size_t>(KeyCode::Count)> keys;
     std::string typedText;
 };

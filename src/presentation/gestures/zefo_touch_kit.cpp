@@ -16,11 +16,8 @@ constexpr float kLongpressRecognizeTime = 0.23f;
 constexpr float kSwipeRecognizeTime = 0.5f;
 constexpr float kSwipeRecognizeDistance = 3;
 constexpr int kSwipeLeastMoves = 2;
-/// How far a finger may stray, in squared pixels.
+/// How far a finger may stray while held still, in squared pixels.
 constexpr float kLongpressSlack = 20;
-constexpr float kTapSlack = 35;
-/// More moves than this, and a press on a button is taken for scrolling.
-constexpr int kMovesOfATap = 3;
 
 }  // namespace
 
@@ -81,7 +78,7 @@ void ZefoTouchKit::Release(Position at) {
     }
     if (_isLongpress) {
         LongpressGestureEndEvent(at, _longpressDuration);
-    } else if (!isSwipe && glm::dot(moved, moved) <= kTapSlack) {
+    } else if (!isSwipe && !Input::pointerStrayed()) {
         tapGestureEvent(at);
     }
     if (_isDrag) DragGestureEndEvent(at, _previousPositionQueue[1], _gestureDuration);
@@ -119,7 +116,7 @@ void ButtonBlocker::Start() {
 
 void ButtonBlocker::DisableInteraction(engine::Vec2, engine::Vec2) {
     engine::Button& button = *GetComponent<engine::Button>();
-    if (!button.interactable() || ZefoTouchKit::instance().GetAnomaliesCount() <= kMovesOfATap) return;
+    if (!button.interactable() || !Input::pointerStrayed()) return;
     _blocking = true;
     button.SetInteractable(false);
 }

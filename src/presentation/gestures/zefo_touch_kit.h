@@ -10,7 +10,8 @@ namespace glitzway::presentation {
 enum class SwipeDirection { LEFT = 1, RIGHT = 2, UP = 4, DOWN = 5 };
 
 /// Turns the pointer into the menus' gestures, in screen pixels, whatever lies under it. Almost every press is a drag
-/// as well, so a tap usually comes between the start and the end of one.
+/// as well, so a tap usually comes between the start and the end of one; a press that strays
+/// (`engine::Input::pointerStrayed`) is never a tap.
 class ZefoTouchKit : public engine::Behaviour {
 public:
     using Position = engine::Vec2;
@@ -80,7 +81,7 @@ private:
     bool _isLongpress = false;
 };
 
-/// Keeps the button on its object from firing at the end of a drag.
+/// Keeps the button on its object from firing, and shows it so, while a press that has strayed scrolls what holds it.
 class ButtonBlocker : public engine::Behaviour {
 public:
     void Start() override;

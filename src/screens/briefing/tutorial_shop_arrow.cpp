@@ -3,11 +3,15 @@
 #include "engine/base/math.h"
 #include "engine/base/time.h"
 #include "runner/objective/objective.h"
+#include "util/preferences/zefo_player_prefs.h"
 
 namespace glitzway::screens {
 namespace {
 
 constexpr std::string_view kArrowStep = "ArrowLevel";
+/// Whether the player has been to the shop that the arrow points at, kept in the preferences with the game's other
+/// one-time marks, so that it stays gone after a restart.
+constexpr std::string_view kShopVisitedKey = "TutorialShopArrow.shopVisited";
 
 }  // namespace
 
@@ -32,7 +36,9 @@ void TutorialShopArrow::Start() {
     updater.Clear();
     ShowPieces(false);
     if (_arrow) _cachedY = _arrow->transform().localPosition().y;
-    if (!LevelReachedCheck(_activateOnLevelReached) || IsTutorialStepTaken(_tutorialStep)) return;
+    if (!LevelReachedCheck(_activateOnLevelReached) || IsTutorialStepTaken(_tutorialStep) ||
+        util::ZefoPlayerPrefs::GetValue(kShopVisitedKey, false))
+        return;
 
     ShowPieces(true);
     if (_animate) {
@@ -51,6 +57,8 @@ void TutorialShopArrow::Start() {
 }
 
 void TutorialShopArrow::OnShopClosed() {
+    util::ZefoPlayerPrefs::SetValue(kShopVisitedKey, true);
+    util::ZefoPlayerPrefs::Save();
     ShowPieces(false);
     updater.Clear();
     _shop->onShopClosedEvent -= {this, &TutorialShopArrow::OnShopClosed};

@@ -16,7 +16,7 @@ namespace glitzway::screens {
 /// An arrow on the map that shows a new player the way, once the level before `activateOnLevelReached` has a star and
 /// that level has not been played, until its tutorial step is done. Shown while the map has a shop, it also puts the
 /// shop into its tutorial mode, so that the first visit walks the player through an upgrade, and it hides once that
-/// visit closes the shop: it has shown the way, and would only lie over the levels.
+/// visit closes the shop, for good: it has shown the way.
 class TutorialShopArrow : public core::GameView, public presentation::IBackButtonListener {
 public:
     enum class TutorialStep { None, Step1, Step2, Step3, Step4 };

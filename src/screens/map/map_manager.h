@@ -139,8 +139,6 @@ private:
     bool _queuedGateAnimationReady = false;
     bool _queuedGateAnimationStarted = false;
     bool buttonPressed = false;
-    float _buttonPressedX = 0;
-    float _buttonPressedZ = 0;
     int _buttonPressedIndex = -1;
     float _clickTimestamp = 0;
 

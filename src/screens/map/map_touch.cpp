@@ -1,4 +1,5 @@
 // The map's answers to the pointer: drags scroll it, and a tap or a short press on a level opens it.
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/ui_query.h"
@@ -62,8 +63,6 @@ void MapManager::onDragStart(engine::Vec2 position) {
         if (level <= 0 || !placeholder->isUnlocked) continue;
         buttonPressed = true;
         _buttonPressedIndex = level;
-        _buttonPressedX = position.x;
-        _buttonPressedZ = position.y;
     }
 }
 
@@ -71,9 +70,8 @@ void MapManager::onDragActive(engine::Vec2 current, engine::Vec2 previous) {
     if (MapActionsDisabled() || !_startedDrag) return;
     _deltaPos = (current.y - previous.y) * CAMERA_ONESCREEN_DISTANCE / static_cast<float>(engine::Screen::height());
     moveCameraZ(_deltaPos);
-    const bool movedUpOrDown = std::abs(current.y - _buttonPressedZ) > engine::Screen::height() / 10;
-    const bool movedAside = std::abs(current.x - _buttonPressedX) > engine::Screen::width() / 10;
-    if ((buttonPressed && movedUpOrDown) || movedAside) buttonPressed = false;
+    // A press that strays scrolls the map, and opens nothing.
+    if (engine::Input::pointerStrayed()) buttonPressed = false;
 }
 
 void MapManager::onDragEnd(engine::Vec2 current, engine::Vec2 /*previous*/, float /*seconds*/) {

@@ -1,3 +1,5 @@
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/immediate/gui.h"
@@ -45,6 +47,37 @@ TEST_F(UiPointer, AButtonClicksOnlyWhenPressedAndReleasedOverItEvenWithTimeStopp
     EXPECT_FALSE(IsPointerOverUi());
 }
 
+TEST_F(UiPointer, APressThatStraysFurtherThanAFiftiethOfTheScreensWidthIsNoClickEvenBackOverItsButton) {
+    struct Case {
+        std::string_view what;
+        float out;  // in fiftieths of the screen's width
+        bool back, clicks;
+    };
+    const Case cases[] = {
+        {"a tap", 0, false, true},
+        {"a slip", 0.7f, false, true},
+        {"a slip and back", 0.9f, true, true},
+        {"a short scroll", 1.3f, false, false},
+        {"a scroll that comes back", 3, true, false},
+        {"a long scroll", 10, false, false},
+    };
+    for (const int width : {540, 1080}) {
+        Screen::Resize(width, width * 16 / 9);
+        for (const auto& [what, out, back, clicks] : cases) {
+            Show(R"({"Buy": {"Rect": {"size": [1000, 1000]}, "Image": {}, "Button": {}}})");
+            heard.clear();
+            Hear("Buy");
+            const Vec2 middle = Screen::size() / 2.f;
+            const Vec2 far = middle + Vec2(0, out * Input::kScrollSlop * static_cast<float>(width));
+            Press(middle);
+            for (int frame = 1; frame <= 6; ++frame) Move(Lerp(middle, far, frame / 6.f));
+            Release(back ? middle : far);
+            EXPECT_EQ(heard.size(), clicks ? 1 : 0) << what << " at " << width;
+        }
+    }
+    Screen::Resize(540, 960);
+}
+
 TEST_F(UiPointer, TheTopmostReachableGraphicGetsTheTap) {
     struct Case {
         std::string_view what;
@@ -90,7 +123,7 @@ TEST_F(UiPointer, ATriggerHearsAWholeDragInOrder) {
         Get<EventTrigger>("Pad").On(EventTriggerType(type)) += [&order, type](auto&) { order += "duc[-]"[type]; };
     Drag(kMiddle, kMiddle + Vec2(3, 0), 1);
     Drag(kMiddle, kMiddle + Vec2(100, 0), 2);
-    EXPECT_EQ(order, "ducd[--uc]");
+    EXPECT_EQ(order, "ducd[--u]") << "a drag is no click";
 }
 
 TEST_F(UiPointer, AListScrollsGlidesAndSpringsBackWithoutClickingItsRows) {

@@ -1,17 +1,10 @@
 #include "engine/ui/pointer/pointer_dispatcher.h"
 
 #include "engine/input/input.h"
-#include "engine/input/screen.h"
 #include "engine/ui/layout/screen_space.h"
 #include "engine/ui/ui_query.h"
 
 namespace glitzway::engine {
-namespace {
-
-/// How far a press must move to become a drag, as a share of the screen's height.
-constexpr float kDragThreshold = 0.01f;
-
-}  // namespace
 
 std::optional<Vec2> PointerEventData::ToLocal(Vec2 pixel, const Transform& plane) const {
     return FromScreen(pixel, plane, camera.get());
@@ -58,13 +51,12 @@ void PointerDispatcher::Press(const UiHit& hit) {
 }
 
 void PointerDispatcher::Move() {
+    if (!Input::pointerStrayed()) return;
+    // A press that strays is a scroll: what it went down on is let go unclicked, and what scrolls takes it up.
+    _pressedControl.reset();
+    if (_pressed != _dragged) Send(std::exchange(_pressed, nullptr), EventTriggerType::PointerUp);
     if (!_dragged || _pointer.delta == Vec2(0)) return;
-    if (!_isDragging) {
-        if (glm::distance(_pointer.position, _pointer.pressPosition) < kDragThreshold * Screen::height()) return;
-        _isDragging = true;
-        if (_pressed != _dragged) Send(std::exchange(_pressed, nullptr), EventTriggerType::PointerUp);
-        Send(_dragged, EventTriggerType::BeginDrag);
-    }
+    if (!std::exchange(_isDragging, true)) Send(_dragged, EventTriggerType::BeginDrag);
     Send(_dragged, EventTriggerType::Drag);
 }
 
@@ -73,7 +65,7 @@ void PointerDispatcher::Release(const UiHit& hit) {
     const Ref<GameObject> pressed = std::exchange(_pressed, nullptr);
     const Ref<GameObject> dragged = std::exchange(_dragged, nullptr);
     Send(pressed, EventTriggerType::PointerUp);
-    if (pressed == hit.receiver) Send(pressed, EventTriggerType::PointerClick);
+    if (pressed == hit.receiver && !Input::pointerStrayed()) Send(pressed, EventTriggerType::PointerClick);
     if (std::exchange(_isDragging, false)) Send(dragged, EventTriggerType::EndDrag);
 }
 

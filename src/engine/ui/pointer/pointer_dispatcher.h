@@ -8,7 +8,8 @@ namespace glitzway::engine {
 
 struct UiHit;
 
-/// Turns the pointer into presses, clicks and drags of what is under it. It does nothing while the pointer is up.
+/// Turns the pointer into presses, clicks and drags of what is under it. It does nothing while the pointer is up. A
+/// press that strays (`Input::pointerStrayed`) is a drag from then on, and never a click.
 class PointerDispatcher {
 public:
     /// From `object` upwards, the first with an enabled handler that passes the test.
