@@ -4,6 +4,7 @@
 #include "runner/player/player_controller.h"
 #include "runner/powerups/upgrade_categories.h"
 #include "runner/runtime/game_runtime.h"
+#include "runner/runtime/running_character.h"
 #include "runner/track/track.h"
 
 namespace glitzway::runner {
@@ -11,7 +12,6 @@ namespace glitzway::runner {
 namespace {
 
 constexpr int kAllowedRevives = 3;
-constexpr std::string_view kCharacterAsset = "gameModelPrefabPath";
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void GameRuntime::CacheFromInventoryState() {
     };
     table.ResetPowerups();
     enable("POW_Candy");
-    _permanentCoinDoubler = _inventory->HasItem("double.coins") ? 2 : 1;
+    _permanentCoinDoubler = _inventory->HasItem(data::ItemConfigModel::kCoinDoublerId) ? 2 : 1;
     for (const data::ItemData& item : _inventory->GetItemsInUse()) {
         const auto* upgrade = std::ranges::find(kUpgradeCategories, item.category, &UpgradeCategory::category);
         if (upgrade != std::end(kUpgradeCategories)) {
@@ -65,30 +65,13 @@ void GameRuntime::CacheFromInventoryState() {
             const data::Properties properties = _itemConfig->GetProperties(item.itemConfigId);
             const data::GenericPropertyData* duration = data::FindProperty(properties, "duration");
             _powerupDurations[upgrade->type] = duration ? engine::ParseFloat(duration->value).value_or(0) : 0;
-        } else if (item.itemConfigId == "PermaDoubleCoin") {
-            _permanentCoinDoubler = 2;
         }
     }
     table.FinishPowerupSetup();
 }
 
-std::string GameRuntime::CharacterTemplatePath() const {
-    for (const data::ItemData& item : _inventory->GetItemsInUse()) {
-        const auto model = _itemConfig->GetAsset(item.itemConfigId, kCharacterAsset);
-        if (!model) continue;
-        if (!model->value.empty()) return model->value;
-        break;
-    }
-    for (const data::ItemConfigData& item : _itemConfig->GetAllItems()) {
-        if (!data::FindProperty(item.properties, "defaultChar")) continue;
-        const auto model = _itemConfig->GetAsset(item.id, kCharacterAsset);
-        if (model && !model->value.empty()) return model->value;
-    }
-    return {};
-}
-
 bool GameRuntime::InstantiatePlayerController() {
-    const std::string path = CharacterTemplatePath();
+    const std::string path = RunningCharacterModel(*_inventory, *_itemConfig);
     const auto character = path.empty() ? nullptr : engine::Resources::LoadTemplate("PlayerPrefabs/" + path);
     if (!character) {
         engine::LogError("no item names a character that can run");
