@@ -2,7 +2,7 @@
 #include "engine/resources/resources.h"
 #include "runner/camera/victory_sequence.h"
 #include "runner/player/player_controller.h"
-#include "runner/powerups/upgrade_categories.h"
+#include "runner/powerups/powerup_kinds.h"
 #include "runner/runtime/game_runtime.h"
 #include "runner/runtime/running_character.h"
 #include "runner/track/track.h"
@@ -16,7 +16,7 @@ constexpr int kAllowedRevives = 3;
 }  // namespace
 
 float GameRuntime::GetPowerupDuration(PowerupType type) const {
-    if (type < PowerupType::BUBBLE || type > PowerupType::SHOES) throw std::out_of_range("not a power-up");
+    if (!KindOf(type)) throw std::out_of_range("not a power-up");
     if (type == PowerupType::BUBBLE) return gameConfig().bubbleBounceDuration;
     auto found = _powerupDurations.find(type);
     return found == _powerupDurations.end() ? 0 : found->second;
@@ -56,11 +56,12 @@ void GameRuntime::CacheFromInventoryState() {
         }
     };
     table.ResetPowerups();
-    enable("POW_Candy");
+    for (const PowerupKind& kind : kPowerupKinds) {
+        if (kind.category.empty()) enable(kind.pickup);
+    }
     _permanentCoinDoubler = _inventory->HasItem(data::ItemConfigModel::kCoinDoublerId) ? 2 : 1;
     for (const data::ItemData& item : _inventory->GetItemsInUse()) {
-        const auto* upgrade = std::ranges::find(kUpgradeCategories, item.category, &UpgradeCategory::category);
-        if (upgrade != std::end(kUpgradeCategories)) {
+        if (const PowerupKind* upgrade = KindOfCategory(item.category)) {
             enable(upgrade->pickup);
             const data::Properties properties = _itemConfig->GetProperties(item.itemConfigId);
             const data::GenericPropertyData* duration = data::FindProperty(properties, "duration");
