@@ -162,6 +162,8 @@ private:
     bool MagnetUpgradeAffordable() const;
     void UpgradedMagnetTutorial();
     engine::Coroutine TutorialDelay();
+    /// The tutorial mask's darkness as a share of the darkness that content gives it.
+    void SetMaskShade(float share);
     engine::Coroutine ArrowRoutine(engine::Ref<engine::Transform> arrow);
     void RestartArrow(const engine::Ref<engine::Transform>& arrow);
     void CompleteTutorial();
@@ -194,6 +196,8 @@ private:
     engine::Ref<engine::Text> _buttonBuyText, _permaDoubleDescription, _permaDoubleName;
     engine::Ref<engine::Transform> _backButton;
     engine::Ref<engine::GameObject> _tutorialMask, _magnetTutorialDesc, _backTutorialDesc;
+    engine::Ref<engine::Image> _tutorialMaskImage;
+    float _tutorialMaskAlpha = -1;
     engine::Ref<engine::Transform> _magnetArrow, _backArrow;
 
     int _currentView = -1;
