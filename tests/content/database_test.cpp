@@ -147,8 +147,8 @@ TEST_F(SeedStep, ALevelNeitherPlacesNorAsksForAPowerUpBeforeTheLevelThatUnlocksI
     Put("database/item_config.yaml", "- {id: shoes.0, category: BOUNCY_SHOES}");
     // The shoes are unlocked by a star on the third level.
     Put("database/item_group_config.yaml",
-        "- {id: shoes, type: Upgrades, category: BOUNCY_SHOES, items: [shoes.0], "
-        "properties: [{id: requirement, type: Int, value: '3'}]}");
+        "- {id: shoes, name: Shoes, type: Upgrades, category: BOUNCY_SHOES, items: [shoes.0], "
+        "properties: [{id: requirement, type: Int, value: '3'}, {id: icon, type: String, value: BouncyShoes}]}");
     const auto level = [this](int id, std::string_view chances, std::string_view powerup) {
         Put("database/level_config.yaml",
             fmt::format(

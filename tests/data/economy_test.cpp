@@ -138,23 +138,38 @@ protected:
     }
 };
 
-TEST_F(UpgradesOnSale, AStartedChainOffersTheLevelAfterTheHighestOwnedUntilItsTop) {
-    // Each step buys more levels, in any order, as gifts and cheats may. The short chain shares the first five items,
-    // and its top is the fifth.
+TEST_F(UpgradesOnSale, AStartedChainOffersTheLevelAfterTheOneInUseUntilItsTop) {
+    // Each step puts a level in use as the store does, the level before out of use; levels merely owned, as a gift of
+    // a later level may leave them, count for nothing. The short chain shares the first five items, and its top is
+    // the fifth.
     struct Step {
-        std::vector<int> bought;
+        std::vector<int> owned;
+        std::optional<int> inUse;
         std::string_view onSale, onSaleInShort;
     };
     auto groups = Get<ItemGroupConfigModel>();
+    auto inventory = Get<InventoryStateModel>();
     const auto onSaleIn = [&](std::string_view id) {
         const std::optional<ItemConfigData> next = groups->GetUpgradeOnSale(groups->GetGroup(id).value());
         return next ? next->id : "";
     };
-    for (const auto& [bought, onSale, onSaleInShort] :
-         {Step{{}, "", ""}, {{2, 1}, "", ""}, {{0}, "shoes3", "shoes3"}, {{4}, "shoes5", ""}, {{5}, "", ""}}) {
-        for (int level : bought) Get<InventoryStateModel>()->IncreaseQuantity(fmt::format("shoes{}", level), 1);
-        EXPECT_EQ(onSaleIn("shoes"), onSale) << testing::PrintToString(bought);
-        EXPECT_EQ(onSaleIn("short"), onSaleInShort) << testing::PrintToString(bought);
+    std::optional<std::string> used;
+    for (const auto& [owned, inUse, onSale, onSaleInShort] : {Step{{}, {}, "", ""},
+                                                              {{2, 1}, {}, "", ""},
+                                                              {{0}, 0, "shoes1", "shoes1"},
+                                                              {{3}, 3, "shoes4", "shoes4"},
+                                                              {{4}, 4, "shoes5", ""},
+                                                              {{5}, 5, "", ""}}) {
+        for (int level : owned) inventory->IncreaseQuantity(fmt::format("shoes{}", level), 1);
+        if (inUse) {
+            if (used) inventory->SetItemUnUsed(*used);
+            used = fmt::format("shoes{}", *inUse);
+            inventory->SetItemInUse(*used);
+        }
+        const std::string label = testing::PrintToString(owned);
+        EXPECT_EQ(groups->GetUsedLevel(groups->GetGroup("shoes").value()), inUse) << label;
+        EXPECT_EQ(onSaleIn("shoes"), onSale) << label;
+        EXPECT_EQ(onSaleIn("short"), onSaleInShort) << label;
         for (const char* unsold : {"uncategorised", "fame", "pack"}) {
             EXPECT_FALSE(groups->GetUpgradeOnSale(groups->GetGroup(unsold).value())) << unsold;
         }

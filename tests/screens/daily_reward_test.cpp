@@ -114,12 +114,19 @@ TEST_F(DailyReward, AVideoNotWatchedPaysNothingAndTheRewardWaitsForTheNextVisit)
     EXPECT_TRUE(CalendarShown());
 }
 
-TEST_F(DailyReward, TheDoubleOfferShowsTwiceTheRewardAndLeavesByTheBackKey) {
-    DoubleRewardPanel::Open(data::GameElementData::CreateCurrency("HARD", 5));
-    EXPECT_THAT(Play("step 30\ntexts"), HasSubstr("10"));
-    Play("key back\nstep 30");
-    EXPECT_FALSE(DoubleRewardPanel::DoubleRewardScreenObj());
-    EXPECT_FALSE(engine::GameObject::Find("DoubleRewardPanel"));
+TEST_F(DailyReward, TheDoubleOfferShowsTwiceTheRewardGroupedAndLeavesByTheBackKey) {
+    struct Case {
+        std::string_view currency;
+        int amount;
+        std::string_view shown;
+    };
+    for (const auto& [currency, amount, shown] : {Case{"HARD", 5, "  10\n"}, {"SOFT", 1250, "  2,500\n"}}) {
+        DoubleRewardPanel::Open(data::GameElementData::CreateCurrency(std::string(currency), amount));
+        EXPECT_THAT(Play("step 30\ntexts"), HasSubstr(shown));
+        Play("key back\nstep 30");
+        EXPECT_FALSE(DoubleRewardPanel::DoubleRewardScreenObj());
+        EXPECT_FALSE(engine::GameObject::Find("DoubleRewardPanel"));
+    }
 }
 
 }  // namespace

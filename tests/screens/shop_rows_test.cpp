@@ -23,9 +23,7 @@ TEST(FormatUtility, GroupsThousandsAndNamesCurrencies) {
     for (auto [amount, grouped] :
          {Case{0, "0"}, {999, "999"}, {1000, "1,000"}, {25000, "25,000"}, {1234567, "1,234,567"}}) {
         EXPECT_EQ(FormatUtility::GetCommaFormatedPrice(amount), grouped);
-        EXPECT_EQ(FormatUtility::GetCommaFormatedPrice(std::to_string(amount)), grouped);
     }
-    EXPECT_EQ(FormatUtility::GetCommaFormatedPrice(std::string_view("abcdefg")), "a,bcd,efg");
 
     EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::SOFT, 1), "Coin");
     EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::SOFT, 0), "Coins");

@@ -6,6 +6,7 @@
 #include "data/database/connection.h"
 #include "data/database/schema.h"
 #include "engine/base/application.h"
+#include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
 #include "monetization/store/i_store_manager.h"
 #include "presentation/back_key/back_button_manager.h"
@@ -389,9 +390,17 @@ TEST_F(Shop, TheTutorialWalksFromTheMagnetToTheBackButtonAndPutsBothBack) {
     Play("step 20");
     EXPECT_EQ(magnet.transform().parent()->gameObject().name(), "TutorialMask");
     shop().UpdateUpgradeListView();  // a refresh keeps the tutorial's step on the button
-    Play("tap TutorialMask/" + magnet.gameObject().name() + "/Buy\nstep 100");
+    Play("tap TutorialMask/" + magnet.gameObject().name() + "/Buy\nstep 2");
+    // The magnet's step goes with the purchase, mask and all, while the star flies in; the way back follows.
     EXPECT_EQ(magnet.level, 1);
     EXPECT_EQ(magnet.transform().parent(), list);
+    EXPECT_FALSE(Shown("TutorialMask/MagnetStep"));
+    Play("step 20");
+    EXPECT_FALSE(Shown("TutorialMask/MagnetStep"));
+    EXPECT_FALSE(Shown("TutorialMask/BackStep"));
+    EXPECT_EQ(engine::GameObject::Find("TutorialMask")->GetComponent<engine::Image>()->color().a, 0)
+        << "the mask has lifted off the bought row";
+    Play("step 78");
     EXPECT_TRUE(Shown("TutorialMask/BackStep"));
     EXPECT_TRUE(Logged("tutorialStepCompleted: "));
 

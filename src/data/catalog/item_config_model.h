@@ -11,6 +11,8 @@ class ItemConfigModel : public ConfigModel<ItemConfigData> {
 public:
     /// The `iapConfigId` of the item that removes adverts.
     static constexpr std::string_view NO_ADS_ID = "NoAds";
+    /// The item that, once bought, counts every coin of every run twice.
+    static constexpr std::string_view kCoinDoublerId = "double.coins";
 
     void Inject(engine::Injector& inject) override;
 

@@ -97,11 +97,16 @@ std::string ItemGroupConfigModel::GetUsedItemId(const ItemGroupConfigData& itemG
     return {};
 }
 
+std::optional<int> ItemGroupConfigModel::GetUsedLevel(const ItemGroupConfigData& itemGroup) const {
+    return UpgradeChain::LevelOf(itemGroup, GetUsedItemId(itemGroup));
+}
+
 std::string ItemGroupConfigModel::GetNextUpgradeItemId(std::string_view itemId, std::string_view groupId) const {
     const ItemGroupConfigData* group = FindRow(groupId);
     if (!group || !CheckIsUpgradeChain(*group)) return {};
     const std::optional<int> level = UpgradeChain::LevelOf(*group, itemId);
-    return level && *level < UpgradeChain::TopLevel(*group) ? UpgradeChain::ItemAt(*group, *level + 1) : std::string();
+    if (!level || *level >= UpgradeChain::TopLevel(*group)) return {};
+    return UpgradeChain::ItemAt(*group, UpgradeChain::After(*group, *level));
 }
 
 std::optional<ItemConfigData> ItemGroupConfigModel::GetPackCost(std::string_view groupId) const {
@@ -120,15 +125,10 @@ std::optional<ItemConfigData> ItemGroupConfigModel::GetPackCost(std::string_view
 
 std::optional<ItemConfigData> ItemGroupConfigModel::GetUpgradeOnSale(const ItemGroupConfigData& group) const {
     if (group.category.empty() || group.category == kFameCategory) return std::nullopt;
-    if (group.type != ItemGroupConfigType::Upgrades || group.items.empty()) return std::nullopt;
-    const int top = UpgradeChain::TopLevel(group);
-    const auto owns = [&](int level) {
-        return _inventoryStateModel->GetItem(UpgradeChain::ItemAt(group, level)).has_value();
-    };
-    if (!owns(0) || owns(top)) return std::nullopt;
-    int highest = top;
-    while (highest > 0 && !owns(highest)) --highest;
-    return _itemConfigModel->GetItem(UpgradeChain::ItemAt(group, highest + 1));
+    if (group.type != ItemGroupConfigType::Upgrades) return std::nullopt;
+    const std::optional<int> level = GetUsedLevel(group);
+    if (!level || *level >= UpgradeChain::TopLevel(group)) return std::nullopt;
+    return _itemConfigModel->GetItem(UpgradeChain::ItemAt(group, UpgradeChain::After(group, *level)));
 }
 
 }  // namespace glitzway::data

@@ -49,13 +49,15 @@ public:
     /// The level of a chain that the player has in use; empty when there is none.
     std::string GetUsedItemId(std::string_view groupId) const;
     std::string GetUsedItemId(const ItemGroupConfigData& itemGroup) const;
+    /// The level of the chain's item in use: how the shop, the store and the map's mark all read what is owned. None
+    /// when nothing of the chain is in use.
+    std::optional<int> GetUsedLevel(const ItemGroupConfigData& itemGroup) const;
     /// Empty after the last level, and for an item that is not in the chain.
     std::string GetNextUpgradeItemId(std::string_view itemId, std::string_view groupId) const;
     /// The item that carries a pack's price.
     std::optional<ItemConfigData> GetPackCost(std::string_view groupId) const;
-    /// The level of a chain that the shop sells next, while the player owns the chain's first level and not its top:
-    /// the one after the highest level owned. None for a pack, for a group with no category or of fame gifts, and for
-    /// a chain that does not reach the top level.
+    /// The level of a chain that the shop sells next: the one after the level in use, until the top is. None for a
+    /// pack, for a group with no category or of fame gifts, and for a chain of which nothing is in use.
     std::optional<ItemConfigData> GetUpgradeOnSale(const ItemGroupConfigData& group) const;
 
     /// The groups that fame levels give away, which no shop sells.

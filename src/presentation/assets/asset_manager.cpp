@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/services/service_resolver.h"
+#include "engine/net/url.h"
 #include "engine/net/web_request.h"
 #include "util/logging/core_logger.h"
 #include "util/logging/logger_modules.h"
@@ -14,6 +15,8 @@ namespace {
 namespace Log = util::CoreLogger;
 
 constexpr int kBundleVersion = 0;
+/// Where the asset server lists its catalogues, below its address.
+constexpr std::string_view kCatalogPath = "api/assetcatalogs";
 
 int LoggerModule() {
     return util::LoggerModules::AssetManager();
@@ -87,7 +90,7 @@ core::TaskPtr AssetManager::GetInitializer(core::IServiceResolver& resolver) {
 }
 
 engine::Coroutine AssetManager::Init() {
-    std::string url = fmt::format("http://{}/api/assetcatalogs", assetServerAddress.ToString());
+    std::string url = engine::JoinUrl("http://" + assetServerAddress.ToString(), kCatalogPath);
     Log::LogInfo(LoggerModule(), fmt::format("url {} requested", url));
     auto request = engine::WebRequest::Send({.url = url, .timeoutSeconds = catalogTimeout});
     co_yield request;

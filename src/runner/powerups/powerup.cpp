@@ -1,17 +1,12 @@
 #include "runner/powerups/powerup.h"
 
+#include "runner/powerups/powerup_kinds.h"
+
 namespace glitzway::runner {
 
 std::string_view Powerup::GetPowerupName(Type type) {
-    switch (type) {
-        case Type::BUBBLE: return "Bubble";
-        case Type::FAME_BOOST: return "Fame boost";
-        case Type::SUPER_COSTUME: return "Super costume";
-        case Type::DOUBLE_STARS: return "Coin multiplier";
-        case Type::MAGNET: return "Magnet";
-        case Type::SHOES: return "Shoes";
-        default: return "";
-    }
+    const PowerupKind* kind = KindOf(type);
+    return kind ? kind->name : "";
 }
 
 void Powerup::Describe(engine::Fields& fields) {

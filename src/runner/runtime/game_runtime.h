@@ -68,7 +68,6 @@ private:
     void CacheFromLevelConfig();
     void CacheFromInventoryState();
     bool InstantiatePlayerController();
-    std::string CharacterTemplatePath() const;
     /// Back to the map, from a run that lacks its level or its runner.
     void LeaveUnplayable();
     void RestartTimers();

@@ -2,8 +2,9 @@
 #include "engine/resources/resources.h"
 #include "runner/camera/victory_sequence.h"
 #include "runner/player/player_controller.h"
-#include "runner/powerups/upgrade_categories.h"
+#include "runner/powerups/powerup_kinds.h"
 #include "runner/runtime/game_runtime.h"
+#include "runner/runtime/running_character.h"
 #include "runner/track/track.h"
 
 namespace glitzway::runner {
@@ -11,12 +12,11 @@ namespace glitzway::runner {
 namespace {
 
 constexpr int kAllowedRevives = 3;
-constexpr std::string_view kCharacterAsset = "gameModelPrefabPath";
 
 }  // namespace
 
 float GameRuntime::GetPowerupDuration(PowerupType type) const {
-    if (type < PowerupType::BUBBLE || type > PowerupType::SHOES) throw std::out_of_range("not a power-up");
+    if (!KindOf(type)) throw std::out_of_range("not a power-up");
     if (type == PowerupType::BUBBLE) return gameConfig().bubbleBounceDuration;
     auto found = _powerupDurations.find(type);
     return found == _powerupDurations.end() ? 0 : found->second;
@@ -56,39 +56,23 @@ void GameRuntime::CacheFromInventoryState() {
         }
     };
     table.ResetPowerups();
-    enable("POW_Candy");
-    _permanentCoinDoubler = _inventory->HasItem("double.coins") ? 2 : 1;
+    for (const PowerupKind& kind : kPowerupKinds) {
+        if (kind.category.empty()) enable(kind.pickup);
+    }
+    _permanentCoinDoubler = _inventory->HasItem(data::ItemConfigModel::kCoinDoublerId) ? 2 : 1;
     for (const data::ItemData& item : _inventory->GetItemsInUse()) {
-        const auto* upgrade = std::ranges::find(kUpgradeCategories, item.category, &UpgradeCategory::category);
-        if (upgrade != std::end(kUpgradeCategories)) {
+        if (const PowerupKind* upgrade = KindOfCategory(item.category)) {
             enable(upgrade->pickup);
             const data::Properties properties = _itemConfig->GetProperties(item.itemConfigId);
             const data::GenericPropertyData* duration = data::FindProperty(properties, "duration");
             _powerupDurations[upgrade->type] = duration ? engine::ParseFloat(duration->value).value_or(0) : 0;
-        } else if (item.itemConfigId == "PermaDoubleCoin") {
-            _permanentCoinDoubler = 2;
         }
     }
     table.FinishPowerupSetup();
 }
 
-std::string GameRuntime::CharacterTemplatePath() const {
-    for (const data::ItemData& item : _inventory->GetItemsInUse()) {
-        const auto model = _itemConfig->GetAsset(item.itemConfigId, kCharacterAsset);
-        if (!model) continue;
-        if (!model->value.empty()) return model->value;
-        break;
-    }
-    for (const data::ItemConfigData& item : _itemConfig->GetAllItems()) {
-        if (!data::FindProperty(item.properties, "defaultChar")) continue;
-        const auto model = _itemConfig->GetAsset(item.id, kCharacterAsset);
-        if (model && !model->value.empty()) return model->value;
-    }
-    return {};
-}
-
 bool GameRuntime::InstantiatePlayerController() {
-    const std::string path = CharacterTemplatePath();
+    const std::string path = RunningCharacterModel(*_inventory, *_itemConfig);
     const auto character = path.empty() ? nullptr : engine::Resources::LoadTemplate("PlayerPrefabs/" + path);
     if (!character) {
         engine::LogError("no item names a character that can run");

@@ -1,8 +1,17 @@
 #include "runner/track/powerup_table.h"
 
 #include "engine/base/random.h"
+#include "runner/powerups/powerup_kinds.h"
 
 namespace glitzway::runner {
+namespace {
+
+/// Every power-up, in the order in which an empty table takes them, which decides what a draw falls on.
+constexpr PowerupType kEveryPowerup[] = {PowerupType::BUBBLE, PowerupType::MAGNET,        PowerupType::DOUBLE_STARS,
+                                         PowerupType::SHOES,  PowerupType::SUPER_COSTUME, PowerupType::FAME_BOOST};
+static_assert(std::size(kEveryPowerup) == std::size(kPowerupKinds), "an empty table takes every power-up");
+
+}  // namespace
 
 void PowerupTable::ResetPowerups() {
     _availablePowerups.clear();
@@ -11,8 +20,7 @@ void PowerupTable::ResetPowerups() {
 
 void PowerupTable::FinishPowerupSetup() {
     if (_availablePowerups.empty()) {
-        _availablePowerups = {{"POW_Candy"}, {"POW_Magnet"}, {"POW_Double"},
-                              {"POW_Shoes"}, {"POW_Super"},  {"POW_Fame"}};
+        for (PowerupType type : kEveryPowerup) _availablePowerups.push_back({std::string(KindOf(type)->pickup)});
     }
     _powerupTotalWeights = 0;
     for (const WeightedItem& item : _availablePowerups) _powerupTotalWeights += item.weight;

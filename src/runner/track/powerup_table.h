@@ -13,7 +13,7 @@ class PowerupTable {
 public:
     void ResetPowerups();
     void AddPowerup(const WeightedItem& item) { _availablePowerups.push_back(item); }
-    /// A table that is still empty gets all six, equally likely.
+    /// A table that is still empty gets every power-up, equally likely.
     void FinishPowerupSetup();
 
     /// A template under "Pickups/". A draw that falls on a restricted one passes to the next; past the last it answers

@@ -8,6 +8,7 @@
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
+#include "runner/powerups/powerup_kinds.h"
 #include "runner/progress/player_state_model.h"
 #include "runner/runtime/game_runtime.h"
 #include "runner/triggers/interaction_manager.h"
@@ -138,7 +139,7 @@ void Track::OnPowerupCollected(PowerupType type) {
 
     const GameRuntime& runtime = *GameRuntime::Runtime;
     const PlayerController& player = *PlayerController::player;
-    std::vector<std::string> restrictions{"POW_Candy"};
+    std::vector<std::string> restrictions{std::string(KindOf(PowerupType::BUBBLE)->pickup)};
     for (const Ref<Waypoint>& lane : {left, middle, right}) {
         const Ref<Arc> arc = _builder.CreateArc(*currentSegmentData());
         arc->transform().SetPosition(lane->transform().position() +

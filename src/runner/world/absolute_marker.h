@@ -24,9 +24,11 @@ inline void DescribeEnum(engine::EnumNames<SpawnItem>& names) {
                    "POW_Shoes", "POW_Super"});
 }
 
-/// The item's template under "Pickups/"; a coin for `None` and for unknown values.
+/// The item's template under "Pickups/"; a coin for `None` and for unknown values. A power-up's is its pickup in
+/// `kPowerupKinds`, which the content build holds the names of these values to.
 inline std::string GetItemId(SpawnItem item) {
-    return item > SpawnItem::None && item <= SpawnItem::POW_Super ? engine::EnumName(item) : "SoftCurrency";
+    const bool named = item != SpawnItem::None && engine::ParseEnum<SpawnItem>(engine::EnumName(item)).has_value();
+    return named ? engine::EnumName(item) : "SoftCurrency";
 }
 
 }  // namespace glitzway::runner::AbsoluteMarker

@@ -7,6 +7,7 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "presentation/loading/level_loader.h"
 #include "runner/objective/objective.h"
+#include "runner/runtime/running_character.h"
 #include "screens/briefing/star_fills.h"
 #include "screens/briefing/tutorial_start_level.h"
 #include "screens/characters/character_data.h"
@@ -248,24 +249,10 @@ void StartLevelScreen::ShowCharacter() {
 }
 
 engine::Ref<engine::GameObject> StartLevelScreen::GetCharacter() {
-    std::optional<std::string> path;
-    for (const data::ItemData& item : _invetoryStateModel->GetItemsInUse()) {
-        if (auto asset = _itemConfigModel->GetAsset(item.itemConfigId, "gameModelPrefabPath")) {
-            path = asset->value;
-            break;
-        }
-    }
-    if (!path) {
-        for (const data::ItemConfigData& item : _itemConfigModel->GetAllItems()) {
-            if (std::ranges::none_of(item.properties,
-                                     [](const auto& property) { return property.id == "defaultChar"; }))
-                continue;
-            if (auto asset = _itemConfigModel->GetAsset(item.id, "gameModelPrefabPath")) path = asset->value;
-            break;
-        }
-    }
-    if (!path) return nullptr;
-    engine::Ref<engine::GameObject> resource = engine::Resources::LoadTemplate("CharacterData/" + *path + "_Selection");
+    const std::string character = runner::RunningCharacterModel(*_invetoryStateModel, *_itemConfigModel);
+    if (character.empty()) return nullptr;
+    engine::Ref<engine::GameObject> resource =
+        engine::Resources::LoadTemplate("CharacterData/" + character + "_Selection");
     if (!resource) return nullptr;
     // Of the store's entry only its large model is wanted; the rest goes at once.
     engine::Ref<engine::GameObject> entry = engine::Instantiate(resource);

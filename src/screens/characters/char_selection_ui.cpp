@@ -46,7 +46,7 @@ void CharSelectionUI::PopulateCharName(const CharacterData& charData) {
     characterNameLabel->SetText(charData.mystery ? kMysteryName : std::string_view(charData.gameName));
 }
 
-void CharSelectionUI::PopulateNormalPrice(std::string_view price, data::CurrencyKey currency) {
+void CharSelectionUI::PopulateNormalPrice(int price, data::CurrencyKey currency) {
     const bool premium = currency == data::CurrencyKey::HARD;
     engine::SetActive(btnUnlockGoldIcon, !premium);
     engine::SetActive(btnUnlockEdgarIcon, premium);

@@ -21,7 +21,7 @@ public:
     /// "???" while the character is a mystery.
     void PopulateCharName(const CharacterData& charData);
     /// The Edgar icon for HARD, the coin for anything else.
-    void PopulateNormalPrice(std::string_view price, data::CurrencyKey currency);
+    void PopulateNormalPrice(int price, data::CurrencyKey currency);
     /// An icon that no sprite is named after leaves the icon empty.
     void PopulateCollectablePrice(int curAmount, int maxAmount, const std::string& iconName);
     /// The caption over the count says what is collected: "Collect Stars".

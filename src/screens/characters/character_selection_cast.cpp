@@ -113,7 +113,7 @@ void CharacterSelection::UpdateCharacterInfo(CharacterData& charData) {
         }
         case Kind::Login: engine::SetActive(ui.btnShare, true); break;
         case Kind::Currency:
-            ui.PopulateNormalPrice(std::to_string(offer.price), offer.currency);
+            ui.PopulateNormalPrice(offer.price, offer.currency);
             engine::SetActive(ui.btnUnlock, true);
             break;
         case Kind::None: break;

@@ -3,6 +3,7 @@
 #include "data/economy/currency_key.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/statics.h"
+#include "engine/base/text.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/text/text.h"
 #include "monetization/adverts/advert_signals.h"
@@ -73,7 +74,7 @@ void DoubleRewardPanel::Start() {
         return;
     }
     if (reward.type != data::GameElementType::Currency) return;
-    if (priceText) priceText->SetText(std::to_string(2 * reward.value));
+    if (priceText) priceText->SetText(engine::GroupedText(2 * reward.value));
     engine::SetActive(data::CurrencyKeyOf(reward.key) == data::CurrencyKey::HARD ? edgars : coins, true);
 }
 

@@ -16,8 +16,8 @@ constexpr std::string_view kDoubledUp = "DOUBLED UP!";
 }  // namespace
 
 std::string RunEndScreen::InitPermaDouble(bool& inInventory) const {
-    inInventory = _inventoryStateModel->HasItem(kDoublerId);
-    return GetLocalizedPrice(kDoublerId);
+    inInventory = _inventoryStateModel->HasItem(data::ItemConfigModel::kCoinDoublerId);
+    return GetLocalizedPrice(data::ItemConfigModel::kCoinDoublerId);
 }
 
 std::string RunEndScreen::GetLocalizedPrice(std::string_view itemConfigId) const {
@@ -43,9 +43,10 @@ void RunEndScreen::ButtonDoubleUp() {
 }
 
 void RunEndScreen::ButtonBuyPermaDoubler() {
-    _deltaDNAManagerEvents->UIInteractionEvent(std::string(kDoublerId), "EndScreen-DoubleUp");
+    _deltaDNAManagerEvents->UIInteractionEvent(std::string(data::ItemConfigModel::kCoinDoublerId),
+                                               "EndScreen-DoubleUp");
     if (const engine::Ref<LevelUI> hud = LevelUI::instance()) hud->ScreenLock(true);
-    _storeManager->BuyItem(std::string(kDoublerId), monetization::CurrencyType::AutoDetect)
+    _storeManager->BuyItem(std::string(data::ItemConfigModel::kCoinDoublerId), monetization::CurrencyType::AutoDetect)
         .Then({this, &RunEndScreen::OnDoubleCoinsDone});
 }
 

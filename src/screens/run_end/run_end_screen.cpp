@@ -130,7 +130,8 @@ void RunEndScreen::OnEnable() {
         if (stars == progress.rend() || stars->value == 0) ShowTutorialMask();
     }
     // Without the doubler among the items there is nothing to offer.
-    _doubleUpButton->gameObject().SetActive(_itemConfigModel->GetItem(kDoublerId).has_value());
+    _doubleUpButton->gameObject().SetActive(
+        _itemConfigModel->GetItem(data::ItemConfigModel::kCoinDoublerId).has_value());
     bool owned = false;
     const std::string price = InitPermaDouble(owned);
     if (owned) ShowDoubledUp();

@@ -33,7 +33,6 @@ class RunEndScreen : public core::GameView {
 public:
     using State = runner::RunResult;
     static constexpr std::string_view WIN_MSG = "AWESOME", LOOSE_MSG = "FAILED!";
-    static constexpr std::string_view kDoublerId = "double.coins";
 
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Injector& inject) override;

@@ -8,15 +8,6 @@ std::string GetCommaFormatedPrice(int price) {
     return engine::GroupedText(price);
 }
 
-std::string GetCommaFormatedPrice(std::string_view price) {
-    std::string grouped;
-    for (std::size_t i = 0; i < price.size(); ++i) {
-        if (i > 0 && (price.size() - i) % 3 == 0) grouped += ',';
-        grouped += price[i];
-    }
-    return grouped;
-}
-
 std::string GetCurrencyName(data::CurrencyKey currency, int amount) {
     switch (currency) {
         case data::CurrencyKey::SOFT: return amount == 1 ? "Coin" : "Coins";

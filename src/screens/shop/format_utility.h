@@ -12,8 +12,6 @@ namespace FormatUtility {
 
 /// "1,234,567"; 0 is "0".
 std::string GetCommaFormatedPrice(int price);
-/// Puts a comma before every third character from the right, whatever the characters are.
-std::string GetCommaFormatedPrice(std::string_view price);
 /// "Coin" or "Coins", "Edgar" or "Edgars": the singular for an amount of 1.
 std::string GetCurrencyName(data::CurrencyKey currency, int amount);
 /// The first character in upper case; a text shorter than two characters all of it.

@@ -13,17 +13,17 @@ void FreeListItem::Describe(engine::Fields& fields) {
 }
 
 void FreeListItem::Populate() {
-    for (const data::GenericPropertyData& property : itemConfigData.properties) {
-        if (property.id == "order") {
-            order = IntOrZero(property.value);
-        } else if (property.id == "icon" && LookMapper::instance) {
-            if (auto sprite = LookMapper::instance->GetImage(property.value)) _icon->SetSprite(sprite);
-        } else if (property.id == "amount") {
-            amount = property.value;
-            _goldText->SetText(amount);
-        } else if (property.id == "type" && property.value == "OTHER") {
-            _description->SetText("Follow us and get " + amount + " coins!");
-        }
+    const data::Properties& properties = itemConfigData.properties;
+    if (const auto* orderProperty = data::FindProperty(properties, "order")) order = IntOrZero(orderProperty->value);
+    if (const auto* icon = data::FindProperty(properties, "icon"); icon && LookMapper::instance) {
+        if (auto sprite = LookMapper::instance->GetImage(icon->value)) _icon->SetSprite(sprite);
+    }
+    if (const auto* amountProperty = data::FindProperty(properties, "amount")) {
+        amount = amountProperty->value;
+        _goldText->SetText(amount);
+    }
+    if (const auto* type = data::FindProperty(properties, "type"); type && type->value == "OTHER") {
+        _description->SetText("Follow us and get " + amount + " coins!");
     }
 }
 

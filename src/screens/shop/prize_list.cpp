@@ -82,8 +82,7 @@ void PrizeList::Populate(const std::string& whichMysteryBox) {
             const std::optional<data::ItemConfigData> item = _itemConfigModel->GetItem(first.key);
             if (!item) continue;
             if (data::FindProperty(item->properties, "Jackpot")) {
-                _jackpotAmount->SetText(
-                    FormatUtility::GetCommaFormatedPrice(std::string_view(std::to_string(item->quantity))) + " COINS!");
+                _jackpotAmount->SetText(FormatUtility::GetCommaFormatedPrice(item->quantity) + " COINS!");
                 const data::GenericPropertyData* description = data::FindProperty(item->properties, "Desc");
                 _jackpotDesc->SetText(description ? description->value : "");
             }

@@ -48,22 +48,18 @@ void StoreListItem::Update() {
 }
 
 void StoreListItem::Populate() {
-    bool popular = false;
-    for (const data::GenericPropertyData& property : itemConfigData.properties) {
-        if (property.id == "order") {
-            order = IntOrZero(property.value);
-        } else if (property.id == "icon" && LookMapper::instance) {
-            if (auto sprite = LookMapper::instance->GetImage(property.value)) _icon->SetSprite(sprite);
-        } else if (property.id == "popular") {
-            popular = true;
-        }
+    const data::Properties& properties = itemConfigData.properties;
+    if (const auto* orderProperty = data::FindProperty(properties, "order")) order = IntOrZero(orderProperty->value);
+    if (const auto* icon = data::FindProperty(properties, "icon"); icon && LookMapper::instance) {
+        if (auto sprite = LookMapper::instance->GetImage(icon->value)) _icon->SetSprite(sprite);
     }
+    const bool popular = data::FindProperty(properties, "popular") != nullptr;
     if (itemConfigData.itemType == data::ItemType::PackCost) {
         _description->SetText(BundleDescription(groupItems));
         ShowPicture(*_background, LookMapper::ImageType::YellowBackground);
     } else {
         amount = std::to_string(itemConfigData.quantity);
-        const std::string grouped = FormatUtility::GetCommaFormatedPrice(std::string_view(amount));
+        const std::string grouped = FormatUtility::GetCommaFormatedPrice(itemConfigData.quantity);
         const bool coins = IsCoins(itemConfigData.itemTypeKey);
         _description->SetText(coins ? "Buy " + grouped + " coins!" : grouped + " Edgars!");
         ShowPicture(*_background,

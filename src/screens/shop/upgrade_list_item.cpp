@@ -38,15 +38,14 @@ void UpgradeListItem::Describe(engine::Fields& fields) {
 
 void UpgradeListItem::Populate() {
     _title->SetText(itemGroupConfigData.name);
-    for (const data::GenericPropertyData& property : itemGroupConfigData.properties) {
-        if (property.id == "icon" && LookMapper::instance) {
-            if (auto sprite = LookMapper::instance->GetImage(property.value)) _powerupIcon->SetSprite(sprite);
-        } else if (property.id == "description") {
-            _description->SetText(property.value);
-        } else if (property.id == "order") {
-            order = IntOrZero(property.value);
-        }
+    const data::Properties& properties = itemGroupConfigData.properties;
+    if (const auto* icon = data::FindProperty(properties, "icon"); icon && LookMapper::instance) {
+        if (auto sprite = LookMapper::instance->GetImage(icon->value)) _powerupIcon->SetSprite(sprite);
     }
+    if (const auto* description = data::FindProperty(properties, "description")) {
+        _description->SetText(description->value);
+    }
+    if (const auto* orderProperty = data::FindProperty(properties, "order")) order = IntOrZero(orderProperty->value);
     _tooltip->SetText("");
 
     int current = 0;

@@ -44,7 +44,6 @@ public:
     }
 
     static constexpr std::string_view normalMysteryBoxId = "NormalMysteryBox";
-    static constexpr std::string_view PERMA_DOUBLE_ITEM_CONFIG_ID = "double.coins";
     static constexpr float kTabSpacing = 1500;
     static constexpr float kCoinPacksHeight = 400;
     static constexpr float kEdgarPacksHeight = 2550;
@@ -108,9 +107,6 @@ public:
     engine::Event<> onShopOpenEvent;
     engine::Event<> onShopClosedEvent;
 
-    /// -1 when the player owns no level of the chain's category, else the owned item's place in the chain from 1, or
-    /// 0 when the chain does not list it.
-    int GetUpgradeLevel(const data::ItemGroupConfigData& itemGroup) const;
     /// Lays rows out one under the other, as the lists are, from the top.
     void SortListView(std::vector<engine::Ref<ListItem>>& whichList, float itemSpacing) const;
 
@@ -144,8 +140,8 @@ private:
     void BuildFreeList();
     void SortListView(ListView& listView, float offset) const;
     void SetUpgradeRow(UpgradeListItem& row);
-    /// The chain's level that the player has in use, or none.
-    std::optional<int> OwnedLevel(const data::ItemGroupConfigData& group) const;
+    /// Puts the row's chain at a level: its item, its top, and the next level's item.
+    void ShowLevel(UpgradeListItem& row, int level) const;
 
     ListView* currentView();
 
@@ -166,6 +162,8 @@ private:
     bool MagnetUpgradeAffordable() const;
     void UpgradedMagnetTutorial();
     engine::Coroutine TutorialDelay();
+    /// The tutorial mask's darkness as a share of the darkness that content gives it.
+    void SetMaskShade(float share);
     engine::Coroutine ArrowRoutine(engine::Ref<engine::Transform> arrow);
     void RestartArrow(const engine::Ref<engine::Transform>& arrow);
     void CompleteTutorial();
@@ -198,6 +196,8 @@ private:
     engine::Ref<engine::Text> _buttonBuyText, _permaDoubleDescription, _permaDoubleName;
     engine::Ref<engine::Transform> _backButton;
     engine::Ref<engine::GameObject> _tutorialMask, _magnetTutorialDesc, _backTutorialDesc;
+    engine::Ref<engine::Image> _tutorialMaskImage;
+    float _tutorialMaskAlpha = -1;
     engine::Ref<engine::Transform> _magnetArrow, _backArrow;
 
     int _currentView = -1;

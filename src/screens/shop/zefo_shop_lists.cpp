@@ -18,31 +18,22 @@ engine::Ref<Row> CreateRow(const engine::Ref<engine::GameObject>& prefab, ListVi
 
 }  // namespace
 
-std::optional<int> ZefoShop::OwnedLevel(const data::ItemGroupConfigData& group) const {
-    for (const data::ItemData& owned : _inventoryStateModel->GetItemsByCategory(group.category)) {
-        if (!owned.inUse) continue;
-        return data::UpgradeChain::LevelOf(group, owned.itemConfigId).value_or(0);
-    }
-    return std::nullopt;
-}
-
-int ZefoShop::GetUpgradeLevel(const data::ItemGroupConfigData& itemGroup) const {
-    const std::vector<data::ItemData> owned = _inventoryStateModel->GetItemsByCategory(itemGroup.category);
-    if (owned.empty()) return -1;
-    const std::optional<int> level = data::UpgradeChain::LevelOf(itemGroup, owned.front().itemConfigId);
-    return level ? *level + 1 : 0;
+void ZefoShop::ShowLevel(UpgradeListItem& row, int level) const {
+    const data::ItemGroupConfigData& group = row.itemGroupConfigData;
+    const auto item = [&](int at) {
+        return _itemConfigModel->GetItem(data::UpgradeChain::ItemAt(group, at)).value_or(data::ItemConfigData{});
+    };
+    row.level = level;
+    row.maxLevel = data::UpgradeChain::TopLevel(group);
+    row.itemConfigData = item(level);
+    // At the top the next is the top itself, whose price still shows.
+    row.nextUpgrade = item(data::UpgradeChain::After(group, level));
 }
 
 void ZefoShop::SetUpgradeRow(UpgradeListItem& row) {
     const data::ItemGroupConfigData& group = row.itemGroupConfigData;
-    const std::optional<int> owned = OwnedLevel(group);
-    row.level = owned.value_or(0);
-    row.maxLevel = data::UpgradeChain::TopLevel(group);
-    const auto item = [&](int level) {
-        return _itemConfigModel->GetItem(data::UpgradeChain::ItemAt(group, level)).value_or(data::ItemConfigData{});
-    };
-    row.nextUpgrade = item(row.level + 1);
-    row.itemConfigData = item(row.level);
+    const std::optional<int> owned = _itemGroupConfigModel->GetUsedLevel(group);
+    ShowLevel(row, owned.value_or(0));
     row.Populate();
 
     const data::GenericPropertyData* requirement = data::FindProperty(group.properties, "requirement");
@@ -62,7 +53,9 @@ void ZefoShop::SetUpgradeRow(UpgradeListItem& row) {
 
 void ZefoShop::BuildUpgradeList() {
     std::vector<data::ItemGroupConfigData> groups = _itemGroupConfigModel->GetAllConfigs();
-    std::erase_if(groups, [](const data::ItemGroupConfigData& group) { return group.category == "fame"; });
+    std::erase_if(groups, [](const data::ItemGroupConfigData& group) {
+        return group.category == data::ItemGroupConfigModel::kFameCategory;
+    });
     for (const data::ItemGroupConfigData& group : groups) {
         if (group.category.empty()) continue;
         const std::optional<UpgradeItemCategories> category = engine::ParseEnum<UpgradeItemCategories>(group.category);
@@ -214,7 +207,7 @@ void ZefoShop::SortListView(std::vector<engine::Ref<ListItem>>& whichList, float
 }
 
 void ZefoShop::InitPermaDouble() {
-    const std::string id(PERMA_DOUBLE_ITEM_CONFIG_ID);
+    const std::string id(data::ItemConfigModel::kCoinDoublerId);
     if (_inventoryStateModel->HasItem(id)) {
         _buttonActive->SetActive(true);
         _buttonBuy->SetActive(false);

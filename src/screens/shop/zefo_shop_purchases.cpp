@@ -70,12 +70,8 @@ void ZefoShop::OnBuyUpgradeResolved(const BuyItemResult& result, engine::Ref<Upg
     if (!result.succeeded() || !row) return;
 
     const data::ItemGroupConfigData& group = row->itemGroupConfigData;
-    const auto item = [&](int level) {
-        return _itemConfigModel->GetItem(data::UpgradeChain::ItemAt(group, level)).value_or(data::ItemConfigData{});
-    };
-    row->level = data::UpgradeChain::After(group, row->level);
-    row->itemConfigData = item(row->level);
-    row->nextUpgrade = item(row->level + 1);
+    const int before = row->level;
+    ShowLevel(*row, data::UpgradeChain::After(group, before));
 
     const data::ItemConfigData& bought = row->itemConfigData;
     const data::GameElementData cost = bought.costs.empty() ? data::GameElementData{} : bought.costs[0];
@@ -84,7 +80,7 @@ void ZefoShop::OnBuyUpgradeResolved(const BuyItemResult& result, engine::Ref<Upg
     row->Populate();
     row->UpdateMaxLevel();
     row->UpgradeAnimation();
-    _dnaEvents->SkillUpgradedEvent(row->level - 1, row->level, group.id, group.name);
+    _dnaEvents->SkillUpgradedEvent(before, row->level, group.id, group.name);
     ShowBalances();
 }
 
@@ -114,7 +110,7 @@ void ZefoShop::BuyGroupItem(const data::ItemGroupConfigData& igcd) {
 }
 
 void ZefoShop::OnButtonBuyPermaDoubleTap() {
-    const std::string id(PERMA_DOUBLE_ITEM_CONFIG_ID);
+    const std::string id(data::ItemConfigModel::kCoinDoublerId);
     if (!PassesNetworkGate(_itemConfigModel->GetName(id))) return;
     _storeManager->BuyItem(id, CurrencyType::AutoDetect)
         .Then({this, &ZefoShop::OnResolvedPermaDoubleUpgrade})
@@ -128,7 +124,8 @@ void ZefoShop::OnResolvedPermaDoubleUpgrade(const BuyItemResult& result) {
     _buttonBuy->SetActive(false);
     _doubleCoinListButton->SetInteractable(false);
     _doubleCoinListButton->SetEnabled(false);
-    const std::optional<data::ItemConfigData> doubler = _itemConfigModel->GetItem(PERMA_DOUBLE_ITEM_CONFIG_ID);
+    const std::optional<data::ItemConfigData> doubler =
+        _itemConfigModel->GetItem(data::ItemConfigModel::kCoinDoublerId);
     if (!doubler) return;
     _dnaEvents->RealMoneyItemTransactionEvenet(
         doubler->id, {.itemAmount = doubler->quantity, .itemName = doubler->name, .itemType = "ITEM"},

@@ -5,7 +5,10 @@ namespace glitzway::screens {
 namespace {
 
 constexpr float kMaskDelay = 0.1f;
+/// From the purchase to the lesson's last step, which points the way back.
 constexpr float kExitStepDelay = 1.2f;
+/// How long the dark mask takes to leave the bought row, and to come back for the last step.
+constexpr float kMaskFadeSeconds = 0.2f;
 constexpr float kArrowReach = 40;
 constexpr float kArrowSeconds = 1;
 
@@ -60,23 +63,43 @@ void ZefoShop::UpgradedMagnetTutorial() {
     _dnaEvents->TutorialStepCompleteEvent("BuyUpgrade");
     if (_btnMagnetUpgrade) _btnMagnetUpgrade->onClick -= _magnetTutorialTap;
     _magnetTutorialTap = nullptr;
-    util::RoutineManager::destroyRoutine(_tutorialDelay);
-    _tutorialDelay = util::RoutineManager::Core().startRoutine(*this, TutorialDelay());
-}
-
-engine::Coroutine ZefoShop::TutorialDelay() {
-    co_yield engine::Seconds{kExitStepDelay};
-    _dnaEvents->TutorialStepStartEvent("ExitShop");
+    // The step ends with the purchase: its words and its arrow go at once, and the row comes out from under the mask.
+    RestartArrow(nullptr);
+    _magnetTutorialDesc->SetActive(false);
     if (_magnetPrevParent) {
         _magnetButton->transform().SetParent(_magnetPrevParent, engine::Keep::WorldPose);
         _magnetPrevParent = nullptr;
     }
-    _magnetTutorialDesc->SetActive(false);
+    util::RoutineManager::destroyRoutine(_tutorialDelay);
+    _tutorialDelay = util::RoutineManager::Core().startRoutine(*this, TutorialDelay());
+}
+
+void ZefoShop::SetMaskShade(float share) {
+    if (!_tutorialMaskImage) _tutorialMaskImage = _tutorialMask->GetComponent<engine::Image>();
+    if (!_tutorialMaskImage) return;
+    if (_tutorialMaskAlpha < 0) _tutorialMaskAlpha = _tutorialMaskImage->color().a;
+    _tutorialMaskImage->SetColor(_tutorialMaskImage->color().WithAlpha(_tutorialMaskAlpha * engine::Clamp01(share)));
+}
+
+engine::Coroutine ZefoShop::TutorialDelay() {
+    // The mask lifts while the new star flies in, and darkens again for the way back.
+    for (float time = 0; time < kMaskFadeSeconds; time += engine::Time::deltaTime()) {
+        SetMaskShade(1 - time / kMaskFadeSeconds);
+        co_yield engine::NextFrame{};
+    }
+    SetMaskShade(0);
+    co_yield engine::Seconds{kExitStepDelay - kMaskFadeSeconds};
+    _dnaEvents->TutorialStepStartEvent("ExitShop");
     _backBtnPrevParent = _backButton->parent();
     _backButton->SetParent(_tutorialMask->transform(), engine::Keep::WorldPose);
     _backTutorialDesc->SetActive(true);
     _backTutorialDesc->transform().SetAsLastSibling();
     RestartArrow(_backArrow);
+    for (float time = 0; time < kMaskFadeSeconds; time += engine::Time::deltaTime()) {
+        SetMaskShade(time / kMaskFadeSeconds);
+        co_yield engine::NextFrame{};
+    }
+    SetMaskShade(1);
 }
 
 void ZefoShop::RestartArrow(const engine::Ref<engine::Transform>& arrow) {
@@ -103,6 +126,7 @@ engine::Coroutine ZefoShop::ArrowRoutine(engine::Ref<engine::Transform> arrow) {
 
 void ZefoShop::CompleteTutorial() {
     _tutorialMode = false;
+    SetMaskShade(1);
     _tutorialMask->SetActive(false);
     _magnetTutorialDesc->SetActive(false);
     _backTutorialDesc->SetActive(false);

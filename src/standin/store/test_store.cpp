@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/application.h"
+#include "engine/base/statics.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/save_lock.h"
 #include "engine/types/json.h"
 #include "standin/store/store_sheet.h"
 
@@ -169,6 +171,8 @@ void TestStore::LoadAccount() {
 
 void TestStore::SaveAccount() {
     ShowHoldings();
+    // A folder that another game holds is written by that game alone, as every save of the game keeps it.
+    if (Static<SaveLock>().heldElsewhere()) return;
     try {
         WriteFileAtomically(AccountFile(), ToJsonText(_account));
     } catch (const std::system_error& error) {

@@ -31,8 +31,9 @@ struct TestStoreSettings : engine::Asset {
     std::vector<Listing> products;
 };
 
-/// An app store in which no money moves. The player's account is a file in the data folder. Which of its transactions
-/// this installation has completed is in the preferences, and the others are delivered as the store connects.
+/// An app store in which no money moves. The player's account is a file in the data folder, left alone while another
+/// game holds the folder. Which of its transactions this installation has completed is in the preferences, and the
+/// others are delivered as the store connects.
 class TestStore : public engine::Object, public engine::IStoreController {
 public:
     void Initialize(engine::Ref<engine::IStoreListener> listener,

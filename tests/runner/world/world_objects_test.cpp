@@ -3,10 +3,12 @@
 #include "engine/physics/collider.h"
 #include "engine/resources/resources.h"
 #include "runner/events/core_event_manager.h"
+#include "runner/powerups/powerup_kinds.h"
 #include "runner/track/track_segment_designer.h"
 #include "runner/track/track_types.h"
 #include "runner/triggers/interaction_manager.h"
 #include "runner/triggers/triggers.h"
+#include "runner/world/absolute_marker.h"
 #include "runner/world/arc.h"
 #include "runner/world/obstacle.h"
 #include "runner/world/pickup.h"
@@ -46,6 +48,28 @@ protected:
         return positions;
     }
 };
+
+TEST(AbsoluteMarker, PlacesTheItemItNamesAPowerUpByItsPickupAndACoinForAnythingElse) {
+    using AbsoluteMarker::SpawnItem;
+    struct Case {
+        SpawnItem item;
+        std::string_view id;
+    };
+    for (auto [item, id] : {Case{SpawnItem::None, "SoftCurrency"},
+                            {SpawnItem::HardCurrency, "HardCurrency"},
+                            {SpawnItem::POW_Candy, "POW_Candy"},
+                            {SpawnItem::POW_Super, "POW_Super"},
+                            {static_cast<SpawnItem>(9), "SoftCurrency"},
+                            {static_cast<SpawnItem>(-1), "SoftCurrency"}}) {
+        EXPECT_EQ(AbsoluteMarker::GetItemId(item), id) << static_cast<int>(item);
+    }
+    for (SpawnItem item : engine::EnumValues<SpawnItem>()) {
+        const std::string id = AbsoluteMarker::GetItemId(item);
+        if (id.starts_with("POW_")) {
+            EXPECT_TRUE(KindOfPickup(id)) << id << " is no power-up's pickup";
+        }
+    }
+}
 
 TEST_F(WorldObjects, APoolReusesTheLastFreedAndLogsAMissingTemplateOnce) {
     ComponentPool<engine::Transform> pool("Scenery/");

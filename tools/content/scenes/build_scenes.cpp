@@ -7,6 +7,7 @@
 #include "content/frame/build.h"
 #include "content/frame/names_check.h"
 #include "content/scenes/power_up_names.h"
+#include "content/scenes/powerup_lists.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/resources/project_settings.h"
@@ -79,6 +80,8 @@ void BuildScenes(Build& build) {
         CheckLoading(build, each, [&] { Resources::AddTemplate(each.name(), each.json()); });
     }
     for (const Source& scene : scenes) CheckLoading(build, scene, [&] { Scenes::Check(scene.json()); });
+
+    for (const std::vector<Source>* sources : {&templates, &scenes}) CheckPowerupLists(build, *sources);
 
     std::set<std::string> reported;
     for (const std::vector<Source>* sources : {&templates, &scenes}) {

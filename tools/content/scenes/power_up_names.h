@@ -1,24 +1,24 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+#include <vector>
 
 #include "content/frame/names_check.h"
-#include "runner/powerups/powerup.h"
+#include "runner/powerups/powerup_kinds.h"
 
 namespace glitzway::content {
 
-/// The names that the player reads for the power-ups, as the run writes them, and the names that texts once gave
-/// them that another case or a run-on word would not give away.
-inline std::array<Name, 6> PowerUpNames() {
+/// The names that the player reads for the power-ups, from their table, and the names that texts once gave them that
+/// another case or a run-on word would not give away.
+inline std::vector<Name> PowerUpNames() {
     using runner::PowerupType;
-    const auto name = [](PowerupType type) { return runner::Powerup::GetPowerupName(type); };
-    return {Name{name(PowerupType::BUBBLE), {"Candy Bubble"}},
-            Name{name(PowerupType::FAME_BOOST), {}},
-            Name{name(PowerupType::SUPER_COSTUME), {}},
-            Name{name(PowerupType::DOUBLE_STARS), {}},
-            Name{name(PowerupType::MAGNET), {}},
-            Name{name(PowerupType::SHOES), {"Bouncy Shoes"}}};
+    std::vector<Name> names;
+    for (const runner::PowerupKind& kind : runner::kPowerupKinds) {
+        names.push_back({kind.name, {}});
+        if (kind.type == PowerupType::BUBBLE) names.back().others = {"Candy Bubble"};
+        if (kind.type == PowerupType::SHOES) names.back().others = {"Bouncy Shoes"};
+    }
+    return names;
 }
 
 /// How the content's messages speak of them.

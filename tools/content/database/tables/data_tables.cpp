@@ -14,6 +14,7 @@
 #include "data/progress/achievements_config_model.h"
 #include "data/progress/rank_config_model.h"
 #include "engine/base/text.h"
+#include "runner/powerups/powerup_kinds.h"
 
 namespace glitzway::content {
 namespace {
@@ -63,6 +64,20 @@ void CheckItem(const ItemConfigData& item, RowCheck& check) {
     CheckExtras(item, check);
 }
 
+/// A chain that the shop sells is a power-up's, as its table has it: its category, its name and its picture.
+void CheckPowerupChain(const ItemGroupConfigData& group, RowCheck& check) {
+    if (group.category.empty() || group.category == ItemGroupConfigModel::kFameCategory) return;
+    const runner::PowerupKind* kind = runner::KindOfCategory(group.category);
+    if (!kind) {
+        check.That(false, fmt::format("the upgrade chain's category {} is no power-up's", group.category));
+        return;
+    }
+    const std::string type = engine::EnumName(kind->type);
+    check.That(group.name == kind->name, fmt::format("the {}'s chain is named \"{}\"", type, kind->name));
+    const GenericPropertyData* icon = FindProperty(group.properties, "icon");
+    check.That(icon && icon->value == kind->look, fmt::format("the {}'s chain has the icon {}", type, kind->look));
+}
+
 void CheckGroup(const ItemGroupConfigData& group, RowCheck& check) {
     check.Ids(ItemConfigData::GetTableName(), group.items);
     CheckExtras(group, check);
@@ -74,6 +89,7 @@ void CheckGroup(const ItemGroupConfigData& group, RowCheck& check) {
                    fmt::format("an upgrade chain needs 1 to {} items: a first level and a star in the shop for each "
                                "level above it",
                                UpgradeChain::kHighestTopLevel + 1));
+        CheckPowerupChain(group, check);
     } else if (group.items.size() > 1) {
         const auto prices = std::ranges::count_if(check.rows<ItemConfigData>(), [&](const ItemConfigData& item) {
             return item.itemType == ItemType::PackCost && members.contains(item.id);

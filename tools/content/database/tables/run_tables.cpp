@@ -6,7 +6,7 @@
 #include "runner/config/level_config_model.h"
 #include "runner/config/map_config_model.h"
 #include "runner/config/tuning_config_models.h"
-#include "runner/powerups/upgrade_categories.h"
+#include "runner/powerups/powerup_kinds.h"
 #include "runner/track/track_config.h"
 
 namespace glitzway::content {
@@ -61,9 +61,9 @@ void CheckUnlocks(const LevelConfigData& level, RowCheck& check) {
     const int place = PlaceOf(level, check);
     for (const data::ItemGroupConfigData& group : check.rows<data::ItemGroupConfigData>()) {
         if (group.type != data::ItemGroupConfigType::Upgrades) continue;
-        const auto* upgrade = std::ranges::find(kUpgradeCategories, group.category, &UpgradeCategory::category);
+        const PowerupKind* upgrade = KindOfCategory(group.category);
         const auto requirement = std::ranges::find(group.properties, "requirement", &data::GenericPropertyData::id);
-        if (upgrade == std::end(kUpgradeCategories) || requirement == group.properties.end()) continue;
+        if (!upgrade || requirement == group.properties.end()) continue;
         const int unlockedBy = engine::ParseInt(requirement->value).value_or(0);
         if (place > unlockedBy) continue;
         const bool placed =
@@ -74,6 +74,13 @@ void CheckUnlocks(const LevelConfigData& level, RowCheck& check) {
         check.That(!placed, fmt::format("the track may place {} {}", upgrade->pickup, unlocked));
         check.That(level.objective.powerupType != upgrade->type,
                    fmt::format("the objective may name the {} {}", engine::EnumName(upgrade->type), unlocked));
+    }
+}
+
+/// A level places power-ups alone among them.
+void CheckPowerupChances(const LevelConfigData& level, RowCheck& check) {
+    for (const WeightedItem& chance : level.powerupChances) {
+        check.That(KindOfPickup(chance.name) != nullptr, fmt::format("{} is no power-up's pickup", chance.name));
     }
 }
 
@@ -88,6 +95,20 @@ void CheckLevel(const LevelConfigData& level, RowCheck& check) {
     for (const SegmentGroup& group : level.segmentGroups) check.Ids("track_segment_config", group.segmentNames);
     CheckZones(level, check);
     CheckUnlocks(level, check);
+    CheckPowerupChances(level, check);
+}
+
+/// The shop sells a chain for each power-up that has one.
+void CheckPowerups(const GameConfigData&, RowCheck& check) {
+    const std::vector<data::ItemGroupConfigData> groups = check.rows<data::ItemGroupConfigData>();
+    for (const PowerupKind& kind : kPowerupKinds) {
+        if (kind.category.empty()) continue;
+        const bool sold = std::ranges::any_of(groups, [&](const data::ItemGroupConfigData& group) {
+            return group.type == data::ItemGroupConfigType::Upgrades && group.category == kind.category;
+        });
+        check.That(sold, fmt::format("the {} needs an upgrade chain of category {}", engine::EnumName(kind.type),
+                                     kind.category));
+    }
 }
 
 void CheckMap(const MapConfigData& map, RowCheck& check) {
@@ -109,7 +130,7 @@ void AddRunTables(Tables& tables) {
     tables.Add<LevelConfigData>(CheckLevel);
     tables.Add<MapConfigData>(CheckMap);
     tables.Add<CoreGameConfigData>();
-    tables.Add<GameConfigData>();
+    tables.Add<GameConfigData>(CheckPowerups);
     tables.Add<PlayerControllerConfigData>();
 }
 

@@ -4,6 +4,7 @@
 #include "content/database/tables/all_tables.h"
 #include "data/catalog/item_group_config_model.h"
 #include "runner/config/map_config_model.h"
+#include "runner/powerups/powerup_kinds.h"
 #include "screens/config/fan_bonus_config_model.h"
 #include "screens/config/title_config_model.h"
 
@@ -18,19 +19,9 @@ using data::ItemType;
 constexpr std::array kFans{"Stache", "TeenGirl", "Hipster"};
 
 /// The keys that runs ask for, each with the highest number that follows it (0 for none).
-constexpr std::array<std::pair<std::string_view, int>, 13> kTipKeys{{{"HARD", 2},
-                                                                     {"POWERUP", 3},
-                                                                     {"FAME", 6},
-                                                                     {"OBJECTIVE", 4},
-                                                                     {"CHASER", 5},
-                                                                     {"COMMON", 0},
-                                                                     {"FAIL", 0},
-                                                                     {"BUBBLE", 0},
-                                                                     {"FAME_BOOST", 0},
-                                                                     {"SUPER_COSTUME", 0},
-                                                                     {"DOUBLE_STARS", 0},
-                                                                     {"MAGNET", 0},
-                                                                     {"SHOES", 0}}};
+/// Each power-up has a tip of its own besides, under its type's name.
+constexpr std::array<std::pair<std::string_view, int>, 7> kTipKeys{
+    {{"HARD", 2}, {"POWERUP", 3}, {"FAME", 6}, {"OBJECTIVE", 4}, {"CHASER", 5}, {"COMMON", 0}, {"FAIL", 0}}};
 
 std::size_t FameLevelCount(const RowCheck& check) {
     const std::vector<runner::MapConfigData> maps = check.rows<runner::MapConfigData>();
@@ -83,6 +74,10 @@ void CheckFans(const FanBonusConfigData& fans, RowCheck& check) {
             const std::string name = number == 0 ? std::string(key) : fmt::format("{}{}", key, number);
             check.That(fans.globalTips.contains(name), "a tip is missing for " + name);
         }
+    }
+    for (const runner::PowerupKind& kind : runner::kPowerupKinds) {
+        const std::string name = engine::EnumName(kind.type);
+        check.That(fans.globalTips.contains(name), "a tip is missing for " + name);
     }
 }
 

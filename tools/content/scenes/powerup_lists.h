@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "content/frame/build.h"
+
+namespace glitzway::content {
+
+/// Refuses templates whose lists of power-ups stray from the power-ups' table (`runner::kPowerupKinds`): the briefing's
+/// lists of icons, one for each power-up in the table's order, and the shop's picture of each power-up that a chain
+/// sells. A mistake is reported at the list that makes it.
+void CheckPowerupLists(Build& build, const std::vector<Source>& templates);
+
+}  // namespace glitzway::content
