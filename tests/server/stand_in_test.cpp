@@ -196,6 +196,16 @@ std::pair<std::string, int> HostAndPort(const std::string& url) {
     return {parts[0], std::stoi(parts[1])};
 }
 
+/// A socket connected to the server, or -1.
+int ConnectTo(const std::string& host, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
+    close(socket);
+    return -1;
+}
+
 /// How long another client waits for `/serverTime`; the longest duration when it has no answer within a second.
 std::chrono::steady_clock::duration TimeToAnswerServerTime(const std::string& host, int port) {
     httplib::Client client(host, port);
@@ -238,10 +248,8 @@ TEST(StandInServer, NeitherHalfSentRequestsNorALargeUploadHoldBackAnotherPlayer)
 
     std::vector<int> halfSent;
     for (int i = 0; i < kHalfSent; ++i) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        inet_pton(AF_INET, host.c_str(), &address.sin_addr);
-        ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const int socket = ConnectTo(host, port);
+        ASSERT_GE(socket, 0);
         const std::string_view start = "POST /players/1 HTTP/1.1\r\nHost: x\r\nContent-Length: 999\r\n\r\n{";
         ASSERT_EQ(send(socket, start.data(), start.size(), 0), static_cast<ssize_t>(start.size()));
         halfSent.push_back(socket);
@@ -273,10 +281,8 @@ TEST(StandInServer, NeitherHalfSentRequestsNorALargeUploadHoldBackAnotherPlayer)
 /// A client that sends its request a byte a second, on a socket of its own.
 class SlowClient {
 public:
-    SlowClient(const std::string& host, int port) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        inet_pton(AF_INET, host.c_str(), &address.sin_addr);
-        _connected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    SlowClient(const std::string& host, int port) : _socket(ConnectTo(host, port)) {
+        _connected = _socket >= 0;
         Send("POST /players/1 HTTP/1.1\r\nHost: x\r\nContent-Length: 999\r\n\r\n");
     }
     SlowClient(const SlowClient&) = delete;
@@ -344,6 +350,60 @@ TEST(StandInServer, GivesEachClientFiveSecondsForItsWholeRequestAndServesTheOthe
     EXPECT_GE(earliest, kRequestTime - std::chrono::milliseconds(500));
     EXPECT_LT(latest, kLongestWait) << std::ranges::count(cutOff, std::chrono::steady_clock::duration::max())
                                     << " slow clients were never cut off";
+}
+
+/// A request for the server's time whose head, its blank line included, is `size` bytes in lines of about 1 KB; or
+/// `size` bytes of such lines that never end the head.
+std::string RequestWithHeadOf(std::size_t size, bool ended) {
+    constexpr std::size_t kLine = 1000;
+    const std::string_view end = ended ? "\r\n" : "";
+    std::string head = "GET /serverTime HTTP/1.1\r\nHost: x\r\n";
+    for (int line = 0; head.size() + 2 * kLine + end.size() < size; ++line) {
+        const std::string name = fmt::format("X-Pad-{}: ", line);
+        head += name + std::string(kLine - name.size() - 2, 'a') + "\r\n";
+    }
+    head += "X-Last: " + std::string(size - head.size() - end.size() - 10, 'b') + "\r\n";
+    return head += end;
+}
+
+/// The status line that the server answers `request` with, sent whole at once; empty when it has not answered within a
+/// second.
+std::string StatusLineFor(const std::string& host, int port, std::string_view request) {
+    const int socket = ConnectTo(host, port);
+    if (socket < 0) return "no connection";
+    const timeval second{.tv_sec = 1, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
+    std::string answer;
+    if (send(socket, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char bytes[256];
+        const ssize_t received = recv(socket, bytes, sizeof bytes, 0);
+        if (received > 0) answer.assign(bytes, static_cast<std::size_t>(received));
+    }
+    close(socket);
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+TEST(StandInServer, RefusesAHeadAsSoonAs64KiBHaveComeWithoutItsEnd) {
+    constexpr std::size_t kLargestHead = 64 << 10;
+    TempFolder folder;
+    const ServerProcess process(folder.path());
+    const auto [host, port] = HostAndPort(process.url);
+    struct Case {
+        std::size_t size;
+        bool ended;
+        std::string_view status;
+    };
+    for (const Case& sent : {Case{kLargestHead, true, "HTTP/1.1 200 OK"},
+                             {kLargestHead + 1, true, "HTTP/1.1 431 Request Header Fields Too Large"},
+                             {66 << 10, true, "HTTP/1.1 431 Request Header Fields Too Large"},
+                             {100 << 10, true, "HTTP/1.1 431 Request Header Fields Too Large"},
+                             // Still within the limit: the rest of the head may come yet, so no answer.
+                             {kLargestHead - 1, false, ""},
+                             {kLargestHead, false, "HTTP/1.1 431 Request Header Fields Too Large"}}) {
+        const std::string request = RequestWithHeadOf(sent.size, sent.ended);
+        ASSERT_EQ(request.size(), sent.size);
+        EXPECT_EQ(StatusLineFor(host, port, request), sent.status) << sent.size << (sent.ended ? "" : " unended");
+    }
 }
 
 TEST(StandInServer, PlayersWhoWriteAtOnceLoseNoRow) {

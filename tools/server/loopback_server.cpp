@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include <arpa/inet.h>
@@ -31,7 +32,7 @@ constexpr int kListenBacklog = 1024;
 constexpr std::size_t kMostConnections = 4096;
 /// Descriptors kept for what is not a connection: the stores' database files above all, one set a worker.
 constexpr std::size_t kSpareDescriptors = 256;
-/// The request line and the headers, which the library reads line by line.
+/// The request line and the headers with the blank line after them, which the library reads line by line.
 constexpr std::size_t kLargestHead = 64 << 10;
 constexpr std::size_t kReadChunk = 64 << 10;
 /// How long a full table of descriptors stops the accepting, so that the loop does not spin on it.
@@ -210,13 +211,18 @@ void LoopbackServer::Read(Connections::iterator connection) {
     // Gone, or the client has said all it will: a request that is still short of its length never comes whole.
     if (received <= 0) return Close(connection);
 
+    // The head's end may have begun in the bytes before these.
+    const std::size_t searchFrom = reading.bytes.size() - std::min(reading.bytes.size(), kHeadEnd.size() - 1);
     reading.bytes.append(chunk, static_cast<std::size_t>(received));
     if (reading.headLength == 0) {
-        if (reading.bytes.find(kHeadEnd) == std::string::npos) {
-            if (reading.bytes.size() > kLargestHead) Refuse(connection, 431);
+        // Counted as it comes: a head's end past the limit is as far too late as none, in whatever read it comes.
+        const std::string_view head(reading.bytes.data(), std::min(reading.bytes.size(), kLargestHead));
+        const std::size_t headEnd = head.find(kHeadEnd, std::min(searchFrom, head.size()));
+        if (headEnd == std::string_view::npos) {
+            if (reading.bytes.size() >= kLargestHead) Refuse(connection, 431);
             return;
         }
-        if (const int refusal = ReadHead(reading)) return Refuse(connection, refusal);
+        if (const int refusal = ReadHead(reading, headEnd + kHeadEnd.size())) return Refuse(connection, refusal);
     }
     if (reading.bytes.size() < reading.requestLength) return;
     // One request a connection: whatever follows it is not read.
@@ -224,9 +230,8 @@ void LoopbackServer::Read(Connections::iterator connection) {
     Answer(reading);
 }
 
-int LoopbackServer::ReadHead(Connection& connection) {
+int LoopbackServer::ReadHead(Connection& connection, std::size_t headLength) {
     std::string& bytes = connection.bytes;
-    std::size_t headLength = bytes.find(kHeadEnd) + kHeadEnd.size();
     std::size_t bodyLength = 0;
     bool expectsContinue = false;
     for (std::size_t line = bytes.find(kLineEnd) + kLineEnd.size(); line < headLength - kLineEnd.size();) {

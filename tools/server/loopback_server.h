@@ -57,8 +57,9 @@ private:
 
     void Accept();
     void Read(Connections::iterator connection);
-    /// Once the head has come: how long the request is. Answers the status to refuse it with, or 0.
-    int ReadHead(Connection& connection);
+    /// Once the head has come, `headLength` bytes with its blank line: how long the request is. Answers the status to
+    /// refuse it with, or 0.
+    int ReadHead(Connection& connection, std::size_t headLength);
     void Answer(Connection& connection);
     void TakeAnswers();
     void Refuse(Connections::iterator connection, int status);
