@@ -366,20 +366,25 @@ std::string RequestWithHeadOf(std::size_t size, bool ended) {
     return head += end;
 }
 
-/// The status line that the server answers `request` with, sent whole at once; empty when it has not answered within a
-/// second.
-std::string StatusLineFor(const std::string& host, int port, std::string_view request) {
+/// What the server answers `request` with, sent whole at once: all that came before it closed the connection or a
+/// second passed with nothing more.
+std::string AnswerTo(const std::string& host, int port, std::string_view request) {
     const int socket = ConnectTo(host, port);
     if (socket < 0) return "no connection";
     const timeval second{.tv_sec = 1, .tv_usec = 0};
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
     std::string answer;
     if (send(socket, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-        char bytes[256];
-        const ssize_t received = recv(socket, bytes, sizeof bytes, 0);
-        if (received > 0) answer.assign(bytes, static_cast<std::size_t>(received));
+        char bytes[4096];
+        for (ssize_t received; (received = recv(socket, bytes, sizeof bytes, 0)) > 0;) {
+            answer.append(bytes, static_cast<std::size_t>(received));
+        }
     }
     close(socket);
+    return answer;
+}
+
+std::string StatusLine(const std::string& answer) {
     return answer.substr(0, answer.find("\r\n"));
 }
 
@@ -402,7 +407,44 @@ TEST(StandInServer, RefusesAHeadAsSoonAs64KiBHaveComeWithoutItsEnd) {
                              {kLargestHead, false, "HTTP/1.1 431 Request Header Fields Too Large"}}) {
         const std::string request = RequestWithHeadOf(sent.size, sent.ended);
         ASSERT_EQ(request.size(), sent.size);
-        EXPECT_EQ(StatusLineFor(host, port, request), sent.status) << sent.size << (sent.ended ? "" : " unended");
+        EXPECT_EQ(StatusLine(AnswerTo(host, port, request)), sent.status)
+            << sent.size << (sent.ended ? "" : " unended");
+    }
+}
+
+TEST(StandInServer, TakesEveryBodyWholeWhateverItsTypeUpTo8MiBAndSaysWhyItRefusesOne) {
+    constexpr std::size_t kLargestBody = 8 << 20;
+    TempFolder folder;
+    const ServerProcess process(folder.path());
+    const auto [host, port] = HostAndPort(process.url);
+    httplib::Client client(host, port);
+    const engine::Json player = engine::ParseJson(client.Post("/players/login?playerId=0", " ", "")->body);
+    const std::string path = fmt::format("/players/{}", player["playerId"].get<int>());
+    const httplib::Headers token = {{"token", player["token"].get<std::string>()}};
+
+    // A form is what `curl -d` sends unless told otherwise.
+    for (const std::string type : {"application/x-www-form-urlencoded", "application/json", "text/plain", ""}) {
+        const std::string pad(100 << 10, type.empty() ? 'e' : type[0]);
+        const auto upload = client.Post(path, token, engine::JsonText({{"playerData", {{"s", {{"pad", pad}}}}}}), type);
+        ASSERT_TRUE(upload) << type;
+        EXPECT_EQ(upload->status, 200) << type << ": " << upload->body;
+        const auto download = client.Get(path + "?lastStateUpdate=", token);
+        ASSERT_TRUE(download);
+        EXPECT_TRUE(engine::ParseJson(download->body)["playerData"]["s"]["pad"] == pad) << type;
+    }
+
+    const auto inParts = client.Post(path, token, httplib::MultipartFormDataItems{{"playerData", "{}", "", ""}});
+    ASSERT_TRUE(inParts);
+    EXPECT_EQ(inParts->status, 415);
+    EXPECT_THAT(inParts->body, HasSubstr("whole"));
+
+    for (const std::string_view type : {"application/x-www-form-urlencoded", "application/json"}) {
+        const std::string answer =
+            AnswerTo(host, port,
+                     fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{{",
+                                 path, type, kLargestBody + 1));
+        EXPECT_EQ(StatusLine(answer), "HTTP/1.1 413 Payload Too Large") << type;
+        EXPECT_THAT(answer, HasSubstr("\r\n\r\nA body is at most 8388608 bytes.")) << type;
     }
 }
 

@@ -295,9 +295,26 @@ void LoopbackServer::TakeAnswers() {
     }
 }
 
+std::string LoopbackServer::Refusal(int status) const {
+    std::string why;
+    switch (status) {
+        case 400: why = "Its Content-Length is not a length."; break;
+        case 408:
+            why = fmt::format("A request must come whole within {:g} seconds.",
+                              std::chrono::duration<double>(_limits.requestTime).count());
+            break;
+        case 411: why = "A body sent in chunks is not read: send it with its Content-Length."; break;
+        case 413: why = fmt::format("A body is at most {} bytes.", _limits.largestBody); break;
+        case 431: why = fmt::format("The request line and the headers are at most {} bytes together.", kLargestHead);
+    }
+    if (!why.empty()) why += '\n';
+    return fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
+        Reason(status), why.size(), why);
+}
+
 void LoopbackServer::Refuse(Connections::iterator connection, int status) {
-    StartWriting(connection, fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
-                                         Reason(status)));
+    StartWriting(connection, Refusal(status));
 }
 
 void LoopbackServer::StartWriting(Connections::iterator connection, std::string answer) {
@@ -334,8 +351,7 @@ void LoopbackServer::CloseOverdue() {
         if (overdue.stage != Connection::Stage::Answering && now >= overdue.deadline) {
             // A client that is still sending hears why it was cut off; one that does not take its answer does not.
             if (overdue.stage == Connection::Stage::Reading) {
-                const std::string answer =
-                    fmt::format("HTTP/1.1 408 {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", Reason(408));
+                const std::string answer = Refusal(408);
                 send(overdue.socket, answer.data(), answer.size(), MSG_NOSIGNAL);
             }
             Close(connection);

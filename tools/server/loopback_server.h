@@ -62,6 +62,8 @@ private:
     int ReadHead(Connection& connection, std::size_t headLength);
     void Answer(Connection& connection);
     void TakeAnswers();
+    /// The whole answer that refuses a request with `status`, with a line that says why.
+    std::string Refusal(int status) const;
     void Refuse(Connections::iterator connection, int status);
     void StartWriting(Connections::iterator connection, std::string answer);
     void Write(Connections::iterator connection);
