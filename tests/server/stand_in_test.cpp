@@ -438,13 +438,16 @@ TEST(StandInServer, TakesEveryBodyWholeWhateverItsTypeUpTo8MiBAndSaysWhyItRefuse
     EXPECT_EQ(inParts->status, 415);
     EXPECT_THAT(inParts->body, HasSubstr("whole"));
 
-    for (const std::string_view type : {"application/x-www-form-urlencoded", "application/json"}) {
-        const std::string answer =
-            AnswerTo(host, port,
-                     fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{{",
-                                 path, type, kLargestBody + 1));
-        EXPECT_EQ(StatusLine(answer), "HTTP/1.1 413 Payload Too Large") << type;
-        EXPECT_THAT(answer, HasSubstr("\r\n\r\nA body is at most 8388608 bytes.")) << type;
+    // Refused as soon as the head has come, and heard by a client that sends the whole body before it reads too.
+    for (const bool whole : {false, true}) {
+        for (const std::string_view type : {"application/x-www-form-urlencoded", "application/json"}) {
+            const std::string head =
+                fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n", path, type,
+                            kLargestBody + 1);
+            const std::string answer = AnswerTo(host, port, head + std::string(whole ? kLargestBody + 1 : 1, '{'));
+            EXPECT_EQ(StatusLine(answer), "HTTP/1.1 413 Payload Too Large") << type << (whole ? " whole" : "");
+            EXPECT_THAT(answer, HasSubstr("\r\n\r\nA body is at most 8388608 bytes.\n")) << type;
+        }
     }
 }
 

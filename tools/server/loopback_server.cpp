@@ -150,7 +150,7 @@ void LoopbackServer::Serve() {
         watched.assign({{svr_sock_, short(accepting ? POLLIN : 0), 0}, {_wakeUp, POLLIN, 0}});
         for (const auto& [socket, connection] : _connections) {
             if (connection.stage == Connection::Stage::Answering) continue;
-            watched.push_back({socket, short(connection.stage == Connection::Stage::Reading ? POLLIN : POLLOUT), 0});
+            watched.push_back({socket, short(connection.stage == Connection::Stage::Writing ? POLLOUT : POLLIN), 0});
         }
         if (poll(watched.data(), watched.size(), PollTimeout()) < 0 && errno != EINTR) {
             throw std::system_error(errno, std::generic_category(), "cannot wait for the connections");
@@ -165,6 +165,8 @@ void LoopbackServer::Serve() {
                 Read(connection);
             } else if (connection->second.stage == Connection::Stage::Writing) {
                 Write(connection);
+            } else if (connection->second.stage == Connection::Stage::Draining) {
+                Drain(connection);
             }
         }
         CloseOverdue();
@@ -314,6 +316,7 @@ std::string LoopbackServer::Refusal(int status) const {
 }
 
 void LoopbackServer::Refuse(Connections::iterator connection, int status) {
+    connection->second.refused = true;
     StartWriting(connection, Refusal(status));
 }
 
@@ -335,7 +338,17 @@ void LoopbackServer::Write(Connections::iterator connection) {
     writing.written += static_cast<std::size_t>(sent);
     if (writing.written < writing.bytes.size()) return;
     shutdown(writing.socket, SHUT_WR);
-    Close(connection);
+    if (!writing.refused) return Close(connection);
+    writing.stage = Connection::Stage::Draining;
+    writing.bytes.clear();
+    writing.bytes.shrink_to_fit();
+}
+
+void LoopbackServer::Drain(Connections::iterator connection) {
+    char chunk[kReadChunk];
+    const ssize_t received = recv(connection->second.socket, chunk, sizeof chunk, 0);
+    if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+    if (received <= 0) Close(connection);
 }
 
 void LoopbackServer::Close(Connections::iterator connection) {

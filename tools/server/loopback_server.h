@@ -38,7 +38,9 @@ private:
     using Clock = std::chrono::steady_clock;
 
     struct Connection {
-        enum class Stage { Reading, Answering, Writing };
+        /// A refused request's connection drains what the client still sends once the answer is out, so that the
+        /// client, which may send all before it reads, hears the answer rather than a reset connection.
+        enum class Stage { Reading, Answering, Writing, Draining };
 
         int socket;
         std::string remoteAddress;
@@ -52,6 +54,7 @@ private:
         /// Of the whole request, once the head has come.
         std::size_t requestLength = 0;
         std::size_t written = 0;
+        bool refused = false;
     };
     using Connections = std::map<int, Connection>;
 
@@ -67,6 +70,7 @@ private:
     void Refuse(Connections::iterator connection, int status);
     void StartWriting(Connections::iterator connection, std::string answer);
     void Write(Connections::iterator connection);
+    void Drain(Connections::iterator connection);
     void Close(Connections::iterator connection);
     void CloseOverdue();
     int PollTimeout() const;
