@@ -22,6 +22,7 @@ constexpr std::size_t kLargestRequest = 8 << 20;
 constexpr std::size_t kThreads = 64;
 /// What a client on this machine has to send its whole request in, and then to take the answer.
 constexpr std::chrono::seconds kRequestTime{5};
+/// The answer to a body in parts, which the routes could only read as the library takes it apart.
 constexpr const char* kWholeBodiesOnly =
     "This server reads a body whole, as it was sent (curl --data-binary), and not in parts (curl -F).\n";
 
