@@ -67,6 +67,8 @@ TEST_F(Drive, FailsAtTheLineThatAPlayerCouldNotCarryOut) {
         {"wait-text Never", "waited in vain"},
         {"step 1 2", "'2' is too much"},
         {"key space", "ouch"},
+        {"show Nothing", "script:1: show Nothing: there is no such scene or template"},
+        {"show DailyRewardPanel", "there is no such scene or template: did you mean DailyReward/DailyRewardPanel?"},
     };
     for (const auto& [script, failure] : cases) {
         EXPECT_THAT([&] { Play(script); }, ThrowsMessage<std::runtime_error>(HasSubstr(failure)));

@@ -196,6 +196,16 @@ std::pair<std::string, int> HostAndPort(const std::string& url) {
     return {parts[0], std::stoi(parts[1])};
 }
 
+/// A socket connected to the server, or -1.
+int ConnectTo(const std::string& host, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return socket;
+    close(socket);
+    return -1;
+}
+
 /// How long another client waits for `/serverTime`; the longest duration when it has no answer within a second.
 std::chrono::steady_clock::duration TimeToAnswerServerTime(const std::string& host, int port) {
     httplib::Client client(host, port);
@@ -238,10 +248,8 @@ TEST(StandInServer, NeitherHalfSentRequestsNorALargeUploadHoldBackAnotherPlayer)
 
     std::vector<int> halfSent;
     for (int i = 0; i < kHalfSent; ++i) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        inet_pton(AF_INET, host.c_str(), &address.sin_addr);
-        ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const int socket = ConnectTo(host, port);
+        ASSERT_GE(socket, 0);
         const std::string_view start = "POST /players/1 HTTP/1.1\r\nHost: x\r\nContent-Length: 999\r\n\r\n{";
         ASSERT_EQ(send(socket, start.data(), start.size(), 0), static_cast<ssize_t>(start.size()));
         halfSent.push_back(socket);
@@ -273,10 +281,8 @@ TEST(StandInServer, NeitherHalfSentRequestsNorALargeUploadHoldBackAnotherPlayer)
 /// A client that sends its request a byte a second, on a socket of its own.
 class SlowClient {
 public:
-    SlowClient(const std::string& host, int port) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        inet_pton(AF_INET, host.c_str(), &address.sin_addr);
-        _connected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    SlowClient(const std::string& host, int port) : _socket(ConnectTo(host, port)) {
+        _connected = _socket >= 0;
         Send("POST /players/1 HTTP/1.1\r\nHost: x\r\nContent-Length: 999\r\n\r\n");
     }
     SlowClient(const SlowClient&) = delete;
@@ -344,6 +350,105 @@ TEST(StandInServer, GivesEachClientFiveSecondsForItsWholeRequestAndServesTheOthe
     EXPECT_GE(earliest, kRequestTime - std::chrono::milliseconds(500));
     EXPECT_LT(latest, kLongestWait) << std::ranges::count(cutOff, std::chrono::steady_clock::duration::max())
                                     << " slow clients were never cut off";
+}
+
+/// A request for the server's time whose head, its blank line included, is `size` bytes in lines of about 1 KB; or
+/// `size` bytes of such lines that never end the head.
+std::string RequestWithHeadOf(std::size_t size, bool ended) {
+    constexpr std::size_t kLine = 1000;
+    const std::string_view end = ended ? "\r\n" : "";
+    std::string head = "GET /serverTime HTTP/1.1\r\nHost: x\r\n";
+    for (int line = 0; head.size() + 2 * kLine + end.size() < size; ++line) {
+        const std::string name = fmt::format("X-Pad-{}: ", line);
+        head += name + std::string(kLine - name.size() - 2, 'a') + "\r\n";
+    }
+    head += "X-Last: " + std::string(size - head.size() - end.size() - 10, 'b') + "\r\n";
+    return head += end;
+}
+
+/// What the server answers `request` with, sent whole at once: all that came before it closed the connection or a
+/// second passed with nothing more.
+std::string AnswerTo(const std::string& host, int port, std::string_view request) {
+    const int socket = ConnectTo(host, port);
+    if (socket < 0) return "no connection";
+    const timeval second{.tv_sec = 1, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
+    std::string answer;
+    if (send(socket, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char bytes[4096];
+        for (ssize_t received; (received = recv(socket, bytes, sizeof bytes, 0)) > 0;) {
+            answer.append(bytes, static_cast<std::size_t>(received));
+        }
+    }
+    close(socket);
+    return answer;
+}
+
+std::string StatusLine(const std::string& answer) {
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+TEST(StandInServer, RefusesAHeadAsSoonAs64KiBHaveComeWithoutItsEnd) {
+    constexpr std::size_t kLargestHead = 64 << 10;
+    TempFolder folder;
+    const ServerProcess process(folder.path());
+    const auto [host, port] = HostAndPort(process.url);
+    struct Case {
+        std::size_t size;
+        bool ended;
+        std::string_view status;
+    };
+    for (const Case& sent : {Case{kLargestHead, true, "HTTP/1.1 200 OK"},
+                             {kLargestHead + 1, true, "HTTP/1.1 431 Request Header Fields Too Large"},
+                             {66 << 10, true, "HTTP/1.1 431 Request Header Fields Too Large"},
+                             {100 << 10, true, "HTTP/1.1 431 Request Header Fields Too Large"},
+                             // Still within the limit: the rest of the head may come yet, so no answer.
+                             {kLargestHead - 1, false, ""},
+                             {kLargestHead, false, "HTTP/1.1 431 Request Header Fields Too Large"}}) {
+        const std::string request = RequestWithHeadOf(sent.size, sent.ended);
+        ASSERT_EQ(request.size(), sent.size);
+        EXPECT_EQ(StatusLine(AnswerTo(host, port, request)), sent.status)
+            << sent.size << (sent.ended ? "" : " unended");
+    }
+}
+
+TEST(StandInServer, TakesEveryBodyWholeWhateverItsTypeUpTo8MiBAndSaysWhyItRefusesOne) {
+    constexpr std::size_t kLargestBody = 8 << 20;
+    TempFolder folder;
+    const ServerProcess process(folder.path());
+    const auto [host, port] = HostAndPort(process.url);
+    httplib::Client client(host, port);
+    const engine::Json player = engine::ParseJson(client.Post("/players/login?playerId=0", " ", "")->body);
+    const std::string path = fmt::format("/players/{}", player["playerId"].get<int>());
+    const httplib::Headers token = {{"token", player["token"].get<std::string>()}};
+
+    // A form is what `curl -d` sends unless told otherwise.
+    for (const std::string type : {"application/x-www-form-urlencoded", "application/json", "text/plain", ""}) {
+        const std::string pad(100 << 10, type.empty() ? 'e' : type[0]);
+        const auto upload = client.Post(path, token, engine::JsonText({{"playerData", {{"s", {{"pad", pad}}}}}}), type);
+        ASSERT_TRUE(upload) << type;
+        EXPECT_EQ(upload->status, 200) << type << ": " << upload->body;
+        const auto download = client.Get(path + "?lastStateUpdate=", token);
+        ASSERT_TRUE(download);
+        EXPECT_TRUE(engine::ParseJson(download->body)["playerData"]["s"]["pad"] == pad) << type;
+    }
+
+    const auto inParts = client.Post(path, token, httplib::MultipartFormDataItems{{"playerData", "{}", "", ""}});
+    ASSERT_TRUE(inParts);
+    EXPECT_EQ(inParts->status, 415);
+    EXPECT_THAT(inParts->body, HasSubstr("whole"));
+
+    // Refused as soon as the head has come, and heard by a client that sends the whole body before it reads too.
+    for (const bool whole : {false, true}) {
+        for (const std::string_view type : {"application/x-www-form-urlencoded", "application/json"}) {
+            const std::string head =
+                fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n", path, type,
+                            kLargestBody + 1);
+            const std::string answer = AnswerTo(host, port, head + std::string(whole ? kLargestBody + 1 : 1, '{'));
+            EXPECT_EQ(StatusLine(answer), "HTTP/1.1 413 Payload Too Large") << type << (whole ? " whole" : "");
+            EXPECT_THAT(answer, HasSubstr("\r\n\r\nA body is at most 8388608 bytes.\n")) << type;
+        }
+    }
 }
 
 TEST(StandInServer, PlayersWhoWriteAtOnceLoseNoRow) {

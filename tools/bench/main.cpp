@@ -52,6 +52,7 @@ void Main(int argc, char** argv) {
     if (runs > 0 && runs <= warmRuns) throw std::runtime_error("--runs must be more than --warm-runs");
 
     const StepFigures steps = MeasureSteps(options, level);
+    fmt::print("top_speed={:g}\n", steps.speed);
     fmt::print("steps={}\n", steps.microseconds.count());
     fmt::print("step_median_us={:.1f}\n", steps.microseconds.Median());
     fmt::print("step_p99_us={:.1f}\n", steps.microseconds.Percentile(99));

@@ -140,6 +140,7 @@ double MeasureGrowth(app::Options options, int level, int runs, int warmRuns, in
 StepFigures MeasureSteps(const app::Options& options, int level) {
     StepFigures figures;
     Play(options, level, [&](Driver&, const Driver::GameStep& step) {
+        figures.speed = GameRuntime::Runtime->speed();
         const std::int64_t allocationsBefore = AllocationCount();
         const Clock::time_point start = Clock::now();
         step();

@@ -10,6 +10,8 @@ namespace glitzway::bench {
 struct StepFigures {
     Samples microseconds;
     Samples allocations;
+    /// In units a second: the level's top speed, which the measured steps ran at.
+    float speed = 0;
 };
 
 struct FrameFigures {

@@ -1,9 +1,18 @@
 #include "drive/preview.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "app/contexts/wiring_root.h"
+#include "core/kernel/game_initializer.h"
+#include "core/lifecycle/game_state_model.h"
 #include "drive/driver.h"
 #include "drive/world_sight.h"
 #include "engine/graphics/camera.h"
@@ -39,6 +48,34 @@ void Stage(const Ref<GameObject>& original) {
     if (!shown->GetComponentInChildren<Camera>()) FrameWithCamera(*shown)->gameObject().SetTag("MainCamera");
 }
 
+/// Whether the start-up commands have all run, which bind and load what the scenes and templates ask for. A package
+/// whose scene holds neither the kernel nor what makes it has no start-up to wait for.
+bool HasStarted() {
+    const Ref<app::WiringRoot> root = app::WiringRoot::Find();
+    if (!root) return !FindObjectOfType<core::GameInitializer>();
+    if (!root->mainContext()) return false;
+    Injected<core::GameStateModel> state;
+    Injector inject(root->mainContext()->injectionBinder());
+    inject(state);
+    return state->GameStarted();
+}
+
+/// The scenes and templates, by their names, that a name without its folder could have meant.
+std::vector<std::string> NamesInFolders(std::string_view name) {
+    std::vector<std::string> names;
+    for (const char* kind : {"scenes", "templates"}) {
+        const std::filesystem::path root = Application::packageFolder() / kind;
+        if (!std::filesystem::is_directory(root)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.path().extension() == ".json" && entry.path().stem() == name) {
+                names.push_back(entry.path().lexically_relative(root).replace_extension().generic_string());
+            }
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 }  // namespace
 
 void LoadEmptyStage(Driver& driver) {
@@ -62,11 +99,15 @@ Ref<Camera> FrameWithCamera(GameObject& object, const Rect& viewport) {
 }
 
 void Preview(Driver& driver, const std::string& name) {
+    driver.WaitUntil(HasStarted, "the game's start-up");
     if (Scenes::Exists(name)) {
         Load(driver, name);
     } else if (const Ref<GameObject> original = Resources::LoadTemplate(name)) {
         LoadEmptyStage(driver);
         Stage(original);
+    } else if (const std::vector<std::string> meant = NamesInFolders(name); !meant.empty()) {
+        throw std::runtime_error(
+            fmt::format("there is no such scene or template: did you mean {}?", fmt::join(meant, " or ")));
     } else {
         throw std::runtime_error("there is no such scene or template");
     }

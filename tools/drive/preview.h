@@ -14,9 +14,10 @@ namespace glitzway::drive {
 
 class Driver;
 
-/// For looking at content while it is being written, which no player can do: replaces the present scene by the
-/// scene of that name, or by a stage that holds the template of that name. An interface is put on a canvas if it has
-/// none, and anything else is framed by a camera, seen from its back, above and to the right.
+/// For looking at content while it is being written, which no player can do: once the game's start-up is done,
+/// replaces the present scene by the scene of that name, or by a stage that holds the template of that name. An
+/// interface is put on a canvas if it has none, and anything else is framed by a camera, seen from its back, above and
+/// to the right. Throws when there is no such scene or template, naming those in folders that the name could mean.
 void Preview(Driver& driver, const std::string& name);
 
 /// Replaces the present scene by one with nothing in it.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include <arpa/inet.h>
@@ -31,7 +32,7 @@ constexpr int kListenBacklog = 1024;
 constexpr std::size_t kMostConnections = 4096;
 /// Descriptors kept for what is not a connection: the stores' database files above all, one set a worker.
 constexpr std::size_t kSpareDescriptors = 256;
-/// The request line and the headers, which the library reads line by line.
+/// The request line and the headers with the blank line after them, which the library reads line by line.
 constexpr std::size_t kLargestHead = 64 << 10;
 constexpr std::size_t kReadChunk = 64 << 10;
 /// How long a full table of descriptors stops the accepting, so that the loop does not spin on it.
@@ -149,7 +150,7 @@ void LoopbackServer::Serve() {
         watched.assign({{svr_sock_, short(accepting ? POLLIN : 0), 0}, {_wakeUp, POLLIN, 0}});
         for (const auto& [socket, connection] : _connections) {
             if (connection.stage == Connection::Stage::Answering) continue;
-            watched.push_back({socket, short(connection.stage == Connection::Stage::Reading ? POLLIN : POLLOUT), 0});
+            watched.push_back({socket, short(connection.stage == Connection::Stage::Writing ? POLLOUT : POLLIN), 0});
         }
         if (poll(watched.data(), watched.size(), PollTimeout()) < 0 && errno != EINTR) {
             throw std::system_error(errno, std::generic_category(), "cannot wait for the connections");
@@ -164,6 +165,8 @@ void LoopbackServer::Serve() {
                 Read(connection);
             } else if (connection->second.stage == Connection::Stage::Writing) {
                 Write(connection);
+            } else if (connection->second.stage == Connection::Stage::Draining) {
+                Drain(connection);
             }
         }
         CloseOverdue();
@@ -210,13 +213,18 @@ void LoopbackServer::Read(Connections::iterator connection) {
     // Gone, or the client has said all it will: a request that is still short of its length never comes whole.
     if (received <= 0) return Close(connection);
 
+    // The head's end may have begun in the bytes before these.
+    const std::size_t searchFrom = reading.bytes.size() - std::min(reading.bytes.size(), kHeadEnd.size() - 1);
     reading.bytes.append(chunk, static_cast<std::size_t>(received));
     if (reading.headLength == 0) {
-        if (reading.bytes.find(kHeadEnd) == std::string::npos) {
-            if (reading.bytes.size() > kLargestHead) Refuse(connection, 431);
+        // Counted as it comes: a head's end past the limit is as far too late as none, in whatever read it comes.
+        const std::string_view head(reading.bytes.data(), std::min(reading.bytes.size(), kLargestHead));
+        const std::size_t headEnd = head.find(kHeadEnd, std::min(searchFrom, head.size()));
+        if (headEnd == std::string_view::npos) {
+            if (reading.bytes.size() >= kLargestHead) Refuse(connection, 431);
             return;
         }
-        if (const int refusal = ReadHead(reading)) return Refuse(connection, refusal);
+        if (const int refusal = ReadHead(reading, headEnd + kHeadEnd.size())) return Refuse(connection, refusal);
     }
     if (reading.bytes.size() < reading.requestLength) return;
     // One request a connection: whatever follows it is not read.
@@ -224,9 +232,8 @@ void LoopbackServer::Read(Connections::iterator connection) {
     Answer(reading);
 }
 
-int LoopbackServer::ReadHead(Connection& connection) {
+int LoopbackServer::ReadHead(Connection& connection, std::size_t headLength) {
     std::string& bytes = connection.bytes;
-    std::size_t headLength = bytes.find(kHeadEnd) + kHeadEnd.size();
     std::size_t bodyLength = 0;
     bool expectsContinue = false;
     for (std::size_t line = bytes.find(kLineEnd) + kLineEnd.size(); line < headLength - kLineEnd.size();) {
@@ -290,9 +297,27 @@ void LoopbackServer::TakeAnswers() {
     }
 }
 
+std::string LoopbackServer::Refusal(int status) const {
+    std::string why;
+    switch (status) {
+        case 400: why = "Its Content-Length is not a length."; break;
+        case 408:
+            why = fmt::format("A request must come whole within {:g} seconds.",
+                              std::chrono::duration<double>(_limits.requestTime).count());
+            break;
+        case 411: why = "A body sent in chunks is not read: send it with its Content-Length."; break;
+        case 413: why = fmt::format("A body is at most {} bytes.", _limits.largestBody); break;
+        case 431: why = fmt::format("The request line and the headers are at most {} bytes together.", kLargestHead);
+    }
+    if (!why.empty()) why += '\n';
+    return fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
+        Reason(status), why.size(), why);
+}
+
 void LoopbackServer::Refuse(Connections::iterator connection, int status) {
-    StartWriting(connection, fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
-                                         Reason(status)));
+    connection->second.refused = true;
+    StartWriting(connection, Refusal(status));
 }
 
 void LoopbackServer::StartWriting(Connections::iterator connection, std::string answer) {
@@ -313,7 +338,17 @@ void LoopbackServer::Write(Connections::iterator connection) {
     writing.written += static_cast<std::size_t>(sent);
     if (writing.written < writing.bytes.size()) return;
     shutdown(writing.socket, SHUT_WR);
-    Close(connection);
+    if (!writing.refused) return Close(connection);
+    writing.stage = Connection::Stage::Draining;
+    writing.bytes.clear();
+    writing.bytes.shrink_to_fit();
+}
+
+void LoopbackServer::Drain(Connections::iterator connection) {
+    char chunk[kReadChunk];
+    const ssize_t received = recv(connection->second.socket, chunk, sizeof chunk, 0);
+    if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+    if (received <= 0) Close(connection);
 }
 
 void LoopbackServer::Close(Connections::iterator connection) {
@@ -329,8 +364,7 @@ void LoopbackServer::CloseOverdue() {
         if (overdue.stage != Connection::Stage::Answering && now >= overdue.deadline) {
             // A client that is still sending hears why it was cut off; one that does not take its answer does not.
             if (overdue.stage == Connection::Stage::Reading) {
-                const std::string answer =
-                    fmt::format("HTTP/1.1 408 {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", Reason(408));
+                const std::string answer = Refusal(408);
                 send(overdue.socket, answer.data(), answer.size(), MSG_NOSIGNAL);
             }
             Close(connection);

@@ -38,7 +38,9 @@ private:
     using Clock = std::chrono::steady_clock;
 
     struct Connection {
-        enum class Stage { Reading, Answering, Writing };
+        /// A refused request's connection drains what the client still sends once the answer is out, so that the
+        /// client, which may send all before it reads, hears the answer rather than a reset connection.
+        enum class Stage { Reading, Answering, Writing, Draining };
 
         int socket;
         std::string remoteAddress;
@@ -52,18 +54,23 @@ private:
         /// Of the whole request, once the head has come.
         std::size_t requestLength = 0;
         std::size_t written = 0;
+        bool refused = false;
     };
     using Connections = std::map<int, Connection>;
 
     void Accept();
     void Read(Connections::iterator connection);
-    /// Once the head has come: how long the request is. Answers the status to refuse it with, or 0.
-    int ReadHead(Connection& connection);
+    /// Once the head has come, `headLength` bytes with its blank line: how long the request is. Answers the status to
+    /// refuse it with, or 0.
+    int ReadHead(Connection& connection, std::size_t headLength);
     void Answer(Connection& connection);
     void TakeAnswers();
+    /// The whole answer that refuses a request with `status`, with a line that says why.
+    std::string Refusal(int status) const;
     void Refuse(Connections::iterator connection, int status);
     void StartWriting(Connections::iterator connection, std::string answer);
     void Write(Connections::iterator connection);
+    void Drain(Connections::iterator connection);
     void Close(Connections::iterator connection);
     void CloseOverdue();
     int PollTimeout() const;

@@ -379,12 +379,22 @@ try_point() {
 # A save and the server's folder beside it, when it has one.
 copy() {
     rm -rf "$2" "$2.server"
-    cp -r "$1" "$2"
-    [[ -d $1.server ]] && cp -r "$1.server" "$2.server"
-    return 0
+    cp -r "$1" "$2" || return 1
+    [[ ! -d $1.server ]] || copy_present "$1.server" "$2.server"
 }
 
-export -f sqlite3 try_point play restart with_server figures row_figures row_ids same_as_server copy
+# Copies what a folder holds, but for what has gone by the time it would be copied. The checks of other kill points
+# read the server's folder of the start meanwhile, and SQLite makes the database's -shm and -wal beside it as each
+# check opens it, and removes them as it closes it: both hold nothing then, since nobody writes there.
+copy_present() (
+    shopt -s dotglob nullglob
+    mkdir -p "$2" || exit 1
+    for entry in "$1"/*; do
+        cp -r "$entry" "$2/" 2>/dev/null || [[ ! -e $entry ]] || cp -r "$entry" "$2/" || exit 1
+    done
+)
+
+export -f sqlite3 try_point play restart with_server figures row_figures row_ids same_as_server copy copy_present
 export work drive shim build victim
 
 prepare() {
