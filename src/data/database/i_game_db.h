@@ -39,8 +39,10 @@ struct PlayerTables {
 
 template <class T>
 struct LoadedState {
-    /// None when the row is missing, malformed or out of reach.
+    /// None when the row is missing, malformed, out of reach, or of no use in any field.
     std::optional<T> record;
+    /// The fields of a row whose other fields could be used, and that `record` holds at their new-record values.
+    std::vector<std::string> refusedFields;
     /// The row may hold data that could not be fetched, so it must not be written over.
     bool databaseFailed = false;
 };
@@ -63,16 +65,22 @@ public:
 
     /// The text of a malformed row, or of one that its record refuses, is first copied to a file beside the database,
     /// and the player is told. `check` may refuse the record too, by throwing `engine::JsonError`, when it holds what
-    /// the rest of the save shows that no action made.
+    /// the rest of the save shows that no action made. A row refused for some of its fields alone gives the rest.
     template <IStateData T>
-    LoadedState<T> LoadState(const std::function<void(const T&)>& check = {}) {
+    LoadedState<T> LoadState(const RecordCheck<T>& check = {}) {
         KnowRecord<T>();
         LoadedState<T> loaded;
         loaded.databaseFailed = !ReadState(T::GetStateName(), [&](std::string_view row) {
-            T record = ReadRow<T>(row);
-            if (check) check(record);
-            loaded.record = std::move(record);
+            try {
+                loaded.record = ReadRow<T>(row, check);
+            } catch (const engine::JsonError& failure) {
+                loaded.record = ReadUsableFields<T>(row, check, loaded.refusedFields);
+                if (loaded.record) throw PartlyUsableRow(failure.what());
+                throw;
+            }
         });
+        // A row whose text could not be kept is not to be written over, so nothing of it may be taken.
+        if (loaded.databaseFailed) loaded = {.databaseFailed = true};
         return loaded;
     }
     virtual bool SetStateDataAsOutdated() = 0;
