@@ -244,11 +244,14 @@ TEST_F(BadSaves, StarsOrAHighestLevelThatNoActionMakesStartAfreshFromWhatTheRest
         std::vector<int> stars;
         int maxLevel;
     };
-    auto setStars = [](std::string_view level, std::string_view stars) {
+    auto spoilLevel = [](std::string_view level, std::string_view path, std::string_view value) {
         return fmt::format(
-            "UPDATE level_state SET level_state_data = json_set(level_state_data, "
-            "'$.progress[0].value', {}) WHERE level_state_id = '{}'",
-            stars, level);
+            "UPDATE level_state SET level_state_data = json_set(level_state_data, '$.{}', {}) "
+            "WHERE level_state_id = '{}'",
+            path, value, level);
+    };
+    auto setStars = [&](std::string_view level, std::string_view stars) {
+        return spoilLevel(level, "progress[0].value", stars);
     };
     auto setMaxLevel = [](std::string_view maxLevel) {
         return fmt::format(
@@ -268,6 +271,8 @@ TEST_F(BadSaves, StarsOrAHighestLevelThatNoActionMakesStartAfreshFromWhatTheRest
          3},
         // Nothing proves that a level beyond the highest was ever won.
         {"lost level's stars above 3", {setStars("4", "4")}, "your stars in level 4", {3, 2, 3, 0}, 3},
+        // The field alone is lost: the stars stay.
+        {"won level's score no number", {spoilLevel("2", "score", "'lots'")}, "your stars in level 2", {3, 2, 3, 0}, 3},
         {"highest level too high", {setMaxLevel("2147483647")}, "your progress", {3, 2, 3, 0}, 3},
         {"highest level below 0", {setMaxLevel("-7")}, "your progress", {3, 2, 3, 0}, 3},
     };

@@ -19,6 +19,10 @@ constexpr std::string_view kDamagedGameNotice =
     "Part of the game itself is damaged, and the game cannot mend it: some levels or items may be missing. Install the "
     "game again to mend it; your saved game is kept as it is.";
 
+bool IsPartlyUsable(const engine::JsonError& failure) {
+    return dynamic_cast<const PartlyUsableRow*>(&failure) != nullptr;
+}
+
 /// Each row as its id and its data.
 std::string SelectAllRows(std::string_view table) {
     const TableNames names(table);
@@ -80,8 +84,7 @@ bool GameDB::ReadState(std::string_view stateId, const RowReader& read) {
         } catch (const engine::JsonError& failure) {
             engine::Console().Write(engine::LogLevel::Exception, failure.what());
             safeToWrite = KeepUnreadableRow(stateId, RecordText(rows->front()));
-            const bool partly = dynamic_cast<const PartlyUsableRow*>(&failure) != nullptr;
-            TellOfAFreshStart(stateId, partly ? kPartlyUnreadable : kUnreadable);
+            TellOfAFreshStart(stateId, IsPartlyUsable(failure) ? kPartlyUnreadable : kUnreadable);
         }
     } else if (rows) {
         TellOfAFreshStart(stateId, "was missing, so it starts afresh");
@@ -157,9 +160,10 @@ bool GameDB::ReadSharedState(std::string_view table, const RowReader& readOne, s
         try {
             readOne(RecordText(row));
         } catch (const engine::JsonError& failure) {
-            LogInfo("GameDB Loading shared item failed by  exception:\nException message: {}\nSkipped item: {}",
-                    failure.what(), row.back());
-            TellOfAFreshStart(table, kUnreadable, row[0]);
+            const bool partly = IsPartlyUsable(failure);
+            LogInfo("GameDB Loading shared item failed by  exception:\nException message: {}\n{} item: {}",
+                    failure.what(), partly ? "Partly read" : "Skipped", row.back());
+            TellOfAFreshStart(table, partly ? kPartlyUnreadable : kUnreadable, row[0]);
             if (KeepUnreadableRow(table, row.back()) && setAside) setAside->push_back(row[0]);
         }
     }

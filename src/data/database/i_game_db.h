@@ -71,13 +71,7 @@ public:
         KnowRecord<T>();
         LoadedState<T> loaded;
         loaded.databaseFailed = !ReadState(T::GetStateName(), [&](std::string_view row) {
-            try {
-                loaded.record = ReadRow<T>(row, check);
-            } catch (const engine::JsonError& failure) {
-                loaded.record = ReadUsableFields<T>(row, check, loaded.refusedFields);
-                if (loaded.record) throw PartlyUsableRow(failure.what());
-                throw;
-            }
+            ReadRowOrItsUsableFields<T>(row, check, loaded.refusedFields, [&](T record) { loaded.record = record; });
         });
         // A row whose text could not be kept is not to be written over, so nothing of it may be taken.
         if (loaded.databaseFailed) loaded = {.databaseFailed = true};
@@ -103,13 +97,17 @@ public:
     virtual bool SaveConfig(std::string_view configTable, std::string_view configId, std::string_view configData) = 0;
 
     /// In table order, without the rows that are malformed or that their record refuses, whose texts are kept beside
-    /// the database, and of which the player is told. `setAside`, when given, gets the ids of those rows whose texts
-    /// were kept, and that may be written over. None when it failed.
+    /// the database, and of which the player is told; a row refused for some of its fields alone is there with the
+    /// rest. `setAside`, when given, gets the ids of those rows whose texts were kept, and that may be written over.
+    /// None when it failed.
     template <ISharedData T>
     std::optional<std::vector<T>> LoadSharedState(std::vector<std::string>* setAside = nullptr) {
         KnowRecord<T>();
         std::vector<T> records;
-        auto read = [&](std::string_view row) { records.push_back(ReadRow<T>(row)); };
+        auto read = [&](std::string_view row) {
+            std::vector<std::string> refused;
+            ReadRowOrItsUsableFields<T>(row, {}, refused, [&](T record) { records.push_back(std::move(record)); });
+        };
         if (!ReadSharedState(T::GetTableName(), read, setAside)) return std::nullopt;
         return records;
     }

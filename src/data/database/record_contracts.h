@@ -101,4 +101,19 @@ std::optional<T> ReadUsableFields(std::string_view text, const RecordCheck<T>& c
     }
 }
 
+/// Reads a row as `ReadRow` does, and gives `take` the record. A row refused for some fields alone gives `take` the
+/// rest (`ReadUsableFields`), and then throws `PartlyUsableRow`; one of no use at all throws `engine::JsonError`.
+template <class T, class Take>
+void ReadRowOrItsUsableFields(std::string_view text, const RecordCheck<T>& check, std::vector<std::string>& refused,
+                              Take take) {
+    try {
+        take(ReadRow<T>(text, check));
+    } catch (const engine::JsonError& failure) {
+        std::optional<T> usable = ReadUsableFields<T>(text, check, refused);
+        if (!usable) throw;
+        take(std::move(*usable));
+        throw PartlyUsableRow(failure.what());
+    }
+}
+
 }  // namespace glitzway::data
