@@ -71,7 +71,8 @@ public:
         KnowRecord<T>();
         LoadedState<T> loaded;
         loaded.databaseFailed = !ReadState(T::GetStateName(), [&](std::string_view row) {
-            ReadRowOrItsUsableFields<T>(row, check, loaded.refusedFields, [&](T record) { loaded.record = record; });
+            ReadRowOrItsUsableFields<T>(row, check, loaded.refusedFields,
+                                        [&](T record) { loaded.record = std::move(record); });
         });
         // A row whose text could not be kept is not to be written over, so nothing of it may be taken.
         if (loaded.databaseFailed) loaded = {.databaseFailed = true};
