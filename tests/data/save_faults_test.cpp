@@ -24,6 +24,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// What the player was told.
+using Told = testing::Matcher<std::vector<std::string>>;
+
 constexpr std::size_t kSmallDisk = 2 << 20;
 
 /// A save spoilt as a player's file might be, on a file of its own.
@@ -36,6 +39,15 @@ protected:
         Get<CurrencyStateModel>()->IncreaseCurrency("HARD", 7);
         Get<LevelStateModel>()->SetLevel(LevelStateData{.id = "1", .score = 900});
         Get<SettingsStateModel>()->ToggleMusic();
+        ASSERT_TRUE(work.Commit());
+    }
+    /// A new player who plays as `Play` does, and then as `more` does, in one action.
+    void PlayFromNew(const std::function<void(LevelStateModel&, ProgressStateModel&)>& more) {
+        fs::remove_all(liveFile().parent_path());
+        Boot();
+        Play();
+        UnitOfWork work(*database);
+        more(*Get<LevelStateModel>(), *Get<ProgressStateModel>());
         ASSERT_TRUE(work.Commit());
     }
     /// The rest of the save, which no bad row may cost.
@@ -288,11 +300,14 @@ TEST_F(BadSaves, StarsOrAHighestLevelThatNoActionMakesStartAfreshFromWhatTheRest
         std::vector<int> stars;
         int maxLevel;
     };
-    auto setStars = [](std::string_view level, std::string_view stars) {
+    auto spoilLevel = [](std::string_view level, std::string_view path, std::string_view value) {
         return fmt::format(
-            "UPDATE level_state SET level_state_data = json_set(level_state_data, "
-            "'$.progress[0].value', {}) WHERE level_state_id = '{}'",
-            stars, level);
+            "UPDATE level_state SET level_state_data = json_set(level_state_data, '$.{}', {}) "
+            "WHERE level_state_id = '{}'",
+            path, value, level);
+    };
+    auto setStars = [&](std::string_view level, std::string_view stars) {
+        return spoilLevel(level, "progress[0].value", stars);
     };
     auto setMaxLevel = [](std::string_view maxLevel) {
         return fmt::format(
@@ -312,16 +327,13 @@ TEST_F(BadSaves, StarsOrAHighestLevelThatNoActionMakesStartAfreshFromWhatTheRest
          3},
         // Nothing proves that a level beyond the highest was ever won.
         {"lost level's stars above 3", {setStars("4", "4")}, "your stars in level 4", {3, 2, 3, 0}, 3},
+        // The field alone is lost: the stars stay.
+        {"won level's score no number", {spoilLevel("2", "score", "'lots'")}, "your stars in level 2", {3, 2, 3, 0}, 3},
         {"highest level too high", {setMaxLevel("2147483647")}, "your progress", {3, 2, 3, 0}, 3},
         {"highest level below 0", {setMaxLevel("-7")}, "your progress", {3, 2, 3, 0}, 3},
     };
     for (const Case& each : cases) {
-        fs::remove_all(liveFile().parent_path());
-        Boot();
-        Play();
-        {
-            UnitOfWork work(*database);
-            auto levels = Get<LevelStateModel>();
+        PlayFromNew([](LevelStateModel& levels, ProgressStateModel& progress) {
             auto level = [](std::string id, int stars, MatchStatus status) {
                 return LevelStateData{.id = std::move(id),
                                       .score = 100 * stars,
@@ -330,10 +342,9 @@ TEST_F(BadSaves, StarsOrAHighestLevelThatNoActionMakesStartAfreshFromWhatTheRest
             };
             for (const LevelStateData& row : {level("1", 3, MatchStatus::Won), level("2", 2, MatchStatus::Won),
                                               level("3", 3, MatchStatus::Won), level("4", 0, MatchStatus::Lost)})
-                levels->SetLevel(row);
-            Get<ProgressStateModel>()->ReportLevel(3);
-            ASSERT_TRUE(work.Commit());
-        }
+                levels.SetLevel(row);
+            progress.ReportLevel(3);
+        });
         for (const std::string& statement : each.spoil) Sql(statement);
         Notices();
 
@@ -360,6 +371,100 @@ TEST_F(BadSaves, StarsOrAHighestLevelThatNoActionMakesStartAfreshFromWhatTheRest
                 if (file.path().extension() == ".unreadable") kept.push_back(*engine::ReadFile(file));
             EXPECT_EQ(kept.size(), 1u) << label;
         }
+    }
+}
+
+TEST_F(BadSaves, AFieldThatNoActionMakesCostsItselfAloneAndTheTotalsNeverFallBelowWhatTheLevelsProve) {
+    struct Case {
+        std::string_view label;
+        std::string spoil;
+        /// The part of the save that the player is told of; empty when nothing is to be told.
+        std::string_view told;
+        int maxLevel, stars, progressTotal, reels, xp;
+    };
+    /// Paths and their values, as json_set takes them.
+    auto spoil = [](std::string_view settings) {
+        return fmt::format("UPDATE state SET state_data = json_set(state_data, {}) WHERE state_id = 'progressState'",
+                           settings);
+    };
+    const Case cases[] = {
+        {"highest level too high", spoil("'$.maxLevel', 2147483647"), "your progress, could not all be read", 5, 15,
+         927, 4, 40},
+        {"highest level below 0", spoil("'$.maxLevel', -7"), "your progress, could not all be read", 5, 15, 927, 4, 40},
+        {"highest level no number", spoil("'$.maxLevel', 'lots'"), "your progress, could not all be read", 5, 15, 927,
+         4, 40},
+        // The totals are rebuilt from the levels; nothing proves the film reels.
+        {"counters no list", spoil("'$.progress', 'lots'"), "your progress, could not all be read", 5, 15, 927, 0, 40},
+        {"experience and highest level no numbers", spoil("'$.maxLevel', 'lots', '$.xp', 'lots'"),
+         "your progress, could not all be read", 5, 15, 927, 4, 0},
+        // As an older game left a record that started afresh: it is read whole, and raised to what the levels prove.
+        {"totals lost", spoil(R"('$.progress', json('[{"type":2,"key":"FILM_REELS","value":4}]'))"), "", 5, 15, 927, 4,
+         40},
+    };
+    for (const Case& each : cases) {
+        // Five levels won with all their stars, whose rows prove totals of 15 stars and 927 progress.
+        PlayFromNew([](LevelStateModel& levels, ProgressStateModel& progress) {
+            int level = 0;
+            for (int reached : {400, 300, 150, 50, 27}) {
+                levels.SetLevel(LevelStateData{
+                    .id = std::to_string(++level),
+                    .score = 100 * level,
+                    .status = MatchStatus::Won,
+                    .progress = {GameElementData::CreateState("OBJECTIVE_PROGRESS", reached),
+                                 GameElementData::CreateState(LevelStateData::kStarsKey, LevelStateData::kAllStars)}});
+                progress.ReportLevel(level);
+            }
+            progress.IncreaseProgress("OBJECTIVE_STARS", 15);
+            progress.IncreaseProgress("OBJECTIVE_PROGRESS", 927);
+            progress.IncreaseProgress("FILM_REELS", 4);
+            progress.IncreaseXp(40);
+            progress.ReportScore(600, false);
+        });
+        Sql(each.spoil);
+        Notices();
+
+        for (int start : {1, 2}) {
+            Boot();
+            const std::string label = fmt::format("{}, start {}", each.label, start);
+            auto progress = Get<ProgressStateModel>();
+            EXPECT_EQ(progress->GetMaxLevel(), each.maxLevel) << label;
+            EXPECT_EQ(progress->GetProgressValue("OBJECTIVE_STARS"), each.stars) << label;
+            EXPECT_EQ(progress->GetProgressValue("OBJECTIVE_PROGRESS"), each.progressTotal) << label;
+            EXPECT_EQ(progress->GetProgressValue("FILM_REELS"), each.reels) << label;
+            EXPECT_EQ(progress->GetXp(), each.xp) << label;
+            EXPECT_EQ(progress->GetTopScore(), 600) << label;
+            EXPECT_EQ(Get<LevelStateModel>()->GetLevel("5").stars(), LevelStateData::kAllStars) << label;
+            EXPECT_EQ(Get<CurrencyStateModel>()->GetCurrencyAmount("SOFT"), 1200) << label;
+            EXPECT_FALSE(Get<SettingsStateModel>()->MusicOn()) << label;
+            const bool told = start == 1 && !each.told.empty();
+            EXPECT_THAT(
+                Notices(),
+                told ? Told(ElementsAre(AllOf(HasSubstr(each.told), HasSubstr("The rest of your save is as it was"))))
+                     : IsEmpty())
+                << label;
+            std::size_t kept = 0;
+            for (const fs::directory_entry& file : fs::directory_iterator(liveFile().parent_path()))
+                kept += file.path().extension() == ".unreadable";
+            EXPECT_EQ(kept, each.told.empty() ? 0u : 1u) << label;
+        }
+    }
+}
+
+TEST_F(BadSaves, AnySettingThatCannotBeReadCostsItselfAlone) {
+    Boot();
+    Play();
+    Sql("UPDATE state SET state_data = json_set(state_data, '$.sound', 'lots', '$.vibration', json('false')) "
+        "WHERE state_id = 'settingsState'");
+    Notices();
+    for (int start : {1, 2}) {
+        Boot();
+        auto settings = Get<SettingsStateModel>();
+        EXPECT_TRUE(settings->SoundOn()) << start;
+        EXPECT_FALSE(settings->MusicOn()) << start;
+        EXPECT_FALSE(settings->VibrationOn()) << start;
+        EXPECT_THAT(Notices(),
+                    start == 1 ? Told(ElementsAre(HasSubstr("your settings, could not all be read"))) : IsEmpty())
+            << start;
     }
 }
 

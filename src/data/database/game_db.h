@@ -125,9 +125,9 @@ private:
     std::optional<int> ChangeStatus(std::string_view table, SyncStatus from, SyncStatus to) const;
     Rows SelectOutdated(std::string_view table, std::string_view kind) const;
     bool KeepUnreadableRow(std::string_view owner, std::string_view text) const;
-    /// Once a record, for the first screen: the player learns what has been lost, and that nothing else has. `rowId`
-    /// names a row of a shared-state table.
-    void TellOfAFreshStart(std::string_view owner, std::string_view why, std::string_view rowId = {});
+    /// Once a record, for the first screen: the player learns what has been lost, and that nothing else has. `what`
+    /// says what became of the record and why; `rowId` names a row of a shared-state table.
+    void TellOfAFreshStart(std::string_view owner, std::string_view what, std::string_view rowId = {});
     /// The rows of a configuration table in the database the game shipped with, by id; none when it cannot be read,
     /// or when it holds fewer than it shipped with (the table gone or emptied there too).
     std::optional<Rows> ShippedRows(std::string_view table) const;

@@ -13,11 +13,16 @@ namespace {
 using engine::LogError;
 using engine::LogInfo;
 
-constexpr std::string_view kFreshStartNotice =
-    "Part of your saved game, {}, {}, so it starts afresh. The rest of your save is as it was.";
+constexpr std::string_view kFreshStartNotice = "Part of your saved game, {}, {}. The rest of your save is as it was.";
+constexpr std::string_view kUnreadable = "could not be read, so it starts afresh";
+constexpr std::string_view kPartlyUnreadable = "could not all be read, so what could not be read starts afresh";
 constexpr std::string_view kDamagedGameNotice =
     "Part of the game itself is damaged, and the game cannot mend it: some levels or items may be missing. Install the "
     "game again to mend it; your saved game is kept as it is.";
+
+bool IsPartlyUsable(const engine::JsonError& failure) {
+    return dynamic_cast<const PartlyUsableRow*>(&failure) != nullptr;
+}
 
 /// Each row as its id and its data.
 std::string SelectAllRows(std::string_view table) {
@@ -84,18 +89,18 @@ bool GameDB::ReadState(std::string_view stateId, const RowReader& read) {
         } catch (const engine::JsonError& failure) {
             engine::Console().Write(engine::LogLevel::Exception, failure.what());
             safeToWrite = KeepUnreadableRow(stateId, RecordText(rows->front()));
-            TellOfAFreshStart(stateId, "could not be read");
+            TellOfAFreshStart(stateId, IsPartlyUsable(failure) ? kPartlyUnreadable : kUnreadable);
         }
     } else if (rows) {
-        TellOfAFreshStart(stateId, "was missing");
+        TellOfAFreshStart(stateId, "was missing, so it starts afresh");
     }
     LogError("GameDB failed loading state: {}", stateId);
     return safeToWrite;
 }
 
-void GameDB::TellOfAFreshStart(std::string_view owner, std::string_view why, std::string_view rowId) {
+void GameDB::TellOfAFreshStart(std::string_view owner, std::string_view what, std::string_view rowId) {
     if (!_toldOfAFreshStart.insert(fmt::format("{}/{}", owner, rowId)).second) return;
-    engine::Static<engine::SaveHealth>().Tell(fmt::format(kFreshStartNotice, PartOfTheSave(owner, rowId), why));
+    engine::Static<engine::SaveHealth>().Tell(fmt::format(kFreshStartNotice, PartOfTheSave(owner, rowId), what));
 }
 
 std::optional<GameDB::Rows> GameDB::ShippedRows(std::string_view table) const {
@@ -171,9 +176,10 @@ bool GameDB::ReadSharedState(std::string_view table, const RowReader& readOne, s
         try {
             readOne(RecordText(row));
         } catch (const engine::JsonError& failure) {
-            LogInfo("GameDB Loading shared item failed by  exception:\nException message: {}\nSkipped item: {}",
-                    failure.what(), row.back());
-            TellOfAFreshStart(table, "could not be read", row[0]);
+            const bool partly = IsPartlyUsable(failure);
+            LogInfo("GameDB Loading shared item failed by  exception:\nException message: {}\n{} item: {}",
+                    failure.what(), partly ? "Partly read" : "Skipped", row.back());
+            TellOfAFreshStart(table, partly ? kPartlyUnreadable : kUnreadable, row[0]);
             if (KeepUnreadableRow(table, row.back()) && setAside) setAside->push_back(row[0]);
         }
     }

@@ -43,8 +43,10 @@ struct PlayerTables {
 
 template <class T>
 struct LoadedState {
-    /// None when the row is missing, malformed or out of reach.
+    /// None when the row is missing, malformed, out of reach, or of no use in any field.
     std::optional<T> record;
+    /// The fields of a row whose other fields could be used, and that `record` holds at their new-record values.
+    std::vector<std::string> refusedFields;
     /// The row may hold data that could not be fetched, so it must not be written over.
     bool databaseFailed = false;
 };
@@ -67,16 +69,17 @@ public:
 
     /// The text of a malformed row, or of one that its record refuses, is first copied to a file beside the database,
     /// and the player is told. `check` may refuse the record too, by throwing `engine::JsonError`, when it holds what
-    /// the rest of the save shows that no action made.
+    /// the rest of the save shows that no action made. A row refused for some of its fields alone gives the rest.
     template <IStateData T>
-    LoadedState<T> LoadState(const std::function<void(const T&)>& check = {}) {
+    LoadedState<T> LoadState(const RecordCheck<T>& check = {}) {
         KnowRecord<T>();
         LoadedState<T> loaded;
         loaded.databaseFailed = !ReadState(T::GetStateName(), [&](std::string_view row) {
-            T record = ReadRow<T>(row);
-            if (check) check(record);
-            loaded.record = std::move(record);
+            ReadRowOrItsUsableFields<T>(row, check, loaded.refusedFields,
+                                        [&](T record) { loaded.record = std::move(record); });
         });
+        // A row whose text could not be kept is not to be written over, so nothing of it may be taken.
+        if (loaded.databaseFailed) loaded = {.databaseFailed = true};
         return loaded;
     }
     virtual bool SetStateDataAsOutdated() = 0;
@@ -99,13 +102,17 @@ public:
     virtual bool SaveConfig(std::string_view configTable, std::string_view configId, std::string_view configData) = 0;
 
     /// In table order, without the rows that are malformed or that their record refuses, whose texts are kept beside
-    /// the database, and of which the player is told. `setAside`, when given, gets the ids of those rows whose texts
-    /// were kept, and that may be written over. None when it failed.
+    /// the database, and of which the player is told; a row refused for some of its fields alone is there with the
+    /// rest. `setAside`, when given, gets the ids of those rows whose texts were kept, and that may be written over.
+    /// None when it failed.
     template <ISharedData T>
     std::optional<std::vector<T>> LoadSharedState(std::vector<std::string>* setAside = nullptr) {
         KnowRecord<T>();
         std::vector<T> records;
-        auto read = [&](std::string_view row) { records.push_back(ReadRow<T>(row)); };
+        auto read = [&](std::string_view row) {
+            std::vector<std::string> refused;
+            ReadRowOrItsUsableFields<T>(row, {}, refused, [&](T record) { records.push_back(std::move(record)); });
+        };
         if (!ReadSharedState(T::GetTableName(), read, setAside)) return std::nullopt;
         return records;
     }

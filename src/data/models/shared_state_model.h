@@ -93,8 +93,12 @@ public:
 protected:
     virtual bool ValidateInit() { return true; }
     virtual bool ValidateAfterSync() { return true; }
-    /// What the rest of the save proves of a row that could not be read; none when it proves nothing.
-    virtual std::optional<TSharedStateData> ProveFromTheRest(std::string_view) const { return std::nullopt; }
+    /// What the rest of the save proves of a row that could not be read whole, given what could be read of it
+    /// (`usable`, none when nothing could); none when nothing is proven of it.
+    virtual std::optional<TSharedStateData> ProveFromTheRest(std::string_view /*id*/,
+                                                             std::optional<TSharedStateData> usable) const {
+        return usable;
+    }
 
     /// Null for an unknown id.
     const TSharedStateData* FindRow(std::string_view id) const {
@@ -105,13 +109,13 @@ protected:
     bool _shortLoadLog = false;
 
 private:
-    /// Each row that could not be read, and whose text has been kept, is written again as the rest of the save proves
-    /// it, or else removed, all at once: the player hears of it once.
+    /// Each row that could not be read whole, and whose text has been kept, is written again as what could be read of
+    /// it and what the rest of the save proves, or else removed, all at once: the player hears of it once.
     void StartAfresh(const std::vector<std::string>& setAside) {
         if (setAside.empty()) return;
         UnitOfWork work(*_gameDB);
         for (const std::string& id : setAside) {
-            if (std::optional<TSharedStateData> proven = ProveFromTheRest(id)) {
+            if (std::optional<TSharedStateData> proven = ProveFromTheRest(id, CopyOf(FindRow(id)))) {
                 Save(*proven);
             } else {
                 TSharedStateData gone;

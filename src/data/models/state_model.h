@@ -24,8 +24,7 @@ public:
 
     virtual void Init() {
         engine::LogInfo("Name is {}", typeName());
-        Load();
-        if (_afresh) StartAfresh();
+        if (Load()) MendFromTheRest();
         ValidateInit();
         _syncStateSignal->AddListener({this, &StateModel::OnStateSync});
     }
@@ -36,6 +35,10 @@ public:
             _gameDB->template LoadState<TStateData>([this](const TStateData& record) { CheckAgainstTheRest(record); });
         _stale = loaded.databaseFailed;
         _afresh = !loaded.record && !_stale;
+        _rebuilt = !loaded.refusedFields.empty();
+        if (_rebuilt)
+            engine::LogWarning("{}: {} could not be used, and the rest of the row is kept", typeName(),
+                               fmt::join(loaded.refusedFields, ", "));
         if (loaded.record) {
             _data = std::move(*loaded.record);
             engine::LogInfo("LOAD STATE ({}) {}", typeName(), _data.ToLogString());
@@ -78,7 +81,8 @@ protected:
     virtual void PerformAfterSync() {}
     /// Throws `engine::JsonError` for a record that the rest of the save shows no action could have made.
     virtual void CheckAgainstTheRest(const TStateData&) const {}
-    /// Fills a new record with what the rest of the save proves of it.
+    /// Raises what the rest of the save proves the record holds at least: in a new record, in one whose refused fields
+    /// are at their new-record values, and in one read whole, which an older game may have left short.
     virtual void ProveFromTheRest(TStateData&) const {}
 
     /// Loads again after a failed load. For operations whose change is too dear to be dropped by `Save`.
@@ -87,10 +91,14 @@ protected:
     TStateData _data;
 
 private:
-    /// A row that was missing, or that held what no action makes, starts from what the rest of the save proves, and
-    /// is written so at once: the player hears of it once, and later saves build on it.
-    void StartAfresh() {
-        ProveFromTheRest(_data);
+    /// A row that was missing starts from what the rest of the save proves, as do the fields of one that held what no
+    /// action makes, the other fields staying as they were; a record short of what the rest proves is raised to it.
+    /// Such a record is written so at once: the player hears of it once, and later saves build on it.
+    void MendFromTheRest() {
+        TStateData proven = _data;
+        ProveFromTheRest(proven);
+        if (!_afresh && !_rebuilt && engine::ToJsonText(proven) == engine::ToJsonText(_data)) return;
+        _data = std::move(proven);
         UnitOfWork work(*_gameDB);
         Save();
         work.Commit();
@@ -110,6 +118,8 @@ private:
     bool _stale = false;
     /// The last load found no record to read.
     bool _afresh = false;
+    /// The last load read the record without some fields that held what no action makes.
+    bool _rebuilt = false;
     /// The record as it stood before the unit of work that this model has joined, if any.
     TStateData _settled;
     bool _joined = false;

@@ -42,16 +42,20 @@ void LevelStateModel::Inject(engine::Injector& inject) {
     inject(_progressStateModel);
 }
 
-std::optional<LevelStateData> LevelStateModel::ProveFromTheRest(std::string_view id) const {
+std::optional<LevelStateData> LevelStateModel::ProveFromTheRest(std::string_view id,
+                                                                std::optional<LevelStateData> usable) const {
     const std::optional<int> level = engine::ParseInt(id);
-    if (!level) return std::nullopt;
+    if (!level) return usable;
     const bool higherWon = std::ranges::any_of(_sharedStateItems, [&](const LevelStateData& other) {
         return other.won() && engine::ParseInt(other.id).value_or(0) > *level;
     });
-    if (!higherWon && *level > _progressStateModel->GetMaxLevel()) return std::nullopt;
-    return LevelStateData{.id = std::string(id),
-                          .status = MatchStatus::Won,
-                          .progress = {GameElementData::CreateState(LevelStateData::kStarsKey, 1)}};
+    const bool won = (usable && usable->won()) || higherWon || *level <= _progressStateModel->GetMaxLevel();
+    if (!won) return usable;
+    LevelStateData proven = usable.value_or(LevelStateData{.id = std::string(id)});
+    proven.status = MatchStatus::Won;
+    if (proven.stars() < 1)
+        GameElementListExtensions::Set(proven.progress, GameElementData::CreateState(LevelStateData::kStarsKey, 1));
+    return proven;
 }
 
 LevelStateData LevelStateModel::GetLevel(std::string_view levelConfigId) const {

@@ -35,8 +35,9 @@ struct LevelStateData : RowWithId<LevelStateData> {
 };
 
 /// The best result of every level played. A level never played reads as a blank result. A level whose row could not
-/// be read is won with one star when the rest of the save shows that it was won (a higher level is, or the highest
-/// level reached lies beyond it), and never played otherwise.
+/// be read whole keeps the fields that could be read, and is won with at least one star when it, or the rest of the
+/// save, shows that it was won (a higher level is, or the highest level reached lies beyond it); one of which nothing
+/// could be read is never played otherwise.
 class LevelStateModel : public SharedStateModel<LevelStateData> {
 public:
     void Inject(engine::Injector& inject) override;
@@ -46,7 +47,8 @@ public:
     GameElementData GetLevelProgress(std::string_view levelConfigId, const Key& key) const;
 
 protected:
-    std::optional<LevelStateData> ProveFromTheRest(std::string_view id) const override;
+    std::optional<LevelStateData> ProveFromTheRest(std::string_view id,
+                                                   std::optional<LevelStateData> usable) const override;
 
 private:
     engine::Injected<ProgressStateModel> _progressStateModel;

@@ -148,11 +148,27 @@ void ProgressStateModel::CheckAgainstTheRest(const ProgressStateData& progress) 
 }
 
 void ProgressStateModel::ProveFromTheRest(ProgressStateData& progress) const {
-    // As they are on the disk: the level model may not have loaded them yet.
+    // As they are on the disk: the level model may not have loaded them yet. Every run adds its counters to the
+    // totals, and a level keeps those of one run, so the totals hold at least the sums of the levels' counters.
     const std::optional<std::vector<LevelStateData>> levels = database().LoadSharedState<LevelStateData>();
+    GameElements sums;
     for (const LevelStateData& level : levels.value_or(std::vector<LevelStateData>())) {
         if (level.won()) progress.maxLevel = std::max(progress.maxLevel, LevelNumber(level.id));
         progress.topScore = std::max(progress.topScore, level.score);
+        for (const GameElementData& counter : level.progress) {
+            if (GameElementData* sum = FindBy(sums, &GameElementData::key, counter.key)) {
+                sum->value = SaturatingSum(sum->value, counter.value);
+            } else {
+                sums.push_back(counter);
+            }
+        }
+    }
+    for (const GameElementData& sum : sums) {
+        if (GameElementData* total = FindBy(progress.progress, &GameElementData::key, sum.key)) {
+            total->value = std::max(total->value, sum.value);
+        } else {
+            progress.progress.push_back(sum);
+        }
     }
 }
 

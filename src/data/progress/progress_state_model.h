@@ -28,8 +28,10 @@ struct ProgressStateData {
 };
 
 /// The player's standing across runs. The highest level, the rank and the top score fall only by being reset. Every
-/// change is saved at once. A highest level above every level played marks the row as damaged: a row that could not
-/// be read starts from the levels won, which give the highest level, and from their best scores.
+/// change is saved at once. A highest level above every level played is one that no action makes. The levels' rows
+/// prove the least that the record holds: the highest level is that of the levels won, the top score their best, and
+/// each named total the sum of the levels' counters of that name. A field that could not be read, or that no action
+/// makes, is rebuilt so, and so is the whole record when none of it can be read.
 class ProgressStateModel : public StateModel<ProgressStateData> {
 public:
     void Inject(engine::Injector& inject) override;
