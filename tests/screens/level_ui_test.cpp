@@ -476,6 +476,13 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
 }
 
+/// Portrait at two densities.
+constexpr engine::PixelSize kPortraitSizes[] = {{540, 960}, {1080, 1920}};
+
+std::string AtSize(const testing::TestParamInfo<engine::PixelSize>& size) {
+    return fmt::format("At{}x{}", size.param.x, size.param.y);
+}
+
 class MultiplierBump : public LevelUITest, public testing::WithParamInterface<engine::PixelSize> {};
 
 TEST_P(MultiplierBump, GrowsBetweenTheScoreAndTheCoinsAndCoversNeither) {
@@ -512,11 +519,45 @@ TEST_P(MultiplierBump, GrowsBetweenTheScoreAndTheCoinsAndCoversNeither) {
     EXPECT_EQ(label.transform().localScale().x, 1) << "and is back to its size";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MultiplierBump,
-                         testing::Values(engine::PixelSize{540, 960}, engine::PixelSize{1080, 1920}),
-                         [](const testing::TestParamInfo<engine::PixelSize>& size) {
-                             return fmt::format("At{}x{}", size.param.x, size.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, MultiplierBump, testing::ValuesIn(kPortraitSizes), AtSize);
+
+class FameLevelPop : public LevelUITest, public testing::WithParamInterface<engine::PixelSize> {};
+
+TEST_P(FameLevelPop, GrowsWithinItsBadgeAndCrossesNeitherTheTitleNorAButton) {
+    options.size = GetParam();
+    Enter();
+    // Worth more than one level, so that the number pops once for each.
+    Fetch<PlayerStateModel>()->IncreaseFamePoints(200'000);
+    GameRuntime::Runtime->end().End(RunResult::WIN);
+    engine::Transform& panel = *hud().transform().Find("RunEnd/Panel");
+    const engine::GameObject& number = panel.Find("Fame/Badge/Number")->gameObject();
+    const auto rectOf = [&panel](std::string_view path) {
+        return engine::ScreenRectOf(panel.Find(path)->gameObject()).value();
+    };
+    const auto within = [](const engine::Rect& inner, const engine::Rect& outer) {
+        return outer.Contains(inner.min()) && outer.Contains(inner.max());
+    };
+    float grew = 1;
+    int frame = 0;
+    for (; frame < 600 && !FameLevelUpScreen::screenActive; ++frame) {
+        Play("step 1");
+        const std::vector<engine::VisibleText> texts = engine::VisibleTexts();
+        const auto shown =
+            std::ranges::find(texts, &number, [](const engine::VisibleText& text) { return text.object.get(); });
+        ASSERT_NE(shown, texts.end()) << "frame " << frame;
+        grew = std::max(grew, number.transform().localScale().x);
+        ASSERT_TRUE(within(shown->rect, rectOf("Fame/Badge"))) << "it leaves its badge in frame " << frame;
+        for (std::string_view path : {"Fame/Title", "Fame/Badge/Face", "Leave", "Continue"})
+            ASSERT_TRUE(engine::ScreenRectOf(panel.Find(path)->gameObject())) << path << " is gone in frame " << frame;
+        for (std::string_view path : {"Fame/Title", "Leave", "Continue"})
+            ASSERT_FALSE(Overlap(shown->rect, rectOf(path))) << "it covers " << path << " in frame " << frame;
+    }
+    EXPECT_TRUE(FameLevelUpScreen::screenActive) << "the level-up screen follows the bar";
+    EXPECT_GT(grew, 1.2f) << "it still pops";
+    EXPECT_EQ(number.transform().localScale().x, 1) << "and is back to its size";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FameLevelPop, testing::ValuesIn(kPortraitSizes), AtSize);
 
 TEST_F(LevelUITest, TheThirdStarsLabelAndTheBannerLeaveTheVictoryTheScreen) {
     Enter();

@@ -20,11 +20,13 @@ constexpr float kMostClosingSpeed = 40;
 /// model above the first shrinks more and more by the high distances, and above the second by them alone.
 constexpr float kHighInThePictureFrom = 0.68f;
 constexpr float kHighInThePicture = 0.74f;
-/// Across the track from the runner, a model is in its way up to the first, and wholly beside it from the second;
-/// behind the runner, it is out of its way once the runner has left it so far behind.
+/// Across the track from the runner, a model is in its way up to the first, and wholly beside it from the second.
+/// Along the runner's lane, it is in its way while it lies further ahead than the third, and out of it once it hangs
+/// over the runner's head: high in the picture, the runner is still below it and runs under it, whether the model is
+/// a power-up in the air, a jump's coin on a roof or the first coin of a line that a spring is throwing it towards.
 constexpr float kInTheRunnersLane = 0.5f;
 constexpr float kBesideTheRunner = 0.9f;
-constexpr float kLeftBehind = 1.5f;
+constexpr float kStillAhead = 1.5f;
 
 /// 1 from `from` on, 0 up to `goneAt`, and a smooth step between.
 float ShareShown(float reach, float goneAt, float from) {
@@ -78,7 +80,7 @@ float LensClearance::Judge(const engine::Camera& lens, const std::optional<engin
         const float aside =
             !runner ? 1
                     : std::max(engine::InverseLerp(kInTheRunnersLane, kBesideTheRunner, std::abs(place.x - runner->x)),
-                               engine::InverseLerp(0, kLeftBehind, runner->z - place.z));
+                               engine::InverseLerp(-kStillAhead, 0, runner->z - place.z));
         // Behind the lens, nothing is in its picture.
         const engine::Vec3 seen = lens.WorldToViewportPoint(place);
         const float high =

@@ -10,11 +10,12 @@ namespace glitzway::runner {
 
 /// Keeps a model out of the main camera's lens. A coin that the runner passes under, such as the line that a spring
 /// cart throws the runner along, goes on towards the lens behind the runner and would fill half the picture: the
-/// model shrinks as the lens nears it, and is gone before the lens reaches it. High in the picture, where a coin in
-/// the lane beside goes by over the runner's shoulder and under the counters, it goes from further off; not ahead in
-/// the runner's own lane, though, where a spring may yet throw the runner into it. It takes its full size back
-/// once the lens has left it, and whenever its object is shown again. The lens's `LensKeeper` sizes them all in one
-/// pass.
+/// model shrinks as the lens nears it, and is gone before it reaches it. High in the picture, above the line of the
+/// lens's own height, where a model goes by over the runner's shoulder or head and under the HUD's counters and
+/// objective, it goes from further off; not ahead in the runner's own lane, though, until it hangs over the runner's
+/// head, since a spring or a jump may yet take the runner into it. Coins, Edgars, boxes and power-ups keep to the same
+/// rule. A model takes its full size back once the lens has left it, and whenever its object is shown again. The
+/// lens's `LensKeeper` sizes them all in one pass.
 class LensClearance final : public engine::Behaviour {
 public:
     void Describe(engine::Fields& fields) override;
@@ -34,7 +35,7 @@ private:
     /// picture.
     float _shrinkFrom = 2.4f;
     float _goneAt = 1.2f;
-    float _highShrinkFrom = 8;
+    float _highShrinkFrom = 8.5f;
     float _highGoneAt = 4.5f;
     engine::Ref<engine::MeshRenderer> _renderer;
     engine::Vec3 _scale{1};

@@ -14,8 +14,10 @@ using util::RoutineManager;
 
 constexpr float kGlowAlpha = 0.5f;
 constexpr float kGlowPeakAlpha = 0.8f;
-constexpr float kSlapTilt = 40;
-constexpr float kSlapGrowth = 8.5f;
+/// The number's slap starts so much bigger and turned, and shrinks back: no more than its badge holds, so that the
+/// badge still shows round it and the number crosses neither the title beside it nor what lies below the bar.
+constexpr float kSlapTilt = 12;
+constexpr float kSlapGrowth = 1.6f;
 constexpr float kSlapSeconds = 0.4f;
 constexpr float kIdleFirstWait = 0.5f;
 constexpr float kIdleGlowDelay = 0.4f;

@@ -63,11 +63,19 @@ struct Placed {
 };
 
 struct Coins {
-    enum Kind { LINE, ARC } kind;
+    enum Kind { LINE, ARC, POWERUPS } kind;
     /// From the runner to the first coin, and the lanes to the right of the runner's.
     float ahead;
     int beside = 0;
+    /// What they stand on, such as a bus's roof.
+    float footing = 0;
 };
+
+/// Power-ups that the track lays, one behind the other.
+constexpr std::string_view kPowerups[] = {"POW_Double", "POW_Magnet", "POW_Shoes"};
+constexpr float kPowerupSpacing = 4;
+/// A bus's roof, on which the track lays coins and power-ups too.
+constexpr float kBusRoof = 1.6f;
 
 struct Shot {
     std::string name;
@@ -91,6 +99,8 @@ struct Shot {
     std::vector<Coins> coins;
     /// Worn from the start for so many seconds, so that the flight and its line of coins in the sky end on the way.
     float costume = 0;
+    /// Worn from the start for so many seconds.
+    float shoes = 0;
 };
 
 void PrintTo(const Shot& shot, std::ostream* out) {
@@ -146,6 +156,10 @@ protected:
         engine::Transform& hud = engine::GameObject::Find("Hud")->transform();
         for (std::string_view counter : {"ScoreSlot/Score", "CoinSlot/Coins"})
             _counters.push_back(engine::ScreenRectOf(hud.Find(counter)->gameObject()).value());
+        // The objective's bar stands at its anchor while the runner runs.
+        _hudBand = static_cast<float>(engine::Screen::size().y);
+        for (std::string_view top : {"ScoreSlot/Score", "CoinSlot/Coins", "HudAnchor"})
+            _hudBand = std::min(_hudBand, engine::ScreenRectOf(hud.Find(top)->gameObject()).value().min().y);
     }
 
     static const Shot& shot() { return std::get<Shot>(GetParam()); }
@@ -179,6 +193,7 @@ protected:
         }
         KeepThePropsOffTheRunner(camera);
         KeepHighCoinsSmall(camera);
+        KeepPickupsSmallUnderTheHud(camera);
         KeepThePaparazziOutOfTheProps(frame);
 
         const std::optional<Rect> tip = engine::ScreenRectOf(_tipPlate->gameObject());
@@ -271,6 +286,30 @@ protected:
         }
     }
 
+    /// Under the HUD's top band, from the counters to the objective's bar, nothing that the runner picks up shows
+    /// bigger than a coin far off: neither a coin of any lane nor a power-up, on the road, on a roof or up in a jump's
+    /// arc.
+    void KeepPickupsSmallUnderTheHud(const engine::Camera& camera) const {
+        if (IRunHud::instance->state() != HudState::RUN || !camera.GetComponent<LensKeeper>()) return;
+        const engine::Vec2 screen(engine::Screen::size());
+        const Rect band{{0, _hudBand}, {screen.x, screen.y - _hudBand}};
+        for (const auto& pickup : engine::FindObjectsOfType<Pickup>()) {
+            if (!pickup->gameObject().activeInHierarchy()) continue;
+            for (const auto& model :
+                 pickup->transform().Find("Model")->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+                if (!model->enabled() || !model->gameObject().activeInHierarchy()) continue;
+                const std::optional<Rect> seen = ScreenRectOf(camera, model->bounds());
+                if (!seen || !Overlap(*seen, band)) continue;
+                const float size = seen->size.y / screen.y;
+                ASSERT_LE(size, kFarCoin)
+                    << pickup->gameObject().name() << " goes under the HUD, "
+                    << fmt::format("{:.2f} of the picture, {:.2f} up it and {:.2f} from the lens", size,
+                                   seen->center().y / screen.y,
+                                   glm::distance(model->bounds().center, camera.transform().position()));
+            }
+        }
+    }
+
     static void KeepTheStarLabelApart(const Rect& tip) {
         const std::vector<engine::VisibleText> texts = engine::VisibleTexts();
         for (const engine::VisibleText& label : texts) {
@@ -284,15 +323,22 @@ protected:
     }
 
     /// A spring cart's line of coins hangs where it throws the runner; an arc rises as high as a jump.
-    static void LayCoins(Coins::Kind kind, float x, float ahead) {
+    static void LayCoins(const Coins& coins, float x) {
+        const auto [kind, ahead, _, footing] = coins;
         if (kind == Coins::LINE) {
             for (int coin = 0; coin < kLineCoins; ++coin) PlacePickup("SoftCurrency", {x, kSpringLine, ahead + coin});
+            return;
+        }
+        if (kind == Coins::POWERUPS) {
+            float at = ahead;
+            for (std::string_view powerup : kPowerups)
+                PlacePickup(powerup, {x, footing, std::exchange(at, at + kPowerupSpacing)});
             return;
         }
         const auto arc = engine::Instantiate(engine::Resources::LoadTemplate("Specials/Arc"))->GetComponent<Arc>();
         const float reach = kSpeed * player().defaultJumpDuration() * kArcReach;
         arc->SpawnArc(reach, player().defaultJumpHeight(), kArcCoinsPerUnit, Arc::Origin::MIDDLE);
-        arc->transform().SetPosition({x, 0, position().z + ahead + reach});
+        arc->transform().SetPosition({x, footing, position().z + ahead + reach});
     }
 
     engine::Ref<engine::Transform> _tipPlate;
@@ -300,6 +346,8 @@ protected:
     std::vector<engine::Ref<Obstacle>> _props;
     std::optional<int> _deadFrom;
     std::vector<Rect> _counters;
+    /// The bottom of the HUD's top band.
+    float _hudBand = 0;
 };
 
 TEST_P(Framing, KeepsEveryLensClearTheRunnerInThePictureAndTheTipAndTheStarOffItsFaceAndEachOther) {
@@ -312,8 +360,9 @@ TEST_P(Framing, KeepsEveryLensClearTheRunnerInThePictureAndTheTipAndTheStarOffIt
         placed.Initialize();
         _props.emplace_back(&placed);
     }
-    for (auto [kind, ahead, beside] : shot().coins) LayCoins(kind, shot().x + beside, ahead);
+    for (const Coins& coins : shot().coins) LayCoins(coins, shot().x + coins.beside);
     if (shot().costume > 0) Activate(PowerupType::SUPER_COSTUME, shot().costume);
+    if (shot().shoes > 0) Activate(PowerupType::SHOES, shot().shoes);
     const auto now = [](int frame, float seconds) {
         return frame == static_cast<int>(seconds * engine::Time::kStepsPerSecond);
     };
@@ -334,6 +383,30 @@ TEST_P(Framing, KeepsEveryLensClearTheRunnerInThePictureAndTheTipAndTheStarOffIt
     if (shot().roll) {
         EXPECT_EQ(rolledUnder, 1) << "the runner rolled under it";
     }
+}
+
+/// A jump every so often.
+std::vector<std::pair<float, PlayerCommands>> ShoesJumps() {
+    std::vector<std::pair<float, PlayerCommands>> jumps;
+    for (float at = 0.2f; at < 5; at += 1.1f) jumps.emplace_back(at, JUMP);
+    return jumps;
+}
+
+/// The arcs of jumps and power-ups: on the road and up in the air at a spring line's height in every lane, and on a
+/// bus's roof in the lanes beside that of the runner, who is in the lane `runner`; in its own lane, it would run on
+/// the roof.
+std::vector<Coins> ShoesPickups(int runner) {
+    std::vector<Coins> pickups;
+    for (int lane = -1; lane <= 1; ++lane) {
+        const int beside = lane - runner;
+        pickups.push_back({Coins::ARC, 6, beside});
+        pickups.push_back({Coins::POWERUPS, 10, beside});
+        pickups.push_back({Coins::POWERUPS, 36, beside, kSpringLine});
+        if (beside == 0) continue;
+        pickups.push_back({Coins::ARC, 18, beside, kBusRoof});
+        pickups.push_back({Coins::POWERUPS, 24, beside, kBusRoof});
+    }
+    return pickups;
 }
 
 std::vector<Shot> Shots() {
@@ -395,6 +468,37 @@ std::vector<Shot> Shots() {
         {"TheCostumesFlightOverTheCity", 12, 0, {}, 0, 0, 4, true, {}, false, false, {}, 6},
         {"TheCostumesFlightOverThePromenade", 12, 1, {}, 0, 0, 30, true, {}, false, false, {}, 6},
         {"TheCostumesFlightOverTheStudios", 12, -1, {}, 0, 0, 55, true, {}, false, false, {}, 6},
+        // Jump after jump with the shoes, under and past the coins of jumps and power-ups on the road, on the roofs
+        // beside and up in the air.
+        {"JumpsWithTheShoes", 5, 0, {}, 0, 0, 4, false, ShoesJumps(), false, false, ShoesPickups(0), 0, 6},
+        {"JumpsWithTheShoesInTheLeftLane",
+         5,
+         -1,
+         {},
+         0,
+         0,
+         4,
+         false,
+         ShoesJumps(),
+         false,
+         false,
+         ShoesPickups(-1),
+         0,
+         6},
+        {"JumpsWithTheShoesInTheRightLane",
+         5,
+         1,
+         {},
+         0,
+         0,
+         4,
+         false,
+         ShoesJumps(),
+         false,
+         false,
+         ShoesPickups(1),
+         0,
+         6},
     };
 }
 
