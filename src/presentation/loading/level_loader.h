@@ -5,14 +5,16 @@
 
 #include "engine/events/event.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text/text.h"
 #include "presentation/panels/panel.h"
 
 namespace glitzway::presentation {
 
 /// Moves between the game's own scenes, always by way of the empty scene "Load", behind a panel with a tip and a
-/// percentage. There is one, which outlives every scene. It also keeps the player's wish never to be asked for a
-/// rating.
+/// percentage. The panel fades in over the scene being left, which goes only once it is covered, and fades out over
+/// the new one as soon as that is loaded; its percentage climbs smoothly to 100 meanwhile. There is one, which
+/// outlives every scene. It also keeps the player's wish never to be asked for a rating.
 class LevelLoader : public engine::Behaviour {
 public:
     inline static engine::Ref<LevelLoader> Loader;
@@ -37,14 +39,21 @@ public:
     void RateUsServiceFix();
 
 private:
+    enum class Stage { Idle, Covering, Loading, Uncovering };
+
     void BeginSwitch(const std::string& sceneName);
+    void ShowPercent(float real, float seconds);
 
     Panel _loadingPanel;
+    engine::Ref<engine::CanvasGroup> _cover;
     engine::Ref<engine::GameObject> _tipPanel;
     engine::Ref<engine::Text> _tip;
     engine::Ref<engine::Text> _progress;
     std::string _toLoad;
+    Stage _stage = Stage::Idle;
     bool _isTargerScene = false;
+    /// What the percentage shows, which follows what has been loaded at a bounded pace.
+    float _shownPercent = 0;
     std::shared_ptr<engine::SceneLoad> _asyncOperation;
     int _neverShowRateUs = 0;
 };
