@@ -17,6 +17,7 @@
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "presentation/loading/level_loader.h"
 
 namespace glitzway::drive {
 namespace {
@@ -29,7 +30,11 @@ void Step(Driver& driver, Arguments& arguments) {
 
 void WaitScene(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Text();
-    driver.WaitUntil([&] { return engine::Scenes::activeName() == name; }, "the scene");
+    // As a player sees it: once the loading screen starts to uncover it.
+    const auto hidden = [&] {
+        return presentation::LevelLoader::Loader && presentation::LevelLoader::Loader->isHiding(name);
+    };
+    driver.WaitUntil([&] { return engine::Scenes::activeName() == name && !hidden(); }, "the scene");
     // A scene's objects start in the frame after the one that loaded it.
     driver.Step();
 }
@@ -177,7 +182,7 @@ void Sheet(Driver& driver, Arguments& arguments) {
 
 constexpr Command kCommands[] = {
     {"step", "FRAMES", "lets frames pass, 60 to the second", Step},
-    {"wait-scene", "NAME", "steps until that scene is loaded", WaitScene},
+    {"wait-scene", "NAME", "steps until that scene is loaded and the loading screen uncovers it", WaitScene},
     {"wait-text", "TEXT", "steps until a visible text contains this, in any case", WaitText},
     {"tap", "TEXT|OBJECT|X Y", "taps a text, an object by name or path, or a pixel from the bottom left", Tap},
     {"swipe", "left|right|up|down", "swipes near the middle of the screen", Swipe},

@@ -27,8 +27,10 @@ constexpr int kPercentPerLoad = 50;
 /// In seconds of real time. The loading screen fades in over the scene being left and out over the new one, so that a
 /// change of scene is one continuous picture, however quick the loads.
 constexpr float kCoverSeconds = 0.15f, kUncoverSeconds = 0.3f;
-/// The fastest the percentage climbs, so that it counts up rather than jumps.
-constexpr float kPercentPerSecond = 250;
+/// However quick the loads, the screen stays covered so long, to be seen as a screen of its own and not a flicker.
+constexpr float kLeastCoveredSeconds = 0.2f;
+/// The fastest the percentage climbs, so that it counts up rather than jumps: about as long as the screen stays.
+constexpr float kPercentPerSecond = 300;
 
 struct LoaderEvents {
     engine::Event<> leavingForMap;
@@ -98,9 +100,11 @@ void LevelLoader::Update() {
             _cover->SetAlpha(_cover->alpha() + seconds / kCoverSeconds);
             if (_cover->alpha() < 1) return;
             _stage = Stage::Loading;
+            _coveredSeconds = 0;
             _asyncOperation = engine::Scenes::LoadAsync("Load");
             return;
         case Stage::Loading: {
+            _coveredSeconds += seconds;
             if (!_asyncOperation) return;
             const int offset = _isTargerScene ? kPercentPerLoad : 0;
             ShowPercent(static_cast<float>(offset) + _asyncOperation->progress() * kPercentPerLoad, seconds);
@@ -109,6 +113,13 @@ void LevelLoader::Update() {
             _asyncOperation = std::exchange(_isTargerScene, true) ? nullptr : engine::Scenes::LoadAsync(_toLoad);
             return;
         }
+        case Stage::Holding:
+            ShowPercent(100, seconds);
+            if ((_coveredSeconds += seconds) < kLeastCoveredSeconds) return;
+            // The new scene takes the pointer while the screen uncovers it.
+            _stage = Stage::Uncovering;
+            _cover->SetBlocksRaycasts(false);
+            return;
         case Stage::Uncovering:
             ShowPercent(100, seconds);
             _cover->SetAlpha(_cover->alpha() - seconds / kUncoverSeconds);
@@ -126,9 +137,7 @@ void LevelLoader::ShowPercent(float real, float seconds) {
 
 void LevelLoader::OnLevelWasLoaded(int buildIndex) {
     if (_stage != Stage::Loading || static_cast<unsigned>(buildIndex) < kFirstTargetScene || !_isTargerScene) return;
-    // The new scene takes the pointer while the screen uncovers it.
-    _stage = Stage::Uncovering;
-    _cover->SetBlocksRaycasts(false);
+    _stage = Stage::Holding;
 }
 
 void LevelLoader::SetRateUsInt(int neverShow) {

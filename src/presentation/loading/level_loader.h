@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/events/event.h"
 #include "engine/scene/scenes.h"
@@ -12,9 +13,9 @@
 namespace glitzway::presentation {
 
 /// Moves between the game's own scenes, always by way of the empty scene "Load", behind a panel with a tip and a
-/// percentage. The panel fades in over the scene being left, which goes only once it is covered, and fades out over
-/// the new one as soon as that is loaded; its percentage climbs smoothly to 100 meanwhile. There is one, which
-/// outlives every scene. It also keeps the player's wish never to be asked for a rating.
+/// percentage. The panel fades in over the scene being left, which goes only once it is covered, stays a moment,
+/// and fades out over the new one once that is loaded; its percentage climbs smoothly to 100 meanwhile. There is one,
+/// which outlives every scene. It also keeps the player's wish never to be asked for a rating.
 class LevelLoader : public engine::Behaviour {
 public:
     inline static engine::Ref<LevelLoader> Loader;
@@ -32,6 +33,11 @@ public:
     void Update() override;
     void OnLevelWasLoaded(int buildIndex) override;
 
+    /// Whether the loading screen stands over that scene, or over the way to it: until it starts to uncover it.
+    bool isHiding(std::string_view sceneName) const {
+        return _stage != Stage::Idle && _stage != Stage::Uncovering && _toLoad == sceneName;
+    }
+
     /// 1 for never again, else 0.
     int neverShowRateUs() const { return _neverShowRateUs; }
     void SetRateUsInt(int neverShow);
@@ -39,7 +45,7 @@ public:
     void RateUsServiceFix();
 
 private:
-    enum class Stage { Idle, Covering, Loading, Uncovering };
+    enum class Stage { Idle, Covering, Loading, Holding, Uncovering };
 
     void BeginSwitch(const std::string& sceneName);
     void ShowPercent(float real, float seconds);
@@ -54,6 +60,8 @@ private:
     bool _isTargerScene = false;
     /// What the percentage shows, which follows what has been loaded at a bounded pace.
     float _shownPercent = 0;
+    /// Since the screen was last wholly covered.
+    float _coveredSeconds = 0;
     std::shared_ptr<engine::SceneLoad> _asyncOperation;
     int _neverShowRateUs = 0;
 };
