@@ -25,8 +25,8 @@ TEST_F(Opening, LeadsToTheMapThroughTheLoadingScreenInAboutASecond) {
     const std::string loading = Play("wait-scene Load\ntexts");
     EXPECT_THAT(driver().steps(), AllOf(Gt(45), Lt(90)));
     EXPECT_THAT(loading, AllOf(ContainsRegex("[0-9]+%"), ContainsRegex("Swipe down|paparazzi|the gross|next to fans")));
-    // The loading screen stays a moment, then fades out over the map in a third of a second.
-    Play("wait-scene Map\nstep 40");
+    // The loading screen fades out over the map in a third of a second.
+    Play("wait-scene Map\nstep 20");
     EXPECT_FALSE(engine::GameObject::Find("LoadingPanel"));
 }
 

@@ -30,9 +30,9 @@ void Step(Driver& driver, Arguments& arguments) {
 
 void WaitScene(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Text();
-    // As a player sees it: once the loading screen starts to uncover it.
+    // As a player sees it: once the loading screen starts to fade out over it.
     const auto hidden = [&] {
-        return presentation::LevelLoader::Loader && presentation::LevelLoader::Loader->isHiding(name);
+        return presentation::LevelLoader::Loader && presentation::LevelLoader::Loader->isCovering(name);
     };
     driver.WaitUntil([&] { return engine::Scenes::activeName() == name && !hidden(); }, "the scene");
     // A scene's objects start in the frame after the one that loaded it.

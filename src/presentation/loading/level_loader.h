@@ -33,8 +33,11 @@ public:
     void Update() override;
     void OnLevelWasLoaded(int buildIndex) override;
 
-    /// Whether the loading screen stands over that scene, or over the way to it: until it starts to uncover it.
-    bool isHiding(std::string_view sceneName) const {
+    /// Whether a change of scene is under way, the loading screen fading out over its end included.
+    bool isSwitching() const { return _stage != Stage::Idle; }
+    /// Whether the loading screen hides that scene, or the way to it, and keeps the pointer from it: until it starts
+    /// to fade out over it.
+    bool isCovering(std::string_view sceneName) const {
         return _stage != Stage::Idle && _stage != Stage::Uncovering && _toLoad == sceneName;
     }
 
