@@ -63,6 +63,7 @@ engine::Event<>& LevelLoader::LeavingForMap() {
 void LevelLoader::Describe(engine::Fields& fields) {
     fields("loadingPanel", _loadingPanel);
     fields("cover", _cover);
+    fields("tipFade", _tipFade);
     fields("tipPanel", _tipPanel);
     fields("tip", _tip);
     fields("progress", _progress);
@@ -77,6 +78,8 @@ void LevelLoader::Awake() {
 
 void LevelLoader::BeginSwitch(const std::string& sceneName) {
     _tip->SetText(Tips[engine::Random().Range(0, static_cast<int>(Tips.size()))]);
+    // Over a screen covered already, as the opening scene's is, the tip fades in by itself.
+    if (!_tipPanel->activeSelf()) _tipFade->SetAlpha(0);
     _tipPanel->SetActive(true);
     _toLoad = sceneName;
     // A switch from a scene covers it from nothing; one that starts over covers the screen from where it stands: at
@@ -94,6 +97,7 @@ void LevelLoader::BeginSwitch(const std::string& sceneName) {
 
 void LevelLoader::Update() {
     const float seconds = engine::Time::unscaledDeltaTime();
+    if (_stage != Stage::Idle) _tipFade->SetAlpha(_tipFade->alpha() + seconds / kCoverSeconds);
     switch (_stage) {
         case Stage::Idle: return;
         case Stage::Covering:

@@ -54,7 +54,7 @@ private:
     void ShowPercent(float real, float seconds);
 
     Panel _loadingPanel;
-    engine::Ref<engine::CanvasGroup> _cover;
+    engine::Ref<engine::CanvasGroup> _cover, _tipFade;
     engine::Ref<engine::GameObject> _tipPanel;
     engine::Ref<engine::Text> _tip;
     engine::Ref<engine::Text> _progress;
