@@ -1,5 +1,9 @@
+#include <regex>
+
+#include "drive/film.h"
 #include "engine/base/files.h"
 #include "engine/graphics/bitmap.h"
+#include "presentation/loading/level_loader.h"
 #include "presentation/scenes/scene_loader_task.h"
 #include "presentation/scenes/scene_manager.h"
 #include "presentation/stage_test.h"
@@ -10,7 +14,9 @@ namespace {
 using namespace presentation;
 using ::testing::AllOf;
 using ::testing::ContainsRegex;
+using ::testing::Ge;
 using ::testing::Gt;
+using ::testing::Le;
 using ::testing::Lt;
 
 using Opening = GameTest;
@@ -19,8 +25,66 @@ TEST_F(Opening, LeadsToTheMapThroughTheLoadingScreenInAboutASecond) {
     const std::string loading = Play("wait-scene Load\ntexts");
     EXPECT_THAT(driver().steps(), AllOf(Gt(45), Lt(90)));
     EXPECT_THAT(loading, AllOf(ContainsRegex("[0-9]+%"), ContainsRegex("Swipe down|paparazzi|the gross|next to fans")));
-    Play("wait-scene Map\nstep 2");
+    // The loading screen fades out over the map in a third of a second.
+    Play("wait-scene Map\nstep 20");
     EXPECT_FALSE(engine::GameObject::Find("LoadingPanel"));
+}
+
+/// Each change of scene filmed frame by frame, as a player sees it: one continuous picture, with no frame of one colour
+/// alone, no cut, a loading screen that stays long enough to be read and a percentage that counts up.
+class SceneChange : public GameTest {
+protected:
+    /// The mean change of a pixel's parts from one frame to the next that reads as a cut, where a fade of a fifth of a
+    /// second over the most different pictures stays below it.
+    static constexpr float kCut = 0.1f;
+    /// A third of a second.
+    static constexpr int kShortestScreen = 20;
+    static constexpr int kMostPercentInAFrame = 10;
+
+    std::vector<drive::Frame> Film(std::string_view script) {
+        const drive::Film film(driver());
+        Play(script);
+        return film.frames();
+    }
+
+    static void ExpectOneContinuousChange(const std::vector<drive::Frame>& frames, std::string_view change) {
+        static const std::regex kPercent("([0-9]+)%");
+        const std::string tip = presentation::LevelLoader::Loader->transform()
+                                    .Find("LoadingPanel/TipBox/Tip")
+                                    ->gameObject()
+                                    .GetComponent<engine::Text>()
+                                    ->text();
+        int tipFrames = 0, lastPercent = -1;
+        for (const drive::Frame& frame : frames) {
+            const std::string at = fmt::format("{}, frame {} of {}", change, frame.step, frame.scene);
+            EXPECT_FALSE(frame.isBare()) << at << ": one colour alone";
+            EXPECT_LT(frame.change, kCut) << at << ": a cut";
+            tipFrames += std::ranges::count(frame.texts, tip) > 0;
+            std::smatch percent;
+            const auto shown = std::ranges::find_if(
+                frame.texts, [&](const std::string& text) { return std::regex_match(text, percent, kPercent); });
+            if (shown == frame.texts.end()) continue;
+            const int now = std::stoi(percent[1]);
+            if (lastPercent >= 0) {
+                EXPECT_THAT(now - lastPercent, AllOf(Ge(0), Le(kMostPercentInAFrame))) << at;
+            }
+            lastPercent = now;
+        }
+        EXPECT_GE(tipFrames, kShortestScreen) << change << ": the loading screen's tip";
+    }
+};
+
+TEST_F(SceneChange, AFirstLaunchGoesFromTheOpeningToTheMapAndOnToItsFirstRunInOneContinuousPicture) {
+    ExpectOneContinuousChange(Film("wait-scene Map\nstep 90"), "the opening to the first choice on the map");
+    ExpectOneContinuousChange(Film("tap Stella\nwait-scene Game\nstep 90"), "the first choice to the run");
+}
+
+TEST_F(SceneChange, ARunGoesFromTheBriefingsPlayAndBackToTheMapInOneContinuousPicture) {
+    ComeBackWithACharacter();
+    OpenBriefing(4);
+    ExpectOneContinuousChange(Film("tap Play\nwait-scene Game\nstep 90"), "the briefing's Play to the run");
+    Play("wait-text Roll under\nstep 5\nkey back\nstep 5");
+    ExpectOneContinuousChange(Film("key back\nwait-scene Map\nstep 90"), "the pause's way out to the map");
 }
 
 /// Starts on the scene "Red". Each of its scenes is of one plain colour.

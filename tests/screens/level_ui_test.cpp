@@ -196,6 +196,30 @@ TEST_F(LevelUITest, APowerUpObjectiveAsksForItsFirstPickUpOnce) {
     EXPECT_THAT(Play("texts"), testing::HasSubstr("Grab the Magnet once\n"));
 }
 
+TEST_F(LevelUITest, APauseAndItsCountDownAskForTheAmountThatTheBarCountsTowards) {
+    // The seventh level's stars take one, two and three magnets.
+    Enter(7);
+    const auto line = [](const std::string& text) { return testing::HasSubstr("  " + text + "\n"); };
+    struct Step {
+        std::string progress, sentence;
+    };
+    for (const auto& [progress, sentence] : {Step{"0 / 1", "Grab the Magnet once"},
+                                             {"1 / 2", "Grab the Magnet 2 times"},
+                                             {"2 / 3", "Grab the Magnet 3 times"}}) {
+        ASSERT_EQ(hud().state(), RUN) << progress;
+        EXPECT_THAT(Play("texts"), line(progress));
+        Play("tap PauseButton\nstep 5");
+        ASSERT_EQ(hud().state(), PAUSE) << progress;
+        EXPECT_THAT(Play("texts"), line(sentence)) << progress;
+        Play("tap Resume\nstep 30");
+        ASSERT_EQ(hud().state(), COUNT) << progress;
+        EXPECT_THAT(Play("texts"), line(sentence)) << progress << " in the count-down";
+        Play("step 90");
+        CoreEventManager::Events->powerupCollected(PowerupType::MAGNET);
+        Play("step 5");
+    }
+}
+
 TEST_F(LevelUITest, TheRunsScreensGroupEveryAmountByThousands) {
     Enter();
     Fetch<data::CurrencyStateModel>()->IncreaseCurrency("HARD", 2500);

@@ -54,6 +54,11 @@ void GameTest::ComeBackWithACharacter(std::string_view character) {
 }
 
 void GameTest::OpenLevel(int level) {
+    OpenBriefing(level);
+    Play("tap Play\nwait-scene Game");
+}
+
+void GameTest::OpenBriefing(int level) {
     using runner::Objective;
     // Written as stored results, with no run of their own.
     auto levels = Fetch<data::LevelStateModel>();
@@ -73,7 +78,6 @@ void GameTest::OpenLevel(int level) {
         briefing && briefing->tutorial() && briefing->tutorial()->canTap()) {
         Play("tap 270 480\nstep 20");
     }
-    Play("tap Play\nwait-scene Game");
 }
 
 std::string GameTest::Log() const {

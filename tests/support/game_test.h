@@ -29,6 +29,8 @@ protected:
     /// Gives the levels before this one three stars each, as if they had been won, then opens it from the map and its
     /// briefing and waits for the run. Call it before the map shows.
     void OpenLevel(int level);
+    /// The same up to the briefing's Play, which it leaves untapped.
+    void OpenBriefing(int level);
     /// What the game has logged since it last started.
     std::string Log() const;
 

@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "drive/campaign.h"
 #include "drive/contact_sheet.h"
 #include "drive/driver.h"
+#include "drive/film.h"
 #include "drive/monkey.h"
 #include "drive/preview.h"
 #include "drive/saves.h"
@@ -15,6 +17,7 @@
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "presentation/loading/level_loader.h"
 
 namespace glitzway::drive {
 namespace {
@@ -27,7 +30,11 @@ void Step(Driver& driver, Arguments& arguments) {
 
 void WaitScene(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Text();
-    driver.WaitUntil([&] { return engine::Scenes::activeName() == name; }, "the scene");
+    // As a player sees it: once the loading screen starts to fade out over it.
+    const auto hidden = [&] {
+        return presentation::LevelLoader::Loader && presentation::LevelLoader::Loader->isCovering(name);
+    };
+    driver.WaitUntil([&] { return engine::Scenes::activeName() == name && !hidden(); }, "the scene");
     // A scene's objects start in the frame after the one that loaded it.
     driver.Step();
 }
@@ -113,6 +120,16 @@ void Shot(Driver& driver, Arguments& arguments) {
     driver.SaveScreenshot(arguments.Text());
 }
 
+void FilmCommand(Driver& driver, Arguments& arguments) {
+    const std::filesystem::path file = arguments.Word();
+    std::ofstream lines(file);
+    if (!lines) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+    const Film film(driver);
+    RunCommand(driver, std::exchange(arguments, Arguments({})));
+    const Frame* before = nullptr;
+    for (const Frame& frame : film.frames()) lines << Describe(frame, std::exchange(before, &frame)) << '\n';
+}
+
 void DbCheck(Driver&, Arguments& arguments) {
     const std::string expected(arguments.Word());
     const std::string answer = QuerySaves(arguments.Text());
@@ -165,7 +182,7 @@ void Sheet(Driver& driver, Arguments& arguments) {
 
 constexpr Command kCommands[] = {
     {"step", "FRAMES", "lets frames pass, 60 to the second", Step},
-    {"wait-scene", "NAME", "steps until that scene is loaded", WaitScene},
+    {"wait-scene", "NAME", "steps until that scene is loaded and the loading screen uncovers it", WaitScene},
     {"wait-text", "TEXT", "steps until a visible text contains this, in any case", WaitText},
     {"tap", "TEXT|OBJECT|X Y", "taps a text, an object by name or path, or a pixel from the bottom left", Tap},
     {"swipe", "left|right|up|down", "swipes near the middle of the screen", Swipe},
@@ -182,6 +199,10 @@ constexpr Command kCommands[] = {
     {"monkey", "FRAMES", "random taps, drags, back keys and focus changes", Monkey},
     {"texts", "", "prints the scene's name and every visible text", Texts},
     {"shot", "FILE.png", "draws the frame", Shot},
+    {"film", "FILE COMMAND...",
+     "runs a command drawing every frame, and writes each one's scene, mean colour, share of one colour, change and "
+     "texts",
+     FilmCommand},
     {"db-check", "EXPECTED SQL", "fails unless the saved game answers the query so, its rows joined by commas",
      DbCheck},
     {"show", "SCENE|TEMPLATE", "for authors: puts it on screen by itself, in place of the present scene", Show},
@@ -195,6 +216,16 @@ constexpr Command kCommands[] = {
 
 std::span<const Command> Commands() {
     return kCommands;
+}
+
+void RunCommand(Driver& driver, Arguments arguments) {
+    const std::string_view name = arguments.Word();
+    const std::span<const Command> commands = Commands();
+    const auto command = std::ranges::find(commands, name, &Command::name);
+    if (command == commands.end()) throw std::runtime_error("unknown command");
+    command->run(driver, arguments);
+    arguments.ExpectEnd();
+    driver.output().flush();
 }
 
 }  // namespace glitzway::drive

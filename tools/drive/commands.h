@@ -18,5 +18,7 @@ struct Command {
 };
 
 std::span<const Command> Commands();
+/// Runs the command that the arguments name, with the rest of them.
+void RunCommand(Driver& driver, Arguments arguments);
 
 }  // namespace glitzway::drive

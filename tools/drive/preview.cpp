@@ -21,6 +21,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/graphic.h"
+#include "presentation/loading/level_loader.h"
 
 namespace glitzway::drive {
 namespace {
@@ -100,6 +101,10 @@ Ref<Camera> FrameWithCamera(GameObject& object, const Rect& viewport) {
 
 void Preview(Driver& driver, const std::string& name) {
     driver.WaitUntil(HasStarted, "the game's start-up");
+    // By itself: not under the last of a loading screen.
+    driver.WaitUntil(
+        [] { return !presentation::LevelLoader::Loader || !presentation::LevelLoader::Loader->isSwitching(); },
+        "the end of the change of scene");
     if (Scenes::Exists(name)) {
         Load(driver, name);
     } else if (const Ref<GameObject> original = Resources::LoadTemplate(name)) {

@@ -23,16 +23,6 @@ std::string_view WithoutComment(std::string_view line) {
     return line;
 }
 
-void RunCommand(Driver& driver, Arguments arguments) {
-    const std::string_view name = arguments.Word();
-    const std::span<const Command> commands = Commands();
-    const auto command = std::ranges::find(commands, name, &Command::name);
-    if (command == commands.end()) throw std::runtime_error("unknown command");
-    command->run(driver, arguments);
-    arguments.ExpectEnd();
-    driver.output().flush();
-}
-
 }  // namespace
 
 void RunScript(Driver& driver, std::istream& script, std::string_view name) {

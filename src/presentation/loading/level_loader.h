@@ -2,17 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/events/event.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text/text.h"
 #include "presentation/panels/panel.h"
 
 namespace glitzway::presentation {
 
 /// Moves between the game's own scenes, always by way of the empty scene "Load", behind a panel with a tip and a
-/// percentage. There is one, which outlives every scene. It also keeps the player's wish never to be asked for a
-/// rating.
+/// percentage. The panel fades in over the scene being left, which goes only once it is covered, stays a moment,
+/// and fades out over the new one once that is loaded; its percentage climbs smoothly to 100 meanwhile. There is one,
+/// which outlives every scene. It also keeps the player's wish never to be asked for a rating.
 class LevelLoader : public engine::Behaviour {
 public:
     inline static engine::Ref<LevelLoader> Loader;
@@ -30,6 +33,14 @@ public:
     void Update() override;
     void OnLevelWasLoaded(int buildIndex) override;
 
+    /// Whether a change of scene is under way, the loading screen fading out over its end included.
+    bool isSwitching() const { return _stage != Stage::Idle; }
+    /// Whether the loading screen hides that scene, or the way to it, and keeps the pointer from it: until it starts
+    /// to fade out over it.
+    bool isCovering(std::string_view sceneName) const {
+        return _stage != Stage::Idle && _stage != Stage::Uncovering && _toLoad == sceneName;
+    }
+
     /// 1 for never again, else 0.
     int neverShowRateUs() const { return _neverShowRateUs; }
     void SetRateUsInt(int neverShow);
@@ -37,14 +48,23 @@ public:
     void RateUsServiceFix();
 
 private:
+    enum class Stage { Idle, Covering, Loading, Holding, Uncovering };
+
     void BeginSwitch(const std::string& sceneName);
+    void ShowPercent(float real, float seconds);
 
     Panel _loadingPanel;
+    engine::Ref<engine::CanvasGroup> _cover, _tipFade;
     engine::Ref<engine::GameObject> _tipPanel;
     engine::Ref<engine::Text> _tip;
     engine::Ref<engine::Text> _progress;
     std::string _toLoad;
+    Stage _stage = Stage::Idle;
     bool _isTargerScene = false;
+    /// What the percentage shows, which follows what has been loaded at a bounded pace.
+    float _shownPercent = 0;
+    /// Since the screen was last wholly covered.
+    float _coveredSeconds = 0;
     std::shared_ptr<engine::SceneLoad> _asyncOperation;
     int _neverShowRateUs = 0;
 };

@@ -208,8 +208,7 @@ std::string StartLevelScreen::GetNormalZoneName(TrackSegmentZone zone) {
 
 void StartLevelScreen::onButtonPlayTap() {
     if (_selectedLevelId.empty()) return;
-    engine::SetActive(_uiCanvas, false);
-    engine::SetActive(_characterHolder, false);
+    // The briefing stays as it is while the loading screen fades in over it, and goes with the scene.
     {
         data::UnitOfWork work(*_playerState);
         _playerState->setLastStartedLevel(_mapLevelsManager->levelIndex(_selectedLevelId));

@@ -188,7 +188,8 @@ void InitialCharacterSelect::ClearStatics() {
 }
 
 void InitialCharacterSelect::CloseCharacterSelectScreen() {
-    engine::Destroy(engine::Ref<engine::GameObject>(gameObject()));
+    // The pop-up stays, under the loading screen that fades in over it, until the scene goes: closed now, it would
+    // uncover a map without its world for as long as that fade lasts.
     ClearStatics();
     {
         data::UnitOfWork work(*_playerState);

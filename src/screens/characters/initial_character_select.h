@@ -39,7 +39,7 @@ public:
     void onBoyClickHandler();
     void onGirlClickHandler();
     void SetInInventoryPlayerChar(const std::string& charID);
-    /// Leaves the map for the first level.
+    /// Leaves the map for the first level. The pop-up stays up under the loading screen until the map goes.
     void CloseCharacterSelectScreen();
     void SyncStarted();
     void SyncCompleted();

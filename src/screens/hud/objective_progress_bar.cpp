@@ -294,6 +294,9 @@ void ObjectiveProgressBar::OnPlayerRevive(PlayerController& /*player*/) {
 }
 
 void ObjectiveProgressBar::OnPause() {
+    // The pause asks for the amount that the bar counts towards, which the run may have raised since its start.
+    const Objective& objective = GameRuntime::Runtime->currentObjective();
+    _description->SetText(objective.description().Sentence(objective.starRequirement()));
     _banner->SetActive(true);
 }
 

@@ -31,8 +31,8 @@ struct ObjectiveIcons {
 
 /// The level's objective over the run: its icon and progress, three star gauges, a label when a star is reached, and
 /// at the start a banner that says what to do. On the first levels after the tutorial the banner brings the run to a
-/// stop until it is acknowledged; on later ones it goes by itself. At the run's end the bar joins the result and pops
-/// its stars one after another.
+/// stop until it is acknowledged; on later ones it goes by itself. A pause shows the banner again, asking for the
+/// amount that the bar counts towards. At the run's end the bar joins the result and pops its stars one after another.
 class ObjectiveProgressBar : public core::GameView {
 public:
     void Describe(engine::Fields& fields) override;
