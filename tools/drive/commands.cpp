@@ -35,7 +35,7 @@ void WaitScene(Driver& driver, Arguments& arguments) {
         return presentation::LevelLoader::Loader && presentation::LevelLoader::Loader->isCovering(name);
     };
     driver.WaitUntil([&] { return engine::Scenes::activeName() == name && !hidden(); }, "the scene");
-    // A scene's objects start in the frame after the one that loaded it.
+    // Scripts count their steps from the frame after the one that uncovered the scene.
     driver.Step();
 }
 
