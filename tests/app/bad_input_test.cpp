@@ -295,7 +295,8 @@ TEST_P(DamagedGame, ThatNeitherDatabaseCanMendIsToldAtEveryStart) {
     };
     Play("wait-scene Map\nwait-text " + notice);
     closeTheNotice();
-    Play("tap Level4\nwait-text Play\nstep 40\ntap Play\nwait-scene Map\nwait-text " + notice);
+    // The run cannot start: the loading screen goes back to the map, which tells of it again once it shows.
+    Play("tap Level4\nwait-text Play\nstep 40\ntap Play\nstep 120\nwait-scene Map\nwait-text " + notice);
     closeTheNotice();
     Play("restart\nwait-scene Map\nwait-text " + notice);
     EXPECT_THAT(Log(), testing::HasSubstr("cannot be mended"));
