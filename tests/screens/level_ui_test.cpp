@@ -1,7 +1,6 @@
 #include "screens/hud/level_ui.h"
 
 #include <algorithm>
-#include <array>
 #include <regex>
 
 #include "data/economy/currency_state_model.h"
