@@ -1,7 +1,6 @@
 #include "screens/hud/level_ui.h"
 
 #include <algorithm>
-#include <array>
 #include <regex>
 
 #include "data/economy/currency_state_model.h"
@@ -13,6 +12,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/frame_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/drawing/raw_image.h"
@@ -219,6 +219,25 @@ TEST_F(LevelUITest, APauseAndItsCountDownAskForTheAmountThatTheBarCountsTowards)
         Play("step 5");
     }
 }
+
+/// A level whose objective is about a power-up, and the picture that the objective bar shows for it.
+struct PowerupObjective {
+    int level;
+    std::string_view icon;
+};
+class PowerupObjectiveIcon : public LevelUITest, public testing::WithParamInterface<PowerupObjective> {};
+
+TEST_P(PowerupObjectiveIcon, IsThePowerUpsOwn) {
+    Enter(GetParam().level);
+    const auto expected = engine::Resources::Load<engine::Sprite>(GetParam().icon);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(engine::FindObjectOfType<ObjectiveProgressBar>()->bannerObjectiveIcon()->sprite(), expected);
+}
+
+// The seventh level counts magnets, the thirty-second the coins that the shoes' jumps take.
+INSTANTIATE_TEST_SUITE_P(Levels, PowerupObjectiveIcon,
+                         testing::Values(PowerupObjective{7, "Icons/Magnet"}, PowerupObjective{32, "Icons/Shoes"}),
+                         [](const auto& objective) { return "Level" + std::to_string(objective.param.level); });
 
 TEST_F(LevelUITest, TheRunsScreensGroupEveryAmountByThousands) {
     Enter();
@@ -429,11 +448,12 @@ TEST_F(LevelUITest, ATimedBannerEndsTheRunsStopOnlyWhenTheRunIsGoing) {
 TEST_F(LevelUITest, EachKindOfPowerupHasOneBarThatARepeatRefillsAndTheOthersCloseUpBehindIt) {
     Enter();
     const PowerupIcons& icons = hud().powerupIcons();
-    const engine::Sprite* magnet = icons.magnet.get();
+    const engine::Sprite* magnet = icons.For(PowerupType::MAGNET).get();
+    ASSERT_NE(magnet, nullptr);
     // The bubble has no picture among the run's own; the runner may pick up other power-ups on the way.
     const auto isBubble = [&icons](const engine::Sprite* icon) {
-        return std::ranges::none_of(std::array{icons.magnet, icons.doubler, icons.shoes, icons.costume, icons.fame},
-                                    [icon](const auto& known) { return known.get() == icon; });
+        return std::ranges::none_of(
+            runner::kPowerupKinds, [&](const runner::PowerupKind& kind) { return icons.For(kind.type).get() == icon; });
     };
     struct Bar {
         float y;

@@ -58,14 +58,20 @@ TEST_F(HudWidgets, APowerupBarDrainsInGameTimeAndRefillsOnANewDuration) {
 
 TEST_F(HudWidgets, ABarOfAPowerupWithoutAPictureKeepsTheOneItShowedLast) {
     auto root = Make("Icon", R"({"Canvas": {}, "children": {"Icon": {"Rect": {}, "Image": {}}}})");
-    PowerupIcons icons{.magnet = std::make_shared<engine::Sprite>(), .shoes = std::make_shared<engine::Sprite>()};
+    using runner::PowerupType;
+    PowerupIcons icons{&runner::PowerupKind::barIcon};
+    const auto magnet = std::make_shared<engine::Sprite>(), shoes = std::make_shared<engine::Sprite>();
+    icons.Set(PowerupType::MAGNET, magnet);
+    icons.Set(PowerupType::SHOES, shoes);
+    icons.Set(PowerupType::BUBBLE, std::make_shared<engine::Sprite>());
+    EXPECT_EQ(icons.For(PowerupType::BUBBLE), nullptr) << "the bubble's row names no field for its bar";
     PowerupBar bar;
     bar.icon = root->transform().Find("Icon")->gameObject().GetComponent<engine::Image>();
-    bar.SetType(runner::PowerupType::MAGNET, icons);
-    bar.SetType(runner::PowerupType::BUBBLE, icons);
-    EXPECT_EQ(bar.icon->sprite(), icons.magnet);
-    bar.SetType(runner::PowerupType::SHOES, icons);
-    EXPECT_EQ(bar.icon->sprite(), icons.shoes);
+    bar.SetType(PowerupType::MAGNET, icons);
+    bar.SetType(PowerupType::BUBBLE, icons);
+    EXPECT_EQ(bar.icon->sprite(), magnet);
+    bar.SetType(PowerupType::SHOES, icons);
+    EXPECT_EQ(bar.icon->sprite(), shoes);
 }
 
 TEST_F(HudWidgets, ASlideElementMovesBetweenItsAnchorsAndSaysWhenItHasArrived) {

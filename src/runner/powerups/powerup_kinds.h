@@ -15,25 +15,37 @@ struct PowerupKind {
     std::string_view name;
     /// Its pickup's template below "Pickups/", which the levels' chances and the segments' markers name.
     std::string_view pickup;
-    /// Its picture below "Icons/": in the briefing, on its bar in the run and in the shop.
+    /// Its picture below "Icons/": in the briefing, on its bar in the run, on the objective bar and in the shop.
     std::string_view icon;
     /// The shop's name of that picture (a `LookMapper::ImageType`), which its upgrade chain's "icon" gives; empty for a
     /// power-up that no chain sells.
     std::string_view look;
     /// The item category of its upgrade chain; empty for one that no chain unlocks, which is always on the track.
     std::string_view category;
+    /// The field of the run's HUD (`LevelUI`) that holds its icon for its bar; empty for one whose bar keeps the
+    /// picture that it showed last, as the bubble's does.
+    std::string_view barIcon;
+    /// The fields of the objective bar's pictures that hold its icon: for an objective to use it, and for one to
+    /// collect coins while it runs.
+    std::string_view useObjectiveIcon, coinsObjectiveIcon;
 };
 
 /// Every power-up, one row each, in the order of `PowerupType` after `NONE`. The game's own lists are made from it,
 /// and the content builder refuses content whose lists of power-ups leave one out or stray from it: the briefing's
-/// icons, the shop's pictures and upgrade chains, the levels' pickups and the run's tips (keyed by the type's name).
+/// icons, the shop's pictures and upgrade chains, the levels' pickups, the run's tips (keyed by the type's name), the
+/// run's power-up bars and their pictures, and the objective bar's pictures.
 inline constexpr PowerupKind kPowerupKinds[] = {
-    {PowerupType::BUBBLE, "Bubble", "POW_Candy", "Bubble", "", ""},
-    {PowerupType::FAME_BOOST, "Fame boost", "POW_Fame", "FameBoost", "FameBooster", "FAME_BOOSTER"},
-    {PowerupType::SUPER_COSTUME, "Super costume", "POW_Super", "Costume", "Vezedirod", "VEZEDIROD"},
-    {PowerupType::DOUBLE_STARS, "Coin multiplier", "POW_Double", "Doubler", "DoubleCoin", "DOUBLE_COINS"},
-    {PowerupType::MAGNET, "Magnet", "POW_Magnet", "Magnet", "Magnet", "MAGNET"},
-    {PowerupType::SHOES, "Shoes", "POW_Shoes", "Shoes", "BouncyShoes", "BOUNCY_SHOES"},
+    {PowerupType::BUBBLE, "Bubble", "POW_Candy", "Bubble", "", "", "", "powerBubblegum", "powerupCoinBubblegum"},
+    {PowerupType::FAME_BOOST, "Fame boost", "POW_Fame", "FameBoost", "FameBooster", "FAME_BOOSTER", "carIcon",
+     "powerFame", "powerupCoinFame"},
+    {PowerupType::SUPER_COSTUME, "Super costume", "POW_Super", "Costume", "Vezedirod", "VEZEDIROD", "costumeIcon",
+     "powerCostume", "powerupCoinCostume"},
+    {PowerupType::DOUBLE_STARS, "Coin multiplier", "POW_Double", "Doubler", "DoubleCoin", "DOUBLE_COINS", "doubleIcon",
+     "powerStarDouble", "powerupCoinStarDouble"},
+    {PowerupType::MAGNET, "Magnet", "POW_Magnet", "Magnet", "Magnet", "MAGNET", "magnetIcon", "powerMagnet",
+     "powerupCoinMagnet"},
+    {PowerupType::SHOES, "Shoes", "POW_Shoes", "Shoes", "BouncyShoes", "BOUNCY_SHOES", "shoesIcon", "powerRocket",
+     "powerupCoinRocket"},
 };
 
 /// The table follows the type's values, so that a type's row is found by its value.

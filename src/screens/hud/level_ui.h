@@ -201,7 +201,7 @@ private:
     float _currentCountDownTimer = 0;
 
     // The display half.
-    PowerupIcons _icons;
+    PowerupIcons _icons{&runner::PowerupKind::barIcon};
     engine::Ref<engine::Text> _softCurrencyText, _scoreText, _multiplierText;
     presentation::ColorFader _whiteFlash;
     std::vector<PowerupBar> _inactiveBars, _activeBars;

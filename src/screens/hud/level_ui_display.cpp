@@ -40,7 +40,7 @@ void StartSlide(presentation::Panel& panel, engine::Vec2 from) {
 }  // namespace
 
 void LevelUI::DescribeDisplay(engine::Fields& fields) {
-    fields("icons", _icons);
+    _icons.Describe(fields);
     fields("softCurrencyText", _softCurrencyText);
     fields("scoreText", _scoreText);
     fields("multiplierText", _multiplierText);

@@ -42,39 +42,20 @@ void ObjectiveIcons::Describe(engine::Fields& fields) {
     fields("slide", slide);
     fields("multiplier", multiplier);
     fields("paparazzi", paparazzi);
-    fields("powerBubblegum", powerBubblegum);
-    fields("powerCostume", powerCostume);
-    fields("powerMagnet", powerMagnet);
-    fields("powerRocket", powerRocket);
-    fields("powerFame", powerFame);
-    fields("powerStarDouble", powerStarDouble);
-    fields("powerupCoinCostume", powerupCoinCostume);
-    fields("powerupCoinBubblegum", powerupCoinBubblegum);
-    fields("powerupCoinMagnet", powerupCoinMagnet);
-    fields("powerupCoinRocket", powerupCoinRocket);
-    fields("powerupCoinFame", powerupCoinFame);
-    fields("powerupCoinStarDouble", powerupCoinStarDouble);
+    power.Describe(fields);
+    powerupCoin.Describe(fields);
     fields("duration", duration);
     fields("powerAll", powerAll);
 }
 
 std::shared_ptr<engine::Sprite> ObjectiveIcons::For(const ObjectiveDescription& objective) const {
-    using enum PowerupType;
-    const auto byPowerup = [&](std::array<std::shared_ptr<engine::Sprite>, 6> icons) {
-        // In the order of the power-up types: bubble, fame, costume, doubler, magnet, shoes.
-        const int index = static_cast<int>(objective.powerupType) - static_cast<int>(BUBBLE);
-        return index >= 0 && index < std::ssize(icons) ? icons[index] : nullptr;
-    };
     switch (objective.type) {
         case Type::RUN: return run;
         case Type::COLLECT_COINS: return collect;
-        case Type::USE_POWERUP:
-            return byPowerup({powerBubblegum, powerFame, powerCostume, powerStarDouble, powerMagnet, powerRocket});
+        case Type::USE_POWERUP: return power.For(objective.powerupType);
         case Type::JUMP_OVER_OBSTACLE: return jump;
         case Type::SLIDE_UNDER_OBSTACLE: return slide;
-        case Type::COLLECT_COINS_USING_POWERUP:
-            return byPowerup({powerupCoinBubblegum, powerupCoinFame, powerupCoinCostume, powerupCoinStarDouble,
-                              powerupCoinMagnet, powerupCoinRocket});
+        case Type::COLLECT_COINS_USING_POWERUP: return powerupCoin.For(objective.powerupType);
         case Type::GET_SCORE_MULTIPLIER: return multiplier;
         case Type::DURATION: return duration;
         case Type::CHASED: return paparazzi;

@@ -11,6 +11,7 @@
 #include "runner/hud/i_run_hud.h"
 #include "runner/objective/objective_description.h"
 #include "runner/player/player_controller.h"
+#include "screens/widgets/powerup_icons.h"
 
 namespace glitzway::screens {
 
@@ -19,9 +20,8 @@ class ObjectiveStar;
 /// The pictures of the objectives, one for each kind, and for those about power-ups one for each power-up.
 struct ObjectiveIcons {
     std::shared_ptr<engine::Sprite> collect, jump, run, slide, multiplier, paparazzi;
-    std::shared_ptr<engine::Sprite> powerBubblegum, powerCostume, powerMagnet, powerRocket, powerFame, powerStarDouble;
-    std::shared_ptr<engine::Sprite> powerupCoinCostume, powerupCoinBubblegum, powerupCoinMagnet, powerupCoinRocket,
-        powerupCoinFame, powerupCoinStarDouble;
+    /// `powerBubblegum`, `powerupCoinBubblegum` and the others, as the power-ups' rows name them.
+    PowerupIcons power{&runner::PowerupKind::useObjectiveIcon}, powerupCoin{&runner::PowerupKind::coinsObjectiveIcon};
     std::shared_ptr<engine::Sprite> duration, powerAll;
 
     void Describe(engine::Fields& fields);

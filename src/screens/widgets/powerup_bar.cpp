@@ -6,27 +6,6 @@ namespace glitzway::screens {
 
 using runner::PowerupType;
 
-void PowerupIcons::Describe(engine::Fields& fields) {
-    fields("magnet", magnet);
-    fields("doubler", doubler);
-    fields("shoes", shoes);
-    fields("costume", costume);
-    fields("fame", fame);
-}
-
-std::shared_ptr<engine::Sprite> PowerupIcons::For(PowerupType type) const {
-    switch (type) {
-        case PowerupType::FAME_BOOST: return fame;
-        case PowerupType::SUPER_COSTUME: return costume;
-        case PowerupType::DOUBLE_STARS: return doubler;
-        case PowerupType::MAGNET: return magnet;
-        case PowerupType::SHOES: return shoes;
-        case PowerupType::NONE:
-        case PowerupType::BUBBLE: break;
-    }
-    return nullptr;
-}
-
 void PowerupBar::Describe(engine::Fields& fields) {
     Panel::Describe(fields);
     fields("shine", shine);

@@ -7,17 +7,9 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "presentation/panels/panel.h"
 #include "runner/powerups/powerup_type.h"
+#include "screens/widgets/powerup_icons.h"
 
 namespace glitzway::screens {
-
-/// The pictures of the power-ups that a bar can show. The bubble has none of its own.
-struct PowerupIcons {
-    std::shared_ptr<engine::Sprite> magnet, doubler, shoes, costume, fame;
-
-    void Describe(engine::Fields& fields);
-    /// Empty for the bubble and for none.
-    std::shared_ptr<engine::Sprite> For(runner::PowerupType type) const;
-};
 
 /// The draining timer bar of one running power-up. It drains in game time, so it stands still while the run does.
 class PowerupBar : public presentation::Panel {
@@ -31,7 +23,7 @@ public:
     void Describe(engine::Fields& fields);
 
     runner::PowerupType type() const { return _type; }
-    /// A type without a picture of its own keeps the one the bar showed last.
+    /// A type without a picture of its own (no `barIcon` in its row) keeps the one the bar showed last.
     void SetType(runner::PowerupType type, const PowerupIcons& icons);
     /// Refills the bar.
     void SetDuration(float seconds);

@@ -17,6 +17,21 @@ using runner::PowerupKind;
 /// The briefing's lists that give each power-up its picture by the type's place.
 constexpr std::string_view kIconLists[] = {"ObjectivePowerupIcons", "ObjectivePowerupWithCoinsIcons"};
 
+/// The HUD's pictures of the power-ups, each in the field that a column of the table names: of the component itself,
+/// or of a map of pictures within it.
+struct IconFields {
+    std::string_view component, map;
+    std::string_view PowerupKind::*column;
+};
+constexpr IconFields kIconFields[] = {
+    {"LevelUI", "", &PowerupKind::barIcon},
+    {"ObjectiveProgressBar", "icons", &PowerupKind::useObjectiveIcon},
+    {"ObjectiveProgressBar", "icons", &PowerupKind::coinsObjectiveIcon},
+};
+
+/// The HUD's lists that hold one entry a power-up: its bars, and the places in which they stand.
+constexpr std::string_view kBarLists[] = {"inactiveBars", "powerupBarPositions"};
+
 std::string IconOf(const PowerupKind& kind) {
     return fmt::format("Icons/{}", kind.icon);
 }
@@ -44,6 +59,41 @@ void CheckIcons(const Json& icons, std::string_view list) {
     }
 }
 
+void CheckIconFields(const Json& component, const IconFields& fields) {
+    const std::string holder =
+        fields.map.empty() ? std::string(fields.component) : fmt::format("{}'s {}", fields.component, fields.map);
+    const Json* icons = &component;
+    if (!fields.map.empty()) {
+        const auto map = component.find(fields.map);
+        if (map == component.end() || !map->is_object())
+            throw ContentError(component, fmt::format("{} is a map of pictures", holder));
+        icons = &*map;
+    }
+    for (const PowerupKind& kind : kPowerupKinds) {
+        const std::string_view field = kind.*fields.column;
+        if (field.empty()) continue;
+        const auto icon = icons->find(field);
+        if (icon == icons->end()) {
+            throw ContentError(*icons, fmt::format("{}, the {}'s icon {}, is missing from {}", field, TypeOf(kind),
+                                                   IconOf(kind), holder));
+        }
+        if (*icon != IconOf(kind)) {
+            throw ContentError(*icon, fmt::format("{} of {} is {}, where the {}'s icon {} goes", field, holder,
+                                                  icon->dump(), TypeOf(kind), IconOf(kind)));
+        }
+    }
+}
+
+void CheckBars(const Json& hud, std::string_view name) {
+    const auto list = hud.find(name);
+    const std::size_t count = list != hud.end() && list->is_array() ? list->size() : 0;
+    if (count != std::size(kPowerupKinds)) {
+        throw ContentError(list != hud.end() ? *list : hud,
+                           fmt::format("LevelUI has {} {}, where each of the {} power-ups needs one", count, name,
+                                       std::size(kPowerupKinds)));
+    }
+}
+
 void CheckLooks(const Json& images) {
     using ImageType = screens::LookMapper::ImageType;
     for (const PowerupKind& kind : kPowerupKinds) {
@@ -68,6 +118,13 @@ void CheckObject(const Json& object) {
     }
     if (const auto shop = object.find("LookMapper"); shop != object.end() && shop->is_object()) {
         if (const auto images = shop->find("Images"); images != shop->end()) CheckLooks(*images);
+    }
+    for (const IconFields& fields : kIconFields) {
+        const auto component = object.find(fields.component);
+        if (component != object.end() && component->is_object()) CheckIconFields(*component, fields);
+    }
+    if (const auto hud = object.find("LevelUI"); hud != object.end() && hud->is_object()) {
+        for (std::string_view list : kBarLists) CheckBars(*hud, list);
     }
     if (const auto children = object.find("children"); children != object.end() && children->is_object()) {
         for (const Json& child : *children) CheckObject(child);
