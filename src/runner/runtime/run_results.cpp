@@ -1,3 +1,4 @@
+#include "data/records/game_element_data.h"
 #include "engine/base/text.h"
 #include "runner/player/player_controller.h"
 #include "runner/runtime/game_runtime.h"
@@ -29,7 +30,10 @@ int GameRuntime::GetTotalScore() const {
         _generalParameter->GetInt("StarFameValue", kDefaultStarFameValue) * (GetLevelNumber() / kLevelsPerShare + 1);
     const std::array bonuses{unit / 2, unit, 2 * unit};
     int total = Score();
-    for (int star = std::max(StoredStars(), 0); star < _currentObjective.stars(); ++star) total += bonuses[star];
+    // A score at the top of the range, as a damaged multiplier makes it, keeps its bonuses within it.
+    for (int star = std::max(StoredStars(), 0); star < _currentObjective.stars(); ++star) {
+        total = data::SaturatingSum(total, bonuses[star]);
+    }
     return total;
 }
 
