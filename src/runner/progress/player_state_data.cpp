@@ -1,8 +1,19 @@
 #include "runner/progress/player_state_data.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "engine/types/fields.h"
+#include "engine/types/json_text.h"
 
 namespace glitzway::runner {
+namespace {
+
+/// Far above what every fame level and every gate together add to the multiplier (20.5 with the shipped rows).
+constexpr float kMostBaseMultiplier = 1000;
+
+}  // namespace
 
 void IntPair::Describe(engine::Fields& fields) {
     fields("First", First);
@@ -30,6 +41,11 @@ void PlayerStateData::Describe(engine::Fields& fields) {
     fields("baseMultiplier", baseMultiplier);
     fields("boughtFirstMysteryBox", boughtFirstMysteryBox);
     fields("displayedTips", displayedTips);
+}
+
+void PlayerStateData::CheckUsable() const {
+    if (!std::isfinite(baseMultiplier) || baseMultiplier < 1 || baseMultiplier > kMostBaseMultiplier)
+        throw engine::JsonError(fmt::format("the score multiplier is {}", baseMultiplier));
 }
 
 }  // namespace glitzway::runner

@@ -18,6 +18,9 @@ struct PlayerStateData {
     static constexpr std::string_view GetStateName() { return "playerState"; }
     void Describe(engine::Fields& fields);
     std::string ToLogString() const { return "Player State"; }
+    /// The multiplier starts at 1 and grows by a little with each fame level and gate, so a row whose multiplier is
+    /// below 1, not a number, or far above all of those together has been damaged.
+    void CheckUsable() const;
 
     std::vector<data::ItemData> unlockedItemsList;
     std::vector<int> gatesUnlockedWithRazez;
