@@ -145,6 +145,7 @@ TEST_F(SeedStep, ALevelNeitherPlacesNorAsksForAPowerUpBeforeTheLevelThatUnlocksI
         "- {id: Start, type: START, speed: [0, 99], scenery: [Street], lanes: ['...', '...', '...']}\n"
         "- {id: Plain, type: NORMAL, speed: [0, 99], scenery: [Street], lanes: ['...', '...', '...']}");
     Put("database/item_config.yaml", "- {id: shoes.0, category: BOUNCY_SHOES}");
+    Put("templates/UnlockPrefabs/shoes_Unlock.yaml", "{}");
     // The shoes are unlocked by a star on the third level.
     Put("database/item_group_config.yaml",
         "- {id: shoes, name: Shoes, type: Upgrades, category: BOUNCY_SHOES, items: [shoes.0], "

@@ -6,6 +6,7 @@
 #include "content/content_folder.h"
 #include "content/database/build_database.h"
 #include "content/database/tables/all_tables.h"
+#include "runner/powerups/powerup_kinds.h"
 
 namespace glitzway::content {
 namespace {
@@ -156,6 +157,10 @@ TEST_F(PowerupLists, TheShopSellsAChainForEachPowerUpThatHasOneAsItsTableHasIt) 
     Put("database/item_config.yaml",
         "- {repeat: {each: [MAGNET, BOUNCY_SHOES, DOUBLE_COINS, VEZEDIROD, FAME_BOOSTER, FAST]}, id: $item.0}");
     Put("database/game_config.yaml", "- {id: default}");
+    for (const runner::PowerupKind& kind : runner::kPowerupKinds) {
+        Put(fmt::format("templates/Pickups/{}.yaml", kind.pickup), "Pickup: {}");
+        if (!kind.category.empty()) Put(fmt::format("templates/UnlockPrefabs/{}_Unlock.yaml", kind.category), "{}");
+    }
     struct Case {
         std::string chains;
         std::vector<std::string_view> problems;
@@ -176,6 +181,15 @@ TEST_F(PowerupLists, TheShopSellsAChainForEachPowerUpThatHasOneAsItsTableHasIt) 
         ASSERT_EQ(found.size(), problems.size()) << testing::PrintToString(found);
         for (std::size_t i = 0; i < found.size(); ++i) EXPECT_THAT(found[i], StartsWith(problems[i]));
     }
+
+    // The track would place a pickup that it cannot make, and the unlock would reveal nothing.
+    Put("database/item_group_config.yaml", allChains);
+    std::filesystem::remove(content() / "templates/Pickups/POW_Magnet.yaml");
+    std::filesystem::remove(content() / "templates/UnlockPrefabs/BOUNCY_SHOES_Unlock.yaml");
+    EXPECT_THAT(Database(), ElementsAre(StartsWith("database/game_config.yaml:1: the MAGNET's pickup has no template "
+                                                   "Pickups/POW_Magnet"),
+                                        StartsWith("database/item_group_config.yaml:2: the SHOES's chain has no reveal "
+                                                   "template UnlockPrefabs/BOUNCY_SHOES_Unlock")));
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ constexpr char kStage[] = R"json({"objects": {
     "Canvas": {"Canvas": {}, "children": {
         "Open": {"Rect": {"at": [0, 600], "size": [400, 100]}, "Image": {}, "Button": {"onClick": "Sheet.SetActive(true)"},
                  "children": {"Label": {"Text": {"text": "Open\nsesame"}}}},
+        "Later": {"Rect": {"at": [0, 300], "size": [400, 100]}, "Image": {}, "Button": {"enabled": false}},
+        "Grey": {"Rect": {"at": [0, -300], "size": [400, 100]}, "Image": {}, "Button": {"interactable": false}},
         "Sheet": {"active": false, "Image": {}, "children": {
             "Name": {"Rect": {"size": [400, 100]}, "Image": {}, "InputField": {"label": "Label"},
                      "children": {"Label": {"Text": {}}}}}}}}}})json";
@@ -59,6 +61,9 @@ TEST_F(Drive, TapsWhatItSeesAndTypesIntoAField) {
 
 TEST_F(Drive, FailsAtTheLineThatAPlayerCouldNotCarryOut) {
     const std::pair<const char*, const char*> cases[] = {
+        // A tap that its control swallows would pass for one that did something.
+        {"tap Later", "script:1: tap Later: nothing takes it: Canvas/Later takes no taps now"},
+        {"tap Grey", "nothing takes it: Canvas/Grey takes no taps now"},
         {"step 1\n\ntap Name", "script:3: tap Name: it is hidden"},
         {"tap Behind", "it is hidden"},
         {"tap Nobody", "no such"},

@@ -1,6 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "data/economy/currency_state_model.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/match/match_state_model.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/ui_query.h"
 #include "presentation/back_key/back_button_manager.h"
 #include "runner/progress/player_state_model.h"
 #include "screens/characters/initial_character_select.h"
@@ -14,9 +18,15 @@ namespace {
 
 using tests::Fetch;
 
+constexpr std::string_view kRexButton = "Canvas/Characters/BoyPanel/BTNBoy(Orange)";
+constexpr std::string_view kStellaButton = "Canvas/Characters/GirlPanel/BTNGirl(Orange)";
+
 class FirstChoiceTest : public tests::GameTest {
 protected:
     bool ChoiceShown() { return Play("texts").find("Choose your star") != std::string::npos; }
+    static engine::GameObject& Button(std::string_view path) {
+        return engine::GameObject::Find("InitialCharacterSelect")->transform().Find(path)->gameObject();
+    }
 };
 
 TEST_F(FirstChoiceTest, GrantsBothStarsAndAPurseAndGoesStraightIntoTheFirstLevel) {
@@ -25,9 +35,19 @@ TEST_F(FirstChoiceTest, GrantsBothStarsAndAPurseAndGoesStraightIntoTheFirstLevel
     auto inventory = Fetch<data::InventoryStateModel>();
     const int coins = Fetch<data::CurrencyStateModel>()->GetCurrencyAmount("SOFT");
 
-    Play("tap Rex\nstep 5");
-    EXPECT_FALSE(inventory->HasItem("char.boy")) << "the buttons wait a moment before they take a tap";
-    Play("step 60\ntap Rex\nstep 2\ntap Stella\nwait-scene Game");
+    // The buttons wait a moment before they take a tap, and after the choice the other takes none: the drive tool
+    // says so, and a press there changes nothing.
+    const auto pressRefused = [this](std::string_view name, std::string_view button) {
+        EXPECT_THAT([&] { Play(fmt::format("tap {}", name)); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("takes no taps now")));
+        const engine::Vec2 at = engine::ScreenRectOf(Button(button))->center();
+        Play(fmt::format("tap {} {}\nstep 2", at.x, at.y));
+    };
+    pressRefused("Rex", kRexButton);
+    EXPECT_FALSE(inventory->HasItem("char.boy"));
+    Play("step 60\ntap Rex");
+    pressRefused("Stella", kStellaButton);
+    Play("wait-scene Game");
 
     EXPECT_EQ(inventory->GetQuantity("char.boy"), 1);
     EXPECT_EQ(inventory->GetQuantity("char.girl"), 1);

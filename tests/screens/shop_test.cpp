@@ -11,6 +11,7 @@
 #include "monetization/store/i_store_manager.h"
 #include "presentation/back_key/back_button_manager.h"
 #include "presentation/loading/level_loader.h"
+#include "runner/powerups/powerup_kinds.h"
 #include "runner/powerups/powerup_type.h"
 #include "runner/runtime/game_runtime.h"
 #include "screens/reveals/unlock_screen.h"
@@ -26,6 +27,7 @@ using data::PropertyType;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::UnorderedElementsAreArray;
 
 class Shop : public ShopTest {
 protected:
@@ -88,8 +90,14 @@ TEST_F(Shop, OpensOnTheLastTabWithOneBackHandlerAndClosesByTheBackKey) {
 }
 
 TEST_F(Shop, BuildsItsListsFromTheCatalogue) {
-    const ListView& upgrades = shop().listView(ZefoShop::kUpgrades);
-    ASSERT_EQ(upgrades.items.size(), 5u);
+    // A row for each power-up that the table gives an upgrade chain, and for nothing else.
+    std::vector<std::string> chains, rows;
+    for (const runner::PowerupKind& kind : runner::kPowerupKinds) {
+        if (!kind.category.empty()) chains.emplace_back(kind.category);
+    }
+    for (const auto& item : shop().listView(ZefoShop::kUpgrades).items)
+        rows.push_back(dynamic_cast<UpgradeListItem&>(*item).itemGroupConfigData.category);
+    EXPECT_THAT(rows, UnorderedElementsAreArray(chains));
     UpgradeListItem& magnet = Row("upgrade.magnet");
     EXPECT_TRUE(magnet.lockedPanel()->activeSelf());
     EXPECT_EQ(magnet.lockedDescription()->text(), "1");

@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_query.h"
+#include "engine/ui/widgets/selectable.h"
 
 namespace glitzway::drive {
 namespace {
@@ -21,6 +22,7 @@ using namespace engine;
 struct Candidate {
     std::optional<Vec2> point;
     bool reachable = false;
+    Ref<GameObject> object;
 };
 
 std::string OneLine(std::string_view text) {
@@ -30,17 +32,26 @@ std::string OneLine(std::string_view text) {
 Candidate Consider(GameObject& object) {
     if (!object.activeInHierarchy()) return {};
     if (Canvas::RootOf(object)) {
-        if (const auto rect = ScreenRectOf(object)) return {rect->center(), TapReaches(object, rect->center())};
+        if (const auto rect = ScreenRectOf(object))
+            return {rect->center(), TapReaches(object, rect->center()), Ref(object)};
     }
     const std::optional<Vec2> point = ScreenPointOf(object);
-    return {point, point && !HitTestUi(*point)};
+    return {point, point && !HitTestUi(*point), Ref(object)};
+}
+
+/// The control that a tap on the object is meant for, when it is switched off or greyed and so takes no tap now, as
+/// one that waits for its screen to settle.
+Ref<Selectable> ControlTakingNoTaps(const Ref<GameObject>& object) {
+    const Ref<Selectable> control = object ? object->GetComponentInParent<Selectable>() : nullptr;
+    return control && (!control->enabled() || !control->IsInteractable()) ? control : nullptr;
 }
 
 std::vector<Candidate> Candidates(std::string_view target) {
     std::vector<Candidate> found;
     const std::vector<VisibleText> texts = VisibleTexts();
     for (const VisibleText& text : texts | std::views::reverse) {
-        if (EqualsIgnoreCase(OneLine(text.text), target)) found.push_back({text.rect.center(), TapReaches(text)});
+        if (EqualsIgnoreCase(OneLine(text.text), target))
+            found.push_back({text.rect.center(), TapReaches(text), text.object});
     }
     const std::string pathEnd = fmt::format("/{}", target);
     const auto considerIfNamed = [&](GameObject& object) {
@@ -78,7 +89,11 @@ Vec2 PointToTap(std::string_view target) {
     const std::vector<Candidate> candidates = Candidates(target);
     if (candidates.empty()) throw std::runtime_error("there is no such visible text, and no such object");
     for (const Candidate& candidate : candidates) {
-        if (candidate.reachable) return *candidate.point;
+        if (!candidate.reachable) continue;
+        if (const Ref<Selectable> control = ControlTakingNoTaps(candidate.object))
+            throw std::runtime_error(
+                fmt::format("nothing takes it: {} takes no taps now", control->gameObject().path()));
+        return *candidate.point;
     }
     for (const Candidate& candidate : candidates) {
         if (!candidate.point) continue;

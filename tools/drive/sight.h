@@ -17,7 +17,8 @@ bool IsTextVisible(std::string_view part);
 std::vector<engine::Vec2> TextPoints();
 
 /// Where to tap the text that reads just so or, failing that, the object with this name or end of a path, be it in
-/// the interface or in the world. Throws when there is none, or when each is hidden or covered.
+/// the interface or in the world. Throws when there is none, when each is hidden or covered, or
+/// when the control that would take the tap takes none now.
 engine::Vec2 PointToTap(std::string_view target);
 
 }  // namespace glitzway::drive

@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -36,11 +37,14 @@ std::string DisplayDrivers() {
     throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
-PixelSize DefaultSize() {
-    const Vec2 size(Screen::kDefaultWidth, Screen::kDefaultHeight);
+/// The size, or as much of it as the display has room for, keeping its shape.
+PixelSize FitToDisplay(PixelSize size) {
     SDL_Rect display;
     if (SDL_GetDisplayUsableBounds(0, &display) != 0) return size;
-    return glm::round(size * std::min(1.f, static_cast<float>(display.h - kTitleBar) / size.y));
+    const Vec2 wanted = size;
+    const float scale =
+        std::min({1.f, static_cast<float>(display.w) / wanted.x, static_cast<float>(display.h - kTitleBar) / wanted.y});
+    return glm::max(Vec2(kSmallestWindow), glm::round(wanted * scale));
 }
 
 }  // namespace
@@ -59,7 +63,10 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<Pix
     std::unique_ptr<Window> window(new Window);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
 
-    window->Create(title, size.value_or(DefaultSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const PixelSize wanted = size.value_or(PixelSize(Screen::kDefaultWidth, Screen::kDefaultHeight));
+    window->Create(title, FitToDisplay(wanted), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The shape asked for, which rounding the shrunk size would bend by a fraction of a pixel.
+    window->_aspect = static_cast<float>(wanted.x) / static_cast<float>(wanted.y);
     SDL_SetWindowMinimumSize(window->_window, kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     // Before the renderer compiles its shaders, which costs a software driver tens of milliseconds.

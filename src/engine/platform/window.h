@@ -22,7 +22,8 @@ Rect Letterbox(PixelSize space, float aspect);
 /// with a line fit to show to the player.
 class Window {
 public:
-    /// A resizable window on the desktop: of the given size, or of the default one as far as the display allows.
+    /// A resizable window on the desktop, of the given size or the default one, shrunk to what the display has room for
+    /// where it is larger, keeping its shape.
     /// The game keeps that shape, with bars around it if need be. Its part shows `splash` from the moment it opens
     /// until the first frame, which can cost a software driver a good part of a second.
     static std::unique_ptr<Window> Open(const std::string& title, std::optional<PixelSize> size,

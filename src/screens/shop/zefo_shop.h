@@ -38,11 +38,6 @@ public:
     enum class FreeListItemType { VIDEO, OTHER };
     friend void DescribeEnum(engine::EnumNames<FreeListItemType>& names) { names.InOrder({"VIDEO", "OTHER"}); }
 
-    enum class UpgradeItemCategories { DOUBLE_COINS, MAGNET, VEZEDIROD, BOUNCY_SHOES, FAME_BOOSTER };
-    friend void DescribeEnum(engine::EnumNames<UpgradeItemCategories>& names) {
-        names.InOrder({"DOUBLE_COINS", "MAGNET", "VEZEDIROD", "BOUNCY_SHOES", "FAME_BOOSTER"});
-    }
-
     static constexpr std::string_view normalMysteryBoxId = "NormalMysteryBox";
     static constexpr float kTabSpacing = 1500;
     static constexpr float kCoinPacksHeight = 400;

@@ -2,6 +2,7 @@
 
 #include "data/catalog/upgrade_chain.h"
 #include "engine/scene/game_object.h"
+#include "runner/powerups/powerup_kinds.h"
 #include "screens/shop/zefo_shop.h"
 
 namespace glitzway::screens {
@@ -58,8 +59,9 @@ void ZefoShop::BuildUpgradeList() {
     });
     for (const data::ItemGroupConfigData& group : groups) {
         if (group.category.empty()) continue;
-        const std::optional<UpgradeItemCategories> category = engine::ParseEnum<UpgradeItemCategories>(group.category);
-        if (!category || group.items.empty()) {
+        // The power-ups' table says which categories are upgrade chains.
+        const runner::PowerupKind* kind = runner::KindOfCategory(group.category);
+        if (!kind || group.items.empty()) {
             engine::LogError("ZefoShop - the upgrade group {} has the category '{}' or no items", group.id,
                              group.category);
             continue;
@@ -68,7 +70,7 @@ void ZefoShop::BuildUpgradeList() {
         row->itemGroupConfigData = group;
         SetUpgradeRow(*row);
         _upgradeListView.items.push_back(row);
-        if (*category == UpgradeItemCategories::MAGNET) _magnetButton = row;
+        if (kind->type == runner::PowerupType::MAGNET) _magnetButton = row;
     }
     _upgradeListView.ScrollTo(_upgradeListView.topBorder);
 }
@@ -76,7 +78,7 @@ void ZefoShop::BuildUpgradeList() {
 void ZefoShop::UpdateUpgradeListView() {
     for (const engine::Ref<ListItem>& item : _upgradeListView.items) {
         auto row = engine::Ref(dynamic_cast<UpgradeListItem*>(item.get()));
-        if (!engine::ParseEnum<UpgradeItemCategories>(row->itemConfigData.category)) {
+        if (!runner::KindOfCategory(row->itemConfigData.category)) {
             engine::LogError("ZefoShop - {} has no upgrade category", row->itemConfigData.id);
             continue;
         }

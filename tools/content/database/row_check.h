@@ -24,6 +24,8 @@ public:
     void Id(std::string_view table, std::string_view id) const;
     void Ids(std::string_view table, const std::vector<std::string>& ids) const;
     void Template(std::string_view name) const;
+    /// Whether the template is there, for a check that says in its own words what it is for.
+    bool HasTemplate(std::string_view name) const { return HasSource("templates", name, ".yaml"); }
     void Sprite(std::string_view name) const;
     void Sound(std::string_view name) const;
     void Model(std::string_view name) const;

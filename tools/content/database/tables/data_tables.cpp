@@ -15,6 +15,7 @@
 #include "data/progress/rank_config_model.h"
 #include "engine/base/text.h"
 #include "runner/powerups/powerup_kinds.h"
+#include "screens/reveals/currency_prizes.h"
 
 namespace glitzway::content {
 namespace {
@@ -76,6 +77,9 @@ void CheckPowerupChain(const ItemGroupConfigData& group, RowCheck& check) {
     check.That(group.name == kind->name, fmt::format("the {}'s chain is named \"{}\"", type, kind->name));
     const GenericPropertyData* icon = FindProperty(group.properties, "icon");
     check.That(icon && icon->value == kind->look, fmt::format("the {}'s chain has the icon {}", type, kind->look));
+    // The reveal of its unlock shows the chain's own object.
+    const std::string reveal = fmt::format("UnlockPrefabs/{}", screens::PrizePrefab(group.id));
+    check.That(check.HasTemplate(reveal), fmt::format("the {}'s chain has no reveal template {}", type, reveal));
 }
 
 void CheckGroup(const ItemGroupConfigData& group, RowCheck& check) {

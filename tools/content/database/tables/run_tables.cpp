@@ -98,10 +98,13 @@ void CheckLevel(const LevelConfigData& level, RowCheck& check) {
     CheckPowerupChances(level, check);
 }
 
-/// The shop sells a chain for each power-up that has one.
+/// Each power-up has its pickup's template, which the track places, and the shop sells a chain for each that has one.
 void CheckPowerups(const GameConfigData&, RowCheck& check) {
     const std::vector<data::ItemGroupConfigData> groups = check.rows<data::ItemGroupConfigData>();
     for (const PowerupKind& kind : kPowerupKinds) {
+        const std::string pickup = fmt::format("Pickups/{}", kind.pickup);
+        check.That(check.HasTemplate(pickup),
+                   fmt::format("the {}'s pickup has no template {}", engine::EnumName(kind.type), pickup));
         if (kind.category.empty()) continue;
         const bool sold = std::ranges::any_of(groups, [&](const data::ItemGroupConfigData& group) {
             return group.type == data::ItemGroupConfigType::Upgrades && group.category == kind.category;
