@@ -62,6 +62,39 @@ TEST_F(Gifts, AGiftClosedUnopenedStaysDue) {
     EXPECT_THAT(Play("texts"), HasSubstr("Free!"));
 }
 
+// A clock put back by less than the two hours of a gift counts the wait from the claim, as ever; one put back further
+// was wrong when the gift was taken, and the next gift waits two hours from the start that finds it. Either way the
+// button waits while a tap would find no gift, and lights up when one would.
+TEST_F(Gifts, AClockPutBackAfterAClaimShowsTheWaitThatATapFinds) {
+    struct Case {
+        double hoursBack;
+        std::string_view countdown;
+        double hoursToWait;
+    };
+    for (const auto& [hoursBack, countdown, hoursToWait] : {Case{1, "179:", 3}, Case{24 * 365, "119:", 2}}) {
+        const std::string label = fmt::format("{} hours back", hoursBack);
+        ASSERT_TRUE(Ready()) << label;
+        Play("tap GiftButton/Gift/Button\nstep 40\ntap 270 480\nstep 200\ntap Just collect\nstep 30");
+        Play(fmt::format("skip {}\nrestart\nwait-scene Map\nstep 60", -hoursBack));
+        while (engine::GameObject::Find("HouseAdvert")) Play("key back\nstep 30");
+        EXPECT_FALSE(Ready()) << label;
+        EXPECT_THAT(Play("texts"), HasSubstr(countdown)) << label;
+        Play("tap GiftButton/Gift/Button\nstep 40");
+        EXPECT_FALSE(UnlockScreen::screenActive()) << label;
+
+        // Started again meanwhile, the wait still ends when it said.
+        Play(fmt::format("skip {}\nrestart\nwait-scene Map\nstep 60", hoursToWait - 0.1));
+        while (engine::GameObject::Find("HouseAdvert")) Play("key back\nstep 30");
+        EXPECT_FALSE(Ready()) << label;
+        Play("skip 0.1\nstep 120");
+        while (engine::GameObject::Find("HouseAdvert")) Play("key back\nstep 30");
+        ASSERT_TRUE(Ready()) << label;
+        Play("tap GiftButton/Gift/Button\nstep 40");
+        EXPECT_TRUE(UnlockScreen::screenActive()) << label;
+        Play("key back\nstep 10");
+    }
+}
+
 TEST_F(Gifts, TheNextGiftIsDueItsDelayAfterTheLastClaim) {
     GiftService& gifts = *monetization::Fetch<GiftService>();
     EXPECT_LT(gifts.GetSecondsToNextGift().totalHours(), 0) << "a gift never taken is not due yet";
