@@ -10,7 +10,6 @@
 namespace glitzway::monetization {
 namespace {
 
-using data::DelayType;
 using data::GameElements;
 using data::ServerTime;
 using engine::TimeSpan;
