@@ -5,6 +5,7 @@
 
 #include "data/database/unit_of_work.h"
 #include "data/economy/currency_state_model.h"
+#include "data/progress/game_levels.h"
 #include "data/progress/level_state_model.h"
 #include "data/progress/progress_state_model.h"
 #include "data/settings/settings_state_model.h"
@@ -465,6 +466,91 @@ TEST_F(BadSaves, AnySettingThatCannotBeReadCostsItselfAlone) {
         EXPECT_THAT(Notices(),
                     start == 1 ? Told(ElementsAre(HasSubstr("your settings, could not all be read"))) : IsEmpty())
             << start;
+    }
+}
+
+/// A game of five levels.
+struct FiveLevels : engine::Object, IGameLevels {
+    std::vector<std::string> GetLevelIds() const override { return {"1", "2", "3", "4", "5"}; }
+};
+
+TEST_F(BadSaves, ARowForALevelTheGameDoesNotHaveCountsForNothingAndABadCounterCostsItselfAlone) {
+    FiveLevels game;
+    auto start = [&] {
+        Boot();
+        binder().Bind<IGameLevels>().ToValue(game);
+    };
+    struct Case {
+        std::string_view label;
+        std::string spoil;
+        std::string_view told;
+        /// What the game holds after the damage: film reels in the totals, and level 2's own progress and stars.
+        int reels, levelProgress, levelStars;
+    };
+    const Case cases[] = {
+        // A row beyond the last level adds neither its stars to the totals nor a highest level of 101.
+        {"a row for level 101",
+         "INSERT INTO level_state (level_state_id, level_state_data, level_state_sync) "
+         "SELECT '101', json_set(level_state_data, '$.id', '101'), 1 FROM level_state WHERE level_state_id = '1'",
+         "your stars in level 101, could not be read", 4, 370, 3},
+        // The stars are lost, and proven again by the highest level; the progress beside them stays.
+        {"level 2's stars above 3",
+         "UPDATE level_state SET level_state_data = json_set(level_state_data, '$.progress[1].value', 99) "
+         "WHERE level_state_id = '2'",
+         "your stars in level 2, could not all be read", 4, 370, 1},
+        // The star total is rebuilt from the levels; the film reels beside it stay.
+        {"a total no number",
+         "UPDATE state SET state_data = json_set(state_data, '$.progress[0].value', 'lots') "
+         "WHERE state_id = 'progressState'",
+         "your progress, could not all be read", 4, 370, 3},
+    };
+    for (const Case& each : cases) {
+        fs::remove_all(liveFile().parent_path());
+        start();
+        Play();
+        {
+            UnitOfWork work(*database);
+            auto progress = Get<ProgressStateModel>();
+            int level = 0;
+            for (int reached : {400, 370, 150}) {
+                Get<LevelStateModel>()->SetLevel(LevelStateData{
+                    .id = std::to_string(++level),
+                    .score = level == 1 ? 900 : 100 * level,
+                    .status = MatchStatus::Won,
+                    .progress = {GameElementData::CreateState("OBJECTIVE_PROGRESS", reached),
+                                 GameElementData::CreateState(LevelStateData::kStarsKey, LevelStateData::kAllStars)}});
+                progress->ReportLevel(level);
+            }
+            progress->IncreaseProgress("OBJECTIVE_STARS", 9);
+            progress->IncreaseProgress("OBJECTIVE_PROGRESS", 920);
+            progress->IncreaseProgress("FILM_REELS", 4);
+            ASSERT_TRUE(work.Commit());
+        }
+        Sql(each.spoil);
+        Notices();
+
+        for (int run : {1, 2}) {
+            start();
+            const std::string label = fmt::format("{}, start {}", each.label, run);
+            auto progress = Get<ProgressStateModel>();
+            auto levels = Get<LevelStateModel>();
+            EXPECT_EQ(progress->GetMaxLevel(), 3) << label;
+            EXPECT_EQ(progress->GetProgressValue("OBJECTIVE_STARS"), 9) << label;
+            EXPECT_EQ(progress->GetProgressValue("OBJECTIVE_PROGRESS"), 920) << label;
+            EXPECT_EQ(progress->GetProgressValue("FILM_REELS"), each.reels) << label;
+            EXPECT_EQ(levels->GetLevelProgress("2", Key("OBJECTIVE_PROGRESS")).value, each.levelProgress) << label;
+            EXPECT_EQ(levels->GetLevel("2").stars(), each.levelStars) << label;
+            EXPECT_EQ(levels->GetAllSharedState().size(), 3u) << label;
+            ExpectTheRestAsPlayed(label);
+            EXPECT_THAT(Notices(), run == 1 ? Told(ElementsAre(AllOf(HasSubstr(each.told),
+                                                                     HasSubstr("The rest of your save is as it was"))))
+                                            : IsEmpty())
+                << label;
+            std::size_t kept = 0;
+            for (const fs::directory_entry& file : fs::directory_iterator(liveFile().parent_path()))
+                kept += file.path().extension() == ".unreadable";
+            EXPECT_EQ(kept, 1u) << label;
+        }
     }
 }
 

@@ -114,6 +114,30 @@ TEST_F(DailyReward, AVideoNotWatchedPaysNothingAndTheRewardWaitsForTheNextVisit)
     EXPECT_TRUE(CalendarShown());
 }
 
+// Taken with the clock some 75 years ahead, the reward is offered again 20 hours after the clock is right, its own
+// delay, and not in 75 years; a start meanwhile does not put that off.
+TEST_F(DailyReward, ARewardTakenByAClockFarAheadWaitsItsDelayOnceTheClockIsRight) {
+    constexpr int kAhead = 24 * 365 * 75;
+    Play(fmt::format("skip {}", kAhead));
+    Restart();
+    ASSERT_TRUE(CalendarShown());
+    Play("tap Collect\nstep 30");
+    ASSERT_EQ(Claims(), 1);
+
+    Play(fmt::format("skip {}", -kAhead));
+    Restart();
+    EXPECT_FALSE(CalendarShown()) << "it came back at once";
+    Play("skip 10");
+    Restart();
+    EXPECT_FALSE(CalendarShown()) << "it came back before its delay";
+    Play("skip 10.1");
+    Restart();
+    ASSERT_TRUE(CalendarShown());
+    const int before = Balance("SOFT");
+    Play("tap Collect\nstep 30");
+    EXPECT_EQ(Balance("SOFT") - before, kSecondDayCoins);
+}
+
 TEST_F(DailyReward, TheDoubleOfferShowsTwiceTheRewardGroupedAndLeavesByTheBackKey) {
     struct Case {
         std::string_view currency;

@@ -62,6 +62,42 @@ TEST_F(Gifts, AGiftClosedUnopenedStaysDue) {
     EXPECT_THAT(Play("texts"), HasSubstr("Free!"));
 }
 
+// A clock put back by less than the two hours of a gift counts the wait from the claim, as ever; one put back further
+// was wrong when the gift was taken, and the next gift waits two hours from when the game finds it so, whether it was
+// running then or starts. Either way the button waits while a tap would find no gift, and lights up when one would.
+TEST_F(Gifts, AClockPutBackAfterAClaimShowsTheWaitThatATapFinds) {
+    struct Case {
+        double hoursBack;
+        bool restart;
+        std::string_view countdown;
+        double hoursToWait;
+    };
+    const Case cases[] = {{1, true, "179:", 3}, {24 * 365, true, "119:", 2}, {24 * 365, false, "119:", 2}};
+    auto pastTheAdvert = [this](std::string_view script) {
+        Play(script);
+        while (engine::GameObject::Find("HouseAdvert")) Play("key back\nstep 30");
+    };
+    for (const auto& [hoursBack, restart, countdown, hoursToWait] : cases) {
+        const std::string label = fmt::format("{} hours back{}", hoursBack, restart ? ", then a start" : "");
+        ASSERT_TRUE(Ready()) << label;
+        Play("tap GiftButton/Gift/Button\nstep 40\ntap 270 480\nstep 200\ntap Just collect\nstep 30");
+        pastTheAdvert(fmt::format("skip {}\n{}step 120", -hoursBack, restart ? "restart\nwait-scene Map\n" : ""));
+        EXPECT_FALSE(Ready()) << label;
+        EXPECT_THAT(Play("texts"), HasSubstr(countdown)) << label;
+        Play("tap GiftButton/Gift/Button\nstep 40");
+        EXPECT_FALSE(UnlockScreen::screenActive()) << label;
+
+        // Started again meanwhile, the wait still ends when it said.
+        pastTheAdvert(fmt::format("skip {}\nrestart\nwait-scene Map\nstep 60", hoursToWait - 0.1));
+        EXPECT_FALSE(Ready()) << label;
+        pastTheAdvert("skip 0.1\nstep 120");
+        ASSERT_TRUE(Ready()) << label;
+        Play("tap GiftButton/Gift/Button\nstep 40");
+        EXPECT_TRUE(UnlockScreen::screenActive()) << label;
+        Play("key back\nstep 10");
+    }
+}
+
 TEST_F(Gifts, TheNextGiftIsDueItsDelayAfterTheLastClaim) {
     GiftService& gifts = *monetization::Fetch<GiftService>();
     EXPECT_LT(gifts.GetSecondsToNextGift().totalHours(), 0) << "a gift never taken is not due yet";

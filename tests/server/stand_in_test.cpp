@@ -451,6 +451,49 @@ TEST(StandInServer, TakesEveryBodyWholeWhateverItsTypeUpTo8MiBAndSaysWhyItRefuse
     }
 }
 
+TEST(StandInServer, SaysWhyItRefusesAMethodARequestLineAHeaderLineOrATarget) {
+    constexpr std::size_t kLargestLine = 8 << 10;
+    constexpr std::size_t kLargestTarget = 8000;
+    TempFolder folder;
+    const ServerProcess process(folder.path());
+    const auto [host, port] = HostAndPort(process.url);
+    /// A request for the server's time with this target and one more header line, of this length with its line end.
+    auto request = [](std::string_view method, std::string_view target, std::size_t headerLine = 0) {
+        const std::string pad = headerLine > 0 ? "X-Pad: " + std::string(headerLine - 9, 'a') + "\r\n" : "";
+        return fmt::format("{} {} HTTP/1.1\r\nHost: x\r\n{}\r\n", method, target, pad);
+    };
+    const std::string longTarget = "/serverTime?pad=" + std::string(kLargestTarget, 'a');
+    struct Case {
+        std::string label, sent, status, why;
+    };
+    const std::string methods = "This server answers GET, HEAD and POST alone.";
+    const std::string lines = "A request line is a method, a target and HTTP/1.1, one space apart.";
+    const Case cases[] = {
+        {"PUT", request("PUT", "/serverTime"), "405 Method Not Allowed", methods},
+        {"DELETE", request("DELETE", "/serverTime"), "405 Method Not Allowed", methods},
+        {"OPTIONS", request("OPTIONS", "*"), "405 Method Not Allowed", methods},
+        {"PATCH", request("PATCH", "/serverTime"), "405 Method Not Allowed", methods},
+        {"TRACE", request("TRACE", "/serverTime"), "405 Method Not Allowed", methods},
+        {"garbage", "hello there\r\n\r\n", "400 Bad Request", lines},
+        {"another version", "GET /serverTime HTTP/2.0\r\n\r\n", "400 Bad Request", lines},
+        {"a header line at the limit", request("GET", "/serverTime", kLargestLine), "200 OK", ""},
+        {"a header line over the limit", request("GET", "/serverTime", kLargestLine + 1),
+         "431 Request Header Fields Too Large", "A header line is at most 8192 bytes with its line end."},
+        {"a target at the limit", request("GET", longTarget.substr(0, kLargestTarget)), "200 OK", ""},
+        {"a target over the limit", request("GET", longTarget.substr(0, kLargestTarget + 1)), "414 URI Too Long",
+         "A target is at most 8000 bytes."},
+    };
+    for (const Case& each : cases) {
+        const std::string answer = AnswerTo(host, port, each.sent);
+        EXPECT_EQ(StatusLine(answer), "HTTP/1.1 " + each.status) << each.label;
+        if (each.why.empty()) continue;
+        EXPECT_EQ(answer.substr(answer.find("\r\n\r\n") + 4), each.why + "\n") << each.label;
+        if (each.status.starts_with("405")) {
+            EXPECT_THAT(answer, HasSubstr("\r\nAllow: GET, HEAD, POST\r\n")) << each.label;
+        }
+    }
+}
+
 TEST(StandInServer, PlayersWhoWriteAtOnceLoseNoRow) {
     constexpr int kPlayers = 12;
     constexpr int kUploads = 5;

@@ -1,6 +1,8 @@
 #include "server/loopback_server.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +13,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -34,6 +37,12 @@ constexpr std::size_t kMostConnections = 4096;
 constexpr std::size_t kSpareDescriptors = 256;
 /// The request line and the headers with the blank line after them, which the library reads line by line.
 constexpr std::size_t kLargestHead = 64 << 10;
+/// Any line of the head with its line end: the library refuses a longer one, and says nothing of why.
+constexpr std::size_t kLargestLine = 8 << 10;
+/// A target, short enough that a request line of any method answered stays within a line.
+constexpr std::size_t kLargestTarget = 8000;
+/// What the routes are for. The library answers HEAD as GET without the body.
+constexpr std::array<std::string_view, 3> kMethods = {"GET", "HEAD", "POST"};
 constexpr std::size_t kReadChunk = 64 << 10;
 /// How long a full table of descriptors stops the accepting, so that the loop does not spin on it.
 constexpr std::chrono::milliseconds kAcceptPause{100};
@@ -44,9 +53,12 @@ constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 std::string_view Reason(int status) {
     switch (status) {
         case 400: return "Bad Request";
+        case 404: return "Not Found";
+        case 405: return "Method Not Allowed";
         case 408: return "Request Timeout";
         case 411: return "Length Required";
         case 413: return "Payload Too Large";
+        case 414: return "URI Too Long";
         case 431: return "Request Header Fields Too Large";
         default: return "Error";
     }
@@ -93,6 +105,20 @@ private:
     std::string _answer;
 };
 
+/// A token of HTTP, such as a method or a header's name.
+bool IsToken(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+    });
+}
+
+/// Whether a request line is a method, a target and a version, a space apart.
+bool IsRequestLine(const std::vector<std::string>& parts) {
+    return parts.size() == 3 && IsToken(parts[0]) && !parts[1].empty() &&
+           (parts[2] == "HTTP/1.1" || parts[2] == "HTTP/1.0");
+}
+
 /// As many descriptors as the hard limit allows, up to what the connections need.
 std::size_t RaiseDescriptorLimit() {
     rlimit limit{};
@@ -116,6 +142,13 @@ LoopbackServer::LoopbackServer(Limits limits)
     _mostConnections = descriptors > 2 * kSpareDescriptors ? std::min(kMostConnections, descriptors - kSpareDescriptors)
                                                            : descriptors / 2;
     set_payload_max_length(limits.largestBody);
+    // Whatever the library still refuses on its own, it refuses without a word.
+    set_error_handler(HandlerWithResponse([](const httplib::Request& request, httplib::Response& response) {
+        if (!response.body.empty() || request.method == "HEAD") return HandlerResponse::Unhandled;
+        response.set_content(fmt::format("The request is refused: {} {}.\n", response.status, Reason(response.status)),
+                             "text/plain");
+        return HandlerResponse::Handled;
+    }));
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -221,10 +254,11 @@ void LoopbackServer::Read(Connections::iterator connection) {
         const std::string_view head(reading.bytes.data(), std::min(reading.bytes.size(), kLargestHead));
         const std::size_t headEnd = head.find(kHeadEnd, std::min(searchFrom, head.size()));
         if (headEnd == std::string_view::npos) {
-            if (reading.bytes.size() >= kLargestHead) Refuse(connection, 431);
+            if (reading.bytes.size() >= kLargestHead) Refuse(connection, Fault::LongHead);
             return;
         }
-        if (const int refusal = ReadHead(reading, headEnd + kHeadEnd.size())) return Refuse(connection, refusal);
+        if (const std::optional<Fault> fault = ReadHead(reading, headEnd + kHeadEnd.size()))
+            return Refuse(connection, *fault);
     }
     if (reading.bytes.size() < reading.requestLength) return;
     // One request a connection: whatever follows it is not read.
@@ -232,21 +266,28 @@ void LoopbackServer::Read(Connections::iterator connection) {
     Answer(reading);
 }
 
-int LoopbackServer::ReadHead(Connection& connection, std::size_t headLength) {
+std::optional<LoopbackServer::Fault> LoopbackServer::ReadHead(Connection& connection, std::size_t headLength) {
     std::string& bytes = connection.bytes;
+    // The library refuses what it cannot read without saying why, so what it would refuse is refused here.
+    const std::size_t requestLineEnd = bytes.find(kLineEnd);
+    const std::vector<std::string> request = engine::Split(std::string_view(bytes).substr(0, requestLineEnd), " ");
+    if (!IsRequestLine(request)) return Fault::RequestLine;
+    if (request[1].size() > kLargestTarget) return Fault::LongTarget;
+    if (std::ranges::find(kMethods, request[0]) == kMethods.end()) return Fault::Method;
     std::size_t bodyLength = 0;
     bool expectsContinue = false;
-    for (std::size_t line = bytes.find(kLineEnd) + kLineEnd.size(); line < headLength - kLineEnd.size();) {
+    for (std::size_t line = requestLineEnd + kLineEnd.size(); line < headLength - kLineEnd.size();) {
         const std::size_t next = bytes.find(kLineEnd, line) + kLineEnd.size();
+        if (next - line > kLargestLine) return Fault::LongLine;
         const std::string_view header(bytes.data() + line, next - kLineEnd.size() - line);
         const std::size_t colon = header.find(':');
         const std::string_view name = engine::Trim(header.substr(0, colon));
         const std::string_view value = colon == header.npos ? "" : engine::Trim(header.substr(colon + 1));
         // The end of a body sent in chunks is for the library to find, which it could only do on the socket.
-        if (engine::EqualsIgnoreCase(name, "Transfer-Encoding")) return 411;
+        if (engine::EqualsIgnoreCase(name, "Transfer-Encoding")) return Fault::Chunked;
         if (engine::EqualsIgnoreCase(name, "Content-Length")) {
             const std::optional<std::int64_t> length = engine::ParseInt64(value);
-            if (!length || *length < 0) return 400;
+            if (!length || *length < 0) return Fault::BadLength;
             bodyLength = static_cast<std::size_t>(*length);
         }
         if (engine::EqualsIgnoreCase(name, "Expect") && engine::EqualsIgnoreCase(value, "100-continue")) {
@@ -260,11 +301,11 @@ int LoopbackServer::ReadHead(Connection& connection, std::size_t headLength) {
     }
     connection.headLength = headLength;
     connection.requestLength = headLength + bodyLength;
-    if (bodyLength > _limits.largestBody) return 413;
+    if (bodyLength > _limits.largestBody) return Fault::LongBody;
     if (expectsContinue && bytes.size() < connection.requestLength) {
         send(connection.socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL);
     }
-    return 0;
+    return std::nullopt;
 }
 
 void LoopbackServer::Answer(Connection& connection) {
@@ -297,27 +338,51 @@ void LoopbackServer::TakeAnswers() {
     }
 }
 
-std::string LoopbackServer::Refusal(int status) const {
+std::string LoopbackServer::Refusal(Fault fault) const {
+    int status = 400;
     std::string why;
-    switch (status) {
-        case 400: why = "Its Content-Length is not a length."; break;
-        case 408:
+    switch (fault) {
+        case Fault::RequestLine: why = "A request line is a method, a target and HTTP/1.1, one space apart."; break;
+        case Fault::Method:
+            status = 405;
+            why = "This server answers GET, HEAD and POST alone.";
+            break;
+        case Fault::LongTarget:
+            status = 414;
+            why = fmt::format("A target is at most {} bytes.", kLargestTarget);
+            break;
+        case Fault::LongLine:
+            status = 431;
+            why = fmt::format("A header line is at most {} bytes with its line end.", kLargestLine);
+            break;
+        case Fault::LongHead:
+            status = 431;
+            why = fmt::format("The request line and the headers are at most {} bytes together.", kLargestHead);
+            break;
+        case Fault::BadLength: why = "Its Content-Length is not a length."; break;
+        case Fault::Chunked:
+            status = 411;
+            why = "A body sent in chunks is not read: send it with its Content-Length.";
+            break;
+        case Fault::LongBody:
+            status = 413;
+            why = fmt::format("A body is at most {} bytes.", _limits.largestBody);
+            break;
+        case Fault::Slow:
+            status = 408;
             why = fmt::format("A request must come whole within {:g} seconds.",
                               std::chrono::duration<double>(_limits.requestTime).count());
             break;
-        case 411: why = "A body sent in chunks is not read: send it with its Content-Length."; break;
-        case 413: why = fmt::format("A body is at most {} bytes.", _limits.largestBody); break;
-        case 431: why = fmt::format("The request line and the headers are at most {} bytes together.", kLargestHead);
     }
-    if (!why.empty()) why += '\n';
+    const std::string allow = fault == Fault::Method ? fmt::format("Allow: {}\r\n", fmt::join(kMethods, ", ")) : "";
     return fmt::format(
-        "HTTP/1.1 {} {}\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
-        Reason(status), why.size(), why);
+        "HTTP/1.1 {} {}\r\n{}Content-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}\n", status,
+        Reason(status), allow, why.size() + 1, why);
 }
 
-void LoopbackServer::Refuse(Connections::iterator connection, int status) {
+void LoopbackServer::Refuse(Connections::iterator connection, Fault fault) {
     connection->second.refused = true;
-    StartWriting(connection, Refusal(status));
+    StartWriting(connection, Refusal(fault));
 }
 
 void LoopbackServer::StartWriting(Connections::iterator connection, std::string answer) {
@@ -364,7 +429,7 @@ void LoopbackServer::CloseOverdue() {
         if (overdue.stage != Connection::Stage::Answering && now >= overdue.deadline) {
             // A client that is still sending hears why it was cut off; one that does not take its answer does not.
             if (overdue.stage == Connection::Stage::Reading) {
-                const std::string answer = Refusal(408);
+                const std::string answer = Refusal(Fault::Slow);
                 send(overdue.socket, answer.data(), answer.size(), MSG_NOSIGNAL);
             }
             Close(connection);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,8 @@ namespace glitzway::tools {
 /// An HTTP server on 127.0.0.1 alone, one request a connection. One thread reads every connection at once and hands
 /// a request to the workers only once it is whole, so that a slow client holds back nobody but itself: it has
 /// `requestTime` for its whole request, headers and body, and as long again to take the answer. The routes are the
-/// library's own (`Get`, `Post`), and so are the parsing of a request and the form of its answer.
+/// library's own (`Get`, `Post`), and so are the parsing of a request and the form of its answer; a request that the
+/// library would refuse without a word is refused before it reaches the library, with a line that says why.
 class LoopbackServer : public httplib::Server {
 public:
     struct Limits {
@@ -57,17 +59,19 @@ private:
         bool refused = false;
     };
     using Connections = std::map<int, Connection>;
+    /// What a refused request did wrong, each with a status and a line that says so.
+    enum class Fault { RequestLine, Method, LongTarget, LongLine, LongHead, BadLength, Chunked, LongBody, Slow };
 
     void Accept();
     void Read(Connections::iterator connection);
-    /// Once the head has come, `headLength` bytes with its blank line: how long the request is. Answers the status to
-    /// refuse it with, or 0.
-    int ReadHead(Connection& connection, std::size_t headLength);
+    /// Once the head has come, `headLength` bytes with its blank line: how long the request is. Answers why it is
+    /// refused, if it is.
+    std::optional<Fault> ReadHead(Connection& connection, std::size_t headLength);
     void Answer(Connection& connection);
     void TakeAnswers();
-    /// The whole answer that refuses a request with `status`, with a line that says why.
-    std::string Refusal(int status) const;
-    void Refuse(Connections::iterator connection, int status);
+    /// The whole answer that refuses a request, with a line that says why.
+    std::string Refusal(Fault fault) const;
+    void Refuse(Connections::iterator connection, Fault fault);
     void StartWriting(Connections::iterator connection, std::string answer);
     void Write(Connections::iterator connection);
     void Drain(Connections::iterator connection);

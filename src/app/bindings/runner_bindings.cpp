@@ -19,8 +19,8 @@ class RunnerLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override { RegisterRunnerTypes(types); }
 
     void BindGameContext(Wiring& game) const override {
-        game.Share<CoreGameConfigModel, GameConfigModel, PlayerControllerConfigModel, LevelConfigModel,
-                   MapConfigModel>();
+        game.Share<CoreGameConfigModel, GameConfigModel, PlayerControllerConfigModel, MapConfigModel>();
+        game.ShareAs<LevelConfigModel, LevelConfigModel, data::IGameLevels>();
         game.Share<TrackSegmentConfigModel, ScenerySetConfigModel, InteractionConfigModel, InteractionManager>();
         game.ShareAs<PlayerStateModel, PlayerStateModel, monetization::IPlayerLevel>();
         game.Share<AchievementStateModel, AchievementManager, InterstitialChecker, SignalBlackboardHax>();

@@ -71,8 +71,11 @@ void TickerService::SubtractElapsedTime(TickerObject& ticker, std::string_view i
     const engine::DateTime now =
         online ? _serverTime->GetLocalTime() : ServerTime::TruncateMillisecs(engine::Time::localNow());
 
-    // The readings of two different clocks say nothing about the time between them.
-    if (ticker.lastSystemTime && online == ticker.onServerClock) {
+    // The readings of two different clocks say nothing about the time between them. A clock put back may have been
+    // wrong when the gift was claimed, and then the gift's schedule says how long it waits from now.
+    const bool sameClock = ticker.lastSystemTime && online == ticker.onServerClock;
+    const bool putBack = sameClock && now < *ticker.lastSystemTime;
+    if (sameClock && !(putBack && id == RewardTimerID)) {
         ticker.timeLeft -= (now - *ticker.lastSystemTime).totalSeconds();
     } else if (ticker.lastSystemTime && id == RewardTimerID) {
         ticker.timeLeft = RewardTimerCooldown();

@@ -16,22 +16,6 @@ void Log(std::string_view tag, const auto& value) {
     engine::Console().Log(tag, fmt::to_string(value));
 }
 
-double DelayInSeconds(const RewardSchedule& schedule) {
-    if (schedule.delays.empty()) return 0;
-    const int delay = schedule.delays[std::max(schedule.nextRewardIndex, 0) % schedule.delays.size()];
-    switch (schedule.delayType) {
-        case DelayType::Hours: return TimeSpan::FromHours(delay).totalSeconds();
-        case DelayType::Days: return TimeSpan::FromDays(delay).totalSeconds();
-        case DelayType::Minutes: return TimeSpan::FromMinutes(delay).totalSeconds();
-        default: return 1;
-    }
-}
-
-/// A claim in the future counts as long past.
-float SecondsUntilDue(double delay, double elapsed) {
-    return elapsed >= 0 && elapsed < delay ? static_cast<float>(delay - elapsed) : 0;
-}
-
 }  // namespace
 
 void TickerService::StartRewardTimer() {
@@ -41,20 +25,23 @@ void TickerService::StartRewardTimer() {
 }
 
 float TickerService::GetRewardDelayInSeconds() const {
-    return _rewardSchedule ? static_cast<float>(DelayInSeconds(_rewardSchedule->GetSchedule(kGiftsRewardId))) : 0;
+    if (!_rewardSchedule) return 0;
+    return static_cast<float>(
+        _rewardSchedule->GetSchedule(kGiftsRewardId).Period().value_or(TimeSpan()).totalSeconds());
 }
 
 float TickerService::RewardTimerCooldown() const {
     if (!_rewardSchedule) return 0;
     const RewardSchedule schedule = _rewardSchedule->GetSchedule(kGiftsRewardId);
-    const engine::DateTime last = ServerTime::ToLocal(schedule.lastRewardedDate);
-    const double delay = DelayInSeconds(schedule);
-    const double elapsed = (_serverTime->GetLocalTime() - last).totalSeconds();
-    const float cooldown = SecondsUntilDue(delay, elapsed);
+    const engine::DateTime now = _serverTime->GetLocalTime();
+    // A gift that never comes has no countdown either.
+    const float cooldown = static_cast<float>(schedule.WaitAt(now).value_or(TimeSpan()).totalSeconds());
 
-    Log("<color=yelow>RewardTimer: Last rewarded date </color> ", last.ToIso());
-    Log("<color=yelow>RewardTimer: Reward cooldown </color> ", delay);
-    Log("<color=yelow>RewardTimer: Difference in time </color>", elapsed);
+    Log("<color=yelow>RewardTimer: Last rewarded date </color> ",
+        ServerTime::ToLocal(schedule.lastRewardedDate).ToIso());
+    Log("<color=yelow>RewardTimer: Reward cooldown </color> ", schedule.Period().value_or(TimeSpan()).totalSeconds());
+    Log("<color=yelow>RewardTimer: Difference in time </color>",
+        (now - ServerTime::ToLocal(schedule.lastRewardedDate)).totalSeconds());
     if (cooldown > 0) {
         Log("<color=yelow>RewardTimer: New time </color>", cooldown);
     } else {
@@ -65,9 +52,7 @@ float TickerService::RewardTimerCooldown() const {
 
 bool TickerService::RewardTimerExpired() const {
     if (!_rewardSchedule) return true;
-    const RewardSchedule schedule = _rewardSchedule->GetSchedule(kGiftsRewardId);
-    const TimeSpan elapsed = _serverTime->GetLocalTime() - ServerTime::ToLocal(schedule.lastRewardedDate);
-    return SecondsUntilDue(DelayInSeconds(schedule), elapsed.totalSeconds()) == 0;
+    return _rewardSchedule->GetSchedule(kGiftsRewardId).WaitAt(_serverTime->GetLocalTime()) == TimeSpan();
 }
 
 void TickerService::StartEventTimer(std::string_view eventID) {

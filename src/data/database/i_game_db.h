@@ -104,14 +104,19 @@ public:
     /// In table order, without the rows that are malformed or that their record refuses, whose texts are kept beside
     /// the database, and of which the player is told; a row refused for some of its fields alone is there with the
     /// rest. `setAside`, when given, gets the ids of those rows whose texts were kept, and that may be written over.
-    /// None when it failed.
+    /// `refuseWhole` may refuse a row, by throwing `engine::JsonError`, whatever of it could be read: one for what the
+    /// game does not have, say. None when it failed.
     template <ISharedData T>
-    std::optional<std::vector<T>> LoadSharedState(std::vector<std::string>* setAside = nullptr) {
+    std::optional<std::vector<T>> LoadSharedState(std::vector<std::string>* setAside = nullptr,
+                                                  const RecordCheck<T>& refuseWhole = {}) {
         KnowRecord<T>();
         std::vector<T> records;
         auto read = [&](std::string_view row) {
             std::vector<std::string> refused;
-            ReadRowOrItsUsableFields<T>(row, {}, refused, [&](T record) { records.push_back(std::move(record)); });
+            ReadRowOrItsUsableFields<T>(row, {}, refused, [&](T record) {
+                if (refuseWhole) refuseWhole(record);
+                records.push_back(std::move(record));
+            });
         };
         if (!ReadSharedState(T::GetTableName(), read, setAside)) return std::nullopt;
         return records;

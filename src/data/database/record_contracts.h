@@ -68,11 +68,13 @@ struct PartlyUsableRow : engine::JsonError {
     using JsonError::JsonError;
 };
 
-/// The members of a row's JSON object that `readAlone` takes, each tried as a row of its own.
+/// The members of a row's JSON object that `readAlone` takes, each tried as a row of its own. A list refused whole is
+/// tried an entry at a time, and keeps the entries taken.
 struct UsableMembers {
-    /// The row without the members refused.
+    /// The row without the members and entries refused.
     std::string text;
-    /// The names of the members taken and of those refused, in the row's order.
+    /// The names of the members taken and of those refused, in the row's order. A list's entry refused alone is
+    /// named with its place, as "progress[1]".
     std::vector<std::string> kept, refused;
 };
 /// None when the text is no JSON object.
@@ -80,7 +82,8 @@ std::optional<UsableMembers> SeparateUsableMembers(std::string_view text,
                                                    const std::function<void(std::string_view)>& readAlone);
 
 /// A row that `ReadRow` refuses, read without the fields that refuse it: each field is judged alone, the others at
-/// their new-record values, so that a field which cannot be read, or holds what no action makes, costs only itself.
+/// their new-record values, so that a field which cannot be read, or holds what no action makes, costs only itself,
+/// and so does each entry of a list.
 /// `refused` gets their names. None when the row is no JSON object, when no field alone is refused, when none is
 /// kept, or when the rest is refused still: then the whole row is of no use.
 template <class T>

@@ -33,7 +33,7 @@ public:
     /// When the database fails, the rows held stay. `setAside` gets the ids of the rows that could not be read.
     bool Load(std::vector<std::string>* setAside = nullptr) {
         std::optional<std::vector<TSharedStateData>> rows =
-            _gameDB->template LoadSharedState<TSharedStateData>(setAside);
+            _gameDB->template LoadSharedState<TSharedStateData>(setAside, RefuseWhole());
         _stale = !rows;
         if (_stale) return false;
         _sharedStateItems = std::move(*rows);
@@ -93,6 +93,8 @@ public:
 protected:
     virtual bool ValidateInit() { return true; }
     virtual bool ValidateAfterSync() { return true; }
+    /// Refuses a row whole, by throwing `engine::JsonError`, whatever of it could be read.
+    virtual RecordCheck<TSharedStateData> RefuseWhole() const { return {}; }
     /// What the rest of the save proves of a row that could not be read whole, given what could be read of it
     /// (`usable`, none when nothing could); none when nothing is proven of it.
     virtual std::optional<TSharedStateData> ProveFromTheRest(std::string_view /*id*/,

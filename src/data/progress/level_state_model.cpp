@@ -37,14 +37,26 @@ int LevelStateData::stars() const {
     return FieldOf(FindBy(progress, &GameElementData::key, kStarsKey), &GameElementData::value);
 }
 
+RecordCheck<LevelStateData> RefuseLevelsNotIn(const GameLevels& levels) {
+    return [levels](const LevelStateData& level) {
+        if (!levels.Has(level.id)) throw engine::JsonError(fmt::format("the game has no level \"{}\"", level.id));
+    };
+}
+
 void LevelStateModel::Inject(engine::Injector& inject) {
     SharedStateModel::Inject(inject);
     inject(_progressStateModel);
+    inject.Optional(_gameLevels);
+}
+
+RecordCheck<LevelStateData> LevelStateModel::RefuseWhole() const {
+    return RefuseLevelsNotIn(GameLevels(_gameLevels));
 }
 
 std::optional<LevelStateData> LevelStateModel::ProveFromTheRest(std::string_view id,
                                                                 std::optional<LevelStateData> usable) const {
     const std::optional<int> level = engine::ParseInt(id);
+    if (!GameLevels(_gameLevels).Has(id)) return std::nullopt;
     if (!level) return usable;
     const bool higherWon = std::ranges::any_of(_sharedStateItems, [&](const LevelStateData& other) {
         return other.won() && engine::ParseInt(other.id).value_or(0) > *level;

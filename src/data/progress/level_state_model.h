@@ -2,6 +2,7 @@
 
 #include "data/database/table_rows.h"
 #include "data/models/shared_state_model.h"
+#include "data/progress/game_levels.h"
 #include "data/progress/progress_state_model.h"
 #include "data/records/game_element_data.h"
 #include "data/records/item_data.h"
@@ -34,10 +35,13 @@ struct LevelStateData : RowWithId<LevelStateData> {
     GameElements properties;
 };
 
+/// A level row for a level that the game does not have is of no use, whatever it holds.
+RecordCheck<LevelStateData> RefuseLevelsNotIn(const GameLevels& levels);
+
 /// The best result of every level played. A level never played reads as a blank result. A level whose row could not
 /// be read whole keeps the fields that could be read, and is won with at least one star when it, or the rest of the
 /// save, shows that it was won (a higher level is, or the highest level reached lies beyond it); one of which nothing
-/// could be read is never played otherwise.
+/// could be read is never played otherwise. A row for a level that the game does not have counts for nothing.
 class LevelStateModel : public SharedStateModel<LevelStateData> {
 public:
     void Inject(engine::Injector& inject) override;
@@ -47,11 +51,13 @@ public:
     GameElementData GetLevelProgress(std::string_view levelConfigId, const Key& key) const;
 
 protected:
+    RecordCheck<LevelStateData> RefuseWhole() const override;
     std::optional<LevelStateData> ProveFromTheRest(std::string_view id,
                                                    std::optional<LevelStateData> usable) const override;
 
 private:
     engine::Injected<ProgressStateModel> _progressStateModel;
+    engine::Injected<IGameLevels> _gameLevels;
 };
 
 }  // namespace glitzway::data

@@ -34,6 +34,7 @@ void ProgressStateData::CheckUsable() const {
 void ProgressStateModel::Inject(engine::Injector& inject) {
     StateModel::Inject(inject);
     inject(_rankConfigModel, _rankUpSignal, _topScoreSignal, _firstWinInLevelSignal, _socialProgressUpdatedSignal);
+    inject.Optional(_gameLevels);
 }
 
 bool ProgressStateModel::ReportLevel(int level) {
@@ -135,13 +136,17 @@ void ProgressStateModel::PerformAfterSync() {
 
 void ProgressStateModel::CheckAgainstTheRest(const ProgressStateData& progress) const {
     // A level is played, and its row written, before it is won; a row that cannot be read still shows that it was
-    // played. Levels that cannot be read now prove nothing.
+    // played, unless it is for a level that the game does not have, so no highest level passes the game's last.
+    // Levels that cannot be read now prove nothing.
+    const GameLevels game(_gameLevels);
     std::vector<std::string> setAside;
-    const std::optional<std::vector<LevelStateData>> levels = database().LoadSharedState<LevelStateData>(&setAside);
+    const std::optional<std::vector<LevelStateData>> levels =
+        database().LoadSharedState<LevelStateData>(&setAside, RefuseLevelsNotIn(game));
     if (!levels) return;
     int highestPlayed = 0;
     for (const LevelStateData& level : *levels) highestPlayed = std::max(highestPlayed, LevelNumber(level.id));
-    for (const std::string& id : setAside) highestPlayed = std::max(highestPlayed, LevelNumber(id));
+    for (const std::string& id : setAside)
+        if (game.Has(id)) highestPlayed = std::max(highestPlayed, LevelNumber(id));
     if (progress.maxLevel > highestPlayed)
         throw engine::JsonError(
             fmt::format("the highest level is {}, and no level above {} is played", progress.maxLevel, highestPlayed));
@@ -150,7 +155,8 @@ void ProgressStateModel::CheckAgainstTheRest(const ProgressStateData& progress) 
 void ProgressStateModel::ProveFromTheRest(ProgressStateData& progress) const {
     // As they are on the disk: the level model may not have loaded them yet. Every run adds its counters to the
     // totals, and a level keeps those of one run, so the totals hold at least the sums of the levels' counters.
-    const std::optional<std::vector<LevelStateData>> levels = database().LoadSharedState<LevelStateData>();
+    const std::optional<std::vector<LevelStateData>> levels =
+        database().LoadSharedState<LevelStateData>(nullptr, RefuseLevelsNotIn(GameLevels(_gameLevels)));
     GameElements sums;
     for (const LevelStateData& level : levels.value_or(std::vector<LevelStateData>())) {
         if (level.won()) progress.maxLevel = std::max(progress.maxLevel, LevelNumber(level.id));

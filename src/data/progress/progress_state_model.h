@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/state_model.h"
+#include "data/progress/game_levels.h"
 #include "data/progress/progress_signals.h"
 #include "data/records/game_element_data.h"
 
@@ -28,7 +29,8 @@ struct ProgressStateData {
 };
 
 /// The player's standing across runs. The highest level, the rank and the top score fall only by being reset. Every
-/// change is saved at once. A highest level above every level played is one that no action makes. The levels' rows
+/// change is saved at once. A highest level above every level played is one that no action makes, and so is one above
+/// the game's last level. The levels' rows
 /// prove the least that the record holds: the highest level is that of the levels won, the top score their best, and
 /// each named total the sum of the levels' counters of that name. A field that could not be read, or that no action
 /// makes, is rebuilt so, and so is the whole record when none of it can be read.
@@ -80,6 +82,7 @@ private:
     engine::Injected<TopScoreSignal> _topScoreSignal;
     engine::Injected<FirstWinInLevelSignal> _firstWinInLevelSignal;
     engine::Injected<SocialProgressUpdatedSignal> _socialProgressUpdatedSignal;
+    engine::Injected<IGameLevels> _gameLevels;
 };
 
 }  // namespace glitzway::data

@@ -10,7 +10,6 @@
 namespace glitzway::monetization {
 namespace {
 
-using data::DelayType;
 using data::GameElements;
 using data::ServerTime;
 using engine::TimeSpan;
@@ -47,17 +46,7 @@ void RewardService::Inject(engine::Injector& inject) {
 }
 
 bool RewardService::VerifyDelayPassed(const std::string& id) {
-    const data::RewardSchedule schedule = _rewardStateModel->GetSchedule(id);
-    if (schedule.delays.empty()) return true;
-
-    const TimeSpan elapsed = _serverTime->GetLocalTime() - ServerTime::ToLocal(schedule.lastRewardedDate);
-    switch (schedule.delayType) {
-        case DelayType::Minutes: return elapsed >= TimeSpan::FromMinutes(NextDelay(schedule));
-        case DelayType::Hours: return elapsed >= TimeSpan::FromHours(NextDelay(schedule));
-        case DelayType::Days: return elapsed >= TimeSpan::FromDays(NextDelay(schedule));
-        case DelayType::None: return true;
-    }
-    return false;
+    return _rewardStateModel->GetSchedule(id).WaitAt(_serverTime->GetLocalTime()) == TimeSpan();
 }
 
 bool RewardService::VerifyRestrictions(const std::string& id) {

@@ -1,6 +1,10 @@
 #include "monetization/rewards/reward_state_model.h"
 
+#include <ranges>
+
 #include "data/clock/server_time.h"
+#include "data/database/unit_of_work.h"
+#include "engine/base/log.h"
 #include "util/collections/collection_extensions.h"
 
 namespace glitzway::monetization {
@@ -99,6 +103,30 @@ int RewardStateModel::RewardSkip(std::string_view rewardConfigId) const {
 }
 
 data::RewardSchedule RewardStateModel::GetSchedule(std::string_view rewardConfigId) {
+    data::RewardSchedule schedule = ScheduleAsClaimed(rewardConfigId);
+    const engine::DateTime now = _serverTime->GetLocalTime();
+    // A clock that reads a time before any claim could be made has not yet heard the time.
+    const std::vector<RewardItemData> history = GetRewardHistory(rewardConfigId);
+    if (history.empty() || now < ServerTime::ToLocal(kNeverClaimed) || !schedule.ClaimedByAWrongClock(now))
+        return schedule;
+
+    // The claim counts from the first time that a right clock reads it, and that time is kept, so that the reward
+    // waits one period from then and no longer, however often the game starts meanwhile.
+    const auto last = std::ranges::find_if(_data.rewards | std::views::reverse, [&](const RewardItemData& claim) {
+        return claim.rewardConfigId == rewardConfigId && claim.rewardItemConfigId == history.back().rewardItemConfigId;
+    });
+    engine::LogWarning(
+        "RewardStateModel: {} was claimed at {}, later than now, {}, by more than its delay: it counts "
+        "from now",
+        rewardConfigId, last->rewardDate, _serverTime->GetAsServerString());
+    last->rewardDate = _serverTime->GetAsServerString();
+    data::UnitOfWork work(*this);
+    Save();
+    work.Commit();
+    return ScheduleAsClaimed(rewardConfigId);
+}
+
+data::RewardSchedule RewardStateModel::ScheduleAsClaimed(std::string_view rewardConfigId) const {
     const std::optional<RewardItemConfigData> next = NextReward(rewardConfigId);
     return {GetLastRewardedDate(rewardConfigId), next ? next->index : 0, _rewardConfigModel->GetDelays(rewardConfigId),
             _rewardConfigModel->GetDelayType(rewardConfigId)};

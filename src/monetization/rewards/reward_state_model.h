@@ -50,6 +50,7 @@ public:
     std::optional<RewardItemConfigData> NextReward(std::string_view rewardConfigId) const;
     /// How many places the next prize lies beyond the last: 1, unless an Advent calendar has moved further.
     int RewardSkip(std::string_view rewardConfigId) const;
+    /// A last claim dated later than now by more than its delay, by a clock that was wrong, is dated now, and saved so.
     data::RewardSchedule GetSchedule(std::string_view rewardConfigId) override;
 
     /// A prize claimed a second time starts its kind's history over. Answers the result of the save.
@@ -58,6 +59,8 @@ public:
     void ResetRewards(std::string_view rewardConfigId);
 
 private:
+    data::RewardSchedule ScheduleAsClaimed(std::string_view rewardConfigId) const;
+
     engine::Injected<RewardConfigModel> _rewardConfigModel;
     engine::Injected<RewardItemConfigModel> _rewardItemConfigModel;
     engine::Injected<data::ServerTime> _serverTime;

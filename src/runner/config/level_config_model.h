@@ -6,6 +6,7 @@
 
 #include "data/database/table_rows.h"
 #include "data/models/config_model.h"
+#include "data/progress/game_levels.h"
 #include "runner/config/segment_group.h"
 #include "runner/objective/objective_description.h"
 
@@ -67,8 +68,13 @@ struct LevelConfigData : data::ConfigRow<LevelConfigData, data::RowFormat::Blob>
     float touristSpawnChance = 1;
 };
 
-class LevelConfigModel : public data::ConfigModel<LevelConfigData> {
+class LevelConfigModel : public data::ConfigModel<LevelConfigData>, public data::IGameLevels {
 public:
+    std::vector<std::string> GetLevelIds() const override {
+        std::vector<std::string> ids;
+        for (const LevelConfigData& level : _configs) ids.push_back(level.id);
+        return ids;
+    }
     std::optional<LevelConfigData> GetLevelConfigById(std::string_view id) const { return data::CopyOf(FindRow(id)); }
     std::optional<LevelConfigData> GetLevelConfigByDisplayName(std::string_view displayName) const {
         return data::CopyOf(data::FindBy(_configs, &LevelConfigData::displayName, displayName));
