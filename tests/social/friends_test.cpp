@@ -155,7 +155,7 @@ protected:
 TEST_F(FriendsPanel, RanksThePlayerAmongTheFriendsAndKeepsTheirLineWhenFull) {
     Play("tap Friends\nstep 30");
     EXPECT_TRUE(engine::Contains(Play("texts"), "once they play Glitzway too")) << "no friend yet";
-    Play("tap Back\nstep 30");
+    Play("tap FriendsLeaderboardPanel/Panel/Close\nstep 30");
 
     StoreFriends({{"Ava", 900}, {"Bo", 300}, {"Cy", 700}, {"Di", 500}, {"Ed", 800}, {"Flo", 600}});
     Fetch<data::ProgressStateModel>()->ReportScore(100, false);
