@@ -6,8 +6,10 @@
 #include "data/database/connection.h"
 #include "data/database/schema.h"
 #include "engine/base/application.h"
+#include "engine/graphics/frame_renderer.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/ui_query.h"
 #include "monetization/store/i_store_manager.h"
 #include "presentation/back_key/back_button_manager.h"
 #include "presentation/loading/level_loader.h"
@@ -45,6 +47,21 @@ protected:
         return found && found->gameObject().activeInHierarchy();
     }
     bool Logged(std::string_view text) const { return Log().find(text) != std::string::npos; }
+    /// Of what the frame shows within a screen rectangle.
+    float MeanGrey(const engine::Rect& rect) {
+        engine::FrameRenderer& renderer = driver().Renderer();
+        renderer.Draw(renderer.hasGpu());
+        const engine::Bitmap frame = renderer.ReadPixels();
+        float sum = 0;
+        int count = 0;
+        for (int y = static_cast<int>(rect.min().y); y < static_cast<int>(rect.max().y); ++y) {
+            for (int x = static_cast<int>(rect.min().x); x < static_cast<int>(rect.max().x); ++x, ++count) {
+                const engine::Color colour = frame.At(x, y).ToColor();
+                sum += (colour.r + colour.g + colour.b) / 3;
+            }
+        }
+        return count ? sum / static_cast<float>(count) : 0;
+    }
     static std::string TextOf(const engine::Ref<engine::Transform>& at, std::string_view path) {
         return at->Find(path)->gameObject().GetComponent<engine::Text>()->text();
     }
@@ -390,12 +407,19 @@ TEST_F(Shop, TheTutorialWalksFromTheMagnetToTheBackButtonAndPutsBothBack) {
     Play("step 20");
     EXPECT_EQ(magnet.transform().parent()->gameObject().name(), "TutorialMask");
     shop().UpdateUpgradeListView();  // a refresh keeps the tutorial's step on the button
-    Play("tap TutorialMask/" + magnet.gameObject().name() + "/Buy\nstep 2");
-    // The magnet's step goes with the purchase, mask and all, while the star flies in; the way back follows.
+    const engine::Rect rowRect = *engine::ScreenRectOf(magnet.gameObject());
+    const float lit = MeanGrey(rowRect);
+    Play("tap TutorialMask/" + magnet.gameObject().name() + "/Buy");
+    // The magnet's step goes with the purchase while the star flies in, and the mask fades off the row, which stays
+    // as bright as it was; the way back follows.
+    for (int frame = 0; frame < 16; ++frame) {
+        Play("step 1");
+        EXPECT_GT(MeanGrey(rowRect), lit * 0.85f) << "frame " << frame << " after the purchase";
+    }
     EXPECT_EQ(magnet.level, 1);
     EXPECT_EQ(magnet.transform().parent(), list);
     EXPECT_FALSE(Shown("TutorialMask/MagnetStep"));
-    Play("step 20");
+    Play("step 6");
     EXPECT_FALSE(Shown("TutorialMask/MagnetStep"));
     EXPECT_FALSE(Shown("TutorialMask/BackStep"));
     EXPECT_EQ(engine::GameObject::Find("TutorialMask")->GetComponent<engine::Image>()->color().a, 0)
