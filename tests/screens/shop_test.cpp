@@ -397,6 +397,20 @@ TEST_F(Shop, ListsTheBoxsPrizesUntilTheBackKey) {
     EXPECT_FALSE(ZefoShop::screenActive());
 }
 
+TEST_F(Shop, TheCoinDoublerAndTheCoinMultiplierShowAPictureEach) {
+    ZefoShop::OpenShop();
+    Play("step 30");
+    const auto picture = [](const engine::Ref<engine::Transform>& icon) {
+        return icon->gameObject().GetComponent<engine::Image>()->sprite()->name();
+    };
+    UpgradeListItem& multiplier = Row("upgrade.doubler");
+    ASSERT_EQ(TextOf(multiplier.transform(), "Name"), "Coin multiplier");
+    const engine::Ref<engine::Transform> doubler = shop().transform().Find("Canvas/Panels/Upgrades/View/Root/Doubler");
+    ASSERT_TRUE(doubler);
+    ASSERT_EQ(TextOf(doubler, "Name"), "Coin doubler");
+    EXPECT_NE(picture(doubler->Find("Icon")), picture(multiplier.transform().Find("Well/Icon")));
+}
+
 TEST_F(Shop, TheTutorialWalksFromTheMagnetToTheBackButtonAndPutsBothBack) {
     Unlock("upgrade.magnet");
     Give("SOFT", 500);
