@@ -119,7 +119,7 @@ TEST_F(Shop, BuildsItsListsFromTheCatalogue) {
     EXPECT_THAT(ids, ElementsAre("coins.1", "coins.2", "coins.3", "coins.4", "bundle.starter", "bundle.premiere",
                                  "edgars.1", "edgars.2", "edgars.3", "edgars.4"));
     EXPECT_NEAR(ZefoShop::kEdgarPacksHeight + store.items[6]->transform().localPosition().y, store.topBorder, 0.5f);
-    EXPECT_EQ(TextOf(store.items[4]->transform(), "Description"), "Get 10,000 Coins and 15 Edgars!");
+    EXPECT_EQ(TextOf(store.items[4]->transform(), "Description"), "Get 10,000 coins and 15 Edgars!");
     EXPECT_EQ(TextOf(store.items[0]->transform(), "Buy/On/Face/Label"), "$0.99");
 
     ASSERT_EQ(shop().listView(ZefoShop::kFree).items.size(), 1u);
@@ -220,14 +220,14 @@ TEST_F(Shop, BuysPacksBundlesAndTheDoublerInTheTestStoreOnce) {
     ZefoShop::OpenShopStorePanel(data::CurrencyKey::SOFT);
     const int coins = Balance("SOFT");
     const int edgars = Balance("HARD");
-    Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
+    Play("step 30\ntap StoreListItem (Handful of coins)/Buy\nstep 30");
     EXPECT_TRUE(Shown("Contacting"));
     Play("tap Buy\nstep 30");
     EXPECT_FALSE(Shown("Contacting"));
     EXPECT_EQ(Balance("SOFT"), coins + 7500);
     EXPECT_TRUE(Logged("\"productID\":\"coins.1\""));
 
-    Play("drag 270 200 270 700 40\nstep 60\ntap StoreListItem (Starter Pack)/Buy\nstep 30\ntap Buy\nstep 30");
+    Play("drag 270 200 270 700 40\nstep 60\ntap StoreListItem (Starter pack)/Buy\nstep 30\ntap Buy\nstep 30");
     EXPECT_EQ(Balance("SOFT"), coins + 7500 + 10000);
     EXPECT_EQ(Balance("HARD"), edgars + 15);
 
@@ -248,10 +248,10 @@ TEST_F(Shop, BuysNothingOffline) {
     Fetch<server::NetworkCheck>()->SetFakeNoConnection(true);
     ZefoShop::OpenShopStorePanel(data::CurrencyKey::SOFT);
     const int coins = Balance("SOFT");
-    Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
+    Play("step 30\ntap StoreListItem (Handful of coins)/Buy\nstep 30");
     EXPECT_TRUE(Shown("NoInternet"));
     EXPECT_FALSE(Shown("Contacting"));
-    EXPECT_TRUE(Logged("\"UIName\":\"Handful of Coins\""));
+    EXPECT_TRUE(Logged("\"UIName\":\"Handful of coins\""));
     Play("tap OK\nstep 5");
     EXPECT_FALSE(Shown("NoInternet"));
     EXPECT_EQ(Balance("SOFT"), coins);
@@ -341,7 +341,7 @@ TEST_F(Shop, WithoutAStoreAPurchaseEndsAndGrantsNothing) {
     Play("step 400");
     ZefoShop::OpenShopStorePanel(data::CurrencyKey::SOFT);
     const int coins = Balance("SOFT");
-    Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
+    Play("step 30\ntap StoreListItem (Handful of coins)/Buy\nstep 30");
     EXPECT_FALSE(Shown("Contacting"));
     EXPECT_EQ(Balance("SOFT"), coins);
     Play("tap Free\nstep 30\ntap Watch\nstep 30");
@@ -380,8 +380,8 @@ TEST_F(Shop, ListsTheBoxsPrizesUntilTheBackKey) {
     Play("step 30\ntap Prizes\nstep 30");
     ASSERT_TRUE(PrizeList::prizeListActive());
     const std::string texts = Play("texts");
-    for (const char* text : {"50,000 COINS!", "200 Coins", "500 Coins", "800 Coins", "1 Edgar", "1,500 Coins",
-                             "3 Edgars", "5,000 Coins", "25 Edgars", "Reels for Nova"}) {
+    for (const char* text : {"50,000 COINS!", "200 coins", "500 coins", "800 coins", "1 Edgar", "1,500 coins",
+                             "3 Edgars", "5,000 coins", "25 Edgars", "Reels for Nova"}) {
         EXPECT_THAT(texts, HasSubstr(text));
     }
     EXPECT_FALSE(Logged("PrizeList - there is no icon"));
