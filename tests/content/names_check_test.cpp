@@ -11,8 +11,11 @@
 namespace glitzway::content {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 TEST(NamesCheck, APowerUpReadsByItsOwnNameAlone) {
@@ -40,6 +43,30 @@ TEST(NamesCheck, APowerUpReadsByItsOwnNameAlone) {
     }
 }
 
+TEST(NamesCheck, ATitleIsInSentenceCaseWithItsNamesCapitalised) {
+    struct Case {
+        std::string_view text, word;
+    };
+    const Case cases[] = {
+        {"Daily reward", ""},
+        {"Get 10,000 coins and 15 Edgars!", ""},
+        {"Upgrade the Magnet, then the Super costume", ""},
+        {"Stella meets the City of Monster City", ""},
+        {"BUY NOW! OK", ""},
+        {"Nobody knows you. Yet.", ""},
+        {"Extra, extra", ""},
+        {"Daily Reward", "Reward"},
+        {"Get 10,000 Coins and 15 Edgars!", "Coins"},
+        {"Handful of Coins", "Coins"},
+        {"Fame Boost", "Boost"},
+        {"Up, Up and away", "Up"},
+    };
+    const std::vector<std::string_view> names = CapitalisedNames();
+    for (const auto& [text, word] : cases) {
+        EXPECT_EQ(FindTitleCase(text, names).value_or(""), word) << text;
+    }
+}
+
 class NamesInContent : public tests::ContentFolder {};
 
 TEST_F(NamesInContent, TheDatabaseAndTheTemplatesAreCheckedAtTheLineOfEachText) {
@@ -58,6 +85,27 @@ TEST_F(NamesInContent, TheDatabaseAndTheTemplatesAreCheckedAtTheLineOfEachText) 
     BuildScenes(scenes);
     scenes.Finish();
     EXPECT_THAT(Problems(scenes), ElementsAre(StartsWith("templates/Tip.yaml:3: 'Candy Bubble' is another name")));
+}
+
+TEST_F(NamesInContent, ATitleInTitleCaseIsReportedAtItsLine) {
+    Put("database/level_config.yaml", "- {id: a, name: Walk of fame}\n- {id: b, name: Red Carpet Rush}");
+    Build rows = NewBuild();
+    BuildDatabase(rows, AllTables());
+    rows.Finish();
+    EXPECT_THAT(Problems(rows),
+                Contains(StartsWith("database/level_config.yaml:2: 'Red Carpet Rush' is in title case")));
+    EXPECT_THAT(Problems(rows), Not(Contains(HasSubstr("Walk of fame"))));
+
+    Put("project.yaml", "productName: Test");
+    Put("templates/Panel.yaml",
+        "params: {title: ''}\nchildren:\n  Ribbon:\n    children: {Label: {Text: {text: $title}}}");
+    Put("templates/Daily.yaml", "extends: Panel\nwith: {title: Daily Reward}");
+    Put("templates/Shelf.yaml", "extends: Panel\nwith: {title: Shelf of Edgars}");
+    Put("templates/Words.yaml", "children:\n  Label:\n    Text: {text: Tap Play to Run}");
+    Build scenes = NewBuild();
+    BuildScenes(scenes);
+    scenes.Finish();
+    EXPECT_THAT(Problems(scenes), ElementsAre(StartsWith("templates/Daily.yaml:2: 'Daily Reward' is in title case")));
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(Publisher, AsksForARatingAfterAHappyMomentUntilThePlayerSaysNever) {
         ShowRateUsCommand command;
         app::WiringRoot::Find()->mainContext()->injectionBinder().Inject(command);
         command.Execute();
-        return Play("step 60\ntexts").find("Rate Us") != std::string::npos;
+        return Play("step 60\ntexts").find("Rate us") != std::string::npos;
     };
     ASSERT_TRUE(offer());
     EXPECT_NE(Fetch<RateUsStateModel>()->LastDisplayed(), engine::DateTime());

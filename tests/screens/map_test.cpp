@@ -486,7 +486,7 @@ TEST_F(MapTest, AButtonThatClosesAPanelOrAVideoDoesNotOpenTheLevelUnderIt) {
     Arrive({});
     // A video or an advert is on no back-key stack: the device shows it over the game.
     for (const auto [open, close] :
-         {Case{"tap Bottom/Friends", "Back"},
+         {Case{"key back", "Stay"},
           Case{"step 120\ntap Bottom/ButtonFreeVideo\nwait-text Collect reward", "Collect reward"},
           Case{"restart\nwait-scene Map\nwait-text Keep playing", "Keep playing"}}) {
         Play(fmt::format("{}\nstep 30", open));

@@ -114,7 +114,7 @@ TEST_F(Reveals, AGiftAsksForItsTapOnlyOnceItsBoxHasLandedButTakesItBefore) {
 
     reveal();
     Play("step 30\ntap 270 480\nstep 200");
-    EXPECT_EQ(Shown()->nameText(), "+5,000 Coins") << "a tap after the first 0.3 s opens the box";
+    EXPECT_EQ(Shown()->nameText(), "+5,000 coins") << "a tap after the first 0.3 s opens the box";
 }
 
 TEST_F(Reveals, ANameComesInBesideItsButtonsAndNeverAcrossThem) {
@@ -125,7 +125,7 @@ TEST_F(Reveals, ANameComesInBesideItsButtonsAndNeverAcrossThem) {
     UnlockScreen::Create()->UnlockGift([] { return std::optional(GameElementData::CreateCurrency("SOFT", 5000)); });
     Play("step 30\ntap 270 480");
     ExpectTheNameToCrossNoButton(240, "a gift with a video to double it");
-    EXPECT_EQ(Shown()->nameText(), "+5,000 Coins");
+    EXPECT_EQ(Shown()->nameText(), "+5,000 coins");
 }
 
 TEST_F(Reveals, TheQueueRevealsNormalBoxesBeforePremiumOnesAndPaysEachOnce) {
@@ -143,7 +143,7 @@ TEST_F(Reveals, TheQueueRevealsNormalBoxesBeforePremiumOnesAndPaysEachOnce) {
         Play("key back\nstep 2");
     }
 
-    EXPECT_THAT(headlines, ElementsAre("Gift!", "Gift!", "Rare Mystery Box!"));
+    EXPECT_THAT(headlines, ElementsAre("Gift!", "Gift!", "Rare mystery box!"));
     EXPECT_EQ(Balance("SOFT") - softBefore, paid["SOFT"]);
     EXPECT_EQ(Balance("HARD") - hardBefore, paid["HARD"]);
     EXPECT_EQ(Boxes(UnlockService::kNormalBox) + Boxes(UnlockService::kPremiumBox), 0);
@@ -187,7 +187,7 @@ TEST_F(Reveals, ADoubledBoxCountsUpInTheFormOfItsFirstReveal) {
     const GameElementData prize = GameElementData::CreateCurrency("SOFT", 5000);
     Ref<UnlockScreen> screen = RevealABoxOf(prize);
     Play("step 30\ntap 270 480\nstep 200");
-    EXPECT_EQ(screen->nameText(), "+5,000 Coins");
+    EXPECT_EQ(screen->nameText(), "+5,000 coins");
     // The video's card closes on its button, and the count starts as the reveal comes back.
     Play("tap Double it!\nstep 240\ntap Collect reward");
     std::set<std::string> counted;
@@ -196,8 +196,8 @@ TEST_F(Reveals, ADoubledBoxCountsUpInTheFormOfItsFirstReveal) {
         counted.insert(screen->nameText());
     }
     EXPECT_GT(counted.size(), 10u);
-    for (const std::string& name : counted) EXPECT_THAT(name, MatchesRegex(R"(\+[0-9]{1,2},[0-9]{3} Coins)")) << name;
-    EXPECT_EQ(screen->nameText(), "+10,000 Coins");
+    for (const std::string& name : counted) EXPECT_THAT(name, MatchesRegex(R"(\+[0-9]{1,2},[0-9]{3} coins)")) << name;
+    EXPECT_EQ(screen->nameText(), "+10,000 coins");
 }
 
 TEST_F(Reveals, ADoubledGiftPaysItsSecondHalfThroughTheVideo) {
@@ -215,11 +215,11 @@ TEST_F(Reveals, ADoubledGiftPaysItsSecondHalfThroughTheVideo) {
     Play("step 10\ntap 270 480\nstep 30\ntap 270 480\nstep 200\ntap 270 480\nstep 5");
     EXPECT_EQ(Balance("SOFT") - before, 250) << "a tap before the box had landed, or after it opened, did something";
     EXPECT_EQ(claimed, 1);
-    EXPECT_EQ(screen->nameText(), "+250 Coins");
+    EXPECT_EQ(screen->nameText(), "+250 coins");
 
     Play("tap Double it!\nstep 240\ntap Collect reward\nstep 60");
     EXPECT_EQ(Balance("SOFT") - before, 500);
-    EXPECT_EQ(screen->nameText(), "+500 Coins");
+    EXPECT_EQ(screen->nameText(), "+500 coins");
 }
 
 TEST_F(Reveals, ADoubledEdgarIsNamedInThePluralOfWhatItBecame) {
@@ -472,10 +472,10 @@ TEST_F(Reveals, AnOpenedGiftNamesItsContentInItsOwnWords) {
         GameElementData content;
         std::string name;
     };
-    for (const auto& [content, name] : {Case{GameElementData::CreateCurrency("SOFT", 1), "+1 Coin"},
+    for (const auto& [content, name] : {Case{GameElementData::CreateCurrency("SOFT", 1), "+1 coin"},
                                         Case{GameElementData::CreateCurrency("HARD", 1), "+1 Edgar"},
                                         Case{GameElementData::CreateCurrency("HARD", 1500), "+1,500 Edgars"},
-                                        Case{GameElementData::CreateItem("prize.coins.2500", 2500), "+2,500 Coins"},
+                                        Case{GameElementData::CreateItem("prize.coins.2500", 2500), "+2,500 coins"},
                                         Case{GameElementData::CreateItem("prize.edgars.3", 3), "+3 Edgars"}}) {
         Ref<UnlockScreen> screen = UnlockScreen::Create();
         screen->UnlockGift([content] { return std::optional(content); });

@@ -25,8 +25,8 @@ TEST(FormatUtility, GroupsThousandsAndNamesCurrencies) {
         EXPECT_EQ(FormatUtility::GetCommaFormatedPrice(amount), grouped);
     }
 
-    EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::SOFT, 1), "Coin");
-    EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::SOFT, 0), "Coins");
+    EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::SOFT, 1), "coin");
+    EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::SOFT, 0), "coins");
     EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::HARD, 1), "Edgar");
     EXPECT_EQ(FormatUtility::GetCurrencyName(CurrencyKey::HARD, 7), "Edgars");
     EXPECT_EQ(FormatUtility::FL2UR2L("edgar"), "Edgar");
@@ -37,10 +37,10 @@ TEST(StoreListItem, DescribesABundleItemByItem) {
     const auto currency = [](std::string key, int amount) {
         return ItemConfigData{.quantity = amount, .itemType = data::ItemType::Currency, .itemTypeKey = std::move(key)};
     };
-    EXPECT_EQ(BundleDescription({currency("SOFT", 100)}), "Get 100 Coins!");
-    EXPECT_EQ(BundleDescription({currency("SOFT", 100), currency("HARD", 5)}), "Get 100 Coins and 5 Edgars!");
+    EXPECT_EQ(BundleDescription({currency("SOFT", 100)}), "Get 100 coins!");
+    EXPECT_EQ(BundleDescription({currency("SOFT", 100), currency("HARD", 5)}), "Get 100 coins and 5 Edgars!");
     EXPECT_EQ(BundleDescription({currency("SOFT", 100), currency("HARD", 5), currency("SOFT", 300)}),
-              "Get 100 Coins, 5 Edgars and 300 Coins!");
+              "Get 100 coins, 5 Edgars and 300 coins!");
 }
 
 class ShopRows : public ShopTest {

@@ -6,8 +6,10 @@
 #include "data/database/connection.h"
 #include "data/database/schema.h"
 #include "engine/base/application.h"
+#include "engine/graphics/frame_renderer.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/ui_query.h"
 #include "monetization/store/i_store_manager.h"
 #include "presentation/back_key/back_button_manager.h"
 #include "presentation/loading/level_loader.h"
@@ -47,6 +49,21 @@ protected:
         return found && found->gameObject().activeInHierarchy();
     }
     bool Logged(std::string_view text) const { return Log().find(text) != std::string::npos; }
+    /// Of what the frame shows within a screen rectangle.
+    float MeanGrey(const engine::Rect& rect) {
+        engine::FrameRenderer& renderer = driver().Renderer();
+        renderer.Draw(renderer.hasGpu());
+        const engine::Bitmap frame = renderer.ReadPixels();
+        float sum = 0;
+        int count = 0;
+        for (int y = static_cast<int>(rect.min().y); y < static_cast<int>(rect.max().y); ++y) {
+            for (int x = static_cast<int>(rect.min().x); x < static_cast<int>(rect.max().x); ++x, ++count) {
+                const engine::Color colour = frame.At(x, y).ToColor();
+                sum += (colour.r + colour.g + colour.b) / 3;
+            }
+        }
+        return count ? sum / static_cast<float>(count) : 0;
+    }
     static std::string TextOf(const engine::Ref<engine::Transform>& at, std::string_view path) {
         return at->Find(path)->gameObject().GetComponent<engine::Text>()->text();
     }
@@ -110,7 +127,7 @@ TEST_F(Shop, BuildsItsListsFromTheCatalogue) {
     EXPECT_THAT(ids, ElementsAre("coins.1", "coins.2", "coins.3", "coins.4", "bundle.starter", "bundle.premiere",
                                  "edgars.1", "edgars.2", "edgars.3", "edgars.4"));
     EXPECT_NEAR(ZefoShop::kEdgarPacksHeight + store.items[6]->transform().localPosition().y, store.topBorder, 0.5f);
-    EXPECT_EQ(TextOf(store.items[4]->transform(), "Description"), "Get 10,000 Coins and 15 Edgars!");
+    EXPECT_EQ(TextOf(store.items[4]->transform(), "Description"), "Get 10,000 coins and 15 Edgars!");
     EXPECT_EQ(TextOf(store.items[0]->transform(), "Buy/On/Face/Label"), "$0.99");
 
     ASSERT_EQ(shop().listView(ZefoShop::kFree).items.size(), 1u);
@@ -211,14 +228,14 @@ TEST_F(Shop, BuysPacksBundlesAndTheDoublerInTheTestStoreOnce) {
     ZefoShop::OpenShopStorePanel(data::CurrencyKey::SOFT);
     const int coins = Balance("SOFT");
     const int edgars = Balance("HARD");
-    Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
+    Play("step 30\ntap StoreListItem (Handful of coins)/Buy\nstep 30");
     EXPECT_TRUE(Shown("Contacting"));
     Play("tap Buy\nstep 30");
     EXPECT_FALSE(Shown("Contacting"));
     EXPECT_EQ(Balance("SOFT"), coins + 7500);
     EXPECT_TRUE(Logged("\"productID\":\"coins.1\""));
 
-    Play("drag 270 200 270 700 40\nstep 60\ntap StoreListItem (Starter Pack)/Buy\nstep 30\ntap Buy\nstep 30");
+    Play("drag 270 200 270 700 40\nstep 60\ntap StoreListItem (Starter pack)/Buy\nstep 30\ntap Buy\nstep 30");
     EXPECT_EQ(Balance("SOFT"), coins + 7500 + 10000);
     EXPECT_EQ(Balance("HARD"), edgars + 15);
 
@@ -239,10 +256,10 @@ TEST_F(Shop, BuysNothingOffline) {
     Fetch<server::NetworkCheck>()->SetFakeNoConnection(true);
     ZefoShop::OpenShopStorePanel(data::CurrencyKey::SOFT);
     const int coins = Balance("SOFT");
-    Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
+    Play("step 30\ntap StoreListItem (Handful of coins)/Buy\nstep 30");
     EXPECT_TRUE(Shown("NoInternet"));
     EXPECT_FALSE(Shown("Contacting"));
-    EXPECT_TRUE(Logged("\"UIName\":\"Handful of Coins\""));
+    EXPECT_TRUE(Logged("\"UIName\":\"Handful of coins\""));
     Play("tap OK\nstep 5");
     EXPECT_FALSE(Shown("NoInternet"));
     EXPECT_EQ(Balance("SOFT"), coins);
@@ -332,7 +349,7 @@ TEST_F(Shop, WithoutAStoreAPurchaseEndsAndGrantsNothing) {
     Play("step 400");
     ZefoShop::OpenShopStorePanel(data::CurrencyKey::SOFT);
     const int coins = Balance("SOFT");
-    Play("step 30\ntap StoreListItem (Handful of Coins)/Buy\nstep 30");
+    Play("step 30\ntap StoreListItem (Handful of coins)/Buy\nstep 30");
     EXPECT_FALSE(Shown("Contacting"));
     EXPECT_EQ(Balance("SOFT"), coins);
     Play("tap Free\nstep 30\ntap Watch\nstep 30");
@@ -371,8 +388,8 @@ TEST_F(Shop, ListsTheBoxsPrizesUntilTheBackKey) {
     Play("step 30\ntap Prizes\nstep 30");
     ASSERT_TRUE(PrizeList::prizeListActive());
     const std::string texts = Play("texts");
-    for (const char* text : {"50,000 COINS!", "200 Coins", "500 Coins", "800 Coins", "1 Edgar", "1,500 Coins",
-                             "3 Edgars", "5,000 Coins", "25 Edgars", "Reels for Nova"}) {
+    for (const char* text : {"50,000 COINS!", "200 coins", "500 coins", "800 coins", "1 Edgar", "1,500 coins",
+                             "3 Edgars", "5,000 coins", "25 Edgars", "Reels for Nova"}) {
         EXPECT_THAT(texts, HasSubstr(text));
     }
     EXPECT_FALSE(Logged("PrizeList - there is no icon"));
@@ -388,6 +405,20 @@ TEST_F(Shop, ListsTheBoxsPrizesUntilTheBackKey) {
     EXPECT_FALSE(ZefoShop::screenActive());
 }
 
+TEST_F(Shop, TheCoinDoublerAndTheCoinMultiplierShowAPictureEach) {
+    ZefoShop::OpenShop();
+    Play("step 30");
+    const auto picture = [](const engine::Ref<engine::Transform>& icon) {
+        return icon->gameObject().GetComponent<engine::Image>()->sprite()->name();
+    };
+    UpgradeListItem& multiplier = Row("upgrade.doubler");
+    ASSERT_EQ(TextOf(multiplier.transform(), "Name"), "Coin multiplier");
+    const engine::Ref<engine::Transform> doubler = shop().transform().Find("Canvas/Panels/Upgrades/View/Root/Doubler");
+    ASSERT_TRUE(doubler);
+    ASSERT_EQ(TextOf(doubler, "Name"), "Coin doubler");
+    EXPECT_NE(picture(doubler->Find("Icon")), picture(multiplier.transform().Find("Well/Icon")));
+}
+
 TEST_F(Shop, TheTutorialWalksFromTheMagnetToTheBackButtonAndPutsBothBack) {
     Unlock("upgrade.magnet");
     Give("SOFT", 500);
@@ -398,12 +429,19 @@ TEST_F(Shop, TheTutorialWalksFromTheMagnetToTheBackButtonAndPutsBothBack) {
     Play("step 20");
     EXPECT_EQ(magnet.transform().parent()->gameObject().name(), "TutorialMask");
     shop().UpdateUpgradeListView();  // a refresh keeps the tutorial's step on the button
-    Play("tap TutorialMask/" + magnet.gameObject().name() + "/Buy\nstep 2");
-    // The magnet's step goes with the purchase, mask and all, while the star flies in; the way back follows.
+    const engine::Rect rowRect = *engine::ScreenRectOf(magnet.gameObject());
+    const float lit = MeanGrey(rowRect);
+    Play("tap TutorialMask/" + magnet.gameObject().name() + "/Buy");
+    // The magnet's step goes with the purchase while the star flies in, and the mask fades off the row, which stays
+    // as bright as it was; the way back follows.
+    for (int frame = 0; frame < 16; ++frame) {
+        Play("step 1");
+        EXPECT_GT(MeanGrey(rowRect), lit * 0.85f) << "frame " << frame << " after the purchase";
+    }
     EXPECT_EQ(magnet.level, 1);
     EXPECT_EQ(magnet.transform().parent(), list);
     EXPECT_FALSE(Shown("TutorialMask/MagnetStep"));
-    Play("step 20");
+    Play("step 6");
     EXPECT_FALSE(Shown("TutorialMask/MagnetStep"));
     EXPECT_FALSE(Shown("TutorialMask/BackStep"));
     EXPECT_EQ(engine::GameObject::Find("TutorialMask")->GetComponent<engine::Image>()->color().a, 0)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/text.h"
 #include "presentation/loading/level_loader.h"
+#include "screens/map/map_manager.h"
 #include "screens/reveals/unlock_screen.h"
 #include "screens/shop/zefo_shop.h"
 #include "support/fetch.h"
@@ -67,6 +69,24 @@ TEST_F(ShopArrow, GoesOnceTheShopItPointsAtHasBeenVisitedAndNotBefore) {
     restart();
     EXPECT_FALSE(shown()) << "nor after a restart";
     EXPECT_FALSE(ZefoShop::instance()->tutorialMode());
+}
+
+TEST_F(ShopArrow, LeavesWhileTheMapIsAwayFromWhereItRestsAndComesBackThere) {
+    Played("1", 3);
+    ASSERT_EQ(OnTheMap(), std::pair(true, true));
+    for (int reveals = 0; UnlockScreen::screenActive() && reveals < 10; ++reveals) Play("key back\nstep 60");
+    Play("step 120");
+    const auto shown = [this] { return engine::Contains(Play("texts"), "Upgrades wait in the shop!"); };
+    ASSERT_TRUE(shown()) << "at rest";
+    // Dragged down, the map would bring the next levels' buttons under it.
+    Play("drag 270 400 270 700 30\nstep 30");
+    EXPECT_FALSE(shown()) << "the map is away";
+    const auto map = engine::FindObjectOfType<MapManager>();
+    engine::Vec3 at = map->camera->transform().position();
+    at.z = map->restingDepth();
+    map->camera->transform().SetPosition(at);
+    Play("step 30");
+    EXPECT_TRUE(shown()) << "back at rest";
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ namespace {
 using namespace social;
 using ::testing::ElementsAre;
 
+constexpr std::string_view kLoggingIn = "Logging in...";
+
 class Friends : public GameTest {
 protected:
     void SetUp() override {
@@ -153,7 +155,7 @@ protected:
 TEST_F(FriendsPanel, RanksThePlayerAmongTheFriendsAndKeepsTheirLineWhenFull) {
     Play("tap Friends\nstep 30");
     EXPECT_TRUE(engine::Contains(Play("texts"), "once they play Glitzway too")) << "no friend yet";
-    Play("tap Back\nstep 30");
+    Play("tap FriendsLeaderboardPanel/Panel/Close\nstep 30");
 
     StoreFriends({{"Ava", 900}, {"Bo", 300}, {"Cy", 700}, {"Di", 500}, {"Ed", 800}, {"Flo", 600}});
     Fetch<data::ProgressStateModel>()->ReportScore(100, false);
@@ -165,6 +167,32 @@ TEST_F(FriendsPanel, RanksThePlayerAmongTheFriendsAndKeepsTheirLineWhenFull) {
         lines.push_back(fmt::format("{} {} {}", row->rank->text(), row->playerName->text(), row->score->text()));
     }
     EXPECT_THAT(lines, ElementsAre("1 Ava 900", "2 Ed 800", "3 Cy 700", "4 Flo 600", "7 You 100"));
+}
+
+TEST_F(FriendsPanel, ALoginSaysAtOnceThatItIsUnderWayTakesNoSecondTapAndShowsTheListAsItComes) {
+    // A first login: the sync waits for a server connection in vain, then the server makes the player.
+    server::StorePlayerId(server::kNewPlayerId);
+    int logins = 0;
+    Fetch<SocialNetworkLoginCompletedSignal>()->AddListener([&](bool, const std::string&) { ++logins; });
+    Play("tap Friends\nstep 30\ntap Log in\nwait-text Demo social network: a local account\ntap Yes\nstep 2");
+    EXPECT_TRUE(engine::Contains(Play("texts"), kLoggingIn));
+    Play("tap Logging in...\nstep 30");
+    EXPECT_FALSE(engine::Contains(Play("texts"), "Demo social network")) << "a second tap asks nothing";
+    EXPECT_EQ(logins, 1);
+    EXPECT_TRUE(engine::Contains(Play("texts"), kLoggingIn)) << "still waiting";
+
+    driver().WaitUntil([] { return Fetch<data::RelationshipStateModel>()->GetFriendCount() == 4; }, "the friends");
+    Play("step 1");
+    EXPECT_EQ(engine::FindObjectsOfType<screens::FriendStandingRow>().size(), 5u) << "the list, as soon as it came";
+    EXPECT_FALSE(engine::Contains(Play("texts"), kLoggingIn));
+}
+
+TEST_F(Friends, ARefusedLoginEndsTheWaitAndAnotherMayStart) {
+    Play("show Social/FriendsButtons\nstep 5\ntap Log in\nstep 30");
+    EXPECT_TRUE(engine::Contains(Play("texts"), kLoggingIn)) << "from the tap on";
+    Play("tap Cancel\nstep 30");
+    EXPECT_FALSE(engine::Contains(Play("texts"), kLoggingIn));
+    Play("tap Log in\nwait-text Demo social network: a local account");
 }
 
 TEST_F(Friends, ARefusedLoginCompletesWithFalseAndTellsTheServerNothing) {

@@ -64,7 +64,7 @@ tap 440 405
 step 60
 tap Store
 step 400
-tap StoreListItem (Handful of Coins)/Buy
+tap StoreListItem (Handful of coins)/Buy
 wait-text Test store: no money is charged
 tap Buy
 step 60

@@ -119,7 +119,7 @@ start[coin_pack]=level1
 action[coin_pack]=$open_shop'wait-text Upgrades
 tap Store
 step 400
-tap StoreListItem (Handful of Coins)/Buy
+tap StoreListItem (Handful of coins)/Buy
 wait-text Test store: no money is charged
 tap Buy
 step 60'
@@ -204,7 +204,7 @@ options[daily_reward]='--now 2030-03-13T12:00'
 action[daily_reward]='wait-scene Map
 wait-text Keep playing
 tap Keep playing
-wait-text Daily Reward
+wait-text Daily reward
 step 30
 tap Collect
 step 60'

@@ -12,6 +12,10 @@ constexpr std::string_view kArrowStep = "ArrowLevel";
 /// Whether the player has been to the shop that the arrow points at, kept in the preferences with the game's other
 /// one-time marks, so that it stays gone after a restart.
 constexpr std::string_view kShopVisitedKey = "TutorialShopArrow.shopVisited";
+/// How far, in the map camera's depth, the map may be from its rest with the pieces still shown: about 2% of a screen,
+/// less than it takes to bring the next level's button under them.
+constexpr float kRestReach = 2;
+constexpr float kFadeSeconds = 0.25f;
 
 }  // namespace
 
@@ -54,6 +58,24 @@ void TutorialShopArrow::Start() {
         _shop = shop;
         _shop->onShopClosedEvent += {this, &TutorialShopArrow::OnShopClosed};
     }
+}
+
+void TutorialShopArrow::Update() {
+    updater();
+    FollowTheMap();
+}
+
+void TutorialShopArrow::FollowTheMap() {
+    if (!_map) _map = engine::FindObjectOfType<MapManager>();
+    if (!_map) return;
+    const bool atRest = std::abs(_map->cameraDepth() - _map->restingDepth()) <= kRestReach;
+    if (!_fade) {
+        // The map comes in with the hint where it belongs, already faded out when the map glides there first.
+        _fade = gameObject().GetOrAddComponent<engine::CanvasGroup>();
+        _fade->SetAlpha(atRest ? 1 : 0);
+    }
+    const float step = engine::Time::unscaledDeltaTime() / kFadeSeconds;
+    _fade->SetAlpha(_fade->alpha() + (atRest ? step : -step));
 }
 
 void TutorialShopArrow::OnShopClosed() {

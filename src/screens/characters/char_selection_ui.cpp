@@ -1,6 +1,7 @@
 #include "screens/characters/char_selection_ui.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/base/log.h"
 #include "screens/shop/format_utility.h"
@@ -68,7 +69,12 @@ void CharSelectionUI::PopulateCollectablePrice(int curAmount, int maxAmount, con
 }
 
 void CharSelectionUI::PopulateCollectableName(std::string_view collectibleName) {
-    if (collectableCaption) collectableCaption->SetText(fmt::format("Collect {}", collectibleName));
+    // A collectible's name is written as a title, "Film reels", and reads inside the sentence as a common noun.
+    std::string name(collectibleName);
+    if (name.size() > 1 && std::isupper(static_cast<unsigned char>(name[0])) &&
+        std::islower(static_cast<unsigned char>(name[1])))
+        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    if (collectableCaption) collectableCaption->SetText(fmt::format("Collect {}", name));
 }
 
 void CharSelectionUI::PopulateIAPPrice(std::string_view price) {

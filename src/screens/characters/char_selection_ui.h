@@ -24,7 +24,7 @@ public:
     void PopulateNormalPrice(int price, data::CurrencyKey currency);
     /// An icon that no sprite is named after leaves the icon empty.
     void PopulateCollectablePrice(int curAmount, int maxAmount, const std::string& iconName);
-    /// The caption over the count says what is collected: "Collect Stars".
+    /// The caption over the count says what is collected: "Collect film reels".
     void PopulateCollectableName(std::string_view collectibleName);
     void PopulateIAPPrice(std::string_view price);
     void HideAllButtons();

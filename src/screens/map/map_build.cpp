@@ -84,6 +84,9 @@ void MapManager::setupButtonsAndGates() {
         SetCameraDepth(depth < LEVEL_DEPTH_FIRST ? CAMERA_START
                                                  : std::min(depth, LEVEL_DEPTH_LAST) + CAMERA_ADDS_TO_LEVEL_COORDZ);
     }
+    // The glide of `Update` goes to the same place, unless it lies before the start.
+    const float glideTarget = _unfinishedLevelZcoord + CAMERA_ADDS_TO_LEVEL_COORDZ;
+    _restingDepth = glideTarget < CAMERA_START ? cameraDepth() : glideTarget;
     _queuedGateAnimationReady = true;
 }
 

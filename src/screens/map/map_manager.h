@@ -66,6 +66,9 @@ public:
     LevelNumberScipt* PlaceholderOfLevel(int level) const;
     LevelNumberScipt* PlaceholderOfGate(int gate) const;
     float cameraDepth() const;
+    /// Where the camera comes to rest by itself once the map is built: at the level to play next, or where it was
+    /// built when that level lies before the map's start.
+    float restingDepth() const { return _restingDepth; }
 
     static constexpr float CAMERA_START = -328;
     static constexpr float CAMERA_END = 767;
@@ -132,6 +135,7 @@ private:
     bool _cameraMover = false;
     float _deltaPos = 0;
     float _unfinishedLevelZcoord = CAMERA_START;
+    float _restingDepth = CAMERA_START;
     float _timestampAnimateCamera = 0;
     float _timestampAnimateNextButton = 0;
     bool _availableAnimateCamera = false;

@@ -73,7 +73,7 @@ void UnlockScreen::StartGift(GiftSource whichGift, engine::Delegate<> onClaimed,
     _giveGift = std::move(whichGift);
     _claimedReward = std::move(onClaimed);
     Clear();
-    _headline->SetText(isRare ? "Rare Mystery Box!" : "Gift!");
+    _headline->SetText(isRare ? "Rare mystery box!" : "Gift!");
     _state = State::GIFT_VIDEO_DOUBLE;
     AnimateGift();
 }
@@ -191,7 +191,7 @@ void UnlockScreen::OnRewardVideoSignal(bool watched, const GameElementData& rewa
 }
 
 engine::Coroutine UnlockScreen::CountDoubleRoutine(int amount) {
-    // The doubling counts in the form that the first reveal wrote: "+5,000 Coins" up to "+10,000 Coins".
+    // The doubling counts in the form that the first reveal wrote: "+5,000 coins" up to "+10,000 coins".
     CountUp count(amount, 2 * amount, kCountSeconds);
     ShowAmount(count.text(), count.value());
     while (!count.done()) {

@@ -136,7 +136,7 @@ private:
     engine::Coroutine CountDoubleRoutine(int amount);
     /// What a gift shows, with its item, if it is one, read from the catalogue.
     GiftContent ContentOf(const data::GameElementData& gift) const;
-    /// The gift's name for an amount written as digits: "+1,000 Coins" as it is revealed, "+2000 Coins" as its doubling
+    /// The gift's name for an amount written as digits: "+1,000 coins" as it is revealed, "+2000 coins" as its doubling
     /// counts; the currency in the singular or the plural of the amount shown.
     void ShowAmount(const std::string& digits, int amount);
 

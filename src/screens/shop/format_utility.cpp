@@ -10,7 +10,7 @@ std::string GetCommaFormatedPrice(int price) {
 
 std::string GetCurrencyName(data::CurrencyKey currency, int amount) {
     switch (currency) {
-        case data::CurrencyKey::SOFT: return amount == 1 ? "Coin" : "Coins";
+        case data::CurrencyKey::SOFT: return amount == 1 ? "coin" : "coins";
         case data::CurrencyKey::HARD: return amount == 1 ? "Edgar" : "Edgars";
     }
     return "";

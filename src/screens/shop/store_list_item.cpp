@@ -25,7 +25,7 @@ std::string BundleDescription(const std::vector<data::ItemConfigData>& contents)
     for (std::size_t i = 0; i < contents.size(); ++i) {
         if (i > 0) text += i + 1 == contents.size() ? " and " : ", ";
         text += fmt::format("{} {}", FormatUtility::GetCommaFormatedPrice(contents[i].quantity),
-                            IsCoins(contents[i].itemTypeKey) ? "Coins" : "Edgars");
+                            IsCoins(contents[i].itemTypeKey) ? "coins" : "Edgars");
     }
     return text + "!";
 }

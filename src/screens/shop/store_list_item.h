@@ -41,7 +41,7 @@ private:
     engine::Ref<engine::Button> _buttonUnlock;
 };
 
-/// "Get 100 Coins, 5 Edgars and 300 Coins!"
+/// "Get 100 coins, 5 Edgars and 300 coins!"
 std::string BundleDescription(const std::vector<data::ItemConfigData>& contents);
 
 }  // namespace glitzway::screens

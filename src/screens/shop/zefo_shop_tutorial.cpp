@@ -63,13 +63,10 @@ void ZefoShop::UpgradedMagnetTutorial() {
     _dnaEvents->TutorialStepCompleteEvent("BuyUpgrade");
     if (_btnMagnetUpgrade) _btnMagnetUpgrade->onClick -= _magnetTutorialTap;
     _magnetTutorialTap = nullptr;
-    // The step ends with the purchase: its words and its arrow go at once, and the row comes out from under the mask.
+    // The step ends with the purchase: its words and its arrow go at once. The row stays lifted above the mask until
+    // the mask has faded, so that it never darkens on the way back to its list.
     RestartArrow(nullptr);
     _magnetTutorialDesc->SetActive(false);
-    if (_magnetPrevParent) {
-        _magnetButton->transform().SetParent(_magnetPrevParent, engine::Keep::WorldPose);
-        _magnetPrevParent = nullptr;
-    }
     util::RoutineManager::destroyRoutine(_tutorialDelay);
     _tutorialDelay = util::RoutineManager::Core().startRoutine(*this, TutorialDelay());
 }
@@ -88,6 +85,10 @@ engine::Coroutine ZefoShop::TutorialDelay() {
         co_yield engine::NextFrame{};
     }
     SetMaskShade(0);
+    if (_magnetPrevParent && _magnetButton) {
+        _magnetButton->transform().SetParent(_magnetPrevParent, engine::Keep::WorldPose);
+        _magnetPrevParent = nullptr;
+    }
     co_yield engine::Seconds{kExitStepDelay - kMaskFadeSeconds};
     _dnaEvents->TutorialStepStartEvent("ExitShop");
     _backBtnPrevParent = _backButton->parent();

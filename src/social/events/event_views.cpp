@@ -30,7 +30,7 @@ engine::Coroutine SetBanner(std::shared_ptr<engine::WebRequest> picture, engine:
 
 std::string_view StateText(EventDispatch state) {
     switch (state) {
-        case EventDispatch::noInternet: return "No Internet Available";
+        case EventDispatch::noInternet: return "No internet available";
         case EventDispatch::showCurrent: return "Show Current Available";
         case EventDispatch::showAvailable: return "Show Available events";
         case EventDispatch::noEvents: return "No Events Available";

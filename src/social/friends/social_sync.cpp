@@ -1,5 +1,8 @@
 #include "social/friends/social_sync.h"
 
+#include <memory>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "core/config/kesh_settings_data.h"
@@ -92,12 +95,20 @@ void SocialSync::ConnectToNetwork(SocialConnectData data) {
     Log(fmt::format("ConnectToNetwork - network={} userId={} replacedByConfig={}{}", data.network, data.userId,
                     engine::BoolText(replaced), replaced ? " with " + override : ""));
     if (replaced) data.userId = override;
+    ++_connecting;
     _routineRunner->StartCoroutine(ConnectToNetworkCoro(std::move(data)));
 }
 
 engine::Coroutine SocialSync::ConnectToNetworkCoro(SocialConnectData data) {
+    // Once for this login, whether its answer comes or the request is dropped.
+    auto settled = std::make_shared<bool>(false);
+    auto settle = [this, settled] {
+        if (std::exchange(*settled, true)) return;
+        --_connecting;
+    };
     const std::string stored = _socialStateModel->GetNetworkUserId(data.network);
     if (stored == data.userId) {
+        settle();
         Log(fmt::format("ConnectToNetwork - connected to {}", data.network));
         if (data.initiatedByUser) _verificationCompleteSignal->Dispatch(data.network);
         _socialSyncCompletedSignal->Dispatch();
@@ -115,10 +126,12 @@ engine::Coroutine SocialSync::ConnectToNetworkCoro(SocialConnectData data) {
     _socialSyncStartedSignal->Dispatch();
 
     // The answer needs to know whose login it was, which the handler's arguments do not say.
-    auto onAnswer = [this, data](RequestResult result, const std::string& response) {
+    auto onAnswer = [this, data, settle](RequestResult result, const std::string& response) {
+        settle();
         HandleConnectToNetworkResponse(data, result, response);
     };
     co_yield _connectionHandler.SendRequest(RequestType::ConnectToSocialNetwork, {this, onAnswer}, "", data);
+    settle();
 }
 
 void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, RequestResult result,

@@ -56,6 +56,9 @@ public:
 
     /// The id that a login of that network is reported with, in place of its own: "0" for none.
     const std::string& OverrideFor(data::SocialNetwork network) const;
+    /// A login handed to `ConnectToNetwork` waits for the sync or the server's answer. It stops waiting just before
+    /// its own signals go out, so their listeners see it settled.
+    bool IsConnecting() const { return _connecting > 0; }
 
 private:
     engine::Coroutine ConnectToNetworkCoro(server::SocialConnectData data);
@@ -87,6 +90,7 @@ private:
     std::string _facebookOverride = "0";
     std::string _gameCenterOverride = "0";
     std::string _playServicesOverride = "0";
+    int _connecting = 0;
 };
 
 /// Would tell the player that the network is connected. The login's own screens already say so.

@@ -64,6 +64,7 @@ SourceTables ReadRows(Build& build, const Tables& tables, StateRows& states) {
     std::set<std::string> reported;
     for (const Source& source : build.Sources("database")) {
         CheckNames(build, source, PowerUpNames(), kPowerUpKind, reported);
+        CheckTitleCase(build, source, CapitalisedNames(), reported);
         const std::string name = source.name().substr(0, source.name().find('/'));
         if (name == data::schema::kStateTable) {
             ReadStates(build, tables, source, states);

@@ -1,5 +1,7 @@
 #include "content/frame/names_check.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -46,6 +48,27 @@ std::optional<std::string_view> OtherNameAt(std::string_view text, std::size_t a
     return std::nullopt;
 }
 
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+/// Whether a word that starts at `at` follows the end of a sentence, or nothing but quotes and blanks.
+bool StartsASentence(std::string_view text, std::size_t at) {
+    while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '"' || text[at - 1] == '(')) --at;
+    return at == 0 || std::string_view(".!?:\n").find(text[at - 1]) != std::string_view::npos;
+}
+
+bool NameStartsAt(std::string_view text, std::size_t at, std::span<const std::string_view> names) {
+    for (std::string_view name : names) {
+        if (text.substr(at, name.size()) == name && WordEnd(text, at + name.size()) == at + name.size()) return true;
+    }
+    return false;
+}
+
 void Walk(const engine::Json& node, const std::function<void(const engine::Json&)>& visit) {
     if (node.is_string()) {
         visit(node);
@@ -54,7 +77,66 @@ void Walk(const engine::Json& node, const std::function<void(const engine::Json&
     }
 }
 
+/// What a screen, a row or a button is called.
+bool IsTitleKey(std::string_view key) {
+    static constexpr std::string_view kKeys[] = {"title", "name", "label", "heading", "description"};
+    return std::ranges::find(kKeys, key) != std::end(kKeys);
+}
+
+/// The texts under the keys that name what a screen, a row or a button is, and the texts of a panel's ribbon, which
+/// is its title however it was handed down.
+void WalkTitles(const engine::Json& node, const std::function<void(const engine::Json&)>& visit,
+                bool inRibbon = false) {
+    if (node.is_object()) {
+        for (const auto& [key, child] : node.items()) {
+            if (child.is_string() && (IsTitleKey(key) || (inRibbon && key == "text"))) {
+                visit(child);
+            } else {
+                WalkTitles(child, visit, inRibbon || key == "Ribbon");
+            }
+        }
+    } else if (node.is_array()) {
+        for (const engine::Json& child : node) WalkTitles(child, visit, inRibbon);
+    }
+}
+
 }  // namespace
+
+std::vector<std::string_view> ProperNames() {
+    return {"Edgar", "Edgars", "Glitzway", "City", "Promenade", "Studios", "Monster City", "Stella", "Rex",
+            "Dash",  "Duke",   "Mona",     "Roxy", "Viva",      "Nova",    "Ace",          "Scoop"};
+}
+
+std::optional<std::string> FindTitleCase(std::string_view text, std::span<const std::string_view> names) {
+    bool first = true;
+    for (std::size_t at = 0; at < text.size(); at = WordEnd(text, at) + 1) {
+        while (at < text.size() && !IsLetter(text[at])) ++at;
+        if (at >= text.size()) break;
+        if (at > 0 && IsWordCharacter(text[at - 1])) continue;
+        const std::size_t end = WordEnd(text, at);
+        const bool capitalised = IsUpper(text[at]) && end > at + 1 && IsLower(text[at + 1]);
+        if (!std::exchange(first, false) && capitalised && !StartsASentence(text, at) && !NameStartsAt(text, at, names))
+            return std::string(text.substr(at, end - at));
+    }
+    return std::nullopt;
+}
+
+void CheckTitleCase(Build& build, const Source& source, std::span<const std::string_view> names,
+                    std::set<std::string>& reported) {
+    WalkTitles(source.json(), [&](const engine::Json& node) {
+        const std::string& text = node.get_ref<const std::string&>();
+        if (text.find(' ') == std::string::npos) return;
+        const std::optional<std::string> word = FindTitleCase(text, names);
+        if (!word) return;
+        const Location where = source.Locate(&node);
+        if (!reported.insert(fmt::format("{}:{}", where.file, where.line)).second) return;
+        build.Check(source, [&] {
+            throw engine::ContentError(
+                node,
+                fmt::format("'{}' is in title case: a title is in sentence case, and '{}' is no name", text, *word));
+        });
+    });
+}
 
 std::optional<OtherName> FindOtherName(std::string_view text, std::span<const Name> names) {
     for (std::size_t at = 0; at < text.size(); ++at) {

@@ -31,4 +31,18 @@ std::optional<OtherName> FindOtherName(std::string_view text, std::span<const Na
 void CheckNames(Build& build, const Source& source, std::span<const Name> names, std::string_view kind,
                 std::set<std::string>& reported);
 
+/// The names that keep their capitals inside a sentence-case text, besides the power-ups': the currency, the game, the
+/// zones and the cast.
+std::vector<std::string_view> ProperNames();
+
+/// Where a title is not in sentence case: the first word after its first, and not after the end of a sentence, that
+/// starts with a capital and is not the start of one of `names`. "Daily Reward" gives "Reward"; "Daily reward",
+/// "Handful of Edgars" and "Buy now. Pay later" give nothing. Words in capitals alone, such as "OK", pass.
+std::optional<std::string> FindTitleCase(std::string_view text, std::span<const std::string_view> names);
+
+/// Reports, at its line, each title of a source (a text under the key "title" or "name") that `FindTitleCase` finds
+/// in title case, once for each place in `reported`.
+void CheckTitleCase(Build& build, const Source& source, std::span<const std::string_view> names,
+                    std::set<std::string>& reported);
+
 }  // namespace glitzway::content

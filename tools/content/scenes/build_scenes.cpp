@@ -85,7 +85,10 @@ void BuildScenes(Build& build) {
 
     std::set<std::string> reported;
     for (const std::vector<Source>* sources : {&templates, &scenes}) {
-        for (const Source& source : *sources) CheckNames(build, source, PowerUpNames(), kPowerUpKind, reported);
+        for (const Source& source : *sources) {
+            CheckNames(build, source, PowerUpNames(), kPowerUpKind, reported);
+            CheckTitleCase(build, source, CapitalisedNames(), reported);
+        }
     }
 }
 

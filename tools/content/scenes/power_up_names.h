@@ -21,6 +21,13 @@ inline std::vector<Name> PowerUpNames() {
     return names;
 }
 
+/// Every name that keeps its capitals in a sentence-case text: the power-ups' and the other proper names.
+inline std::vector<std::string_view> CapitalisedNames() {
+    std::vector<std::string_view> names = ProperNames();
+    for (const runner::PowerupKind& kind : runner::kPowerupKinds) names.push_back(kind.name);
+    return names;
+}
+
 /// How the content's messages speak of them.
 constexpr std::string_view kPowerUpKind = "the power-up";
 
