@@ -84,7 +84,8 @@ TEST_F(Gifts, AClockPutBackAfterAClaimShowsTheWaitThatATapFinds) {
         pastTheAdvert(fmt::format("skip {}\n{}step 120", -hoursBack, restart ? "restart\nwait-scene Map\n" : ""));
         EXPECT_FALSE(Ready()) << label;
         EXPECT_THAT(Play("texts"), HasSubstr(countdown)) << label;
-        Play("tap GiftButton/Gift/Button\nstep 40");
+        PressOn("GiftButton/Gift/Button");
+        Play("step 40");
         EXPECT_FALSE(UnlockScreen::screenActive()) << label;
 
         // Started again meanwhile, the wait still ends when it said.

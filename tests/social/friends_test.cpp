@@ -176,7 +176,8 @@ TEST_F(FriendsPanel, ALoginSaysAtOnceThatItIsUnderWayTakesNoSecondTapAndShowsThe
     Fetch<SocialNetworkLoginCompletedSignal>()->AddListener([&](bool, const std::string&) { ++logins; });
     Play("tap Friends\nstep 30\ntap Log in\nwait-text Demo social network: a local account\ntap Yes\nstep 2");
     EXPECT_TRUE(engine::Contains(Play("texts"), kLoggingIn));
-    Play("tap Logging in...\nstep 30");
+    PressOn("FriendsLeaderboardPanel/Panel/Social/Login");
+    Play("step 30");
     EXPECT_FALSE(engine::Contains(Play("texts"), "Demo social network")) << "a second tap asks nothing";
     EXPECT_EQ(logins, 1);
     EXPECT_TRUE(engine::Contains(Play("texts"), kLoggingIn)) << "still waiting";

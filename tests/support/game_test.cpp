@@ -6,7 +6,9 @@
 #include "data/progress/level_state_model.h"
 #include "drive/script.h"
 #include "engine/base/files.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_query.h"
 #include "runner/objective/objective.h"
 #include "screens/briefing/start_level_screen.h"
 #include "screens/briefing/tutorial_start_level.h"
@@ -39,6 +41,18 @@ std::string GameTest::Play(std::string_view script) {
     _output.str({});
     drive::RunScript(driver(), lines, "script");
     return _output.str();
+}
+
+void GameTest::PressOn(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const engine::Ref<engine::GameObject> root = engine::GameObject::Find(path.substr(0, slash));
+    if (!root) throw std::runtime_error(fmt::format("there is no {} to press", path));
+    const engine::Ref<engine::Transform> target = slash == std::string_view::npos
+                                                      ? engine::Ref(root->transform())
+                                                      : root->transform().Find(path.substr(slash + 1));
+    const std::optional<engine::Rect> rect = target ? engine::ScreenRectOf(target->gameObject()) : std::nullopt;
+    if (!rect) throw std::runtime_error(fmt::format("{} is not on the screen", path));
+    Play(fmt::format("tap {} {}\nstep 2", rect->center().x, rect->center().y));
 }
 
 void GameTest::ComeBackWithACharacter(std::string_view character) {

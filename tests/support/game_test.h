@@ -24,6 +24,9 @@ protected:
     drive::Driver& driver();
     /// Runs commands of the drive tool, one a line, and answers what they printed. Throws where the tool would fail.
     std::string Play(std::string_view script);
+    /// Presses the middle of the object at `path` (the first name found anywhere, the rest the path below it) and lets
+    /// two frames pass, as a player may press a control that takes no press now. `tap` refuses such a control.
+    void PressOn(std::string_view path);
     /// Boots the game as a player who has chosen their first character, and so goes straight to the map.
     void ComeBackWithACharacter(std::string_view character = "char.girl");
     /// Gives the levels before this one three stars each, as if they had been won, then opens it from the map and its
