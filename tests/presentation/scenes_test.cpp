@@ -20,16 +20,25 @@ using ::testing::Ge;
 using ::testing::Gt;
 using ::testing::Le;
 using ::testing::Lt;
+using ::testing::Not;
 
 using Opening = GameTest;
 
-TEST_F(Opening, LeadsToTheMapThroughTheLoadingScreenInAboutASecond) {
+TEST_F(Opening, LeadsToTheMapThroughTheLoadingScreenOnceTheFirstLaunchsTipHasBeenRead) {
+    static const char kTip[] = "Swipe down in the air|If you stumble|Always ask for a piece|Run next to fans";
     const std::string loading = Play("wait-scene Load\ntexts");
-    EXPECT_THAT(driver().steps(), AllOf(Gt(45), Lt(90)));
-    EXPECT_THAT(loading, AllOf(ContainsRegex("[0-9]+%"), ContainsRegex("Swipe down|paparazzi|the gross|next to fans")));
-    // The loading screen fades out over the map in a third of a second.
-    Play("wait-scene Map\nstep 20");
+    // The opening's own second, and the tip's two.
+    EXPECT_THAT(driver().steps(), AllOf(Gt(165), Lt(200)));
+    EXPECT_THAT(loading, AllOf(ContainsRegex("[0-9]+%"), ContainsRegex(kTip)));
+    // The loading screen fades out over the map in a fifth of a second.
+    Play("wait-scene Map\nstep 15");
     EXPECT_FALSE(engine::GameObject::Find("LoadingPanel"));
+
+    // A later start goes on as soon as it can, with no tip.
+    const int restarted = driver().steps();
+    const std::string again = Play("restart\nwait-scene Load\ntexts");
+    EXPECT_THAT(driver().steps() - restarted, AllOf(Gt(45), Lt(90)));
+    EXPECT_THAT(again, AllOf(ContainsRegex("[0-9]+%"), Not(ContainsRegex(kTip))));
 }
 
 /// Each change of scene filmed frame by frame, as a player sees it: one continuous picture, with no frame of one colour

@@ -8,7 +8,9 @@
 #include "engine/base/statics.h"
 #include "engine/base/time.h"
 #include "engine/resources/resources.h"
+#include "engine/storage/preferences.h"
 #include "presentation/transitions/scene_transition.h"
+#include "util/preferences/launches.h"
 #include "util/preferences/zefo_player_prefs.h"
 
 namespace glitzway::presentation {
@@ -79,14 +81,17 @@ void LevelLoader::Awake() {
     Loader = this;
     gameObject().SetPersistent(true);
     RateUsServiceFix();
-    // Up from the first frame, the screen stands over the game's start-up and the first load after it, long enough to
-    // be read from.
+    // Up from the first frame, the screen stands over the game's start-up. On the first launch it stays there until
+    // its tip has been read, before the map loads, so that the map comes up in sight.
     if (!_loadingPanel.rootPanel->gameObject().activeSelf()) return;
+    if (engine::Preferences::GetInt(util::kTimesLaunchedKey) > 1) return;
     _showsTip = true;
     ShowTip(Tips[engine::Random().Range(0, static_cast<int>(Tips.size()))]);
 }
 
 void LevelLoader::BeginSwitch(const std::string& sceneName) {
+    // Each switch draws its tip, shown or not, but for one whose tip is already being read.
+    if (!_showsTip) _tip->SetText(Tips[engine::Random().Range(0, static_cast<int>(Tips.size()))]);
     _toLoad = sceneName;
     // A switch from a scene covers it from nothing; one that starts over covers the screen from where it stands: at
     // once behind a screen already covered, as the opening scene's is, and again over a scene being uncovered.
@@ -113,8 +118,8 @@ void LevelLoader::Update() {
         case Stage::Idle: return;
         case Stage::Covering:
             _cover->SetAlpha(_cover->alpha() + seconds / kCoverSeconds);
-            if (_cover->alpha() < 1) return;
-            // The scene left goes at the end of the frame that first covers it wholly.
+            if (_cover->alpha() < 1 || (_showsTip && _tipReadSeconds < kTipReadSeconds)) return;
+            // The scene left goes at the end of the frame that first covers it wholly, or once its tip has been read.
             _stage = Stage::Loading;
             LoadNext();
             return;
@@ -135,11 +140,7 @@ void LevelLoader::Update() {
             engine::Resources::UnloadUnusedAssets();
             // The target's notice, in the frame that loads it, moves on before this; a target before the first
             // scene of the game sends none.
-            if (_isTargerScene) {
-                _asyncOperation = nullptr;
-                _stage = Stage::Holding;
-                return;
-            }
+            if (_isTargerScene) return Uncover();
             _isTargerScene = true;
             LoadNext();
             return;
@@ -149,12 +150,6 @@ void LevelLoader::Update() {
             _stage = Stage::Loading;
             LoadNext();
             return;
-        case Stage::Holding:
-            if (_showsTip && _tipReadSeconds < kTipReadSeconds) return ShowPercent(100, seconds);
-            // The new scene takes the pointer while the screen uncovers it, from its first frame.
-            _stage = Stage::Uncovering;
-            _cover->SetBlocksRaycasts(false);
-            [[fallthrough]];
         case Stage::Uncovering:
             ShowPercent(100, seconds);
             _cover->SetAlpha(_cover->alpha() - seconds / kUncoverSeconds);
@@ -165,6 +160,13 @@ void LevelLoader::Update() {
             _stage = Stage::Idle;
             return;
     }
+}
+
+void LevelLoader::Uncover() {
+    _asyncOperation = nullptr;
+    // The new scene takes the pointer while the screen uncovers it, from its first frame.
+    _stage = Stage::Uncovering;
+    _cover->SetBlocksRaycasts(false);
 }
 
 void LevelLoader::LoadNext() {
@@ -185,8 +187,7 @@ void LevelLoader::ShowPercent(float real, float seconds) {
 
 void LevelLoader::OnLevelWasLoaded(int buildIndex) {
     if (_stage != Stage::Loading || static_cast<unsigned>(buildIndex) < kFirstTargetScene || !_isTargerScene) return;
-    _asyncOperation = nullptr;
-    _stage = Stage::Holding;
+    Uncover();
 }
 
 void LevelLoader::SetRateUsInt(int neverShow) {

@@ -15,8 +15,8 @@ namespace glitzway::presentation {
 /// Moves between the game's own scenes, always by way of the empty scene "Load", behind a panel with a percentage.
 /// The panel fades in over the scene being left, which goes only once it is covered, and fades out over the new one
 /// as soon as that is loaded; its percentage climbs smoothly meanwhile. A tip is shown only where it can be read: on
-/// the screen that stands over the game's start-up, which then stays until the tip has been fully shown a while. A
-/// load that fails says so on the panel and is tried again until it succeeds. There is one loader, which outlives
+/// the screen that stands over the first launch's start-up, which stays until the tip has been fully shown a while.
+/// A load that fails says so on the panel and is tried again until it succeeds. There is one loader, which outlives
 /// every scene. It also keeps the player's wish never to be asked for a rating.
 class LevelLoader : public engine::Behaviour {
 public:
@@ -50,12 +50,13 @@ public:
     void RateUsServiceFix();
 
 private:
-    enum class Stage { Idle, Covering, Loading, Retrying, Holding, Uncovering };
+    enum class Stage { Idle, Covering, Loading, Retrying, Uncovering };
 
     void BeginSwitch(const std::string& sceneName);
     /// Loads "Load" or the target, whichever is next, at the end of this frame.
     void LoadNext();
     void ShowTip(std::string_view text);
+    void Uncover();
     void ShowPercent(float real, float seconds);
 
     Panel _loadingPanel;
