@@ -1,6 +1,8 @@
 #include <regex>
+#include <set>
 
 #include "drive/film.h"
+#include "drive/sight.h"
 #include "engine/base/files.h"
 #include "engine/graphics/bitmap.h"
 #include "presentation/loading/level_loader.h"
@@ -18,28 +20,43 @@ using ::testing::Ge;
 using ::testing::Gt;
 using ::testing::Le;
 using ::testing::Lt;
+using ::testing::Not;
 
 using Opening = GameTest;
 
-TEST_F(Opening, LeadsToTheMapThroughTheLoadingScreenInAboutASecond) {
+TEST_F(Opening, LeadsToTheMapThroughTheLoadingScreenOnceTheFirstLaunchsTipHasBeenRead) {
+    static const char kTip[] = "Swipe down in the air|If you stumble|Always ask for a piece|Run next to fans";
     const std::string loading = Play("wait-scene Load\ntexts");
-    EXPECT_THAT(driver().steps(), AllOf(Gt(45), Lt(90)));
-    EXPECT_THAT(loading, AllOf(ContainsRegex("[0-9]+%"), ContainsRegex("Swipe down|paparazzi|the gross|next to fans")));
-    // The loading screen fades out over the map in a third of a second.
-    Play("wait-scene Map\nstep 20");
+    // The opening's own second, and the tip's two.
+    EXPECT_THAT(driver().steps(), AllOf(Gt(165), Lt(200)));
+    EXPECT_THAT(loading, AllOf(ContainsRegex("[0-9]+%"), ContainsRegex(kTip)));
+    // The loading screen fades out over the map in a fifth of a second.
+    Play("wait-scene Map\nstep 15");
     EXPECT_FALSE(engine::GameObject::Find("LoadingPanel"));
+
+    // A later start goes on as soon as it can, with no tip.
+    const int restarted = driver().steps();
+    const std::string again = Play("restart\nwait-scene Load\ntexts");
+    EXPECT_THAT(driver().steps() - restarted, AllOf(Gt(45), Lt(90)));
+    EXPECT_THAT(again, AllOf(ContainsRegex("[0-9]+%"), Not(ContainsRegex(kTip))));
 }
 
 /// Each change of scene filmed frame by frame, as a player sees it: one continuous picture, with no frame of one colour
-/// alone, no cut, a loading screen that stays long enough to be read and a percentage that counts up.
+/// alone, no cut and a percentage that counts up; a tip only where it stays long enough to be read, and otherwise a
+/// loading screen that is soon gone.
 class SceneChange : public GameTest {
 protected:
     /// The mean change of a pixel's parts from one frame to the next that reads as a cut, where a fade of a fifth of a
     /// second over the most different pictures stays below it.
     static constexpr float kCut = 0.1f;
-    /// A third of a second.
-    static constexpr int kShortestScreen = 20;
     static constexpr int kMostPercentInAFrame = 10;
+    /// Two seconds fully shown, and its fade in.
+    static constexpr int kReadableTip = 129;
+    /// A change with no tip to read leaves the screen within a quarter of a second of its loads, which the drive's
+    /// clock does not count, so that the briefing's Play leads to the run in sight within half a second.
+    static constexpr int kMostQuickChange = 24;
+
+    enum class Tip { None, Readable };
 
     std::vector<drive::Frame> Film(std::string_view script) {
         const drive::Film film(driver());
@@ -47,44 +64,53 @@ protected:
         return film.frames();
     }
 
-    static void ExpectOneContinuousChange(const std::vector<drive::Frame>& frames, std::string_view change) {
+    static void ExpectOneContinuousChange(const std::vector<drive::Frame>& frames, std::string_view change, Tip tip) {
         static const std::regex kPercent("([0-9]+)%");
-        const std::string tip = presentation::LevelLoader::Loader->transform()
-                                    .Find("LoadingPanel/TipBox/Tip")
-                                    ->gameObject()
-                                    .GetComponent<engine::Text>()
-                                    ->text();
-        int tipFrames = 0, lastPercent = -1;
+        static const std::set<std::string, std::less<>> kTips{
+            "Swipe down in the air to go down quickly",
+            "If you stumble when the paparazzi are close, they'll catch you!",
+            "Always ask for a piece of the gross, never the net!",
+            "Run next to fans to increase your score multiplier!",
+        };
+        int tipFrames = 0, loadingFrames = 0, lastPercent = -1;
         for (const drive::Frame& frame : frames) {
             const std::string at = fmt::format("{}, frame {} of {}", change, frame.step, frame.scene);
             EXPECT_FALSE(frame.isBare()) << at << ": one colour alone";
             EXPECT_LT(frame.change, kCut) << at << ": a cut";
-            tipFrames += std::ranges::count(frame.texts, tip) > 0;
+            tipFrames += std::ranges::any_of(frame.texts, [](const std::string& text) { return kTips.contains(text); });
             std::smatch percent;
             const auto shown = std::ranges::find_if(
                 frame.texts, [&](const std::string& text) { return std::regex_match(text, percent, kPercent); });
             if (shown == frame.texts.end()) continue;
+            ++loadingFrames;
             const int now = std::stoi(percent[1]);
             if (lastPercent >= 0) {
                 EXPECT_THAT(now - lastPercent, AllOf(Ge(0), Le(kMostPercentInAFrame))) << at;
             }
             lastPercent = now;
         }
-        EXPECT_GE(tipFrames, kShortestScreen) << change << ": the loading screen's tip";
+        EXPECT_GT(loadingFrames, 0) << change << ": no loading screen";
+        if (tip == Tip::Readable) {
+            EXPECT_GE(tipFrames, kReadableTip) << change << ": the loading screen's tip";
+        } else {
+            EXPECT_EQ(tipFrames, 0) << change << ": a tip that cannot be read";
+            EXPECT_LE(loadingFrames, kMostQuickChange) << change << ": the loading screen";
+        }
     }
 };
 
 TEST_F(SceneChange, AFirstLaunchGoesFromTheOpeningToTheMapAndOnToItsFirstRunInOneContinuousPicture) {
-    ExpectOneContinuousChange(Film("wait-scene Map\nstep 90"), "the opening to the first choice on the map");
-    ExpectOneContinuousChange(Film("tap Stella\nwait-scene Game\nstep 90"), "the first choice to the run");
+    ExpectOneContinuousChange(Film("wait-scene Map\nstep 90"), "the opening to the first choice on the map",
+                              Tip::Readable);
+    ExpectOneContinuousChange(Film("tap Stella\nwait-scene Game\nstep 90"), "the first choice to the run", Tip::None);
 }
 
 TEST_F(SceneChange, ARunGoesFromTheBriefingsPlayAndBackToTheMapInOneContinuousPicture) {
     ComeBackWithACharacter();
     OpenBriefing(4);
-    ExpectOneContinuousChange(Film("tap Play\nwait-scene Game\nstep 90"), "the briefing's Play to the run");
+    ExpectOneContinuousChange(Film("tap Play\nwait-scene Game\nstep 90"), "the briefing's Play to the run", Tip::None);
     Play("wait-text Roll under\nstep 5\nkey back\nstep 5");
-    ExpectOneContinuousChange(Film("key back\nwait-scene Map\nstep 90"), "the pause's way out to the map");
+    ExpectOneContinuousChange(Film("key back\nwait-scene Map\nstep 90"), "the pause's way out to the map", Tip::None);
 }
 
 /// Starts on the scene "Red". Each of its scenes is of one plain colour.
@@ -175,6 +201,21 @@ TEST_F(SceneSwitch, IrisOpensTheNewSceneFromTheMiddle) {
     EXPECT_EQ(halfway.At(270, 480).ToColor().g, 1);
     AwaitScene("Green");
     EXPECT_EQ(Picture().At(9, 9).ToColor().g, 1);
+}
+
+using LoadingScreen = StageTest;
+
+TEST_F(LoadingScreen, SaysSoWhenALoadFailsAndTriesAgainUntilItLoads) {
+    // A scene that cannot be read for a while, as when the system is out of files.
+    LevelLoader::LoadCustomScene("Far");
+    Settle();
+    EXPECT_TRUE(drive::IsTextVisible("Loading failed. Trying again..."));
+    EXPECT_TRUE(LevelLoader::Loader->isCovering("Far"));
+
+    DefineScene("Far", R"({"Scene": {"SceneController": {}}})");
+    driver().WaitUntil([] { return engine::Scenes::activeName() == "Far" && !LevelLoader::Loader->isSwitching(); },
+                       "the scene loaded at last, and the loading screen gone");
+    EXPECT_FALSE(drive::IsTextVisible("Loading failed"));
 }
 
 }  // namespace

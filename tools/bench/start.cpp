@@ -30,6 +30,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
+#include "presentation/loading/level_loader.h"
 #include "runner/config/map_config_model.h"
 #include "screens/briefing/start_level_screen.h"
 
@@ -226,8 +227,14 @@ void MeasureStartHere(const app::Options& options, int level, double launchedAt)
     const auto isActive = [](std::string_view scene) {
         return [scene] { return Scenes::activeName() == scene && Time::timeSinceLevelLoad() > 0; };
     };
+    const auto uncovered = [] {
+        return !(presentation::LevelLoader::Loader && presentation::LevelLoader::Loader->isSwitching());
+    };
     const double onMap = game.RunUntil(isActive("Map"), "the map");
     fmt::print("start_to_map_ms={:.0f}\n", (onMap - launchedAt) * 1000);
+    const double mapSeen = game.RunUntil(uncovered, "the map in sight");
+    fmt::print(stderr, "{:.0f} ms after the start: the map in sight, the loading screen gone\n",
+               (mapSeen - launchedAt) * 1000);
 
     game.RunFor(kSettleSeconds);
     game.FreeMap();
@@ -236,8 +243,13 @@ void MeasureStartHere(const app::Options& options, int level, double launchedAt)
     briefing->ShowScreen(LevelId(level));
     game.RunFor(kSettleSeconds);
     const double tapped = game.Tap(drive::PointToTap("Play"));
-    const double inRun = game.RunUntil(isActive("Game"), "the run");
-    fmt::print("tap_to_run_ms={:.0f}\n", (inRun - tapped) * 1000);
+    const double drawn = game.RunUntil(isActive("Game"), "the run");
+    fmt::print(stderr, "{:.0f} ms after the tap: the run's first frame, under the loading screen\n",
+               (drawn - tapped) * 1000);
+    // The run is in sight once the loading screen over it has gone.
+    const auto inSight = [inRun = isActive("Game"), uncovered] { return inRun() && uncovered(); };
+    const double seen = game.RunUntil(inSight, "the run in sight");
+    fmt::print("tap_to_run_ms={:.0f}\n", (seen - tapped) * 1000);
     std::fflush(stdout);
     game.Quit();
 }

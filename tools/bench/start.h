@@ -5,7 +5,8 @@
 #include "app/options.h"
 
 /// How long a returning player waits, on the wall: from starting the program to the map, and from the briefing's
-/// Play to the run. The game runs in real time, as in its window, drawing every frame offscreen.
+/// Play to the run in sight, once the loading screen over it has gone. The game runs in real time, as in its window,
+/// drawing every frame offscreen.
 namespace glitzway::bench {
 
 struct StartFigures {
@@ -21,7 +22,8 @@ void MakeReturningPlayer(app::Options options, const std::filesystem::path& save
 StartFigures MeasureStart(const app::Options& options, const std::filesystem::path& saves, int level);
 
 /// In the new process: starts the game, waits for the first drawn frame of the map, opens the level's briefing and
-/// taps its Play, and prints both figures. `launchedAt` is when the program was started, on the steady clock.
+/// taps its Play, waits for the first drawn frame that the loading screen no longer covers, and prints both figures.
+/// `launchedAt` is when the program was started, on the steady clock.
 void MeasureStartHere(const app::Options& options, int level, double launchedAt);
 
 }  // namespace glitzway::bench

@@ -8,13 +8,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/storage/preferences.h"
 #include "presentation/back_key/back_button_service.h"
+#include "util/preferences/launches.h"
 
 namespace glitzway::app {
 
 using engine::LogInfo;
 
 namespace {
-constexpr std::string_view kTimesLaunchedKey = "TimesLaunched";
 constexpr std::string_view kDebugOverlay = "Debug/DebugCanvas";
 }  // namespace
 
@@ -55,7 +55,7 @@ void InitCommand::Execute() {
 }
 
 void InitCommand::UpdateLaunchCount() {
-    engine::Preferences::SetInt(kTimesLaunchedKey, engine::Preferences::GetInt(kTimesLaunchedKey) + 1);
+    engine::Preferences::SetInt(util::kTimesLaunchedKey, engine::Preferences::GetInt(util::kTimesLaunchedKey) + 1);
 }
 
 void InitCommand::InstantiateDebug() const {

@@ -12,10 +12,12 @@
 
 namespace glitzway::presentation {
 
-/// Moves between the game's own scenes, always by way of the empty scene "Load", behind a panel with a tip and a
-/// percentage. The panel fades in over the scene being left, which goes only once it is covered, stays a moment,
-/// and fades out over the new one once that is loaded; its percentage climbs smoothly to 100 meanwhile. There is one,
-/// which outlives every scene. It also keeps the player's wish never to be asked for a rating.
+/// Moves between the game's own scenes, always by way of the empty scene "Load", behind a panel with a percentage.
+/// The panel fades in over the scene being left, which goes only once it is covered, and fades out over the new one
+/// as soon as that is loaded; its percentage climbs smoothly meanwhile. A tip is shown only where it can be read: on
+/// the screen that stands over the first launch's start-up, which stays until the tip has been fully shown a while.
+/// A load that fails says so on the panel and is tried again until it succeeds. There is one loader, which outlives
+/// every scene. It also keeps the player's wish never to be asked for a rating.
 class LevelLoader : public engine::Behaviour {
 public:
     inline static engine::Ref<LevelLoader> Loader;
@@ -48,9 +50,13 @@ public:
     void RateUsServiceFix();
 
 private:
-    enum class Stage { Idle, Covering, Loading, Holding, Uncovering };
+    enum class Stage { Idle, Covering, Loading, Retrying, Uncovering };
 
     void BeginSwitch(const std::string& sceneName);
+    /// Loads "Load" or the target, whichever is next, at the end of this frame.
+    void LoadNext();
+    void ShowTip(std::string_view text);
+    void Uncover();
     void ShowPercent(float real, float seconds);
 
     Panel _loadingPanel;
@@ -63,8 +69,11 @@ private:
     bool _isTargerScene = false;
     /// What the percentage shows, which follows what has been loaded at a bounded pace.
     float _shownPercent = 0;
-    /// Since the screen was last wholly covered.
-    float _coveredSeconds = 0;
+    /// Whether this switch shows a tip, and for how long it has been fully shown.
+    bool _showsTip = false;
+    float _tipReadSeconds = 0;
+    /// Until the load that failed is tried again.
+    float _retrySeconds = 0;
     std::shared_ptr<engine::SceneLoad> _asyncOperation;
     int _neverShowRateUs = 0;
 };

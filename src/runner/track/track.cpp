@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/resources/resources.h"
 #include "monetization/analytics/report_segments.h"
+#include "presentation/loading/level_loader.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
@@ -93,7 +94,12 @@ void Track::OnGameInitialized() {
     _sceneryConfigModel->Organize(false);
     Preload();
     InitializeTrack();
-    if (IRunHud::instance) IRunHud::instance->Flash(kFadeInDuration, {engine::kBlack, engine::kClear});
+    // Entered through the loading screen, the run comes up as that fades out over it; a fade of its own from black
+    // would keep it dark a while after.
+    const bool underLoadingScreen =
+        presentation::LevelLoader::Loader && presentation::LevelLoader::Loader->isSwitching();
+    if (IRunHud::instance && !underLoadingScreen)
+        IRunHud::instance->Flash(kFadeInDuration, {engine::kBlack, engine::kClear});
 }
 
 void Track::Preload() {
