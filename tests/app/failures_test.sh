@@ -77,8 +77,10 @@ refuses db-nowhere "$in_the_way Where its folder $refused/db-nowhere/DB belongs 
 refuses save-nowhere "$in_the_way $refused/save-nowhere/DB/game.db is a link to /mnt/unmounted/game.db, which leads nowhere." \
     "/mnt/unmounted/game.db"
 chmod 0500 "$refused/locked"
-if [[ $(id -u) == 0 ]]; then
-    echo "SKIPPED: a data folder without write permission: root writes whatever the permissions say"
+if touch "$refused/locked/probe" 2>/dev/null; then
+    rm "$refused/locked/probe"
+    echo "SKIPPED: a data folder without write permission: this test runs as root (uid $(id -u) here, perhaps root" \
+        "of a user namespace of its own), which writes whatever the permissions say"
 else
     refuses locked "$unwritable $refused/locked cannot be written to: Permission denied." "Permission denied"
 fi

@@ -2,7 +2,8 @@
 # A data folder belongs to one game at a time. A second game on it, the real program or the drive tool, writes nothing
 # there, says so in its dialog and in one line on stderr, and ends with a failing status, while the first plays on and
 # saves. Nothing that an outside hand does to the files lets a second game in, and no old file keeps the only game
-# out. The folder is free again as soon as its game ends, even by a kill.
+# out. A game writes only the save that it opened, wherever the path of its folder comes to lead. The folder is free
+# again as soon as its game ends, even by a kill.
 set -u
 build=$(realpath "$1")
 if [[ ${2:-} != inside ]]; then
