@@ -19,14 +19,19 @@ namespace {
 
 using namespace engine;
 
-void Play(int argc, char** argv) {
+/// Answers whether the game ended as it should.
+bool Play(int argc, char** argv) {
     Options options;
     CLI::App commandLine("Glitzway, a three-lane runner about the rise of a film star.", "glitzway");
     AddOptions(commandLine, options);
-    if (!Parse(commandLine, argc, argv)) return;
+    if (!Parse(commandLine, argc, argv)) return true;
     if (options.engine.dataFolder.empty()) options.engine.dataFolder = DefaultDataFolder();
 
     Game game(options);
+    // A start refused from the first moment, as in a data folder that another game holds, says so at once, while its
+    // dialog tells the player.
+    const std::optional<std::string> refused = game.failure();
+    if (refused) fmt::print(stderr, "glitzway: {}\n", *refused);
     const std::unique_ptr<Window> window = Window::Open(Project().productName, options.size, Project().splashColor);
     if (const auto icon = Bitmap::Decode(ReadFile(Application::filesFolder() / "icon.svg").value_or(""))) {
         window->SetIcon(*icon);
@@ -39,7 +44,9 @@ void Play(int argc, char** argv) {
     }
     game.Start();
     RunMainLoop(game.engine(), *window);
-    if (const std::optional<std::string> failure = game.failure()) throw std::runtime_error(*failure);
+    const std::optional<std::string> failure = game.failure();
+    if (failure && failure != refused) throw std::runtime_error(*failure);
+    return !failure;
 }
 
 }  // namespace
@@ -47,8 +54,7 @@ void Play(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        glitzway::app::Play(argc, argv);
-        return EXIT_SUCCESS;
+        return glitzway::app::Play(argc, argv) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "glitzway: {}\n", error.what());
         return EXIT_FAILURE;

@@ -43,7 +43,48 @@ fails_with "no display" "$build/glitzway"
 [[ $(cat "$work/home/glitzway/glitzway.log") == "the last game" ]] ||
     { echo "FAILED: a start with no display replaced the last log: $(cat "$work/home/glitzway/glitzway.log")"; status=1; }
 fails_with "no display" env DISPLAY=:4321 "$build/glitzway"
-fails_with "cannot write to the data folder" "$build/glitzway" --data-dir "$work/bad.drive/saves"
+
+# A start whose saves cannot be opened, for a data folder that cannot be written or for what lies where the save
+# belongs, shows why in the dialog that a full disk shows, says it in one line on stderr, and changes nothing.
+printf 'step 120\ntexts\ntap Close\nstep 10\n' >"$work/close.drive"
+unwritable="cannot start: Your progress can't be saved: its folder can't be written to. The data folder"
+in_the_way="cannot start: Your saved game can't be opened where it belongs."
+refused=$work/refused
+refuses() {
+    local folder=$1 wanted=$2 reason=$3 before screen
+    before=$(find "$refused" -printf '%p %y %s %T@ %l\n' | sort)
+    fails_with "$wanted" "$build/glitzway-drive" --data-dir "$refused/$folder" "$work/close.drive"
+    screen=$("$build/glitzway-drive" --data-dir "$refused/$folder" "$work/close.drive" 2>/dev/null)
+    [[ $screen == *"Can't start"*"$reason"* ]] ||
+        { echo "FAILED: the start on $folder did not show why on screen: $screen"; status=1; }
+    [[ $(find "$refused" -printf '%p %y %s %T@ %l\n' | sort) == "$before" ]] ||
+        { echo "FAILED: a start refused on $folder changed the folder"; status=1; }
+}
+mkdir -p "$refused"/{db-file,db-fifo,db-nowhere,save-nowhere}/DB "$refused/locked"
+touch "$refused/a-file"
+ln -s loop "$refused/loop"
+rmdir "$refused/db-file/DB" "$refused/db-fifo/DB" "$refused/db-nowhere/DB"
+touch "$refused/db-file/DB"
+mkfifo "$refused/db-fifo/DB"
+ln -s ../gone "$refused/db-nowhere/DB"
+ln -s /mnt/unmounted/game.db "$refused/save-nowhere/DB/game.db"
+refuses a-file/saves "$unwritable $refused/a-file/saves cannot be written to: Not a directory." "Not a directory"
+refuses loop "$unwritable $refused/loop cannot be written to: Too many levels of symbolic links." "symbolic links"
+refuses db-file "$in_the_way Where its folder $refused/db-file/DB belongs there is a file." "there is a file"
+refuses db-fifo "$in_the_way Where its folder $refused/db-fifo/DB belongs there is a FIFO." "there is a FIFO"
+refuses db-nowhere "$in_the_way Where its folder $refused/db-nowhere/DB belongs there is a link to ../gone, which leads nowhere." \
+    "which leads nowhere"
+refuses save-nowhere "$in_the_way $refused/save-nowhere/DB/game.db is a link to /mnt/unmounted/game.db, which leads nowhere." \
+    "/mnt/unmounted/game.db"
+chmod 0500 "$refused/locked"
+if touch "$refused/locked/probe" 2>/dev/null; then
+    rm "$refused/locked/probe"
+    echo "SKIPPED: a data folder without write permission: this test runs as root (uid $(id -u) here, perhaps root" \
+        "of a user namespace of its own), which writes whatever the permissions say"
+else
+    refuses locked "$unwritable $refused/locked cannot be written to: Permission denied." "Permission denied"
+fi
+chmod 0700 "$refused/locked"
 
 cp "$build/glitzway" "$work"
 fails_with "cannot read the content" "$work/glitzway"
@@ -57,7 +98,6 @@ if ! may_mount; then
         "neither as root nor as root of a user namespace of its own ($(unshare --user true 2>&1))"
 elif mount -t tmpfs -o size=2m tmpfs "$disk" 2>"$work/mount.txt"; then
     trap 'umount -l "$disk"; rm -rf "$work"' EXIT
-    printf 'step 120\ntexts\ntap Close\nstep 10\n' >"$work/close.drive"
     fails_with "cannot start: Your progress can't be saved: the disk is full." "$build/glitzway-drive" --data-dir "$disk/saves" \
         "$work/close.drive"
     "$build/glitzway-drive" --data-dir "$disk/saves" "$work/close.drive" 2>/dev/null | grep -q "Free some space" ||
@@ -76,6 +116,10 @@ elif mount -t tmpfs -o size=2m tmpfs "$disk" 2>"$work/mount.txt"; then
     [[ $said == *"Your save"* ]] && echo "FAILED: a player who never had a save was told of one: $said" && status=1
     aside=$(find "$disk/saves/DB" -maxdepth 1 -name 'game.db?*')
     [[ -n $aside ]] && echo "FAILED: a player who never had a save had $aside kept aside" && status=1
+    # A disk that takes no writes at all refuses a first launch as a folder without permission does.
+    mount -t tmpfs -o remount,ro tmpfs "$disk"
+    refused=$disk
+    refuses fresh "$unwritable $disk/fresh cannot be written to: Read-only file system." "Read-only file system"
 else
     echo "FAILED: cannot mount a small tmpfs: $(cat "$work/mount.txt")"
     status=1

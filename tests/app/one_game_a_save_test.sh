@@ -2,7 +2,8 @@
 # A data folder belongs to one game at a time. A second game on it, the real program or the drive tool, writes nothing
 # there, says so in its dialog and in one line on stderr, and ends with a failing status, while the first plays on and
 # saves. Nothing that an outside hand does to the files lets a second game in, and no old file keeps the only game
-# out. The folder is free again as soon as its game ends, even by a kill.
+# out. A game writes only the save that it opened, wherever the path of its folder comes to lead. The folder is free
+# again as soon as its game ends, even by a kill.
 set -u
 build=$(realpath "$1")
 if [[ ${2:-} != inside ]]; then
@@ -46,7 +47,7 @@ hold_on_map() {
     exit 1
 }
 
-# Every name, size, time and content in a data folder, the saves unless another is named.
+# Every name, size, time and content in a data folder, the saves unless another is named, where its links lead.
 snapshot() {
     (cd "${1:-$saves}" && find -L . -printf '%p %y %s %T@\n' | sort && find -L . -type f -exec md5sum {} + | sort)
 }
@@ -77,6 +78,12 @@ grep -q "Glitzway is already running with this save." "$work/second.out" ||
 second=$!
 pids+=("$second")
 window=$(timeout 180 xdotool search --sync --onlyvisible --name '^Glitzway$')
+# The line comes at once, while the dialog is still up.
+for _ in $(seq 100); do
+    grep -q "$said_in_use" "$work/window.err" && break
+    sleep 0.1
+done
+grep -q "$said_in_use" "$work/window.err" || fail "a second game in a window said nothing on stderr while its dialog was up"
 for _ in $(seq 240); do
     kill -0 "$second" 2>/dev/null || break
     xdotool mousemove --window "$window" 270 560 click 1 sleep 0.5
@@ -118,13 +125,81 @@ for case in "${outside_hands[@]}"; do
     kill -CONT "$first"
 done
 
-# The first game played on, and what it saved is there for the next.
-printf 'campaign 1\nstep 60\n' >&3
+# The database that another data folder reaches by a link, or by a second name of the file itself: held by what it
+# is, it lets no second game in. A save with two names is refused even with no game running: a kill in the middle of
+# a save leaves its journal beside one name, which a start by the other would never see.
+mkdir -p "$work/linked/DB" "$work/named/DB"
+ln -s ../../saves/DB/game.db "$work/linked/DB/game.db"
+two_names="game.db has 2 names (hard links), and a save is kept whole under one name only."
+shared_save() {
+    local folder=$1 wanted=$2 said code
+    snapshot >"$work/before-shared"
+    said=$(printf 'step 120\ntexts\n' | "$build/glitzway-drive" --data-dir "$work/$folder" - 2>&1 >/dev/null)
+    code=$?
+    [[ $code == 1 && $said == *"$wanted"* && $said != *$'\n'* ]] || fail "a game on $folder ended with $code, saying: $said"
+    snapshot >"$work/after-shared"
+    cmp -s "$work/before-shared" "$work/after-shared" ||
+        fail "a game on $folder changed the saves: $(diff "$work/before-shared" "$work/after-shared")"
+}
+shared_save linked "$said_in_use"
+ln "$saves/DB/game.db" "$work/named/DB/game.db"
+shared_save named "$two_names"
+rm "$work/named/DB/game.db"
+
+# Has the first game play the commands, and waits until it has shown the next screen.
+first_plays() {
+    local scenes
+    scenes=$(grep -c '^scene ' "$work/first.out")
+    printf '%s\ntexts\n' "$1" >&3
+    for _ in $(seq 3000); do
+        (($(grep -c '^scene ' "$work/first.out") > scenes)) && return
+        sleep 0.1
+    done
+    fail "the first game did not play '$1': $(tail -3 "$work/first.out")"
+    exit 1
+}
+level_rows() {
+    printf 'wait-scene Map\ndb-check %s SELECT count(*) FROM level_state\n' "$2" |
+        "$build/glitzway-drive" --data-dir "$1" - >"$work/rows.out" 2>&1 ||
+        fail "$3: $(tail -1 "$work/rows.out")"
+}
+
+# While the path of the first game's save leads elsewhere, it writes nothing there and keeps what the player does,
+# which it saves once the path leads back. Its data folder moved, and a new player's made at its path by a second
+# start:
+mv "$saves" "$work/moved"
+level_rows "$saves" 0 "no new player at the path that the first game's save left"
+first_plays 'campaign 1'
+level_rows "$saves" 0 "the first game's win went into the new player's save"
+rm -rf "$saves"
+mv "$work/moved" "$saves"
+# Five seconds and more, for the held win to be tried again.
+first_plays 'step 400'
+
+# Its DB folder swapped for a link to another player's:
+printf 'wait-scene Map\nstep 10\n' | "$build/glitzway-drive" --data-dir "$work/other" - >/dev/null 2>&1
+snapshot "$work/other" >"$work/before-other"
+mv "$saves/DB" "$saves/DB.away"
+ln -s ../other/DB "$saves/DB"
+# Level 2's briefing saves as it opens, and the player is told over it.
+first_plays $'tap Level2\nstep 90'
+[[ $(tail -20 "$work/first.out") == *"its file has been moved or replaced."* ]] ||
+    fail "the first game did not tell the player that its save was swapped: $(tail -20 "$work/first.out")"
+first_plays $'tap OK\nstep 30\ncampaign 2'
+snapshot "$work/other" >"$work/after-other"
+cmp -s "$work/before-other" "$work/after-other" ||
+    fail "the first game wrote into another's save: $(diff "$work/before-other" "$work/after-other")"
+rm "$saves/DB"
+mv "$saves/DB.away" "$saves/DB"
+
+# The first game played on, told the player once each time that it could not save, and what it saved is there for the
+# next.
+printf 'step 60\n' >&3
 exec 3>&-
 wait "$first" || fail "the first game did not play on: $(tail -3 "$work/first.out")"
-printf 'wait-scene Map\ndb-check 1 SELECT count(*) FROM level_state\n' |
-    "$build/glitzway-drive" --data-dir "$saves" - >"$work/next.out" 2>&1 ||
-    fail "the game after the first did not find its win: $(cat "$work/next.out")"
+told=$(grep -c "SaveNotices - Your progress can't be saved: its file has been moved or replaced." "$saves/glitzway.log")
+[[ $told == 2 ]] || fail "the first game told the player $told times that its save was moved, not once each time"
+level_rows "$saves" 2 "the game after the first did not find both its wins"
 
 # A killed game leaves the folder free.
 hold_on_map

@@ -24,12 +24,20 @@ std::string_view Advice(engine::SaveFault fault) {
         case engine::SaveFault::DiskFull: return "Free some space on it, then start the game again.";
         case engine::SaveFault::ReadOnly: return "Let the game write there, then start it again.";
         case engine::SaveFault::InUse: return "Play on in that one, or close it and start this one again.";
+        case engine::SaveFault::InTheWay: return "Put that right, then start the game again.";
         default: return "Start the game again once the disk is mended.";
     }
 }
 
+/// What this start found in the way, when it found it before it came to the saves.
+std::string Reason(engine::SaveFault fault) {
+    const std::optional<engine::SaveRefusal>& refusal = engine::Static<engine::SaveHealth>().refusal();
+    return refusal && refusal->fault == fault ? refusal->reason : std::string();
+}
+
 std::string Line(engine::SaveFault fault) {
-    return fmt::format("cannot start: {}", engine::SaveFaultText(fault));
+    const std::string reason = Reason(fault);
+    return fmt::format("cannot start: {}{}{}", engine::SaveFaultText(fault), reason.empty() ? "" : " ", reason);
 }
 
 }  // namespace
@@ -42,8 +50,10 @@ void FailStart(engine::SaveFault fault) {
 
     const engine::Ref<core::GameApplication> kernel = core::GameApplication::Existing();
     const auto dialogService = kernel ? kernel->Service<presentation::IGeneralDialogService>() : nullptr;
-    presentation::GeneralDialogData dialog{
-        .title = std::string(kTitle), .message = fmt::format("{}\n{}", said, Advice(fault)), .hasCloseButton = false};
+    const std::string reason = Reason(fault);
+    const std::string message = reason.empty() ? fmt::format("{}\n{}", said, Advice(fault))
+                                               : fmt::format("{}\n{}\n{}", said, reason, Advice(fault));
+    presentation::GeneralDialogData dialog{.title = std::string(kTitle), .message = message, .hasCloseButton = false};
     dialog.buttons.push_back({std::string(kButton), [] { engine::Application::Quit(); }});
     if (!dialogService || !dialogService->Show(std::move(dialog), true, false, false)) engine::Application::Quit();
 }
@@ -51,6 +61,7 @@ void FailStart(engine::SaveFault fault) {
 std::optional<std::string> StartFailure() {
     // Known from the first moment, before the boot comes to the saves and shows why.
     if (engine::Static<engine::SaveLock>().heldElsewhere()) return Line(engine::SaveFault::InUse);
+    if (const auto& refusal = engine::Static<engine::SaveHealth>().refusal()) return Line(refusal->fault);
     return engine::Static<Failure>().line;
 }
 

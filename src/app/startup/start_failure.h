@@ -13,7 +13,7 @@ namespace glitzway::app {
 void FailStart(engine::SaveFault fault);
 
 /// The line that the game ends with, once `FailStart` has been called, or from the start in a data folder that another
-/// game holds.
+/// game holds or whose saves cannot be opened (`engine::SaveHealth::refusal`).
 std::optional<std::string> StartFailure();
 
 }  // namespace glitzway::app

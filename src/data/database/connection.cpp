@@ -38,6 +38,7 @@ Connection::Connection(const std::filesystem::path& file, Access access, int bus
     _database = std::make_unique<SQLite::Database>(file.string(), flags, busyTimeoutMs);
 }
 
+Connection::Connection(Connection&&) noexcept = default;
 Connection::~Connection() = default;
 
 int Connection::Execute(const std::string& statement, Values values) {
@@ -95,6 +96,7 @@ engine::SaveFault FaultOf(const std::exception& failure) {
     if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
         return engine::SaveFaultOf(system->code());
     }
+    if (const auto* save = dynamic_cast<const engine::SaveError*>(&failure)) return save->fault;
     switch (ResultCode(failure)) {
         case SQLITE_FULL: return SaveFault::DiskFull;
         case SQLITE_READONLY:

@@ -25,6 +25,7 @@ public:
     using Row = std::vector<std::string>;
 
     Connection(const std::filesystem::path& file, Access access, int busyTimeoutMs = 0);
+    Connection(Connection&&) noexcept;
     ~Connection();
 
     /// Answers the number of rows changed.

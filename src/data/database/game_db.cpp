@@ -5,6 +5,9 @@
 #include "data/database/schema.h"
 #include "engine/base/application.h"
 #include "engine/base/log.h"
+#include "engine/base/statics.h"
+#include "engine/storage/save_health.h"
+#include "engine/storage/save_lock.h"
 #include "util/logging/debugger.h"
 
 namespace glitzway::data {
@@ -39,6 +42,12 @@ void GameDB::InitDB() {
     _dbPath = Application::dataFolder() / schema::kDatabaseFile;
     _seedPath = ReachableSeed(_dbPath.parent_path());
     DatabaseInstaller(_dbPath, _seedPath, _options).Run();
+    // The file that the installer left, perhaps a fresh one, is the one that every write goes to from now on.
+    engine::SaveLock& lock = engine::Static<engine::SaveLock>();
+    if (lock.held() && !lock.TakeFile(_dbPath)) {
+        engine::Static<engine::SaveHealth>().Report(engine::SaveStore::Database, engine::SaveFault::InUse);
+        throw engine::SaveError(engine::SaveFault::InUse, "GameDB Another game holds the database");
+    }
     SetupDbConnectionAndStatus();
 }
 
@@ -57,7 +66,19 @@ void GameDB::SetupDbConnectionAndStatus() {
 }
 
 Connection GameDB::ConnectDB() const {
+    // A path moved or swapped under the game leads to another's save, or to none: it is not this game's to write.
+    if (!engine::Static<engine::SaveLock>().LeadsToFile(_dbPath)) {
+        throw engine::SaveError(engine::SaveFault::Moved,
+                                fmt::format("{} no longer leads to the save that this game opened", _dbPath.string()));
+    }
     return Connection(_dbPath, Connection::Access::Write, _options.busyTimeoutMs);
+}
+
+Connection GameDB::ConnectToRead() const {
+    const engine::SaveLock& lock = engine::Static<engine::SaveLock>();
+    if (lock.LeadsToFile(_dbPath)) return ConnectDB();
+    // The file that the game opened, wherever it now lies: what the game shows stays the player's own.
+    return Connection(lock.heldFileName(), Connection::Access::Read, _options.busyTimeoutMs);
 }
 
 bool GameDB::WithConnection(const std::function<void(Connection&)>& work) const {
@@ -66,7 +87,7 @@ bool GameDB::WithConnection(const std::function<void(Connection&)>& work) const 
         if (Connection* open = WorkConnection()) {
             work(*open);
         } else {
-            Connection connection = ConnectDB();
+            Connection connection = ConnectToRead();
             work(connection);
         }
         return true;

@@ -94,7 +94,10 @@ private:
     };
 
     void SetupDbConnectionAndStatus();
+    /// Throws when the path no longer leads to the file that the game holds (`engine::SaveLock`).
     Connection ConnectDB() const;
+    /// For reads alone: the file that the game holds, wherever its path now leads.
+    Connection ConnectToRead() const;
     /// The open transaction's connection: none outside a scope, or when it could not begin.
     Connection* WorkConnection() const;
     /// Answers whether the transaction's rows reached the disk, and rolls it back when they did not.
@@ -109,7 +112,7 @@ private:
     /// A write outside any scope while others are held: made in a scope of its own, after them.
     std::optional<int> ExecuteAfterHeldWork(const std::string& query, Connection::Values values, int attempts) const;
     static void ReportWrite(engine::SaveFault fault);
-    /// Runs `work` on the open transaction, or on a fresh connection. False, and logged, when it failed.
+    /// Runs `work`, which reads, on the open transaction, or on a fresh connection. False, and logged, when it failed.
     bool WithConnection(const std::function<void(Connection&)>& work) const;
     std::optional<Rows> Select(const std::string& query, Connection::Values values = {}) const;
     /// The number of rows changed; none when the statement was given up. Only a locked file is worth another try

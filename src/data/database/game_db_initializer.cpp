@@ -38,6 +38,9 @@ engine::Coroutine GameDbInitializer::ModuleInitializer() {
         engine::Static<engine::SaveHealth>().Report(engine::SaveStore::Database, engine::SaveFault::InUse);
         throw engine::SaveError(engine::SaveFault::InUse, "GameDB Another game holds the data folder");
     }
+    if (const auto& refusal = engine::Static<engine::SaveHealth>().refusal()) {
+        throw engine::SaveError(refusal->fault, fmt::format("GameDB {}", refusal->reason));
+    }
     _gameDB = std::make_shared<data::GameDB>(ConfiguredOptions());
     if (engine::Application::isEditor() && engine::Contains(engine::Scenes::activeName(), "Upload")) {
         _gameDB->InitLocalDB();

@@ -28,7 +28,7 @@ Connection* GameDB::WorkConnection() const {
     SaveFault fault = SaveFault::None;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         try {
-            auto connection = std::make_unique<Connection>(_dbPath, Connection::Access::Write, _options.busyTimeoutMs);
+            auto connection = std::make_unique<Connection>(ConnectDB());
             connection->Execute("BEGIN IMMEDIATE");
             ReplayHeldWork(*connection);
             _work.connection = std::move(connection);

@@ -102,10 +102,15 @@ public:
 
     bool Save() {
         if (!_changed) return true;
-        if (Static<SaveLock>().heldElsewhere()) return false;
+        if (!Static<SaveLock>().mayWrite()) return false;
+        // A data folder moved or swapped under the game is another's, or none: the values go to the folder that the
+        // game took, wherever it now lies.
+        const SaveLock& lock = Static<SaveLock>();
+        const std::filesystem::path file =
+            lock.LeadsToFolder(_file.parent_path()) ? _file : lock.heldFolderName() / _file.filename();
         try {
             if (_fileIsCorrupt) SetFileAside();
-            WriteFileAtomically(_file, Print(_values));
+            WriteFileAtomically(file, Print(_values));
         } catch (const std::system_error& error) {
             LogError("Cannot save the preferences: {}", error.what());
             Static<SaveHealth>().Report(SaveStore::Preferences, SaveFaultOf(error.code()));
@@ -128,7 +133,7 @@ private:
             return;
         }
         _fileIsCorrupt = true;
-        if (Static<SaveLock>().heldElsewhere()) return;
+        if (!Static<SaveLock>().mayWrite()) return;
         try {
             SetFileAside();
         } catch (const std::system_error& error) {

@@ -14,7 +14,8 @@ struct PreferencesError : std::runtime_error {
 /// Small values by key, kept in one file of the data folder that only its owner can read. Changes reach the file at
 /// `Save`, and when the application pauses or quits; it always holds either the old values or the new ones. A value
 /// of the wrong type costs only its key; a file that is no object, or too large to be preferences, is moved aside
-/// unread, and the store starts empty. In a folder that another game holds (`SaveLock`) it reads and never writes.
+/// unread, and the store starts empty. In a folder that another game holds (`SaveLock`) it reads and never writes, and
+/// it writes nothing while the data folder's path leads elsewhere than to the folder the game took.
 namespace Preferences {
 
 /// A key holds one value of one type. Asked for as another type, it gives the fallback.

@@ -15,6 +15,8 @@ std::string SaveFaultText(SaveFault fault) {
         case SaveFault::ReadOnly: return "Your progress can't be saved: its folder can't be written to.";
         case SaveFault::Failed: return "Your progress can't be saved: the disk reported an error.";
         case SaveFault::InUse: return fmt::format("{} is already running with this save.", Project().productName);
+        case SaveFault::Moved: return "Your progress can't be saved: its file has been moved or replaced.";
+        case SaveFault::InTheWay: return "Your saved game can't be opened where it belongs.";
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -12,8 +13,9 @@
 namespace glitzway::engine {
 
 /// Why the last write of a save did not reach the disk. `InUse`: another running game holds the data folder, and this
-/// one may write nothing there.
-enum class SaveFault { None, DiskFull, ReadOnly, Failed, InUse };
+/// one may write nothing there. `Moved`: the save's path no longer leads to the file that this game opened, which is
+/// never written through another. `InTheWay`: something that is no save lies where the save belongs, at start.
+enum class SaveFault { None, DiskFull, ReadOnly, Failed, InUse, Moved, InTheWay };
 
 /// The stores that hold a player's data.
 enum class SaveStore { Database, Preferences };
@@ -29,6 +31,13 @@ SaveFault SaveFaultOf(const std::error_code& error);
 struct SaveError : std::runtime_error {
     SaveError(SaveFault fault, const std::string& what) : std::runtime_error(what), fault(fault) {}
     SaveFault fault;
+};
+
+/// Why a start cannot open its saves at all, found before it tries: the fault, and a sentence that says what stands
+/// in the way, such as the folder and the system's own words.
+struct SaveRefusal {
+    SaveFault fault = SaveFault::None;
+    std::string reason;
 };
 
 /// Whether the game's saves reach the disk. Each store reports the outcome of every write it makes; `changed` fires
@@ -51,6 +60,13 @@ public:
 
     SaveFault fault() const { return _fault; }
 
+    /// Refuses this start's saves for `refusal.reason`, reported as the database's fault.
+    void Refuse(SaveRefusal refusal) {
+        _refusal = std::move(refusal);
+        Report(SaveStore::Database, _refusal->fault);
+    }
+    const std::optional<SaveRefusal>& refusal() const { return _refusal; }
+
     /// Something the player must hear about their save, such as a damaged file set aside at start. Kept until a
     /// screen takes it; `told` fires for a screen that is up already.
     void Tell(std::string text) {
@@ -64,6 +80,7 @@ public:
 
 private:
     std::vector<std::string> _notices;
+    std::optional<SaveRefusal> _refusal;
     std::array<SaveFault, 2> _faults{};
     SaveFault _fault = SaveFault::None;
 };

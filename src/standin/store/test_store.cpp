@@ -172,7 +172,7 @@ void TestStore::LoadAccount() {
 void TestStore::SaveAccount() {
     ShowHoldings();
     // A folder that another game holds is written by that game alone, as every save of the game keeps it.
-    if (Static<SaveLock>().heldElsewhere()) return;
+    if (!Static<SaveLock>().mayWrite()) return;
     try {
         WriteFileAtomically(AccountFile(), ToJsonText(_account));
     } catch (const std::system_error& error) {

@@ -1,6 +1,8 @@
 #include "engine/storage/save_lock.h"
 
+#include <fstream>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -60,6 +62,41 @@ TEST(SaveLock, AFolderIsOneGamesByWhateverNameItIsReached) {
         SaveLock next;
         EXPECT_TRUE(TakeAll(next, inWork(test.second)));
     }
+}
+
+TEST(SaveLock, ADatabaseIsOneGamesByWhatItIsAndItsPathsAreToldFromWhatTheGameHolds) {
+    const tests::TempFolder work;
+    fs::create_directories(work / "saves/DB");
+    fs::create_directories(work / "linked/DB");
+    fs::create_directories(work / "named/DB");
+    const fs::path save = work / "saves/DB/game.db";
+    { std::ofstream(save) << "rows"; }
+    fs::create_symlink("../../saves/DB/game.db", work / "linked/DB/game.db");
+    fs::create_hard_link(save, work / "named/DB/game.db");
+
+    SaveLock first;
+    ASSERT_TRUE(first.Take(work / "saves"));
+    ASSERT_TRUE(first.TakeFile(save));
+    EXPECT_TRUE(first.TakeFile(work / "named/DB/game.db")) << "its own lock stands in the way of a second name";
+    for (const char* other : {"linked/DB/game.db", "named/DB/game.db"}) {
+        SCOPED_TRACE(other);
+        SaveLock second;
+        EXPECT_FALSE(second.TakeFile(work / other));
+        EXPECT_TRUE(second.heldElsewhere());
+    }
+
+    EXPECT_TRUE(first.LeadsToFolder(work / "saves"));
+    EXPECT_TRUE(first.LeadsToFile(work / "linked/DB/game.db"));
+    fs::rename(work / "saves", work / "moved");
+    fs::create_directories(work / "saves/DB");
+    { std::ofstream(save) << "a new player's rows"; }
+    EXPECT_FALSE(first.LeadsToFolder(work / "saves"));
+    EXPECT_FALSE(first.LeadsToFile(save));
+    EXPECT_TRUE(first.LeadsToFile(work / "moved/DB/game.db"));
+    std::string read;
+    std::ifstream(first.heldFileName()) >> read;
+    EXPECT_EQ(read, "rows") << "the name of what the game holds leads to the moved file";
+    EXPECT_TRUE(fs::equivalent(first.heldFolderName(), work / "moved"));
 }
 
 }  // namespace
