@@ -33,6 +33,10 @@ constexpr float kStillAhead = 1.5f;
 /// third, not even a power-up shows that big.
 constexpr float kUnderTheHud = 0.84f;
 constexpr float kTallestUnderTheHud = 0.05f;
+/// So far up into the band, a model's middle has dwindled to a speck.
+constexpr float kDwindling = 0.06f;
+/// What it keeps of its size at the least there: a speck, whose size it can still be judged by.
+constexpr float kLeastUnderTheHud = 0.04f;
 constexpr float kHudReach = 16;
 
 /// 1 from `from` on, 0 up to `goneAt`, and a smooth step between.
@@ -123,8 +127,12 @@ float LensClearance::ShareUnderTheHud(const engine::Camera& lens) const {
         low = std::min(low, seen.y);
         high = std::max(high, seen.y);
     }
+    // Deeper in, it dwindles to a speck: nothing of the world passes over the HUD itself.
+    const float height = (low + high) / 2;
+    const float tallest =
+        kTallestUnderTheHud * (1 - engine::InverseLerp(kUnderTheHud, kUnderTheHud + kDwindling, height));
     const float tall = high - low;
-    return high > kUnderTheHud && tall > kTallestUnderTheHud ? kTallestUnderTheHud / tall : 1;
+    return high > kUnderTheHud && tall > tallest ? std::max(kLeastUnderTheHud, tallest / tall) : 1;
 }
 
 void LensClearance::Show(float share) {
