@@ -39,6 +39,10 @@ struct Sight {
     engine::Vec3 lens{0};
     engine::Vec3 lensVelocity{0};
     std::vector<Ahead> things;
+    /// Kept from frame to frame, so that looking allocates nothing once the road is known.
+    std::vector<engine::Ref<Obstacle>> obstacles;
+    std::vector<engine::Ref<Pickup>> pickups;
+    std::vector<engine::Ref<engine::MeshRenderer>> parts;
 };
 
 Sight& LastSight() {
@@ -63,10 +67,16 @@ engine::Bounds Trails(const engine::Bounds& bubble, float speed) {
 }
 
 template <class T>
-void LookAt(Sight& sight, float speed) {
-    for (const auto& thing : engine::FindObjectsOfType<T>()) {
+void LookAt(Sight& sight, std::vector<engine::Ref<T>>& found) {
+    found.clear();
+    engine::GameObject::VisitScene(
+        [&found](engine::GameObject& object) { return object.CollectComponents(found), true; },
+        engine::Search::ActiveOnly);
+    for (const auto& thing : found) {
         std::optional<engine::Bounds> box;
-        for (const auto& part : thing->gameObject().template GetComponentsInChildren<engine::MeshRenderer>()) {
+        sight.parts.clear();
+        thing->gameObject().GetComponentsInChildren(sight.parts);
+        for (const auto& part : sight.parts) {
             if (!part->enabled() || !part->gameObject().activeInHierarchy()) continue;
             const engine::Bounds bounds = part->bounds();
             box =
@@ -76,8 +86,8 @@ void LookAt(Sight& sight, float speed) {
         if (!box) continue;
         if (const auto* powerup = dynamic_cast<const Powerup*>(thing.get());
             powerup && powerup->type == PowerupType::BUBBLE)
-            box = Trails(*box, speed);
-        sight.things.push_back({*box, OncomingSpeed(*thing, speed)});
+            box = Trails(*box, sight.speed);
+        sight.things.push_back({*box, OncomingSpeed(*thing, sight.speed)});
     }
 }
 
@@ -94,8 +104,8 @@ const Sight& Look(const engine::Camera& camera) {
     if (!PlayerController::player || !GameRuntime::Runtime) return sight;
     sight.runner = PlayerController::player->transform().position();
     sight.speed = GameRuntime::Runtime->modifiedSpeed();
-    LookAt<Obstacle>(sight, sight.speed);
-    LookAt<Pickup>(sight, sight.speed);
+    LookAt(sight, sight.obstacles);
+    LookAt(sight, sight.pickups);
     return sight;
 }
 

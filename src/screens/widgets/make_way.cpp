@@ -1,10 +1,10 @@
 #include "screens/widgets/make_way.h"
 
 #include "engine/base/time.h"
+#include "engine/input/screen.h"
 #include "engine/types/fields.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/screen_space.h"
-#include "engine/ui/ui_query.h"
 #include "runner/world/road_ahead.h"
 
 namespace glitzway::screens {
@@ -38,10 +38,16 @@ bool MakeWay::Meets(const engine::Rect& around) {
         const engine::Ref<engine::Transform> found =
             !root || slash == std::string_view::npos ? nullptr : root->transform().Find(path.substr(slash + 1));
         if (!found) return false;
-        _first = engine::Ref(&found->gameObject());
+        _first = engine::Ref(&engine::RectTransform::Of(found->gameObject()));
+        for (engine::Transform* up = found.get(); up && !_firstsFade; up = up->parent().get())
+            _firstsFade = up->gameObject().GetComponent<engine::CanvasGroup>();
     }
-    const std::optional<engine::Rect> shown = engine::ScreenRectOf(*_first);
-    return shown && engine::HasArea(engine::Overlap(*shown, around));
+    if (!_first->gameObject().activeInHierarchy() || (_firstsFade && _firstsFade->alpha() <= 0)) return false;
+    const engine::Canvas* canvas = engine::Canvas::RootOf(_first->gameObject());
+    const engine::Rect shown =
+        engine::Overlap(engine::ToScreen(_first->rect(), _first->transform(), canvas ? canvas->viewer() : nullptr),
+                        {{0, 0}, engine::Vec2(engine::Screen::size())});
+    return engine::HasArea(engine::Overlap(shown, around));
 }
 
 void MakeWay::Judge() {

@@ -32,7 +32,9 @@ private:
     engine::Ref<engine::RectTransform> _area;
     /// Another message that has its place first, such as "Tips/Wrapper/Banner/Plate".
     std::string _yieldTo;
-    engine::Ref<engine::GameObject> _first;
+    engine::Ref<engine::RectTransform> _first;
+    /// What fades that one, if anything does.
+    engine::Ref<engine::CanvasGroup> _firstsFade;
     /// Seconds from shown to gone, and back.
     float _fade = 0.15f;
     engine::Ref<engine::CanvasGroup> _group;
