@@ -609,12 +609,12 @@ TEST_F(LevelUITest, TheThirdStarsLabelAndTheBannerLeaveTheVictoryTheScreen) {
     GameEventManager::Events->objectiveStarReached(Objective::kAllStars);
     ASSERT_EQ(hud().state(), END_IDLE);
     EXPECT_FALSE(Shown("Banner"));
-    EXPECT_FALSE(Shown("StarReached"));
+    EXPECT_FALSE(Shown("Cheer/StarReached"));
     // A bar that hears of the star after the victory (it subscribes anew at each restart) shows no label either.
     hud().objectiveProgressBar().OnStarReached(Objective::kAllStars);
     Play("step 60");
     EXPECT_FALSE(Shown("Banner")) << "nor does either come back while the victory plays";
-    EXPECT_FALSE(Shown("StarReached"));
+    EXPECT_FALSE(Shown("Cheer/StarReached"));
 }
 
 TEST_F(LevelUITest, TheResultsFirstFrameShowsTheFameLevelThePlayerStoodAt) {

@@ -46,6 +46,7 @@
 #include "screens/unlocks/unlock_service.h"
 #include "screens/unlocks/unlock_signals.h"
 #include "screens/widgets/idle_breaker.h"
+#include "screens/widgets/make_way.h"
 
 namespace glitzway::app {
 namespace {
@@ -54,7 +55,7 @@ using namespace screens;
 
 class ScreensLayer : public LayerBindings {
     void RegisterTypes(engine::TypeRegistry& types) const override {
-        types.AddComponents<ShortIntro, IdleBreaker>();
+        types.AddComponents<ShortIntro, IdleBreaker, MakeWay>();
         types.AddComponents<LevelUI, PauseScreen, ReviveScreen, ObjectiveProgressBar, ObjectiveStar, RunEndScreen>();
         types.AddComponents<CharacterData, CharSelectionUI, CharacterSelection, CheckIsThereDefaultCharacter,
                             InitialCharacterSelect, InitialCharacterBackgroundAnimation>();

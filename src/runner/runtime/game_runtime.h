@@ -47,6 +47,8 @@ public:
     const GameConfigData& gameConfig() const { return _gameConfig->row(); }
     /// 0 for one that the player does not own.
     float GetPowerupDuration(PowerupType type) const;
+    /// Whether this run can lay that power-up on the track, or the player owns it.
+    bool OffersPowerup(PowerupType type) const;
     /// 2 for a player who owns the doubler, else 1.
     int permanentCoinDoubler() const { return _permanentCoinDoubler; }
 

@@ -22,6 +22,11 @@ float GameRuntime::GetPowerupDuration(PowerupType type) const {
     return found == _powerupDurations.end() ? 0 : found->second;
 }
 
+bool GameRuntime::OffersPowerup(PowerupType type) const {
+    const PowerupKind* kind = KindOf(type);
+    return kind && (_powerupDurations.contains(type) || Track::instance->powerups().CanGive(kind->pickup));
+}
+
 void GameRuntime::CacheFromConfigs() {
     CoreRuntime::CacheFromConfigs();
     CacheFromLevelConfig();

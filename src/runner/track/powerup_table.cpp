@@ -1,5 +1,7 @@
 #include "runner/track/powerup_table.h"
 
+#include <algorithm>
+
 #include "engine/base/random.h"
 #include "runner/powerups/powerup_kinds.h"
 
@@ -24,6 +26,11 @@ void PowerupTable::FinishPowerupSetup() {
     }
     _powerupTotalWeights = 0;
     for (const WeightedItem& item : _availablePowerups) _powerupTotalWeights += item.weight;
+}
+
+bool PowerupTable::CanGive(std::string_view pickup) const {
+    return std::ranges::any_of(_availablePowerups,
+                               [&](const WeightedItem& item) { return item.name == pickup && item.weight > 0; });
 }
 
 std::string PowerupTable::PickPowerup(std::span<const std::string> restrictions) const {

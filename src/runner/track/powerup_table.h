@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runner/config/level_config_model.h"
@@ -20,6 +21,8 @@ public:
     /// nothing.
     std::string PickPowerup(std::span<const std::string> restrictions = {}) const;
     const std::vector<WeightedItem>& availablePowerups() const { return _availablePowerups; }
+    /// Whether a draw can fall on that template.
+    bool CanGive(std::string_view pickup) const;
 
 private:
     std::vector<WeightedItem> _availablePowerups;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/base/statics.h"
@@ -27,6 +28,16 @@ constexpr float kHighInThePicture = 0.74f;
 constexpr float kInTheRunnersLane = 0.5f;
 constexpr float kBesideTheRunner = 0.9f;
 constexpr float kStillAhead = 1.5f;
+/// The HUD's top band, from the counters down to the coins' pill, lies above this height of the picture; under it a
+/// model shows at most so tall a share of the picture, as a coin does from six units off. From further off than the
+/// third, not even a power-up shows that big.
+constexpr float kUnderTheHud = 0.84f;
+constexpr float kTallestUnderTheHud = 0.05f;
+/// So far up into the band, a model's middle has dwindled to a speck.
+constexpr float kDwindling = 0.06f;
+/// What it keeps of its size at the least there: a speck, whose size it can still be judged by.
+constexpr float kLeastUnderTheHud = 0.04f;
+constexpr float kHudReach = 16;
 
 /// 1 from `from` on, 0 up to `goneAt`, and a smooth step between.
 float ShareShown(float reach, float goneAt, float from) {
@@ -56,6 +67,7 @@ void LensClearance::Describe(engine::Fields& fields) {
 
 void LensClearance::Awake() {
     _renderer = GetComponent<engine::MeshRenderer>();
+    _parts = gameObject().GetComponentsInChildren<engine::MeshRenderer>();
     _scale = transform().localScale();
 }
 
@@ -87,8 +99,40 @@ float LensClearance::Judge(const engine::Camera& lens, const std::optional<engin
             seen.z > 0 ? aside * engine::InverseLerp(kHighInThePictureFrom, kHighInThePicture, seen.y) : 0;
         share = std::min(share, engine::Lerp(1.f, ShareShown(reach, _highGoneAt, _highShrinkFrom), high));
     }
+    if (reach < kHudReach) share = std::min(share, ShareUnderTheHud(lens));
     Show(share);
-    return (reach - std::max(_shrinkFrom, _highShrinkFrom)) / kMostClosingSpeed;
+    return (reach - std::max({_shrinkFrom, _highShrinkFrom, kHudReach})) / kMostClosingSpeed;
+}
+
+// Judged at the model's full size, which it shrinks from about its middle, so that a model that shrinks keeps shrinking
+// rather than drop out of the band and grow back.
+float LensClearance::ShareUnderTheHud(const engine::Camera& lens) const {
+    if (_shown <= 0) return 1;
+    std::optional<engine::Bounds> box;
+    for (const auto& part : _parts) {
+        if (!part->enabled()) continue;
+        const engine::Bounds bounds = part->bounds();
+        box = box ? engine::Bounds::FromMinMax(glm::min(box->min(), bounds.min()), glm::max(box->max(), bounds.max()))
+                  : bounds;
+    }
+    if (!box) return 1;
+    const engine::Vec3 middle = transform().position();
+    const engine::Bounds full =
+        engine::Bounds::FromMinMax(middle + (box->min() - middle) / _shown, middle + (box->max() - middle) / _shown);
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const engine::Vec3 seen = lens.WorldToViewportPoint(full.center + full.extents * sign);
+        if (seen.z <= 0) return 1;
+        low = std::min(low, seen.y);
+        high = std::max(high, seen.y);
+    }
+    // Deeper in, it dwindles to a speck: nothing of the world passes over the HUD itself.
+    const float height = (low + high) / 2;
+    const float tallest =
+        kTallestUnderTheHud * (1 - engine::InverseLerp(kUnderTheHud, kUnderTheHud + kDwindling, height));
+    const float tall = high - low;
+    return high > kUnderTheHud && tall > tallest ? std::max(kLeastUnderTheHud, tallest / tall) : 1;
 }
 
 void LensClearance::Show(float share) {

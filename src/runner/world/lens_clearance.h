@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -13,9 +14,10 @@ namespace glitzway::runner {
 /// model shrinks as the lens nears it, and is gone before it reaches it. High in the picture, above the line of the
 /// lens's own height, where a model goes by over the runner's shoulder or head and under the HUD's counters and
 /// objective, it goes from further off; not ahead in the runner's own lane, though, until it hangs over the runner's
-/// head, since a spring or a jump may yet take the runner into it. Coins, Edgars, boxes and power-ups keep to the same
-/// rule. A model takes its full size back once the lens has left it, and whenever its object is shown again. The
-/// lens's `LensKeeper` sizes them all in one pass.
+/// head, since a spring or a jump may yet take the runner into it. Under the HUD's top band, though, where the lens
+/// looks up at what a spring or a bubble throws the runner towards, a model shows no bigger than a coin far off in any
+/// lane. Coins, Edgars, boxes and power-ups keep to the same rules. A model takes its full size back once the lens has
+/// left it, and whenever its object is shown again. The lens's `LensKeeper` sizes them all in one pass.
 class LensClearance final : public engine::Behaviour {
 public:
     void Describe(engine::Fields& fields) override;
@@ -30,6 +32,8 @@ private:
     /// seconds it will take the two at the most to come near enough for it to shrink.
     float Judge(const engine::Camera& lens, const std::optional<engine::Vec3>& runner);
     void Show(float share);
+    /// How much of its size it may keep for the HUD's sake: as little as keeps it small under the HUD's band.
+    float ShareUnderTheHud(const engine::Camera& lens) const;
 
     /// From the lens to the model's middle, where it begins to shrink, and where it is gone; the same high in the
     /// picture.
@@ -38,6 +42,7 @@ private:
     float _highShrinkFrom = 8.5f;
     float _highGoneAt = 4.5f;
     engine::Ref<engine::MeshRenderer> _renderer;
+    std::vector<engine::Ref<engine::MeshRenderer>> _parts;
     engine::Vec3 _scale{1};
     float _shown = 1;
 };

@@ -10,6 +10,7 @@
 #include "runner/runtime/game_runtime.h"
 #include "runner/world/pickup.h"
 #include "screens/config/fan_bonus_config_model.h"
+#include "screens/tips/tip_powerups.h"
 
 namespace glitzway::screens {
 namespace {
@@ -96,12 +97,12 @@ void LevelTipsView::TryShowTip(std::string key) {
 void LevelTipsView::OnLevelTipTriggered(int index) {
     if (_victory) return;
     const std::vector<std::string>& tips = runner::GameRuntime::Runtime->currentLevelConfig().tips;
-    if (index >= 0 && index < std::ssize(tips)) EnterShowState(tips[index]);
+    if (index >= 0 && index < std::ssize(tips) && Tells(tips[index])) EnterShowState(tips[index]);
 }
 
 void LevelTipsView::OnShowTip(std::string message) {
     const std::string text(engine::Trim(message));
-    if (text.empty() || _victory) return;
+    if (text.empty() || _victory || !Tells(text)) return;
     if (!isShowing()) return EnterShowState(text);
     _tipStack.push_back(text);
     _tipStackKeys.emplace_back(kSentTipKey);
@@ -145,6 +146,12 @@ void LevelTipsView::OnRunEnd(runner::RunResult) {
     ClearStack();
 }
 
+bool LevelTipsView::Tells(std::string_view text) {
+    return std::ranges::all_of(PowerupsNamedIn(text), [](runner::PowerupType type) {
+        return runner::GameRuntime::Runtime->OffersPowerup(type);
+    });
+}
+
 void LevelTipsView::TryShowNumberedTip(std::string_view key, int count) {
     TryShowTip(fmt::format("{}{}", key, _random.Range(1, count + 1)));
 }
@@ -153,7 +160,8 @@ void LevelTipsView::TryStack(const std::string& key) {
     std::vector<std::string>& shown = _playerState->displayedTips();
     if (std::ranges::count(shown, key) > 0) return;
     const auto tip = _fanBonus->globalTips().find(key);
-    if (tip == _fanBonus->globalTips().end()) return;
+    // Left unrecorded, so that it is told once the player has that power-up.
+    if (tip == _fanBonus->globalTips().end() || !Tells(tip->second)) return;
     if (isShowing()) {
         _tipStack.push_back(tip->second);
         _tipStackKeys.push_back(key);

@@ -25,7 +25,8 @@ class FanBonusConfigModel;
 /// The tip line of a run: a text and a banner that slide in from either side, stay a few seconds and leave. It shows
 /// what is sent to it (the level's first tip, the tutorial's instructions) on every level, and from level 4 on also
 /// the level's own tips at their triggers and, once for each player, the tips that a run's events call up by key.
-/// Tips that come while one is showing wait their turn, except a level's, which takes the place at once.
+/// Tips that come while one is showing wait their turn, except a level's, which takes the place at once. A tip that
+/// names a power-up which the run can neither lay nor find the player owning is not told.
 class LevelTipsView : public core::GameView {
 public:
     /// The key under which a sent text waits.
@@ -63,6 +64,8 @@ private:
     }
     void OnRunEnd(runner::RunResult result);
 
+    /// Whether the tip speaks only of power-ups that this run can give or that the player owns.
+    static bool Tells(std::string_view text);
     /// A key followed by a number from 1 to `count`.
     void TryShowNumberedTip(std::string_view key, int count);
     void TryStack(const std::string& key);

@@ -1,5 +1,8 @@
 #include <ranges>
 
+#include <gmock/gmock.h>
+
+#include "drive/autoplay/autoplay.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/input/screen.h"
@@ -11,6 +14,7 @@
 #include "runner/hud/i_run_hud.h"
 #include "runner/objective/objective.h"
 #include "runner/player/empty_road_test.h"
+#include "runner/runtime/game_runtime.h"
 #include "runner/track/track.h"
 #include "runner/world/arc.h"
 #include "runner/world/lens_clearance.h"
@@ -509,6 +513,61 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<Shot, PixelSize>>& te
 
 INSTANTIATE_TEST_SUITE_P(Presentations, Framing,
                          testing::Combine(testing::ValuesIn(Shots()), testing::ValuesIn(kScreens)), NameOf);
+
+/// Whole runs of the first thirty levels, played as a player would, with the kinds of run that they hold between
+/// them: the bubble's bounce and its trails (from level 3), roofs and fans (6), spring lines and manholes (7, 8),
+/// traffic (9), each power-up that a level asks for (the magnet 7, the shoes 12, the doubler 17 and 22, the costume 23,
+/// any 8; the fame boost from 12 on), trampolines and vans (28). Under the HUD's top band no pickup shows bigger than a
+/// coin far off.
+class FramingOfWholeRuns : public GameTest, public testing::WithParamInterface<std::tuple<int, PixelSize>> {};
+
+TEST_P(FramingOfWholeRuns, KeepPickupsSmallUnderTheHud) {
+    const auto [level, size] = GetParam();
+    options.size = size;
+    ComeBackWithACharacter();
+    OpenLevel(level);
+    std::vector<std::string> under;
+    driver().WrapSteps([&](const drive::Driver::GameStep& step) {
+        step();
+        if (!IRunHud::instance || IRunHud::instance->state() != HudState::RUN || !PlayerController::player) return;
+        const engine::Ref<engine::Camera> camera = engine::Camera::main();
+        engine::Transform& hud = engine::GameObject::Find("Hud")->transform();
+        const engine::Vec2 screen(engine::Screen::size());
+        float band = screen.y;
+        for (std::string_view top : {"ScoreSlot/Score", "CoinSlot/Coins", "HudAnchor"}) {
+            if (const auto shown = engine::ScreenRectOf(hud.Find(top)->gameObject()))
+                band = std::min(band, shown->min().y);
+        }
+        const Rect top{{0, band}, {screen.x, screen.y - band}};
+        for (const auto& pickup : engine::FindObjectsOfType<Pickup>()) {
+            const auto model = pickup->transform().Find("Model");
+            if (!model) continue;
+            for (const auto& part : model->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+                if (!part->enabled() || !part->gameObject().activeInHierarchy()) continue;
+                const std::optional<Rect> seen = ScreenRectOf(*camera, part->bounds());
+                if (!seen || !Overlap(*seen, top) || seen->size.y / screen.y <= kFarCoin) continue;
+                under.push_back(fmt::format("{} at frame {}: {:.3f} of the picture, {:.1f} from the lens",
+                                            pickup->gameObject().name(), driver().steps(), seen->size.y / screen.y,
+                                            glm::distance(part->bounds().center, camera->transform().position())));
+            }
+        }
+    });
+    drive::Autoplay(driver());
+    driver().WrapSteps([](const drive::Driver::GameStep& step) { step(); });
+    EXPECT_THAT(under, testing::IsEmpty());
+}
+
+constexpr PixelSize kPortraits[] = {{540, 960}, {1080, 1920}};
+
+std::string WholeRunName(const testing::TestParamInfo<std::tuple<int, PixelSize>>& test) {
+    const PixelSize size = std::get<PixelSize>(test.param);
+    return fmt::format("Level{}At{}x{}", std::get<int>(test.param), size.x, size.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FramingOfWholeRuns,
+                         testing::Combine(testing::Values(3, 6, 7, 8, 9, 12, 17, 22, 23, 28),
+                                          testing::ValuesIn(kPortraits)),
+                         WholeRunName);
 
 }  // namespace
 }  // namespace glitzway::tests

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/economy/inventory_state_model.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/objective/objective.h"
@@ -19,8 +20,13 @@ using tests::Fetch;
 
 class LevelTips : public tests::GameTest {
 protected:
-    void Enter(int level) {
+    /// With the upgrades that the levels before it unlock, and any more given.
+    void Enter(int level, std::initializer_list<std::string_view> upgrades = {}) {
         ComeBackWithACharacter();
+        for (std::string_view upgrade : upgrades) {
+            Fetch<data::InventoryStateModel>()->IncreaseQuantity(std::string(upgrade), 1);
+            Fetch<data::InventoryStateModel>()->SetItemInUse(std::string(upgrade));
+        }
         OpenLevel(level);
         Play("step 5");
         view = engine::FindObjectOfType<LevelTipsView>();
@@ -100,6 +106,27 @@ TEST_F(LevelTips, TheWordsRideOnTheirBannerAsItComesAndGoes) {
         last = at("Wrapper/Banner");
     }
     EXPECT_GT(travelled, 1000) << "the banner came in and went out";
+}
+
+// Level 4 lays the bubble, and its player owns the magnet and the shoes but not the fame boost, which a later level
+// unlocks: a tip of the fame boost waits, unrecorded, for a player who owns it.
+TEST_F(LevelTips, TellOnlyOfPowerupsThatTheRunGivesOrThePlayerOwns) {
+    Enter(4);
+    GameEventManager& game = *GameEventManager::Events;
+    game.requestTip("FAME4");
+    game.showTip("Grab the Fame boost!");
+    EXPECT_EQ(Showing(), "");
+    EXPECT_THAT(*shown, IsEmpty());
+    game.requestTip("SHOES");
+    game.requestTip("BUBBLE");
+    EXPECT_THAT(Showing(), testing::HasSubstr("Jump higher"));
+    EXPECT_THAT(*shown, ElementsAre("SHOES", "BUBBLE"));
+}
+
+TEST_F(LevelTips, TellOfAPowerupThatThePlayerOwnsOnAnyLevel) {
+    Enter(4, {"upgrade.fame.0"});
+    GameEventManager::Events->requestTip("FAME4");
+    EXPECT_EQ(Showing(), "The Fame boost doubles the fame you earn.");
 }
 
 TEST_F(LevelTips, TheFirstLevelsShowOnlyWhatIsSentToThem) {

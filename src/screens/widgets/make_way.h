@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout/rect_transform.h"
+
+namespace glitzway::screens {
+
+/// Keeps a message of the run off the road ahead. Messages stand where the road is not, in the sky under the HUD, but
+/// a coin arc on a roof or a power-up up in the air may still rise into them: while anything that the runner can reach
+/// within two seconds shows under the message's area, or is about to, the message fades out with all below it, and it
+/// fades back once that has gone by. It may also make way for another message, named by its path from a scene object,
+/// while that one shows. It needs a `CanvasGroup` on its object.
+class MakeWay final : public engine::Behaviour {
+public:
+    void Describe(engine::Fields& fields) override;
+    void Awake() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+
+    /// Whether it is fading, or has faded, out of the way.
+    bool isGivingWay() const { return _givingWay; }
+
+private:
+    void Judge();
+    /// Whether the message that it makes way for shows there.
+    bool Meets(const engine::Rect& around);
+
+    /// What must not cover the road: its own rectangle, unless another is named.
+    engine::Ref<engine::RectTransform> _area;
+    /// Another message that has its place first, such as "Tips/Wrapper/Banner/Plate".
+    std::string _yieldTo;
+    engine::Ref<engine::RectTransform> _first;
+    /// What fades that one, if anything does.
+    engine::Ref<engine::CanvasGroup> _firstsFade;
+    /// Seconds from shown to gone, and back.
+    float _fade = 0.15f;
+    engine::Ref<engine::CanvasGroup> _group;
+    bool _givingWay = false;
+};
+
+}  // namespace glitzway::screens
