@@ -80,8 +80,10 @@ void PicturePainter::PaintOverlays(const RenderTarget& screen) {
 
 void PicturePainter::BeginPicture(const RenderTarget& target, const Rect& pixels) {
     _pixels = pixels;
+    _origin = target.origin();
     target.Bind();
-    glViewport(int(pixels.position.x), int(pixels.position.y), int(pixels.size.x), int(pixels.size.y));
+    glViewport(_origin.x + int(pixels.position.x), _origin.y + int(pixels.position.y), int(pixels.size.x),
+               int(pixels.size.y));
     glEnable(GL_SCISSOR_TEST);
     Clip({});
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -92,7 +94,7 @@ void PicturePainter::Clip(const std::optional<Rect>& pixels) const {
     Rect wanted = pixels.value_or(_pixels);
     glm::ivec2 min = glm::round(glm::clamp(wanted.min(), _pixels.min(), _pixels.max()));
     glm::ivec2 max = glm::round(glm::clamp(wanted.max(), Vec2(min), _pixels.max()));
-    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    glScissor(_origin.x + min.x, _origin.y + min.y, max.x - min.x, max.y - min.y);
 }
 
 void PicturePainter::PaintWorld(const Camera& camera, const Viewpoint& viewpoint) {

@@ -61,6 +61,8 @@ private:
     MeshQueue _meshes;
     QuadBatch _quads;
     Rect _pixels;
+    /// Of the target being drawn into, in its framebuffer.
+    glm::ivec2 _origin{0};
 };
 
 }  // namespace glitzway::engine::gl
