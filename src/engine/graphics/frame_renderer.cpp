@@ -39,10 +39,14 @@ struct FrameRenderer::Gpu {
 };
 
 void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target) {
-    painter.BeginFrame();
+    painter.BeginFrame(target.size());
     Camera::ListAll(cameras);
     for (const Ref<Camera>& camera : cameras) {
-        painter.PaintCamera(*camera, camera->targetTexture ? painter.TargetOf(*camera->targetTexture) : target);
+        if (camera->targetTexture) {
+            painter.PaintCamera(*camera, painter.TargetOf(*camera->targetTexture));
+        } else if (!painter.screenCovered()) {
+            painter.PaintCamera(*camera, target);
+        }
     }
     painter.PaintOverlays(target);
     lastFrame = painter.statistics();

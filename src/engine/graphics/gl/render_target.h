@@ -18,7 +18,6 @@ public:
     Vec2 size() const { return {_width, _height}; }
     /// Where its lower left corner lies in the framebuffer that `Bind` binds.
     glm::ivec2 origin() const { return _origin; }
-    bool isWindowPart() const { return _inWindow; }
 
     /// Makes it what is drawn into.
     void Bind() const;
