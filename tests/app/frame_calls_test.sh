@@ -10,7 +10,9 @@ fi
 
 export XDG_DATA_HOME=$(mktemp -d) SDL_AUDIODRIVER=none
 export FRAME_CALLS_FILE=$XDG_DATA_HOME/calls FRAME_CALLS_FROM=30
-LD_PRELOAD=$preload "$build/glitzway" &
+# A sanitized build wants its runtime loaded first.
+sanitizer=$(ldd "$build/glitzway" | awk '/libasan/ { print $3 }')
+LD_PRELOAD=${sanitizer:+$sanitizer:}$preload "$build/glitzway" &
 game=$!
 trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 
