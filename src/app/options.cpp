@@ -17,6 +17,8 @@ using engine::Platform;
 constexpr int kFewestPixels = 90;
 constexpr int kMostPixels = 4096;
 
+}  // namespace
+
 engine::PixelSize ParseSize(const std::string& text) {
     const std::vector<std::string> sides = engine::Split(text, "x");
     const int width = engine::ParseInt(sides.front()).value_or(0);
@@ -26,6 +28,8 @@ engine::PixelSize ParseSize(const std::string& text) {
         "--size", fmt::format("'{}' is not a portrait size such as 540x960, of {} to {} pixels a side", text,
                               kFewestPixels, kMostPixels));
 }
+
+namespace {
 
 Platform ParsePlatform(const std::string& name) {
     if (name == "android") return Platform::Android;

@@ -22,6 +22,9 @@ struct Options {
     std::optional<engine::PixelSize> size;
 };
 
+/// A portrait size such as 540x960. Throws a validation error of `--size` at anything else.
+engine::PixelSize ParseSize(const std::string& text);
+
 /// Declares the options that every program with the game in it takes.
 void AddOptions(CLI::App& commandLine, Options& options);
 

@@ -4,6 +4,7 @@
 
 #include "app/options.h"
 #include "bench/measure.h"
+#include "bench/screens.h"
 #include "bench/start.h"
 #include "engine/base/temp_folder.h"
 
@@ -13,6 +14,8 @@ namespace {
 /// Steps from one drawn frame to the next while the memory's growth is watched: often enough that whatever drawing
 /// keeps is kept, seldom enough that fifty runs take minutes.
 constexpr int kGrowthInterval = 30;
+/// Frames drawn of each screen, once it has settled.
+constexpr int kScreenFrames = 40;
 
 double PeakResidentMegabytes() {
     rusage usage{};
@@ -41,6 +44,11 @@ void Main(int argc, char** argv) {
     commandLine.add_option("--warm-runs", warmRuns, "Runs before the memory counts as settled")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& size) { options.size = app::ParseSize(size); },
+            "The size of the screen (540x960)")
+        ->type_name("WxH");
     // The timed start of a returning player runs in a process of its own, started by the bench itself.
     commandLine.add_option("--returning", returning)->group("");
     commandLine.add_option("--launched-at", launchedAt)->group("");
@@ -63,9 +71,16 @@ void Main(int argc, char** argv) {
     fmt::print("frames={}\n", frames.milliseconds.count());
     fmt::print("frame_median_ms={:.2f}\n", frames.milliseconds.Median());
     fmt::print("frame_p99_ms={:.2f}\n", frames.milliseconds.Percentile(99));
+    fmt::print("frame_cpu_median_ms={:.2f}\n", frames.cpuMilliseconds.Median());
     fmt::print("triangles_max={}\n", frames.triangles.Max());
     fmt::print("draw_calls_max={}\n", frames.drawCalls.Max());
     fmt::print("peak_rss_mb={:.1f}\n", PeakResidentMegabytes());
+    std::fflush(stdout);
+
+    for (const ScreenFigures& screen : MeasureScreens(options, kScreenFrames)) {
+        fmt::print("screen_{}_median_ms={:.2f}\n", screen.name, screen.milliseconds.Median());
+        fmt::print("screen_{}_cpu_median_ms={:.2f}\n", screen.name, screen.cpuMilliseconds.Median());
+    }
     std::fflush(stdout);
 
     const engine::TempFolder saves;

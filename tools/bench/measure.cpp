@@ -13,6 +13,7 @@
 
 #include "app/contexts/wiring_root.h"
 #include "bench/allocations.h"
+#include "bench/screens.h"
 #include "data/economy/inventory_state_model.h"
 #include "data/match/match_state_model.h"
 #include "drive/autoplay/autoplay.h"
@@ -157,9 +158,11 @@ FrameFigures MeasureFrames(const app::Options& options, int level, int interval)
         if (driver.steps() % interval != 0) return step();
         engine::FrameRenderer& renderer = driver.Renderer();
         const Clock::time_point start = Clock::now();
+        const double cpuStart = ProcessCpuMilliseconds();
         step();
         renderer.Draw(renderer.hasGpu());
         renderer.Finish();
+        figures.cpuMilliseconds.Add(ProcessCpuMilliseconds() - cpuStart);
         figures.milliseconds.Add(Milliseconds(Clock::now() - start).count());
         figures.triangles.Add(renderer.statistics().triangles);
         figures.drawCalls.Add(renderer.statistics().drawCalls);

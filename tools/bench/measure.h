@@ -17,6 +17,8 @@ struct StepFigures {
 struct FrameFigures {
     /// A step, its drawing, and the wait for the last pixel.
     Samples milliseconds;
+    /// The same, as processor time of every thread.
+    Samples cpuMilliseconds;
     Samples triangles;
     Samples drawCalls;
 };

@@ -27,11 +27,30 @@ void ClearToBlack() {
 }  // namespace
 
 struct FrameRenderer::Gpu {
+    /// Draws every camera, then the overlays, into `target`.
+    void Paint(const gl::RenderTarget& target);
+
     gl::PicturePainter painter;
     std::optional<gl::RenderTarget> screen{std::in_place, 1, 1, false};
+    std::optional<gl::RenderTarget> window;
     std::vector<Ref<Camera>> cameras;
     FrameStatistics lastFrame;
+    std::optional<bool> hasGpu;
 };
+
+void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target) {
+    painter.BeginFrame(target.size());
+    Camera::ListAll(cameras);
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->targetTexture) {
+            painter.PaintCamera(*camera, painter.TargetOf(*camera->targetTexture));
+        } else if (!painter.screenCovered()) {
+            painter.PaintCamera(*camera, target);
+        }
+    }
+    painter.PaintOverlays(target);
+    lastFrame = painter.statistics();
+}
 
 FrameRenderer::FrameRenderer() : _gpu(std::make_unique<Gpu>()) {}
 
@@ -42,30 +61,39 @@ FrameRenderer* FrameRenderer::current() {
 }
 
 bool FrameRenderer::hasGpu() const {
-    std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::none_of(kSoftwareDrivers,
-                                [&](std::string_view name) { return driver.find(name) != driver.npos; });
+    if (!_gpu->hasGpu) {
+        std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        _gpu->hasGpu = std::ranges::none_of(kSoftwareDrivers,
+                                            [&](std::string_view name) { return driver.find(name) != driver.npos; });
+    }
+    return *_gpu->hasGpu;
 }
 
 void FrameRenderer::Draw(bool multisample) {
-    Static<CurrentRenderer>().renderer = this;
-    for (const Ref<Camera>& camera : Camera::TakeAwaitingFirstFrame()) {
-        if (camera) DrawToTexture(*camera);
-    }
-    auto& [painter, screen, cameras, lastFrame] = *_gpu;
+    DrawAwaitingFirstFrame();
+    std::optional<gl::RenderTarget>& screen = _gpu->screen;
     if (!screen->Matches(Screen::width(), Screen::height(), multisample)) {
         screen.emplace(Screen::width(), Screen::height(), multisample);
     }
     screen->Bind();
     ClearToBlack();
+    _gpu->Paint(*screen);
+}
 
-    painter.BeginFrame();
-    Camera::ListAll(cameras);
-    for (const Ref<Camera>& camera : cameras) {
-        painter.PaintCamera(*camera, camera->targetTexture ? painter.TargetOf(*camera->targetTexture) : *screen);
+void FrameRenderer::DrawIntoWindow(const Rect& part) {
+    DrawAwaitingFirstFrame();
+    std::optional<gl::RenderTarget>& window = _gpu->window;
+    if (!window || window->origin() != glm::ivec2(part.position) || window->size() != part.size) window.emplace(part);
+    window->Bind();
+    ClearToBlack();
+    _gpu->Paint(*window);
+}
+
+void FrameRenderer::DrawAwaitingFirstFrame() {
+    Static<CurrentRenderer>().renderer = this;
+    for (const Ref<Camera>& camera : Camera::TakeAwaitingFirstFrame()) {
+        if (camera) DrawToTexture(*camera);
     }
-    painter.PaintOverlays(*screen);
-    lastFrame = painter.statistics();
 }
 
 void FrameRenderer::DrawToTexture(const Camera& camera) {

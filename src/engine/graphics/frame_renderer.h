@@ -18,7 +18,8 @@ struct FrameStatistics {
 
 /// Draws the game with OpenGL ES 3.0: every camera in order of depth, then the overlays. It owns everything on the
 /// GPU, so the context must be current for as long as it lives, and the game steps just as well without one.
-/// It draws into buffers of its own: the window needs neither depth nor multisampling.
+/// A frame to be read back or multisampled is drawn into buffers of its own; without a GPU, a window's frame goes
+/// straight into the window's buffers, so that a software driver rasterizes it in one go, with no copy or wait.
 class FrameRenderer : public Object {
 public:
     /// Throws when the driver cannot compile the shaders.
@@ -32,6 +33,8 @@ public:
 
     /// Draws a frame of the screen's present size, after the pictures that cameras asked for before the first frame.
     void Draw(bool multisample);
+    /// Draws it straight into that part of the window, which must have a depth buffer, with black around it.
+    void DrawIntoWindow(const Rect& part);
     /// Draws one camera into its target texture.
     void DrawToTexture(const Camera& camera);
     /// Copies the last frame into the window with its lower left corner at (x, y), and black around it.
@@ -47,6 +50,8 @@ public:
     FrameStatistics statistics() const;
 
 private:
+    void DrawAwaitingFirstFrame();
+
     struct Gpu;
     std::unique_ptr<Gpu> _gpu;
 };

@@ -1,5 +1,7 @@
 #include "engine/graphics/quad_batch.h"
 
+#include <algorithm>
+
 namespace glitzway::engine {
 namespace {
 
@@ -20,6 +22,21 @@ Pixel Drained(Color color, float grey) {
     return Pixel::From(Lerp(color, Color{brightness, brightness, brightness, color.a}, grey));
 }
 
+/// The rectangle that four corners make when they lie upright on its corners, in any order.
+std::optional<Rect> UprightRect(std::span<const QuadBatch::Vertex> corners) {
+    if (corners.size() != 4) return std::nullopt;
+    Vec2 min(corners[0].position), max = min;
+    for (const QuadBatch::Vertex& corner : corners) {
+        min = glm::min(min, Vec2(corner.position));
+        max = glm::max(max, Vec2(corner.position));
+    }
+    for (const QuadBatch::Vertex& corner : corners) {
+        Vec2 at(corner.position);
+        if ((at.x != min.x && at.x != max.x) || (at.y != min.y && at.y != max.y)) return std::nullopt;
+    }
+    return Rect{min, max - min};
+}
+
 }  // namespace
 
 void QuadBatch::Clear() {
@@ -28,6 +45,7 @@ void QuadBatch::Clear() {
     _vertices.clear();
     _indices.clear();
     _runs.clear();
+    _covers.clear();
     _models.clear();
 }
 
@@ -53,9 +71,17 @@ void QuadBatch::AddFan(std::span<const Corner> corners, const Paint& paint) {
         _vertices.push_back({Vec3(_matrix * Vec4(corner.position, 1)), corner.uv, Drained(corner.color, grey),
                              Drained(outline, grey), style});
     }
+    const std::size_t firstIndex = _indices.size();
     for (std::uint32_t i = 2; i < corners.size(); ++i)
         _indices.insert(_indices.end(), {first, first + i - 1, first + i});
     run.indexCount = _indices.size() - run.firstIndex;
+
+    const bool opaque = (!paint.texture || paint.opaque) && !paint.glyph && paint.additive <= 0 &&
+                        std::ranges::all_of(corners, [](const Corner& corner) { return corner.color.a >= 1; });
+    if (!opaque) return;
+    if (std::optional<Rect> rect = UprightRect(std::span(_vertices).subspan(first))) {
+        _covers.push_back({*rect, _clip, firstIndex});
+    }
 }
 
 void QuadBatch::AddModel(Renderer& renderer) {
@@ -66,10 +92,14 @@ void QuadBatch::AddModel(Renderer& renderer) {
 
 QuadBatch::Run& QuadBatch::RunFor(const Paint& paint) {
     auto slot = paint.glyph ? &Run::glyphs : &Run::pictures;
-    auto fits = [&](const Run& run) {
-        return run.clip == _clip && run.modelCount == 0 &&
-               (!paint.texture || !(run.*slot) || run.*slot == paint.texture);
+    // A software rasterizer reads every texture of a draw call at every pixel, so plain colour, pictures and glyphs
+    // each have calls of their own: a full-screen backdrop then costs its pixels alone.
+    auto sameKind = [&](const Run& run) {
+        if (run.indexCount == 0) return true;
+        if (!paint.texture) return !run.pictures && !run.glyphs;
+        return run.*slot == paint.texture;
     };
+    auto fits = [&](const Run& run) { return run.clip == _clip && run.modelCount == 0 && sameKind(run); };
     Run& run = !_runs.empty() && fits(_runs.back()) ? _runs.back() : StartRun();
     if (paint.texture) run.*slot = paint.texture;
     return run;

@@ -39,6 +39,8 @@ struct Paint {
     float additive = 0;
     /// 1 drains all colour.
     float grey = 0;
+    /// The texture hides what lies behind it wherever it is drawn from.
+    bool opaque = false;
 };
 
 /// Flat shapes in painting order: sprites, text, particles. Neighbours with one picture texture, one glyph texture
@@ -53,6 +55,13 @@ public:
         /// For a glyph its edge, its outline's edge and its softness; otherwise 0, how grey it is, and whether it is
         /// textured. Last, how additive it is.
         Pixel style;
+    };
+
+    /// An upright rectangle of opaque colour or picture: whatever was painted before it beneath it does not show.
+    struct Cover {
+        Rect rect;
+        std::optional<Rect> clip;
+        std::size_t firstIndex = 0;
     };
 
     /// What one draw call paints, and the models that go on top of it.
@@ -82,6 +91,8 @@ public:
     std::span<const std::uint32_t> indices() const { return _indices; }
     std::span<const Run> runs() const { return _runs; }
     std::span<Renderer* const> models() const { return _models; }
+    /// In painting order.
+    std::span<const Cover> covers() const { return _covers; }
 
 private:
     Run& RunFor(const Paint& paint);
@@ -92,6 +103,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Run> _runs;
+    std::vector<Cover> _covers;
     /// Only good while the frame is being drawn, during which nothing is destroyed.
     std::vector<Renderer*> _models;
 };

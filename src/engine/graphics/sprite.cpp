@@ -19,6 +19,8 @@ void Sprite::Describe(Fields& fields) {
     fields("pivot", pivot);
     fields("density", density);
     fields("pixelsPerUnit", pixelsPerUnit);
+    fields("plainCentre", plainCentre);
+    fields("opaque", opaque);
 }
 
 Rect Sprite::uv() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "engine/graphics/texture.h"
 
@@ -32,6 +34,11 @@ public:
     float density = 1;
     /// Design pixels to a world unit.
     float pixelsPerUnit = 100;
+    /// When nine-sliced, the one colour of its middle cell, if it has one: the middle is then painted as plain colour
+    /// or not at all, which costs a software renderer far less than reading the texture at each of its pixels.
+    std::optional<Color> plainCentre;
+    /// Not a pixel of it lets anything behind show.
+    bool opaque = false;
 };
 
 }  // namespace glitzway::engine

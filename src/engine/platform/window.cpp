@@ -93,7 +93,8 @@ void Window::Create(const std::string& title, PixelSize size, unsigned flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Without a GPU the frame is drawn straight into the window, which then needs depth.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
@@ -144,9 +145,14 @@ Vec2 Window::ToScreen(Vec2 windowPoint) const {
 }
 
 void Window::ShowFrame() {
-    const PixelSize corner = viewport().position;
-    _renderer->Draw(_renderer->hasGpu());
-    _renderer->Present(corner.x, corner.y);
+    const Rect part = viewport();
+    if (_renderer->hasGpu()) {
+        // Multisampled in buffers of its own, and resolved into the window.
+        _renderer->Draw(true);
+        _renderer->Present(int(part.position.x), int(part.position.y));
+    } else {
+        _renderer->DrawIntoWindow(part);
+    }
     SDL_GL_SwapWindow(_window);
 }
 

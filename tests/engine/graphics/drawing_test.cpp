@@ -94,6 +94,50 @@ TEST_F(Drawing, NearHidesFarAndSeeThroughBlendsWithCopiesSharingADraw) {
     EXPECT_EQ(window->renderer().statistics().drawCalls, 3);
 }
 
+/// Under an opaque shape that covers the whole screen, neither the cameras nor what the overlay painted before it
+/// are drawn; a see-through shape, or one short of the screen's edge, hides nothing.
+TEST_F(Drawing, AnOpaqueOverlayOverTheWholeScreenLeavesOutWhatItHides) {
+    AddCard({20, 20, 5}, kRed);
+    struct Case {
+        const char* what;
+        Rect cover;
+        float alpha;
+        Color overCard;
+        bool hides;
+    };
+    for (const Case& which : {Case{"opaque", {{0, 0}, {kSide, kSide}}, 1, kBlue, true},
+                              Case{"see-through", {{0, 0}, {kSide, kSide}}, 0.5f, {0.5f, 0, 0.5f}, false},
+                              Case{"short of an edge", {{0, 0}, {kSide, kSide - 1}}, 1, kBlue, false}}) {
+        Overlay overlay([&](QuadBatch& batch) {
+            batch.AddRect({{0, 0}, {4, 4}}, kWhole, kGreen);
+            batch.AddRect(which.cover, kWhole, kBlue.WithAlpha(which.alpha));
+            batch.AddRect({{30, 30}, {4, 4}}, kWhole, kGreen);
+        });
+        Draw();
+        EXPECT_TRUE(Shows(32, 32, kGreen)) << which.what << ": what comes after the cover shows";
+        EXPECT_TRUE(Shows(20, 20, which.overCard)) << which.what;
+        EXPECT_EQ(window->renderer().statistics().triangles, which.hides ? 4 : 8) << which.what;
+    }
+}
+
+/// A software rasterizer reads every texture of a draw call at each of its pixels, so plain colour and pictures
+/// never share one; neighbours of one kind still do.
+TEST_F(Drawing, PlainColourAndPicturesHaveDrawCallsOfTheirOwn) {
+    auto picture = std::make_shared<Texture>(2, 2);
+    Overlay overlay([&](QuadBatch& batch) {
+        batch.AddRect({{0, 0}, {10, 10}}, kWhole, kRed);
+        batch.AddRect({{10, 0}, {10, 10}}, kWhole, kRed);
+        batch.AddRect({{20, 0}, {10, 10}}, kWhole, kGreen, {.texture = picture.get()});
+        batch.AddRect({{30, 0}, {10, 10}}, kWhole, kGreen, {.texture = picture.get()});
+        batch.AddRect({{0, 20}, {10, 10}}, kWhole, kBlue);
+    });
+    Draw();
+    EXPECT_TRUE(Shows(5, 5, kRed));
+    EXPECT_TRUE(Shows(25, 5, kGreen));
+    EXPECT_TRUE(Shows(5, 25, kBlue));
+    EXPECT_EQ(window->renderer().statistics().drawCalls, 3);
+}
+
 // Far off, so that the eye looks at each pane nearly along the same line.
 TEST_F(Drawing, GlassLetsWhatIsBehindShowWhereItFacesTheEyeAndCoversTowardsItsOutline) {
     AddCard({20, 20, 150}, kRed)->transform().SetLocalScale({4, 4, 1});

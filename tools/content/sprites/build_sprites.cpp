@@ -1,5 +1,7 @@
 #include "content/sprites/build_sprites.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "content/frame/build.h"
@@ -40,12 +42,43 @@ void PaintCell(engine::Bitmap& page, glm::ivec2 corner, const SvgSprite& sprite)
     }
 }
 
+/// The one colour of a nine-sliced sprite's middle cell, and of the texel around it that filtering reads, if it has
+/// one: every pixel alike, or every one see-through.
+std::optional<engine::Color> PlainCentre(const SvgSprite& sprite, const engine::Bitmap& picture) {
+    const engine::Vec4& border = sprite.border;
+    if (border == engine::Vec4(0)) return std::nullopt;
+    const glm::ivec2 inset =
+        glm::max(glm::ivec2(glm::floor(glm::min(engine::Vec2(border.x, border.y), engine::Vec2(border.z, border.w)) *
+                                       sprite.density)) -
+                     1,
+                 glm::ivec2(0));
+    const glm::ivec2 low = inset, high = sprite.pixels - inset;
+    if (glm::any(glm::greaterThanEqual(low, high))) return std::nullopt;
+    const engine::Pixel first = picture.At(low.x, low.y);
+    bool alike = true, clear = true;
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
+            const engine::Pixel pixel = picture.At(x, y);
+            alike &= pixel == first;
+            clear &= pixel.a == 0;
+        }
+    }
+    if (clear) return engine::kClear;
+    if (alike) return first.ToColor();
+    return std::nullopt;
+}
+
 void WriteSpriteAsset(Build& build, const SpriteFile& entry, const Packing::Place& place) {
-    const engine::Json asset = {{"type", "Sprite"},
-                                {"texture", PageName(place.page)},
-                                {"region", engine::ToJson(engine::Rect{place.corner + kPadding, entry.sprite.pixels})},
-                                {"border", engine::ToJson(entry.sprite.border)},
-                                {"density", entry.sprite.density}};
+    engine::Json asset = {{"type", "Sprite"},
+                          {"texture", PageName(place.page)},
+                          {"region", engine::ToJson(engine::Rect{place.corner + kPadding, entry.sprite.pixels})},
+                          {"border", engine::ToJson(entry.sprite.border)},
+                          {"density", entry.sprite.density}};
+    const engine::Bitmap picture = entry.sprite.Rasterise();
+    if (std::optional<engine::Color> centre = PlainCentre(entry.sprite, picture)) {
+        asset["plainCentre"] = engine::ToJson(*centre);
+    }
+    if (std::ranges::all_of(picture.pixels, [](engine::Pixel pixel) { return pixel.a == 255; })) asset["opaque"] = true;
     build.Write("assets/" + build.NameOf(entry.file, "sprites") + ".json", asset.dump());
 }
 

@@ -31,7 +31,7 @@ void ClearDepth() {
 
 }  // namespace
 
-void PicturePainter::BeginFrame() {
+void PicturePainter::BeginFrame(std::optional<Vec2> screen) {
     _statistics = {};
     _textures.Sweep();
     _meshPass.Sweep();
@@ -50,6 +50,25 @@ void PicturePainter::BeginFrame() {
     }
     std::ranges::sort(_sheetsInOrder, {}, [](const Sheet* sheet) { return std::pair(sheet->placement.order, sheet); });
     std::ranges::sort(_onSheets);
+    _cover = {};
+    if (screen) FindCover(*screen);
+}
+
+void PicturePainter::FindCover(Vec2 screen) {
+    const Rect whole{{}, screen};
+    auto coversScreen = [&](const QuadBatch::Cover& cover) {
+        return cover.rect.Contains(whole.min()) && cover.rect.Contains(whole.max()) &&
+               (!cover.clip || (cover.clip->Contains(whole.min()) && cover.clip->Contains(whole.max())));
+    };
+    for (auto sheet = _sheetsInOrder.rbegin(); sheet != _sheetsInOrder.rend(); ++sheet) {
+        if ((*sheet)->placement.camera) continue;
+        std::span<const QuadBatch::Cover> covers = (*sheet)->batch.covers();
+        auto last = std::find_if(covers.rbegin(), covers.rend(), coversScreen);
+        if (last != covers.rend()) {
+            _cover = {*sheet, last->firstIndex};
+            return;
+        }
+    }
 }
 
 void PicturePainter::PaintCamera(const Camera& camera, const RenderTarget& target) {
@@ -80,8 +99,10 @@ void PicturePainter::PaintOverlays(const RenderTarget& screen) {
 
 void PicturePainter::BeginPicture(const RenderTarget& target, const Rect& pixels) {
     _pixels = pixels;
+    _origin = target.origin();
     target.Bind();
-    glViewport(int(pixels.position.x), int(pixels.position.y), int(pixels.size.x), int(pixels.size.y));
+    glViewport(_origin.x + int(pixels.position.x), _origin.y + int(pixels.position.y), int(pixels.size.x),
+               int(pixels.size.y));
     glEnable(GL_SCISSOR_TEST);
     Clip({});
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -92,7 +113,7 @@ void PicturePainter::Clip(const std::optional<Rect>& pixels) const {
     Rect wanted = pixels.value_or(_pixels);
     glm::ivec2 min = glm::round(glm::clamp(wanted.min(), _pixels.min(), _pixels.max()));
     glm::ivec2 max = glm::round(glm::clamp(wanted.max(), Vec2(min), _pixels.max()));
-    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    glScissor(_origin.x + min.x, _origin.y + min.y, max.x - min.x, max.y - min.y);
 }
 
 void PicturePainter::PaintWorld(const Camera& camera, const Viewpoint& viewpoint) {
@@ -152,10 +173,20 @@ void PicturePainter::PaintFlat(std::span<const FlatRenderer> renderers, const Vi
 
 void PicturePainter::PaintSheets(const Camera* camera, bool inWorld, const Viewpoint& viewpoint,
                                  const Lighting& lighting) {
+    // Overlays under the cover are hidden, and so is what the cover's own sheet paints before it.
+    bool hidden = !camera && _cover.sheet;
     for (const Sheet* sheet : _sheetsInOrder) {
         if (sheet->placement.camera != camera || (camera && sheet->placement.inWorld) != inWorld) continue;
+        if (hidden && sheet != _cover.sheet) continue;
+        const std::size_t shownFrom = hidden ? _cover.firstIndex : 0;
+        hidden = false;
         _sheetPass.Prepare(sheet->batch, viewpoint, lighting);
-        for (const QuadBatch::Run& run : sheet->batch.runs()) {
+        for (QuadBatch::Run run : sheet->batch.runs()) {
+            if (run.firstIndex + run.indexCount <= shownFrom) continue;
+            if (run.firstIndex < shownFrom) {
+                run.indexCount -= shownFrom - run.firstIndex;
+                run.firstIndex = shownFrom;
+            }
             Clip(run.clip);
             _sheetPass.Draw(run, inWorld);
             if (run.modelCount == 0) continue;

@@ -14,8 +14,12 @@ namespace glitzway::engine::gl {
 /// Puts pictures together from the passes: it decides what a camera or the overlay shows, and in which order.
 class PicturePainter {
 public:
-    /// Has every surface fill its batch. It comes first, since it settles which models the cameras leave out.
-    void BeginFrame();
+    /// Has every surface fill its batch. It comes first, since it settles which models the cameras leave out. Given
+    /// the size of the screen, it also finds the last overlay shape that covers the whole screen opaquely: neither
+    /// the cameras that draw on the screen nor what the overlays paint before that shape are then drawn.
+    void BeginFrame(std::optional<Vec2> screen = std::nullopt);
+    /// Whatever the cameras would draw on the screen is hidden this frame.
+    bool screenCovered() const { return _cover.sheet != nullptr; }
     void PaintCamera(const Camera& camera, const RenderTarget& target);
     void PaintOverlays(const RenderTarget& screen);
 
@@ -44,7 +48,16 @@ private:
     void PaintFlat(std::span<const FlatRenderer> renderers, const Viewpoint& viewpoint, const Lighting& lighting);
     void PaintSheets(const Camera* camera, bool inWorld, const Viewpoint& viewpoint, const Lighting& lighting);
 
+    /// Where the overlays start to show: a sheet, and the first index of its shape that covers the screen.
+    struct Cover {
+        const Sheet* sheet = nullptr;
+        std::size_t firstIndex = 0;
+    };
+
+    void FindCover(Vec2 screen);
+
     FrameStatistics _statistics;
+    Cover _cover;
     TextureStore _textures;
     MeshPass _meshPass{_statistics};
     /// Sheets have their own, since the models within them draw quads in between.
@@ -61,6 +74,8 @@ private:
     MeshQueue _meshes;
     QuadBatch _quads;
     Rect _pixels;
+    /// Of the target being drawn into, in its framebuffer.
+    glm::ivec2 _origin{0};
 };
 
 }  // namespace glitzway::engine::gl

@@ -33,30 +33,35 @@ RenderTarget::RenderTarget(int width, int height, bool multisample) : _width(wid
     glBindFramebuffer(GL_FRAMEBUFFER, drawnInto);
 }
 
+RenderTarget::RenderTarget(const Rect& windowPart)
+    : _width(int(windowPart.size.x)), _height(int(windowPart.size.y)), _origin(windowPart.position), _inWindow(true) {}
+
 bool RenderTarget::Matches(int width, int height, bool multisample) const {
-    return width == _width && height == _height && multisample == _samples.has_value();
+    return !_inWindow && width == _width && height == _height && multisample == _samples.has_value();
 }
 
 void RenderTarget::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, _samples ? _samples->framebuffer : _plain);
+    glBindFramebuffer(GL_FRAMEBUFFER, _inWindow ? 0 : _samples ? GLuint(_samples->framebuffer) : GLuint(_plain));
 }
 
 void RenderTarget::CopyTo(GLuint framebuffer, int x, int y) const {
     BindForReading();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, _width, _height, x, y, x + _width, y + _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(_origin.x, _origin.y, _origin.x + _width, _origin.y + _height, x, y, x + _width, y + _height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap RenderTarget::ReadPixels() const {
     BindForReading();
     Bitmap bitmap = Bitmap::Filled(_width, _height, kBlack);
-    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glReadPixels(_origin.x, _origin.y, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
     return bitmap;
 }
 
 void RenderTarget::BindForReading() const {
     glDisable(GL_SCISSOR_TEST);
+    if (_inWindow) return glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     if (_samples) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _samples->framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _plain);

@@ -11,9 +11,13 @@ namespace glitzway::engine::gl {
 class RenderTarget {
 public:
     RenderTarget(int width, int height, bool multisample);
+    /// A part of the window's own buffers, which must have depth: drawing there costs no copy afterwards.
+    explicit RenderTarget(const Rect& windowPart);
 
     bool Matches(int width, int height, bool multisample) const;
     Vec2 size() const { return {_width, _height}; }
+    /// Where its lower left corner lies in the framebuffer that `Bind` binds.
+    glm::ivec2 origin() const { return _origin; }
 
     /// Makes it what is drawn into.
     void Bind() const;
@@ -35,6 +39,8 @@ private:
 
     int _width;
     int _height;
+    glm::ivec2 _origin{0};
+    bool _inWindow = false;
     TextureName _texture;
     Renderbuffer _depth;
     Framebuffer _plain;

@@ -53,9 +53,25 @@ struct Brush {
             const Vec2 min(at[column].x, at[row].y), max(at[column + 1].x, at[row + 1].y);
             return Rect{min, max - min};
         };
+        const bool plainCentre = sprite.plainCentre.has_value();
         for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 3; ++column) Stretch(cell(cuts, column, row), cell(uvCuts, column, row));
+            for (int column = 0; column < 3; ++column) {
+                if (row == 1 && column == 1 && plainCentre) continue;
+                Stretch(cell(cuts, column, row), cell(uvCuts, column, row));
+            }
         }
+        // Last, so that the picture's eight cells share one draw call. The cells do not overlap.
+        if (plainCentre) PaintPlain(cell(cuts, 1, 1), *sprite.plainCentre);
+    }
+
+    /// The same as stretching a piece of one colour, without reading the texture.
+    void PaintPlain(const Rect& piece, Color colour) const {
+        if (colour.a <= 0) return;
+        Brush plain = *this;
+        plain.paint.texture = nullptr;
+        plain.top = top * colour;
+        plain.bottom = bottom * colour;
+        plain.Stretch(piece, {});
     }
 
     void Tile(const Sprite& sprite, float scale) const {
@@ -124,8 +140,10 @@ void Image::Draw(QuadBatch& batch, const UiState& state) {
     if (amount <= 0 || color.a <= 0) return;
 
     const Rect area = Area();
-    const Paint paint{
-        .texture = _sprite ? _sprite->texture.get() : nullptr, .additive = _additive, .grey = float(state.grey)};
+    const Paint paint{.texture = _sprite ? _sprite->texture.get() : nullptr,
+                      .additive = _additive,
+                      .grey = float(state.grey),
+                      .opaque = _sprite && _sprite->opaque};
     const Brush brush{batch, paint, area, FilledPart(area, _fill, amount), color, color * _gradient};
     const Rect uv = _sprite ? _sprite->uv() : kWholeTexture;
     if (_fill == Fill::Radial) {
