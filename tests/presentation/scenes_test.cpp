@@ -3,6 +3,7 @@
 #include "drive/film.h"
 #include "engine/base/files.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/resources/resources.h"
 #include "presentation/loading/level_loader.h"
 #include "presentation/scenes/scene_loader_task.h"
 #include "presentation/scenes/scene_manager.h"
@@ -113,7 +114,7 @@ TEST_F(SceneChange, AWonRunsResultComesOverTheCelebrationAndItsFameLevelGoesAway
                 "the celebration, the result and the fame level over it");
 }
 
-TEST_F(SceneChange, ARevealAndABriefingFadeInOverTheMapAndAwayFromIt) {
+TEST_F(SceneChange, ARevealAPromptAndABriefingFadeInOverTheMapAndAwayFromIt) {
     ComeBackWithACharacter();
     Play("wait-scene Map\nstep 90");
     {
@@ -121,6 +122,12 @@ TEST_F(SceneChange, ARevealAndABriefingFadeInOverTheMapAndAwayFromIt) {
         screens::UnlockScreen::Create()->UnlockBonusCurrency(data::CurrencyKey::SOFT, 500);
         Play("wait-text Collect\nstep 60\ntap Collect\nstep 60");
         ExpectNoCut(film.frames(), "a reveal over the map");
+    }
+    {
+        const drive::Film film(driver());
+        engine::Instantiate(engine::Resources::LoadTemplate("RateUs/RateUsPanel"));
+        Play("wait-text Later\nstep 30\ntap Later\nstep 60");
+        ExpectNoCut(film.frames(), "the rating prompt over the map");
     }
     ExpectNoCut(Film("step 30\ntap Level1\nwait-text Play\nstep 40\nkey back\nstep 60"),
                 "a briefing opened and closed on the map");
