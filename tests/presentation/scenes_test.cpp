@@ -5,10 +5,12 @@
 #include "drive/sight.h"
 #include "engine/base/files.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/resources/resources.h"
 #include "presentation/loading/level_loader.h"
 #include "presentation/scenes/scene_loader_task.h"
 #include "presentation/scenes/scene_manager.h"
 #include "presentation/stage_test.h"
+#include "screens/reveals/unlock_screen.h"
 
 namespace glitzway::tests {
 namespace {
@@ -97,6 +99,19 @@ protected:
             EXPECT_LE(loadingFrames, kMostQuickChange) << change << ": the loading screen";
         }
     }
+
+    /// Within a scene a fade or a move of a third of a second changes less than this from one frame to the next, where
+    /// a panel, a reveal or a view that comes or goes in one frame changes more.
+    static constexpr float kCutInAScene = 0.15f;
+
+    static void ExpectNoCut(const std::vector<drive::Frame>& frames, std::string_view what) {
+        ASSERT_FALSE(frames.empty()) << what;
+        for (const drive::Frame& frame : frames) {
+            const std::string at = fmt::format("{}, frame {} of {}", what, frame.step, frame.scene);
+            EXPECT_FALSE(frame.isBare()) << at << ": one colour alone";
+            EXPECT_LT(frame.change, kCutInAScene) << at << ": a cut";
+        }
+    }
 };
 
 TEST_F(SceneChange, AFirstLaunchGoesFromTheOpeningToTheMapAndOnToItsFirstRunInOneContinuousPicture) {
@@ -111,6 +126,37 @@ TEST_F(SceneChange, ARunGoesFromTheBriefingsPlayAndBackToTheMapInOneContinuousPi
     ExpectOneContinuousChange(Film("tap Play\nwait-scene Game\nstep 90"), "the briefing's Play to the run", Tip::None);
     Play("wait-text Roll under\nstep 5\nkey back\nstep 5");
     ExpectOneContinuousChange(Film("key back\nwait-scene Map\nstep 90"), "the pause's way out to the map", Tip::None);
+}
+
+TEST_F(SceneChange, TheFirstRunLeavesItsIntroWithAMoveThatGathersPace) {
+    Play("wait-scene Map\nstep 90");
+    ExpectNoCut(Film("tap Stella\nwait-scene Game\nstep 900"), "the first run's intro to the run");
+}
+
+TEST_F(SceneChange, AWonRunsResultComesOverTheCelebrationAndItsFameLevelGoesAwayOverTheResult) {
+    ComeBackWithACharacter();
+    OpenLevel(1);
+    ExpectNoCut(Film("autoplay\nwait-text Fame level up!\nstep 120\ntap Root/Panel/Continue\nstep 60"),
+                "the celebration, the result and the fame level over it");
+}
+
+TEST_F(SceneChange, ARevealAPromptAndABriefingFadeInOverTheMapAndAwayFromIt) {
+    ComeBackWithACharacter();
+    Play("wait-scene Map\nstep 90");
+    {
+        const drive::Film film(driver());
+        screens::UnlockScreen::Create()->UnlockBonusCurrency(data::CurrencyKey::SOFT, 500);
+        Play("wait-text Collect\nstep 60\ntap Collect\nstep 60");
+        ExpectNoCut(film.frames(), "a reveal over the map");
+    }
+    {
+        const drive::Film film(driver());
+        engine::Instantiate(engine::Resources::LoadTemplate("RateUs/RateUsPanel"));
+        Play("wait-text Later\nstep 30\ntap Later\nstep 60");
+        ExpectNoCut(film.frames(), "the rating prompt over the map");
+    }
+    ExpectNoCut(Film("step 30\ntap Level1\nwait-text Play\nstep 40\nkey back\nstep 60"),
+                "a briefing opened and closed on the map");
 }
 
 /// Starts on the scene "Red". Each of its scenes is of one plain colour.

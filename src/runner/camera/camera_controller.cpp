@@ -29,6 +29,8 @@ constexpr float kZoneLightSeconds = 2;
 /// Leaving the intro, the lens slides home half a unit for each unit of the follow rate, and turns 12 degrees.
 constexpr float kIntroSlideShare = 0.5f;
 constexpr float kIntroTurnDegrees = 12;
+/// The lens gathers its pace from a standstill over this long, so that the picture does not jump in the first frames.
+constexpr float kIntroEaseInSeconds = 0.6f;
 constexpr Vec3 kStumbleShakeReach{0.1f};
 constexpr float kStumbleShakeSeconds = 0.2f;
 /// The death view looks at the fallen runner's middle, this high above its feet.
@@ -132,6 +134,7 @@ float CameraController::RiseClearOfObstacles(Vec3 place) {
 
 void CameraController::OnStartRun() {
     gameCamera->transform().SetParent(cameraMover);
+    _introSeconds = 0;
     _updater.Set({this, &CameraController::LerpFromIntro});
     _updater += {this, &CameraController::Follow};
 }
@@ -165,7 +168,8 @@ void CameraController::EnterFreeState() {
 
 void CameraController::LerpFromIntro() {
     engine::Transform& lens = gameCamera->transform();
-    const float power = _smoothPower * engine::Time::deltaTime();
+    _introSeconds += engine::Time::deltaTime();
+    const float power = _smoothPower * engine::Time::deltaTime() * std::min(1.f, _introSeconds / kIntroEaseInSeconds);
     lens.SetLocalPosition(engine::MoveTowards(lens.localPosition(), Vec3(0), power * kIntroSlideShare));
     lens.SetRotation(engine::RotateTowards(lens.rotation(), cameraMover->rotation(), power * kIntroTurnDegrees));
     gameCamera->fieldOfView = engine::Lerp(gameCamera->fieldOfView, kRunFieldOfView, power);

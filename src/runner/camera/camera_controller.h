@@ -63,6 +63,8 @@ private:
     /// The mover's poses, in the order of `TargetType`.
     std::array<engine::Ref<engine::Transform>, 7> _cameraTargets;
     float _smoothPower = 10;
+    /// Since the lens began to leave the intro.
+    float _introSeconds = 0;
     /// Where along the track a reset puts the rig, from the runner.
     float _offset = -1.8f;
     /// While the runner is between these heights above the rig, a jump does not move it.

@@ -2,7 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_manager.h"
+#include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "presentation/panels/fades.h"
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
@@ -36,6 +38,8 @@ constexpr float kBannerRests = 1;
 constexpr float kBannerLeaves = 2;
 constexpr float kBannerSlideSeconds = 0.5f;
 constexpr float kRunnerStepSeconds = 0.4f;
+/// The result card comes once the run's end is saved, within a few frames; the celebration waits for it no longer.
+constexpr float kLongestWaitForTheResult = 2;
 /// The camera swings round the middle of the runner, this high above the place where the runner stands at the end.
 constexpr float kSwingPivotHeight = 0.45f;
 
@@ -69,7 +73,12 @@ void VictorySequence::Start() {
     GameEventManager::Events->objectiveStarReached += {this, [this](int star) {
                                                            if (star == Objective::kAllStars) PlayVictory();
                                                        }};
-    CoreEventManager::Events->levelRestart += {this, [this] { _holder->SetActive(false); }};
+    // A restart finds the run's camera back, even within the moment when the celebration leaves.
+    CoreEventManager::Events->levelRestart += {this, [this] {
+                                                   util::RoutineManager::destroyRoutine(_victoryRoutineNode);
+                                                   _holder->SetActive(false);
+                                                   _camController->gameObject().SetActive(true);
+                                               }};
 }
 
 void VictorySequence::Update() {
@@ -118,9 +127,19 @@ engine::Coroutine VictorySequence::PlayVictoryRoutine() {
     SlideBanner(2);
     co_yield Seconds{kBannerLeaves};
 
+    // The result card fades in over the celebration, which leaves for the street once the card covers it.
+    GameEventManager::Events->endIdle();
+    const float asked = engine::Time::unscaledTime();
+    while (engine::Time::unscaledTime() - asked < kLongestWaitForTheResult &&
+           !(IRunHud::instance && IRunHud::instance->state() == HudState::RUN_OVER)) {
+        co_yield engine::NextFrame{};
+    }
+    for (const float shown = engine::Time::unscaledTime();
+         engine::Time::unscaledTime() - shown < presentation::kFadeSeconds;) {
+        co_yield engine::NextFrame{};
+    }
     _holder->SetActive(false);
     _camController->gameObject().SetActive(true);
-    GameEventManager::Events->endIdle();
 }
 
 void VictorySequence::TakeOverFromTheRun() {

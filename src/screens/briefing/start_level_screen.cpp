@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "presentation/loading/level_loader.h"
+#include "presentation/panels/fades.h"
 #include "runner/objective/objective.h"
 #include "runner/runtime/running_character.h"
 #include "screens/briefing/star_fills.h"
@@ -110,7 +111,7 @@ void StartLevelScreen::OnDestroy() {
 }
 
 bool StartLevelScreen::isShown() const {
-    return _holder && _holder->activeSelf();
+    return _holder && _holder->activeSelf() && !_leaving;
 }
 
 bool StartLevelScreen::TutorialCheck() const {
@@ -124,6 +125,8 @@ void StartLevelScreen::ShowScreen(const std::string& levelId) {
     _backButtonManager->AddBackButtonHandler({this, &StartLevelScreen::HandleBackButton});
     if (_uiCanvas && _holder) _uiCanvas->transform().SetParent(_holder->transform());
     engine::SetActive(_holder, true);
+    _leaving = false;
+    if (_uiCanvas) presentation::FadeIn(*_uiCanvas);
     _selectedLevelId = levelId;
     const std::optional<runner::LevelConfigData> level = FindLevel(*_levelConfigModel, levelId);
     ShowCharacter();
@@ -231,8 +234,14 @@ void StartLevelScreen::HideScreen() {
     // The overlay of the second level goes with the briefing that it explains.
     if (_tutorialScript) _tutorialScript->HideTutorialScreen();
     if (_uiCanvas && _holder) _uiCanvas->transform().SetParent(_holder->transform());
-    engine::SetActive(_holder, false);
-    engine::Destroy(std::exchange(_characterModel, nullptr));
+    const auto leave = [this] {
+        engine::SetActive(_holder, false);
+        engine::Destroy(std::exchange(_characterModel, nullptr));
+    };
+    // A briefing on the screen fades away over the map; one that never showed goes at once.
+    if (!_uiCanvas || !isShown()) return leave();
+    _leaving = true;
+    presentation::FadeOut(*_uiCanvas, {this, leave});
 }
 
 void StartLevelScreen::ShowCharacter() {

@@ -79,6 +79,8 @@ private:
 
     engine::Ref<MapLevelsManager> _mapLevelsManager;
     engine::Ref<engine::GameObject> _holder, _uiCanvas, _characterHolder;
+    /// Fading away after a close, no longer to be tapped.
+    bool _leaving = false;
     engine::Ref<engine::Transform> _sceneCamera;
     engine::Ref<engine::Text> _missionHeadline, _objectiveDescriptionLabel;
     engine::Ref<engine::Image> _objectiveIcon;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/resources/resources.h"
 #include "presentation/back_key/back_button_manager.h"
+#include "presentation/panels/fades.h"
 #include "screens/shop/format_utility.h"
 #include "screens/sounds.h"
 #include "util/routines/routine_manager.h"
@@ -114,7 +115,9 @@ void FameLevelUpScreen::Close() {
     if (std::exchange(_closed, true)) return;
     RoutineManager::destroyRoutine(_starDoingRoutine);
     RoutineManager::destroyRoutine(_screenTween);
-    engine::Destroy(engine::Ref(gameObject()));
+    // The screen ends now, and only its picture fades away over the run's end, which takes the taps and the back key.
+    presentation::FadeOutAndDestroy(gameObject());
+    engine::Destroy(engine::Ref<engine::Component>(this));
     engine::AudioManager::PlaySound(sounds::kBack);
 }
 

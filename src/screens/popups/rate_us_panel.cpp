@@ -3,6 +3,7 @@
 #include "data/database/unit_of_work.h"
 #include "engine/audio/audio_manager.h"
 #include "presentation/loading/level_loader.h"
+#include "presentation/panels/fades.h"
 #include "screens/sounds.h"
 
 namespace glitzway::screens {
@@ -67,7 +68,8 @@ void RateUsClose::Describe(engine::Fields& fields) {
 }
 
 void RateUsClose::Kill() {
-    engine::Destroy(engine::Ref<engine::GameObject>(gameObject()), kDelay);
+    // Away over the map in the moment, not from one frame to the next.
+    presentation::FadeOutAndDestroy(gameObject(), kDelay);
 }
 
 }  // namespace glitzway::screens

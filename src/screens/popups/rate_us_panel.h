@@ -37,7 +37,7 @@ private:
     engine::Ref<engine::Toggle> _neverShowToggle;
 };
 
-/// Takes its panel away shortly after a button has been pressed, when the press has shown.
+/// Fades its panel away once a button has been pressed, over as long as the press takes to show.
 class RateUsClose : public engine::Behaviour {
 public:
     void Describe(engine::Fields& fields) override;

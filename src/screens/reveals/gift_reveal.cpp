@@ -11,7 +11,6 @@
 #include "monetization/adverts/advert_signals.h"
 #include "monetization/adverts/i_rewarded_ads.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
-#include "runner/camera/camera_render_manager.h"
 #include "runner/pacing/interstitial_checker.h"
 #include "screens/reveals/gift_content.h"
 #include "screens/reveals/unlock_screen.h"
@@ -84,7 +83,7 @@ void UnlockScreen::AnimateGift() {
 }
 
 engine::Coroutine UnlockScreen::AnimateGiftRoutine() {
-    runner::CameraRenderManager::Deactivate();
+    CoverWhatLiesBehind();
     _screen->SetActive(true);
     _tween.Destroy();
     engine::AudioManager::PlaySound(sounds::kGiftShown);

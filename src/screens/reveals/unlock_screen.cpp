@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/base/statics.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/resources/resources.h"
@@ -15,6 +16,7 @@
 #include "monetization/adverts/i_rewarded_ads.h"
 #include "monetization/analytics/delta_dna_manager_events.h"
 #include "presentation/back_key/back_button_manager.h"
+#include "presentation/panels/fades.h"
 #include "runner/camera/camera_render_manager.h"
 #include "runner/pacing/interstitial_checker.h"
 #include "screens/sounds.h"
@@ -253,7 +255,7 @@ void UnlockScreen::PlayUnlockSpecificAnimation() {
 }
 
 engine::Coroutine UnlockScreen::AnimateRoutine() {
-    runner::CameraRenderManager::Deactivate();
+    CoverWhatLiesBehind();
     _screen->SetActive(true);
     _tween.Destroy();
     _starBling->gameObject().SetActive(false);
@@ -292,6 +294,21 @@ void UnlockScreen::GrowIn(const engine::Ref<engine::GameObject>& model, float se
     Scale(model->transform(), Uniform(1), {.duration = seconds, .ease = ease});
 }
 
+void UnlockScreen::CoverWhatLiesBehind() {
+    if (std::exchange(_covering, true)) return;
+    // The scene's cameras go on drawing until the reveal covers them whole; till then its own camera clears nothing.
+    ClearBehind(false);
+    presentation::FadeIn(gameObject(), presentation::kFadeSeconds, {this, [this] {
+                                                                        runner::CameraRenderManager::Deactivate();
+                                                                        ClearBehind(true);
+                                                                    }});
+}
+
+void UnlockScreen::ClearBehind(bool clears) {
+    if (engine::Ref<engine::Camera> camera = gameObject().GetComponentInChildren<engine::Camera>())
+        camera->clear = clears ? engine::Camera::Clear::Color : engine::Camera::Clear::Nothing;
+}
+
 // Closing.
 
 bool UnlockScreen::OnButtonBackAndroid() {
@@ -304,7 +321,10 @@ void UnlockScreen::OnButtonCloseUnlock() {
     _state = State::NONE;
     runner::CameraRenderManager::Activate();
     Clear();
-    engine::Destroy(engine::Ref<engine::GameObject>(gameObject()));
+    // The reveal ends now, and only its picture fades away over what lies behind, which shows again.
+    ClearBehind(false);
+    presentation::FadeOutAndDestroy(gameObject());
+    engine::Destroy(engine::Ref<engine::Component>(this));
     engine::AudioManager::PlaySound(sounds::kBack);
     _unlockService->UnlockItems();
     _unlockScreenCompletedSignal->Dispatch();

@@ -113,6 +113,10 @@ private:
     /// Opens a reveal of this kind on the preview in place, hidden until its own animation shows it.
     void Reveal(State type, std::string_view headline, const std::string& name, void (UnlockScreen::*animation)());
 
+    /// Fades the reveal in over the scene, whose cameras stop drawing once it is whole. Once a reveal.
+    void CoverWhatLiesBehind();
+    /// Whether the reveal's own camera clears the screen, as it does once the scene's cameras are off.
+    void ClearBehind(bool clears);
     engine::Coroutine AnimateRoutine();
     /// The star behind a revealed prize: the burst, the star growing in, and the bling once it has settled. A sound
     /// given plays while the star grows.
@@ -166,6 +170,7 @@ private:
 
     State _state = State::NONE;
     bool _closed = false;
+    bool _covering = false;
     engine::Ref<engine::GameObject> _previewModel;
     engine::Ref<engine::Animator> _animator;
     void (UnlockScreen::*_unlockSpecificAnim)() = nullptr;
