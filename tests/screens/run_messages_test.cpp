@@ -28,6 +28,8 @@ constexpr float kSeconds = 2;
 constexpr std::string_view kCards[] = {"Fans/Left/Card", "Fans/Right/Card"};
 constexpr std::string_view kTipPlate = "Tips/Wrapper/Banner/Plate";
 constexpr std::string_view kStarLabel = "STAR!";
+/// What the run asks for, shown as the run sets off on the levels that go on without waiting for a tap.
+constexpr std::string_view kObjectiveCard = "Hud/Banner/Card";
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
@@ -94,19 +96,24 @@ void Reachable(std::vector<Thing>& things) {
 
 class RunMessages : public GameTest, public testing::WithParamInterface<std::tuple<int, engine::PixelSize>> {};
 
-// The tips, the fans' cards and the star's cheer of a whole run, played as a player would, frame by frame.
+// The objective as the run sets off, the tips, the fans' cards and the star's cheer of a whole run, played as a player
+// would, frame by frame.
 TEST_P(RunMessages, NeverCoverWhatTheRunnerCanReachWithinTwoSeconds) {
     const auto [level, size] = GetParam();
     options.size = size;
     ComeBackWithACharacter();
     OpenLevel(level);
-    int framesWithAMessage = 0;
+    int framesWithAMessage = 0, framesWithTheObjective = 0;
     std::vector<std::string> covered;
     driver().WrapSteps([&](const drive::Driver::GameStep& step) {
         step();
         if (!PlayerController::player || !GameRuntime::Runtime) return;
         std::vector<std::pair<std::string, Rect>> messages;
         if (const auto tip = Shown(kTipPlate)) messages.emplace_back("the tip", *tip);
+        if (const auto objective = Shown(kObjectiveCard)) {
+            messages.emplace_back("the objective", *objective);
+            ++framesWithTheObjective;
+        }
         for (std::string_view card : kCards) {
             if (const auto shown = Shown(card)) messages.emplace_back("a fan's card", *shown);
         }
@@ -129,6 +136,7 @@ TEST_P(RunMessages, NeverCoverWhatTheRunnerCanReachWithinTwoSeconds) {
     drive::Autoplay(driver());
     driver().WrapSteps([](const drive::Driver::GameStep& step) { step(); });
     EXPECT_GT(framesWithAMessage, 300) << "tips, fans and stars came up";
+    EXPECT_GT(framesWithTheObjective, 60) << "the objective stayed up long enough to be read";
     EXPECT_THAT(covered, testing::IsEmpty());
 }
 

@@ -139,9 +139,10 @@ bool RoadAhead::Clears(const engine::Rect& rect, float seconds) {
             engine::Bounds box = thing.box;
             box.center -= sight.lensVelocity * later;
             box.center.z -= thing.oncoming * later;
-            // The runner keeps its place before the lens.
+            // The runner keeps its place before the lens. A thing is behind it only once all of it is: a bubble that
+            // the runner is taking still holds the trails that it is about to throw ahead.
+            if (box.max().z < sight.runner.z) break;
             const float ahead = box.min().z - sight.runner.z;
-            if (ahead < 0) break;
             if (ahead > closing * kReachSeconds) continue;
             const std::optional<engine::Rect> seen = Seen(*camera, box);
             if (seen && Meet(*seen, rect)) return false;

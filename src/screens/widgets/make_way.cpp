@@ -22,6 +22,7 @@ void MakeWay::Describe(engine::Fields& fields) {
     fields("area", _area);
     fields("fade", _fade);
     fields("yieldTo", _yieldTo);
+    fields("standsWhileStopped", _standsWhileStopped);
 }
 
 void MakeWay::Awake() {
@@ -51,6 +52,10 @@ bool MakeWay::Meets(const engine::Rect& around) {
 }
 
 void MakeWay::Judge() {
+    if (_standsWhileStopped && engine::Time::timeScale() <= 0) {
+        _givingWay = false;
+        return;
+    }
     const engine::Canvas* canvas = engine::Canvas::RootOf(gameObject());
     const engine::Rect area = engine::ToScreen(_area->rect(), _area->transform(), canvas ? canvas->viewer() : nullptr);
     const float margin = kMargin * (canvas ? canvas->scaleFactor() : 1);

@@ -12,7 +12,8 @@ namespace glitzway::screens {
 /// a coin arc on a roof or a power-up up in the air may still rise into them: while anything that the runner can reach
 /// within two seconds shows under the message's area, or is about to, the message fades out with all below it, and it
 /// fades back once that has gone by. It may also make way for another message, named by its path from a scene object,
-/// while that one shows. It needs a `CanvasGroup` on its object.
+/// while that one shows. One that a pause also shows may stand while the run's clock stands still, since nothing then
+/// comes down the road. It needs a `CanvasGroup` on its object.
 class MakeWay final : public engine::Behaviour {
 public:
     void Describe(engine::Fields& fields) override;
@@ -37,6 +38,8 @@ private:
     engine::Ref<engine::CanvasGroup> _firstsFade;
     /// Seconds from shown to gone, and back.
     float _fade = 0.15f;
+    /// Whether it stays in sight while the run's clock stands still, as over a pause.
+    bool _standsWhileStopped = false;
     engine::Ref<engine::CanvasGroup> _group;
     bool _givingWay = false;
 };
