@@ -7,14 +7,19 @@
 namespace glitzway::tests {
 namespace {
 
-/// How many times a run's processor time a frame of a screen may take: enough for the wander of a busy machine,
-/// far too little for a screen that draws its whole picture several times over.
-constexpr double kMostOfARun = 3;
+/// How many times a run's processor time a frame of a screen may take: enough for the wander of a busy machine, on
+/// which the first result, the dearest screen, reads up to about three times the run, and too little for a screen
+/// that draws its whole picture several times over, as the result did at five times the run at 1080x1920.
+constexpr double kMostOfARun = 4;
 constexpr int kFrames = 20;
 
 /// No screen of the first hour costs much more to draw than the run that it leads to, at either size: a model drawn
 /// for each of several cameras, a full-screen layer under another, or a picture made afresh each frame shows here.
 TEST(Screens, CostNoMoreThanARun) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' checks cost the run's game code far more than the screens' drawing, so their "
+                    "times compare nothing that a release build does";
+#endif
     for (const engine::PixelSize& size : {engine::PixelSize(540, 960), engine::PixelSize(1080, 1920)}) {
         app::Options options;
         options.size = size;
