@@ -134,6 +134,10 @@ TEST_F(SceneChange, TheFirstRunLeavesItsIntroWithAMoveThatGathersPace) {
 }
 
 TEST_F(SceneChange, AWonRunsResultComesOverTheCelebrationAndItsFameLevelGoesAwayOverTheResult) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "it films a whole run, drawing every frame, which the sanitizers slow past the test's time limit; "
+                    "the release build's run of it checks the same fades";
+#endif
     ComeBackWithACharacter();
     OpenLevel(1);
     ExpectNoCut(Film("autoplay\nwait-text Fame level up!\nstep 120\ntap Root/Panel/Continue\nstep 60"),
