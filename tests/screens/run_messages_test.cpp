@@ -14,6 +14,7 @@
 #include "runner/world/obstacle.h"
 #include "runner/world/pickup.h"
 #include "support/game_test.h"
+#include "support/screen_box.h"
 
 namespace glitzway::tests {
 namespace {
@@ -40,19 +41,6 @@ std::optional<Rect> Shown(std::string_view path) {
     const auto root = engine::GameObject::Find(path.substr(0, slash));
     const auto found = root ? root->transform().Find(path.substr(slash + 1)) : nullptr;
     return found ? engine::ScreenRectOf(found->gameObject()) : std::nullopt;
-}
-
-/// Where a box shows through a camera; none when some of it is behind the lens.
-std::optional<Rect> ScreenRectOf(const engine::Camera& camera, const engine::Bounds& box) {
-    engine::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const Vec3 seen = camera.WorldToScreenPoint(box.center + box.extents * sign);
-        if (seen.z <= 0) return std::nullopt;
-        low = glm::min(low, engine::Vec2(seen));
-        high = glm::max(high, engine::Vec2(seen));
-    }
-    return Rect{low, high - low};
 }
 
 struct Thing {

@@ -19,6 +19,7 @@
 #include "runner/world/arc.h"
 #include "runner/world/lens_clearance.h"
 #include "runner/world/pickup.h"
+#include "support/screen_box.h"
 
 namespace glitzway::tests {
 namespace {
@@ -133,19 +134,6 @@ bool Crosses(Vec3 from, Vec3 to, const engine::Bounds& box) {
         leave = std::min(leave, far);
     }
     return enter <= leave;
-}
-
-/// Where a box shows on the screen; none when some of it is behind the lens.
-std::optional<Rect> ScreenRectOf(const engine::Camera& camera, const engine::Bounds& box) {
-    engine::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const Vec3 seen = camera.WorldToScreenPoint(box.center + box.extents * sign);
-        if (seen.z <= 0) return std::nullopt;
-        low = glm::min(low, engine::Vec2(seen));
-        high = glm::max(high, engine::Vec2(seen));
-    }
-    return Rect{low, high - low};
 }
 
 /// The catch, the deaths and the victory, looked at frame by frame on each screen while a tip shows all the time.
