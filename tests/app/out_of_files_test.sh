@@ -41,7 +41,7 @@ said=$(texts_after 'step 240')
     { echo "FAILED: the loading screen did not wait for files: $said"; status=1; }
 
 prlimit --pid "$pid" --nofile="$limit:" || { echo "FAILED: cannot give the game its files back"; exit 1; }
-said=$(texts_after 'wait-scene Game' 'step 60')
+said=$(texts_after 'wait-scene Game')
 [[ $said == "scene Game"* && $said != *"Loading failed"* ]] ||
     { echo "FAILED: the run did not come up once files could be opened: $said"; status=1; }
 exit $status

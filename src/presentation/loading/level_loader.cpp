@@ -137,6 +137,8 @@ void LevelLoader::Update() {
                 _stage = Stage::Retrying;
                 return;
             }
+            // A failure told before is no longer true once a load has come through.
+            if (!_showsTip) _tipPanel->SetActive(false);
             engine::Resources::UnloadUnusedAssets();
             // The target's notice, in the frame that loads it, moves on before this; a target before the first
             // scene of the game sends none.
