@@ -1,7 +1,8 @@
 #!/bin/bash
 # Every file that a power-up takes, as docs/adding-content.md lists them, is one that the content build refuses to go
-# without: on copies of the real content, each spoiled for the magnet in one place, the scenes' and the database's
-# steps stop at the file that lacks it. The unspoiled copy builds.
+# without: on copies of the real content, each spoiled for the magnet in one place, the content build stops at the
+# file that lacks it. The unspoiled copy builds. tests/content/seventh_powerup_test.sh does the same for a power-up
+# added by the docs' steps.
 #
 #   powerup_files_test.sh BUILD SOURCE
 set -u
@@ -9,23 +10,15 @@ build=$1
 source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-# Builds a copy of the content that `spoil` has changed, on the package that the build made, and prints what it says.
-try() {
-    local spoil=$1
-    rm -rf "$work/content" "$work/package" "$work"/*.record
-    cp -r "$source/content" "$work/content"
-    cp -r "$build/package" "$work/package"
-    (cd "$work/content" && eval "$spoil") || { echo "cannot spoil: $spoil"; return 2; }
-    for step in scenes database; do
-        "$build/tools/content/build-$step" "$work/content" "$work/package" "$work/$step.record" 2>&1 || return 1
-    done
-}
+. "$(dirname "$0")/refusals.sh"
 
 # What is spoiled, and the start of what the build must say, after the path of the content.
 cases=(
     'rm templates/Pickups/POW_Magnet.yaml'
     "database/game_config.yaml:2: the MAGNET's pickup has no template Pickups/POW_Magnet"
+
+    'rm sprites/Icons/Magnet.svg'
+    "templates/Hud/LevelUI.yaml:23: there is no Sprite 'Icons/Magnet'"
 
     'rm templates/UnlockPrefabs/upgrade.magnet_Unlock.yaml'
     "database/item_group_config/upgrades.yaml:1: the MAGNET's chain has no reveal template UnlockPrefabs/upgrade.magnet_Unlock"
@@ -55,20 +48,4 @@ cases=(
     "LevelUI has 5 inactiveBars, where each of the 6 power-ups needs one"
 )
 
-failed=0
-if ! said=$(try true); then
-    echo "the unspoiled copy does not build:"
-    echo "$said"
-    exit 1
-fi
-for ((i = 0; i < ${#cases[@]}; i += 2)); do
-    spoil=${cases[i]} expected=${cases[i + 1]}
-    said=$(try "$spoil")
-    status=$?
-    if ((status == 0)) || ! grep -qF -- "$expected" <<<"$said"; then
-        echo "after '$spoil' the build ended with $status and said, where it must refuse with \"$expected\":"
-        echo "$said" | sed "s|$work/content/||" | head -5
-        failed=1
-    fi
-done
-exit $failed
+Refusals "$build" "$source/content"

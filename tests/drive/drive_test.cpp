@@ -26,7 +26,7 @@ constexpr char kStage[] = R"json({"objects": {
     "Ahead": {"position": [0, 0, 5]},
     "Behind": {"position": [0, 0, -5]},
     "Canvas": {"Canvas": {}, "children": {
-        "Open": {"Rect": {"at": [0, 600], "size": [400, 100]}, "Image": {}, "Button": {"onClick": "Sheet.SetActive(true)"},
+        "Open": {"Rect": {"at": [0, 600], "size": [400, 100]}, "Image": {"sprite": "UI/Round"}, "Button": {"onClick": "Sheet.SetActive(true)"},
                  "children": {"Label": {"Text": {"text": "Open\nsesame"}}}},
         "Later": {"Rect": {"at": [0, 300], "size": [400, 100]}, "Image": {}, "Button": {"enabled": false}},
         "Grey": {"Rect": {"at": [0, -300], "size": [400, 100]}, "Image": {}, "Button": {"interactable": false}},
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(Drive, TapsWhatItSeesAndTypesIntoAField) {
-    Play("tap Ahead");
+    Play("tap Ahead\npicture Canvas UI/Round");
     EXPECT_EQ(Input::pointerPosition(), Vec2(270, 480));
 
     EXPECT_EQ(Play("tap open sesame  # any case\n tap Sheet/Name\n key H\n key \"#\"\n key x\n key backspace\n texts"),
@@ -70,6 +70,9 @@ TEST_F(Drive, FailsAtTheLineThatAPlayerCouldNotCarryOut) {
         {"tap Open\ntap Open", "script:2: tap Open: it is covered by Canvas/Sheet"},
         {"tap Ahead", "it is covered"},
         {"wait-text Never", "waited in vain"},
+        // What is hidden draws nothing, and the sheet's pictures are hidden.
+        {"picture Canvas Icons/Coin", "in sight, Canvas/Open draws UI/Round; none draws Icons/Coin"},
+        {"picture Sheet UI/Round", "nothing of it is in sight; none draws UI/Round"},
         {"step 1 2", "'2' is too much"},
         {"key space", "ouch"},
         {"show Nothing", "script:1: show Nothing: there is no such scene or template"},

@@ -55,8 +55,18 @@ void Swipe(Driver& driver, Arguments& arguments) {
     driver.Swipe(direction);
 }
 
+/// "autoplay", "autoplay 2", "autoplay until Jetpack" or "autoplay 2 until POW_Jetpack".
 void PlayRun(Driver& driver, Arguments& arguments) {
-    const int stars = arguments.isEmpty() ? Autoplay(driver) : Autoplay(driver, arguments.Frames());
+    Arguments ahead = arguments;
+    const int enough = !arguments.isEmpty() && ahead.Word() != "until" ? arguments.Frames() : 3;
+    std::string target;
+    if (!arguments.isEmpty()) {
+        if (arguments.Word() != "until") throw std::runtime_error("autoplay [STARS] [until TEXT|OBJECT]");
+        target = arguments.Text();
+    }
+    const auto inSight = [&] { return IsInSight(target); };
+    const int stars = target.empty() ? Autoplay(driver, enough) : Autoplay(driver, enough, inSight);
+    if (!target.empty() && !inSight()) throw std::runtime_error("the run ended, and it never came in sight");
     driver.output() << fmt::format("stars: {}\n", stars);
 }
 
@@ -171,6 +181,16 @@ void Owned(Driver&, Arguments& arguments) {
     }
 }
 
+void Picture(Driver&, Arguments& arguments) {
+    const std::string object(arguments.Word());
+    const std::string picture = arguments.Text();
+    const std::vector<ShownPicture> shown = PicturesOf(object);
+    if (std::ranges::find(shown, picture, &ShownPicture::picture) != shown.end()) return;
+    std::string seen = shown.empty() ? "nothing of it is in sight" : "in sight";
+    for (const ShownPicture& one : shown) seen += fmt::format(", {} draws {}", one.object, one.picture);
+    throw std::runtime_error(fmt::format("{}; none draws {}", seen, picture));
+}
+
 void Sheet(Driver& driver, Arguments& arguments) {
     const std::filesystem::path file = arguments.Word();
     std::vector<std::string> names;
@@ -192,7 +212,8 @@ constexpr Command kCommands[] = {
     {"focus", "on|off", "returns to the game, or leaves it", Focus},
     {"skip", "HOURS", "leaves the game, and returns that much later", Skip},
     {"restart", "", "closes the game, which saves what it has, and starts it again on its saves", Restart},
-    {"autoplay", "[STARS]", "plays the present run to its end screen, and prints its stars; stops trying at STARS",
+    {"autoplay", "[STARS] [until TEXT|OBJECT]",
+     "plays the present run to its end screen, or until that is in sight, and prints its stars; stops trying at STARS",
      PlayRun},
     {"campaign", "LEVEL [STARS]", "from wherever the game is, plays on until LEVEL is won and the map is back",
      PlayCampaign},
@@ -208,6 +229,8 @@ constexpr Command kCommands[] = {
     {"show", "SCENE|TEMPLATE", "for authors: puts it on screen by itself, in place of the present scene", Show},
     {"balance", "SOFT|HARD [N|+N|-N]", "checks the player's saved balance, or its change since the last check",
      Balance},
+    {"picture", "OBJECT NAME", "fails unless that object, or one in it, is in sight drawing the picture of that name",
+     Picture},
     {"owned", "ITEM N", "fails unless the player's saved inventory holds N of that item", Owned},
     {"sheet", "FILE.png NAME...", "for authors: draws templates, models or folders of models side by side", Sheet},
 };

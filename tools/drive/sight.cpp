@@ -1,6 +1,7 @@
 #include "drive/sight.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 #include <stdexcept>
 
@@ -8,8 +9,10 @@
 
 #include "drive/world_sight.h"
 #include "engine/base/text.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/drawing/image.h"
 #include "engine/ui/ui_query.h"
 #include "engine/ui/widgets/selectable.h"
 
@@ -46,13 +49,9 @@ Ref<Selectable> ControlTakingNoTaps(const Ref<GameObject>& object) {
     return control && (!control->enabled() || !control->IsInteractable()) ? control : nullptr;
 }
 
-std::vector<Candidate> Candidates(std::string_view target) {
+/// The objects with this name or end of a path, shown or not.
+std::vector<Candidate> ObjectCandidates(std::string_view target) {
     std::vector<Candidate> found;
-    const std::vector<VisibleText> texts = VisibleTexts();
-    for (const VisibleText& text : texts | std::views::reverse) {
-        if (EqualsIgnoreCase(OneLine(text.text), target))
-            found.push_back({text.rect.center(), TapReaches(text), text.object});
-    }
     const std::string pathEnd = fmt::format("/{}", target);
     const auto considerIfNamed = [&](GameObject& object) {
         if (target.ends_with(object.name()) && ('/' + object.path()).ends_with(pathEnd))
@@ -60,6 +59,17 @@ std::vector<Candidate> Candidates(std::string_view target) {
         return true;
     };
     GameObject::VisitScene(considerIfNamed, Search::IncludeInactive);
+    return found;
+}
+
+std::vector<Candidate> Candidates(std::string_view target) {
+    std::vector<Candidate> found;
+    const std::vector<VisibleText> texts = VisibleTexts();
+    for (const VisibleText& text : texts | std::views::reverse) {
+        if (EqualsIgnoreCase(OneLine(text.text), target))
+            found.push_back({text.rect.center(), TapReaches(text), text.object});
+    }
+    std::ranges::move(ObjectCandidates(target), std::back_inserter(found));
     return found;
 }
 
@@ -75,6 +85,26 @@ bool IsTextVisible(std::string_view part) {
     const std::string wanted = ToLower(part);
     return std::ranges::any_of(TextsOnScreen(),
                                [&](const std::string& text) { return Contains(ToLower(text), wanted); });
+}
+
+bool IsInSight(std::string_view target) {
+    const std::vector<Candidate> objects = ObjectCandidates(target);
+    return IsTextVisible(target) ||
+           std::ranges::any_of(objects, [](const Candidate& candidate) { return candidate.point.has_value(); });
+}
+
+std::vector<ShownPicture> PicturesOf(std::string_view target) {
+    std::vector<ShownPicture> shown;
+    const auto addIfInSight = [&](GameObject& object) {
+        const Ref<Image> image = object.GetComponent<Image>();
+        if (image && image->sprite() && Consider(object).point)
+            shown.push_back({object.path(), image->sprite()->name()});
+        return true;
+    };
+    for (const Candidate& candidate : ObjectCandidates(target)) {
+        if (candidate.object->activeInHierarchy()) candidate.object->VisitTree(addIfInSight, Search::ActiveOnly);
+    }
+    return shown;
 }
 
 std::vector<Vec2> TextPoints() {

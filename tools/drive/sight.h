@@ -16,6 +16,17 @@ bool IsTextVisible(std::string_view part);
 /// The middles of the texts that nothing covers.
 std::vector<engine::Vec2> TextPoints();
 
+/// Whether a visible text contains `target`, or an object with this name or end of a path is in sight, be it in the
+/// interface or in the world.
+bool IsInSight(std::string_view target);
+struct ShownPicture {
+    std::string object;
+    std::string picture;
+};
+/// What the objects with this name or end of a path, and those in them, draw where they are in sight: each one's path
+/// and its picture's name.
+std::vector<ShownPicture> PicturesOf(std::string_view target);
+
 /// Where to tap the text that reads just so or, failing that, the object with this name or end of a path, be it in
 /// the interface or in the world. Throws when there is none, when each is hidden or covered, or
 /// when the control that would take the tap takes none now.

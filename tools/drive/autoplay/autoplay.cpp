@@ -56,17 +56,17 @@ void Wait(Driver& driver, const PlayerController& player) {
 
 }  // namespace
 
-int Autoplay(Driver& driver, int enough) {
-    return AutoplayTimed(driver, enough).stars;
+int Autoplay(Driver& driver, int enough, const std::function<bool()>& until) {
+    return AutoplayTimed(driver, enough, until).stars;
 }
 
-PlayedRun AutoplayTimed(Driver& driver, int enough) {
+PlayedRun AutoplayTimed(Driver& driver, int enough, const std::function<bool()>& until) {
     driver.WaitUntil([] { return PlayerController::player && IRunHud::instance; }, "a run");
     const int deadline = driver.steps() + kLongestRun;
     const Plan still(kReactionBeats, NONE);
     Plan settled = still;
     PlayedRun played;
-    while (IRunHud::instance->state() != HudState::RUN_OVER) {
+    while (IRunHud::instance->state() != HudState::RUN_OVER && !(until && until())) {
         const Objective& objective = GameRuntime::Runtime->currentObjective();
         if (objective.stars() > static_cast<int>(played.starSeconds.size()))
             played.starSeconds.push_back(GameRuntime::Runtime->runDuration());
