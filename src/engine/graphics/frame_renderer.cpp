@@ -17,18 +17,22 @@ struct CurrentRenderer {
     Ref<FrameRenderer> renderer;
 };
 
-void ClearToBlack() {
+/// Without `color`, clears only the depth. The stencil, unused, is cleared with it, so that a driver that keeps the two
+/// together writes them in one go, with no need to read what it keeps.
+void ClearToBlack(bool color = true) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 }  // namespace
 
 struct FrameRenderer::Gpu {
-    /// Draws every camera, then the overlays, into `target`.
-    void Paint(const gl::RenderTarget& target);
+    /// Clears `target`, and with `around` the window around it, then draws every camera and the overlays into it.
+    void Paint(const gl::RenderTarget& target, bool around = false);
+    /// Whether the first camera that paints into `target` paints its sky over all of it, leaving no colour to clear.
+    bool SkyFills(const gl::RenderTarget& target) const;
 
     gl::PicturePainter painter;
     std::optional<gl::RenderTarget> screen{std::in_place, 1, 1, false};
@@ -38,9 +42,11 @@ struct FrameRenderer::Gpu {
     std::optional<bool> hasGpu;
 };
 
-void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target) {
+void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, bool around) {
     painter.BeginFrame(target.size());
     Camera::ListAll(cameras);
+    target.Bind();
+    ClearToBlack(around || !SkyFills(target));
     for (const Ref<Camera>& camera : cameras) {
         if (camera->targetTexture) {
             painter.PaintCamera(*camera, painter.TargetOf(*camera->targetTexture));
@@ -50,6 +56,13 @@ void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target) {
     }
     painter.PaintOverlays(target);
     lastFrame = painter.statistics();
+}
+
+bool FrameRenderer::Gpu::SkyFills(const gl::RenderTarget& target) const {
+    if (painter.screenCovered()) return false;
+    auto first = std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return !camera->targetTexture; });
+    return first != cameras.end() && (*first)->clear == Camera::Clear::Sky &&
+           (*first)->pixelRect() == Rect{{}, target.size()};
 }
 
 FrameRenderer::FrameRenderer() : _gpu(std::make_unique<Gpu>()) {}
@@ -75,18 +88,14 @@ void FrameRenderer::Draw(bool multisample) {
     if (!screen->Matches(Screen::width(), Screen::height(), multisample)) {
         screen.emplace(Screen::width(), Screen::height(), multisample);
     }
-    screen->Bind();
-    ClearToBlack();
     _gpu->Paint(*screen);
 }
 
-void FrameRenderer::DrawIntoWindow(const Rect& part) {
+void FrameRenderer::DrawIntoWindow(const Rect& part, Vec2 whole) {
     DrawAwaitingFirstFrame();
     std::optional<gl::RenderTarget>& window = _gpu->window;
     if (!window || window->origin() != glm::ivec2(part.position) || window->size() != part.size) window.emplace(part);
-    window->Bind();
-    ClearToBlack();
-    _gpu->Paint(*window);
+    _gpu->Paint(*window, part != Rect{{}, whole});
 }
 
 void FrameRenderer::DrawAwaitingFirstFrame() {
