@@ -1,5 +1,6 @@
 #include "engine/graphics/frame_renderer.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -26,11 +27,26 @@ void ClearToBlack(bool color = true) {
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+/// Paints black the strips of a window of `whole` pixels that `part` of it leaves out.
+void ClearAround(const Rect& part, Vec2 whole) {
+    const std::array<Rect, 4> strips{
+        Rect{{0, 0}, {part.min().x, whole.y}}, Rect{{part.max().x, 0}, {whole.x - part.max().x, whole.y}},
+        Rect{{0, 0}, {whole.x, part.min().y}}, Rect{{0, part.max().y}, {whole.x, whole.y - part.max().y}}};
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& strip : strips) {
+        if (strip.size.x <= 0 || strip.size.y <= 0) continue;
+        glScissor(GLint(strip.position.x), GLint(strip.position.y), GLsizei(strip.size.x), GLsizei(strip.size.y));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 struct FrameRenderer::Gpu {
-    /// Clears `target`, and with `around` the window around it, then draws every camera and the overlays into it.
-    void Paint(const gl::RenderTarget& target, bool around = false);
+    /// Clears `target`, and the rest of a `window` of that many pixels that it is part of, then draws every camera
+    /// and the overlays into it.
+    void Paint(const gl::RenderTarget& target, std::optional<Vec2> window = std::nullopt);
     /// Whether the first camera that paints into `target` paints its sky over all of it, leaving no colour to clear.
     bool SkyFills(const gl::RenderTarget& target) const;
 
@@ -42,11 +58,13 @@ struct FrameRenderer::Gpu {
     std::optional<bool> hasGpu;
 };
 
-void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, bool around) {
+void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, std::optional<Vec2> window) {
     painter.BeginFrame(target.size());
     Camera::ListAll(cameras);
     target.Bind();
-    ClearToBlack(around || !SkyFills(target));
+    const bool sky = SkyFills(target);
+    ClearToBlack(!sky);
+    if (sky && window) ClearAround({Vec2(target.origin()), target.size()}, *window);
     for (const Ref<Camera>& camera : cameras) {
         if (camera->targetTexture) {
             painter.PaintCamera(*camera, painter.TargetOf(*camera->targetTexture));
@@ -95,7 +113,7 @@ void FrameRenderer::DrawIntoWindow(const Rect& part, Vec2 whole) {
     DrawAwaitingFirstFrame();
     std::optional<gl::RenderTarget>& window = _gpu->window;
     if (!window || window->origin() != glm::ivec2(part.position) || window->size() != part.size) window.emplace(part);
-    _gpu->Paint(*window, part != Rect{{}, whole});
+    _gpu->Paint(*window, whole);
 }
 
 void FrameRenderer::DrawAwaitingFirstFrame() {
