@@ -1,5 +1,6 @@
 #include "engine/graphics/frame_renderer.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -17,18 +18,37 @@ struct CurrentRenderer {
     Ref<FrameRenderer> renderer;
 };
 
-void ClearToBlack() {
+/// Without `color`, clears only the depth. The stencil, unused, is cleared with it, so that a driver that keeps the two
+/// together writes them in one go, with no need to read what it keeps.
+void ClearToBlack(bool color = true) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+/// Paints black the strips of a window of `whole` pixels that `part` of it leaves out.
+void ClearAround(const Rect& part, Vec2 whole) {
+    const std::array<Rect, 4> strips{
+        Rect{{0, 0}, {part.min().x, whole.y}}, Rect{{part.max().x, 0}, {whole.x - part.max().x, whole.y}},
+        Rect{{0, 0}, {whole.x, part.min().y}}, Rect{{0, part.max().y}, {whole.x, whole.y - part.max().y}}};
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& strip : strips) {
+        if (strip.size.x <= 0 || strip.size.y <= 0) continue;
+        glScissor(GLint(strip.position.x), GLint(strip.position.y), GLsizei(strip.size.x), GLsizei(strip.size.y));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
 
 struct FrameRenderer::Gpu {
-    /// Draws every camera, then the overlays, into `target`.
-    void Paint(const gl::RenderTarget& target);
+    /// Clears `target`, and the rest of a `window` of that many pixels that it is part of, then draws every camera
+    /// and the overlays into it.
+    void Paint(const gl::RenderTarget& target, std::optional<Vec2> window = std::nullopt);
+    /// Whether the first camera that paints into `target` paints its sky over all of it, leaving no colour to clear.
+    bool SkyFills(const gl::RenderTarget& target) const;
 
     gl::PicturePainter painter;
     std::optional<gl::RenderTarget> screen{std::in_place, 1, 1, false};
@@ -38,9 +58,13 @@ struct FrameRenderer::Gpu {
     std::optional<bool> hasGpu;
 };
 
-void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target) {
+void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, std::optional<Vec2> window) {
     painter.BeginFrame(target.size());
     Camera::ListAll(cameras);
+    target.Bind();
+    const bool sky = SkyFills(target);
+    ClearToBlack(!sky);
+    if (sky && window) ClearAround({Vec2(target.origin()), target.size()}, *window);
     for (const Ref<Camera>& camera : cameras) {
         if (camera->targetTexture) {
             painter.PaintCamera(*camera, painter.TargetOf(*camera->targetTexture));
@@ -50,6 +74,13 @@ void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target) {
     }
     painter.PaintOverlays(target);
     lastFrame = painter.statistics();
+}
+
+bool FrameRenderer::Gpu::SkyFills(const gl::RenderTarget& target) const {
+    if (painter.screenCovered()) return false;
+    auto first = std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return !camera->targetTexture; });
+    return first != cameras.end() && (*first)->clear == Camera::Clear::Sky &&
+           (*first)->pixelRect() == Rect{{}, target.size()};
 }
 
 FrameRenderer::FrameRenderer() : _gpu(std::make_unique<Gpu>()) {}
@@ -75,18 +106,14 @@ void FrameRenderer::Draw(bool multisample) {
     if (!screen->Matches(Screen::width(), Screen::height(), multisample)) {
         screen.emplace(Screen::width(), Screen::height(), multisample);
     }
-    screen->Bind();
-    ClearToBlack();
     _gpu->Paint(*screen);
 }
 
-void FrameRenderer::DrawIntoWindow(const Rect& part) {
+void FrameRenderer::DrawIntoWindow(const Rect& part, Vec2 whole) {
     DrawAwaitingFirstFrame();
     std::optional<gl::RenderTarget>& window = _gpu->window;
     if (!window || window->origin() != glm::ivec2(part.position) || window->size() != part.size) window.emplace(part);
-    window->Bind();
-    ClearToBlack();
-    _gpu->Paint(*window);
+    _gpu->Paint(*window, whole);
 }
 
 void FrameRenderer::DrawAwaitingFirstFrame() {

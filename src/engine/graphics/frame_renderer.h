@@ -33,8 +33,9 @@ public:
 
     /// Draws a frame of the screen's present size, after the pictures that cameras asked for before the first frame.
     void Draw(bool multisample);
-    /// Draws it straight into that part of the window, which must have a depth buffer, with black around it.
-    void DrawIntoWindow(const Rect& part);
+    /// Draws it straight into that part of a window of `window` pixels, which must have a depth buffer, with black
+    /// around it.
+    void DrawIntoWindow(const Rect& part, Vec2 window);
     /// Draws one camera into its target texture.
     void DrawToTexture(const Camera& camera);
     /// Copies the last frame into the window with its lower left corner at (x, y), and black around it.

@@ -13,6 +13,7 @@ void MeshQueue::Begin(const Viewpoint& viewpoint) {
     _instances.clear();
     _solid.clear();
     _seeThrough.clear();
+    _bounds.reset();
 }
 
 void MeshQueue::Add(const Mesh& mesh, const Material* material, const Mat4& localToWorld, Color tint) {
@@ -24,6 +25,9 @@ void MeshQueue::Add(const Mesh& mesh, const Material* material, const Mat4& loca
     tint = tint * look.color;
     if (tint.a <= 0) return;
 
+    _bounds = _bounds
+                  ? Bounds::FromMinMax(glm::min(_bounds->min(), bounds.min()), glm::max(_bounds->max(), bounds.max()))
+                  : bounds;
     bool isSolid = look.blend == Material::Blend::Opaque && tint.a >= 1;
     bool mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
     (isSolid ? _solid : _seeThrough).push_back({&mesh, mirrored, _viewpoint->DepthOf(bounds.center), _added.size(), 1});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     std::span<const Instance> instances() const { return _instances; }
     std::span<const Draw> solid() const { return _solid; }
     std::span<const Draw> seeThrough() const { return _seeThrough; }
+    /// A box around every mesh added since `Begin` that is in view, if any is.
+    const std::optional<Bounds>& bounds() const { return _bounds; }
 
 private:
     void Merge(std::vector<Draw>& draws);
@@ -51,6 +54,7 @@ private:
     std::vector<Instance> _instances;
     std::vector<Draw> _solid;
     std::vector<Draw> _seeThrough;
+    std::optional<Bounds> _bounds;
 };
 
 }  // namespace glitzway::engine

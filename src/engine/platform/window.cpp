@@ -151,7 +151,9 @@ void Window::ShowFrame() {
         _renderer->Draw(true);
         _renderer->Present(int(part.position.x), int(part.position.y));
     } else {
-        _renderer->DrawIntoWindow(part);
+        PixelSize pixels;
+        SDL_GL_GetDrawableSize(_window, &pixels.x, &pixels.y);
+        _renderer->DrawIntoWindow(part, Vec2(pixels));
     }
     SDL_GL_SwapWindow(_window);
 }

@@ -239,6 +239,35 @@ TEST_F(Drawing, AModelOnAnOverlayTakesItsTurnAndItsClip) {
     EXPECT_TRUE(Shows(17, 16, kBlack)) << "clipped, and left out by the camera";
 }
 
+TEST_F(Drawing, AModelOnAnOverlayShowsWholeOverTheNearestWorld) {
+    AddCard({20, 20, 1}, kGreen);
+    Ref<MeshRenderer> model = AddCard({20, 20, 5}, kRed);
+    Overlay overlay([&](QuadBatch& batch) {
+        batch.AddRect({{0, 0}, {2, 2}}, kWhole, kBlue);
+        batch.AddModel(*model);
+    });
+    Draw();
+    for (auto [x, y] : {std::pair(15, 15), {24, 15}, {15, 24}, {24, 24}})
+        EXPECT_TRUE(Shows(x, y, kRed)) << x << ", " << y;
+}
+
+TEST_F(Drawing, ASkyOverPartOfTheScreenLeavesBlackAroundItWhateverWasThereBefore) {
+    camera->background = kRed;
+    Draw();
+    EXPECT_TRUE(Shows(20, 30, kRed));
+
+    camera->clear = Camera::Clear::Sky;
+    camera->lighting = std::make_shared<Lighting>();
+    camera->lighting->fog = camera->lighting->skyMiddle = camera->lighting->skyTop = kBlue;
+    camera->viewport = {{0, 0}, {1, 0.5f}};
+    Draw();
+    EXPECT_TRUE(Shows(20, 10, kBlue));
+    EXPECT_TRUE(Shows(20, 30, kBlack));
+    camera->viewport = kWhole;
+    Draw();
+    EXPECT_TRUE(Shows(20, 30, kBlue));
+}
+
 TEST_F(Drawing, ADecodedPictureIsUprightAndFollowsItsEdits) {
     Bitmap picture = Bitmap::Filled(kSide, kSide, kRed);
     picture.Paste(Bitmap::Filled(kSide, kSide, kBlue), 0, kSide / 2);

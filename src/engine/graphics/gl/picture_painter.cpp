@@ -1,5 +1,7 @@
 #include "engine/graphics/gl/picture_painter.h"
 
+#include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -27,6 +29,28 @@ Lighting StudioFor(const Viewpoint& viewpoint) {
 void ClearDepth() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+/// The pixels of a picture that a box can reach, or nothing when some of it lies behind the eye.
+std::optional<Rect> PixelsOf(const Bounds& bounds, const Viewpoint& viewpoint, const Rect& picture) {
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        Vec4 clip = viewpoint.worldToClip() * Vec4(bounds.center + side * bounds.extents, 1);
+        if (clip.w <= 0) return std::nullopt;
+        Vec2 pixel = picture.position + (Vec2(clip) / clip.w * 0.5f + 0.5f) * picture.size;
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    // A pixel more on each side, for the rounding of edges.
+    min = glm::floor(min) - 1.f;
+    max = glm::ceil(max) + 1.f;
+    return Rect{min, max - min};
+}
+
+Rect Within(const Rect& rect, const Rect& bounds) {
+    Vec2 min = glm::clamp(rect.min(), bounds.min(), bounds.max());
+    return {min, glm::clamp(rect.max(), min, bounds.max()) - min};
 }
 
 }  // namespace
@@ -124,23 +148,31 @@ void PicturePainter::PaintWorld(const Camera& camera, const Viewpoint& viewpoint
             _renderers.push_back(renderer.get());
         }
     }
-    PaintSolid(viewpoint, camera.presentLighting());
     if (camera.clear == Camera::Clear::Sky) PaintSkyOf(camera);
+    PaintSolid(viewpoint, camera.presentLighting());
     PaintSeeThrough(viewpoint, camera.presentLighting());
 }
 
-/// Pressed against the far plane, the sky costs only the pixels that nothing else has covered.
+/// The sky comes first, with no depth test, and what is solid paints over it. On a software rasterizer that is cheaper
+/// than testing the depth of every pixel for it after the world, and its opaque gradient, which blends with nothing,
+/// leaves no colour under it to clear.
 void PicturePainter::PaintSkyOf(const Camera& camera) {
     _quads.Clear();
-    PaintSky(camera.presentLighting(), _quads);
+    const std::size_t gradient = PaintSky(camera.presentLighting(), _quads);
     Mat4 projection = glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(), 0.01f, 2.f);
     _quadPass.Prepare(_quads, Viewpoint({}, camera.transform().rotation(), projection), Lighting());
-    glDepthRangef(1, 1);
-    for (const QuadBatch::Run& run : _quads.runs()) _quadPass.Draw(run, true);
-    glDepthRangef(0, 1);
+    for (const QuadBatch::Run& run : _quads.runs()) {
+        QuadBatch::Run opaque = run, rest = run;
+        opaque.indexCount = std::clamp(gradient, run.firstIndex, run.firstIndex + run.indexCount) - run.firstIndex;
+        rest.firstIndex += opaque.indexCount;
+        rest.indexCount -= opaque.indexCount;
+        _quadPass.Draw(opaque, false, false);
+        _quadPass.Draw(rest, false);
+    }
 }
 
-void PicturePainter::PaintSolid(const Viewpoint& viewpoint, const Lighting& lighting) {
+void PicturePainter::PaintSolid(const Viewpoint& viewpoint, const Lighting& lighting,
+                                std::optional<std::optional<Rect>> clearUnder) {
     _meshes.Begin(viewpoint);
     _flat.clear();
     for (const Renderer* renderer : _renderers) {
@@ -149,8 +181,24 @@ void PicturePainter::PaintSolid(const Viewpoint& viewpoint, const Lighting& ligh
             _flat.push_back({renderer->sortingOrder, viewpoint.DepthOf(renderer->transform().position()), renderer});
     }
     _meshes.Sort();
+    if (clearUnder) ClearDepthUnder(viewpoint, *clearUnder);
     _meshPass.Prepare(_meshes, viewpoint, lighting);
     _meshPass.DrawSolid(_meshes);
+}
+
+/// On a software rasterizer, clearing the depth of a whole picture costs about as much as painting its colour, so
+/// models over a sheet clear only the box that their meshes can reach. Flat shapes have no box, and clear all of
+/// `clip`.
+void PicturePainter::ClearDepthUnder(const Viewpoint& viewpoint, const std::optional<Rect>& clip) {
+    std::optional<Rect> under = clip;
+    if (_flat.empty()) {
+        if (!_meshes.bounds()) return;
+        std::optional<Rect> reach = PixelsOf(*_meshes.bounds(), viewpoint, _pixels);
+        if (reach) under = Within(*reach, clip.value_or(_pixels));
+    }
+    Clip(under);
+    ClearDepth();
+    Clip(clip);
 }
 
 void PicturePainter::PaintSeeThrough(const Viewpoint& viewpoint, const Lighting& lighting) {
@@ -193,9 +241,8 @@ void PicturePainter::PaintSheets(const Camera* camera, bool inWorld, const Viewp
 
             auto models = sheet->batch.models().subspan(run.firstModel, run.modelCount);
             _renderers.assign(models.begin(), models.end());
-            if (!inWorld) ClearDepth();
             Lighting onModels = inWorld ? lighting : StudioFor(viewpoint);
-            PaintSolid(viewpoint, onModels);
+            PaintSolid(viewpoint, onModels, inWorld ? std::nullopt : std::optional(run.clip));
             PaintSeeThrough(viewpoint, onModels);
         }
     }

@@ -42,8 +42,11 @@ private:
     void Clip(const std::optional<Rect>& pixels) const;
     void PaintWorld(const Camera& camera, const Viewpoint& viewpoint);
     void PaintSkyOf(const Camera& camera);
-    /// Paints the meshes of `_renderers` that are solid, and readies the rest.
-    void PaintSolid(const Viewpoint& viewpoint, const Lighting& lighting);
+    /// Paints the meshes of `_renderers` that are solid, and readies the rest. Over a sheet, `clearUnder` first
+    /// clears the depth within `clip` where they may paint.
+    void PaintSolid(const Viewpoint& viewpoint, const Lighting& lighting,
+                    std::optional<std::optional<Rect>> clearUnder = std::nullopt);
+    void ClearDepthUnder(const Viewpoint& viewpoint, const std::optional<Rect>& clip);
     void PaintSeeThrough(const Viewpoint& viewpoint, const Lighting& lighting);
     void PaintFlat(std::span<const FlatRenderer> renderers, const Viewpoint& viewpoint, const Lighting& lighting);
     void PaintSheets(const Camera* camera, bool inWorld, const Viewpoint& viewpoint, const Lighting& lighting);

@@ -48,12 +48,12 @@ void QuadPass::Prepare(const QuadBatch& batch, const Viewpoint& viewpoint, const
     }
 }
 
-void QuadPass::Draw(const QuadBatch::Run& run, bool testDepth) {
+void QuadPass::Draw(const QuadBatch::Run& run, bool testDepth, bool blend) {
     if (run.indexCount == 0) return;
     if (run.pictures) _textures.Bind(kPictureUnit, *run.pictures);
     if (run.glyphs) _textures.Bind(kGlyphUnit, *run.glyphs);
     _programs[ProgramIndex(run.pictures, run.glyphs)]->Use();
-    glEnable(GL_BLEND);
+    (blend ? glEnable : glDisable)(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     (testDepth ? glEnable : glDisable)(GL_DEPTH_TEST);

@@ -21,8 +21,8 @@ public:
     QuadPass(TextureStore& textures, FrameStatistics& statistics);
 
     void Prepare(const QuadBatch& batch, const Viewpoint& viewpoint, const Lighting& lighting);
-    /// Draws a run of the batch that was last prepared.
-    void Draw(const QuadBatch::Run& run, bool testDepth);
+    /// Draws a run of the batch that was last prepared. A run known to be opaque need not blend.
+    void Draw(const QuadBatch::Run& run, bool testDepth, bool blend = true);
 
 private:
     TextureStore& _textures;
