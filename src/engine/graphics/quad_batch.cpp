@@ -37,6 +37,19 @@ std::optional<Rect> UprightRect(std::span<const QuadBatch::Vertex> corners) {
     return Rect{min, max - min};
 }
 
+/// The one rectangle that two make when they share a whole side.
+std::optional<Rect> Joined(const Rect& a, const Rect& b) {
+    for (int axis : {0, 1}) {
+        const int other = 1 - axis;
+        if (a.min()[other] != b.min()[other] || a.max()[other] != b.max()[other]) continue;
+        if (a.max()[axis] == b.min()[axis] || b.max()[axis] == a.min()[axis]) {
+            const Vec2 min = glm::min(a.min(), b.min());
+            return Rect{min, glm::max(a.max(), b.max()) - min};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void QuadBatch::Clear() {
@@ -79,9 +92,16 @@ void QuadBatch::AddFan(std::span<const Corner> corners, const Paint& paint) {
     const bool opaque = (!paint.texture || paint.opaque) && !paint.glyph && paint.additive <= 0 &&
                         std::ranges::all_of(corners, [](const Corner& corner) { return corner.color.a >= 1; });
     if (!opaque) return;
-    if (std::optional<Rect> rect = UprightRect(std::span(_vertices).subspan(first))) {
-        _covers.push_back({*rect, _clip, firstIndex});
+    const std::optional<Rect> rect = UprightRect(std::span(_vertices).subspan(first));
+    if (!rect) return;
+    if (!_covers.empty() && _covers.back().endIndex == firstIndex && _covers.back().clip == _clip) {
+        if (std::optional<Rect> joined = Joined(_covers.back().rect, *rect)) {
+            _covers.back().rect = *joined;
+            _covers.back().endIndex = _indices.size();
+            return;
+        }
     }
+    _covers.push_back({*rect, _clip, firstIndex, _indices.size()});
 }
 
 void QuadBatch::AddModel(Renderer& renderer) {

@@ -58,10 +58,11 @@ public:
     };
 
     /// An upright rectangle of opaque colour or picture: whatever was painted before it beneath it does not show.
+    /// Such rectangles added one after another that line up edge to edge, as the bands of a gradient do, make one.
     struct Cover {
         Rect rect;
         std::optional<Rect> clip;
-        std::size_t firstIndex = 0;
+        std::size_t firstIndex = 0, endIndex = 0;
     };
 
     /// What one draw call paints, and the models that go on top of it.
