@@ -33,6 +33,10 @@ void ClearDepth() {
 
 void PicturePainter::BeginFrame(std::optional<Vec2> screen) {
     _statistics = {};
+    if (screen) {
+        std::erase_if(_stills, [](const Still& still) { return !still.shown; });
+        for (Still& still : _stills) still.shown = false;
+    }
     _textures.Sweep();
     _meshPass.Sweep();
 
@@ -88,6 +92,28 @@ void PicturePainter::PaintCamera(const Camera& camera, const RenderTarget& targe
     for (const Ref<PostEffect>& effect : camera.gameObject().GetComponents<PostEffect>()) {
         if (effect->enabled() && effect->material) _effectPass.Apply(*effect->material, target, _pixels);
     }
+}
+
+void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target) {
+    const Vec2 size = target.size();
+    auto still = std::ranges::find(_stills, camera.lifetime(), &Still::camera);
+    if (still == _stills.end() || still->picture->size() != size) {
+        if (still == _stills.end()) still = _stills.insert(_stills.end(), {camera.lifetime(), nullptr});
+        still->picture = std::make_shared<RenderTexture>(int(size.x), int(size.y));
+        PaintCamera(camera, TargetOf(*still->picture));
+    }
+    still->shown = true;
+
+    // One opaque picture in the camera's part of the screen, texel on pixel.
+    BeginPicture(target, {{}, size});
+    const Vec2 half = size / 2.f;
+    const Mat4 projection = glm::ortho(-half.x, half.x, -half.y, half.y, 0.f, 2 * kOverlayDistance);
+    const Rect pixels = camera.pixelRect();
+    _quads.Clear();
+    _quads.AddRect(pixels, {pixels.position / size, pixels.size / size}, kWhite,
+                   {.texture = still->picture.get(), .opaque = true});
+    _quadPass.Prepare(_quads, Viewpoint({half, -kOverlayDistance}, {}, projection), Lighting());
+    for (const QuadBatch::Run& run : _quads.runs()) _quadPass.Draw(run, false);
 }
 
 void PicturePainter::PaintOverlays(const RenderTarget& screen) {
