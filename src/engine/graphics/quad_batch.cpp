@@ -71,7 +71,9 @@ void QuadBatch::AddRect(const Rect& rect, const Rect& uv, Color color, const Pai
 
 void QuadBatch::AddFan(std::span<const Corner> corners, const Paint& paint) {
     if (corners.size() < 3) return;
-    Run& run = RunFor(paint);
+    const bool opaque = (!paint.texture || paint.opaque) && !paint.glyph && paint.additive <= 0 &&
+                        std::ranges::all_of(corners, [](const Corner& corner) { return corner.color.a >= 1; });
+    Run& run = RunFor(paint, opaque);
 
     auto first = std::uint32_t(_vertices.size());
     Pixel style = StyleOf(paint);
@@ -89,8 +91,6 @@ void QuadBatch::AddFan(std::span<const Corner> corners, const Paint& paint) {
         _indices.insert(_indices.end(), {first, first + i - 1, first + i});
     run.indexCount = _indices.size() - run.firstIndex;
 
-    const bool opaque = (!paint.texture || paint.opaque) && !paint.glyph && paint.additive <= 0 &&
-                        std::ranges::all_of(corners, [](const Corner& corner) { return corner.color.a >= 1; });
     if (!opaque) return;
     const std::optional<Rect> rect = UprightRect(std::span(_vertices).subspan(first));
     if (!rect) return;
@@ -110,7 +110,7 @@ void QuadBatch::AddModel(Renderer& renderer) {
     ++run.modelCount;
 }
 
-QuadBatch::Run& QuadBatch::RunFor(const Paint& paint) {
+QuadBatch::Run& QuadBatch::RunFor(const Paint& paint, bool opaque) {
     auto slot = paint.glyph ? &Run::glyphs : &Run::pictures;
     // A software rasterizer reads every texture of a draw call at every pixel, so plain colour, pictures and glyphs
     // each have calls of their own: a full-screen backdrop then costs its pixels alone.
@@ -119,9 +119,14 @@ QuadBatch::Run& QuadBatch::RunFor(const Paint& paint) {
         if (!paint.texture) return !run.pictures && !run.glyphs;
         return run.*slot == paint.texture;
     };
-    auto fits = [&](const Run& run) { return run.clip == _clip && run.modelCount == 0 && sameKind(run); };
+    // Opaque shapes go without blending, which spares reading what lies behind, so they keep to calls of their own.
+    auto fits = [&](const Run& run) {
+        return run.clip == _clip && run.modelCount == 0 && sameKind(run) &&
+               (run.indexCount == 0 || run.opaque == opaque);
+    };
     Run& run = !_runs.empty() && fits(_runs.back()) ? _runs.back() : StartRun();
     if (paint.texture) run.*slot = paint.texture;
+    run.opaque = opaque;
     return run;
 }
 

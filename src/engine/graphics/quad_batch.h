@@ -72,6 +72,8 @@ public:
         std::optional<Rect> clip;
         std::size_t firstIndex = 0, indexCount = 0;
         std::size_t firstModel = 0, modelCount = 0;
+        /// Every shape of it hides what lies behind it.
+        bool opaque = false;
     };
 
     /// Forgets the shapes, the matrix and the clip.
@@ -96,7 +98,7 @@ public:
     std::span<const Cover> covers() const { return _covers; }
 
 private:
-    Run& RunFor(const Paint& paint);
+    Run& RunFor(const Paint& paint, bool opaque);
     Run& StartRun();
 
     Mat4 _matrix{1};

@@ -53,7 +53,7 @@ void QuadPass::Draw(const QuadBatch::Run& run, bool testDepth) {
     if (run.pictures) _textures.Bind(kPictureUnit, *run.pictures);
     if (run.glyphs) _textures.Bind(kGlyphUnit, *run.glyphs);
     _programs[ProgramIndex(run.pictures, run.glyphs)]->Use();
-    glEnable(GL_BLEND);
+    (run.opaque ? glDisable : glEnable)(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     (testDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
