@@ -94,6 +94,7 @@ void QuadBatch::AddFan(std::span<const Corner> corners, const Paint& paint) {
     if (!opaque) return;
     const std::optional<Rect> rect = UprightRect(std::span(_vertices).subspan(first));
     if (!rect) return;
+    HideCoveredBy(*rect);
     if (!_covers.empty() && _covers.back().endIndex == firstIndex && _covers.back().clip == _clip) {
         if (std::optional<Rect> joined = Joined(_covers.back().rect, *rect)) {
             _covers.back().rect = *joined;
@@ -102,6 +103,21 @@ void QuadBatch::AddFan(std::span<const Corner> corners, const Paint& paint) {
         }
     }
     _covers.push_back({*rect, _clip, firstIndex, _indices.size()});
+}
+
+void QuadBatch::HideCoveredBy(const Rect& rect) {
+    // Boxes stacked into a card each have an opaque middle, and each would be painted in full under the next.
+    const auto hidden = [&](const Cover& cover) {
+        const bool within = glm::all(glm::greaterThanEqual(cover.rect.min(), rect.min())) &&
+                            glm::all(glm::lessThanEqual(cover.rect.max(), rect.max()));
+        return within && (!_clip || cover.clip == _clip);
+    };
+    std::erase_if(_covers, [&](const Cover& cover) {
+        if (!hidden(cover)) return false;
+        std::fill(_indices.begin() + std::ptrdiff_t(cover.firstIndex),
+                  _indices.begin() + std::ptrdiff_t(cover.endIndex), _indices[cover.firstIndex]);
+        return true;
+    });
 }
 
 void QuadBatch::AddModel(Renderer& renderer) {

@@ -99,6 +99,9 @@ public:
 
 private:
     Run& RunFor(const Paint& paint, bool opaque);
+    /// Leaves out the opaque rectangles painted earlier that lie wholly under this one: their triangles shrink to a
+    /// point, and they are no longer covers.
+    void HideCoveredBy(const Rect& rect);
     Run& StartRun();
 
     Mat4 _matrix{1};
