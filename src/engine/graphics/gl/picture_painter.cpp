@@ -100,7 +100,12 @@ void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target
     if (still == _stills.end() || still->picture->size() != size) {
         if (still == _stills.end()) still = _stills.insert(_stills.end(), {camera.lifetime(), nullptr});
         still->picture = std::make_shared<RenderTexture>(int(size.x), int(size.y));
-        PaintCamera(camera, TargetOf(*still->picture));
+        const RenderTarget& picture = TargetOf(*still->picture);
+        // Shown texel on pixel, the nearest texel is the filtered one, and far cheaper to read.
+        glBindTexture(GL_TEXTURE_2D, picture.texture());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        PaintCamera(camera, picture);
     }
     still->shown = true;
 
