@@ -17,14 +17,12 @@ int ProgramIndex(bool pictures, bool glyphs) {
 }  // namespace
 
 QuadPass::QuadPass(TextureStore& textures, FrameStatistics& statistics) : _textures(textures), _statistics(statistics) {
-    for (bool pictures : {false, true}) {
-        for (bool glyphs : {false, true}) {
-            const Program& program = _programs[ProgramIndex(pictures, glyphs)].emplace(
-                QuadVertexShader(), QuadFragmentShader(pictures, glyphs));
-            program.Use();
-            program.Set("pictures", kPictureUnit);
-            program.Set("glyphs", kGlyphUnit);
-        }
+    for (auto [pictures, glyphs] : {std::pair(false, false), {true, false}, {false, true}}) {
+        const Program& program =
+            _programs[ProgramIndex(pictures, glyphs)].emplace(QuadVertexShader(), QuadFragmentShader(pictures, glyphs));
+        program.Use();
+        program.Set("pictures", kPictureUnit);
+        program.Set("glyphs", kGlyphUnit);
     }
 
     using Vertex = QuadBatch::Vertex;

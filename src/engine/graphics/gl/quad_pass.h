@@ -27,8 +27,8 @@ public:
 private:
     TextureStore& _textures;
     FrameStatistics& _statistics;
-    /// By what a run uses: nothing, pictures, glyphs, both.
-    std::array<std::optional<Program>, 4> _programs;
+    /// By what a run uses: nothing, pictures or glyphs. A run never uses both.
+    std::array<std::optional<Program>, 3> _programs;
     VertexArray _layout;
     Buffer _vertices;
     Buffer _indices;
