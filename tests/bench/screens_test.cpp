@@ -8,9 +8,10 @@ namespace glitzway::tests {
 namespace {
 
 /// How many times a run's processor time a frame of a screen may take: enough for the wander of a busy machine, on
-/// which the first result, the dearest screen, reads up to about three times the run, and too little for a screen
-/// that draws its whole picture several times over, as the result did at five times the run at 1080x1920.
-constexpr double kMostOfARun = 4;
+/// which the first result, the dearest screen, reads up to about twice the run, and too little for a screen that
+/// draws its whole picture several times over, as the result did at three to five times the run when it drew the
+/// run's whole world under its panel in every frame.
+constexpr double kMostOfARun = 3;
 constexpr int kFrames = 20;
 
 /// No screen of the first hour costs much more to draw than the run that it leads to, at either size: a model drawn

@@ -5,6 +5,7 @@
 #include "content/sprites/packer.h"
 #include "content_folder.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/sprite.h"
 #include "engine/types/json.h"
 
 namespace glitzway::tests {
@@ -31,17 +32,38 @@ TEST_F(Sprites, LandUprightInTheAtlasWithTheirColoursBledOutwards) {
     EXPECT_EQ(page->At(corner.x - 3, corner.y + 12), (Pixel{255, 0, 0, 255})) << "in the padding";
 }
 
+TEST_F(Sprites, AFadeTakesItsColoursFromTheSpritesGradient) {
+    Put("sprites/Glow.svg", R"svg(<svg width="32" height="32" data-fade="beams 12 14"><defs><radialGradient id="a">
+        <stop offset="0" stop-color="#FFD866"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>
+        </defs><circle cx="16" cy="16" r="16" fill="url(#a)"/></svg>)svg");
+    content::Build build = NewBuild();
+    content::BuildSprites(build);
+    ASSERT_TRUE(build.Finish());
+    const auto fade = engine::FromJson<engine::SpriteFade>(engine::ParseJson(Output("assets/Glow.json"))["fade"]);
+    EXPECT_EQ(fade.shape, engine::SpriteFade::Shape::Beams);
+    EXPECT_EQ(fade.beams, 12);
+    EXPECT_EQ(fade.beamDegrees, 14);
+    EXPECT_EQ(fade.edge, 1.f / 32);
+    EXPECT_EQ(fade.stops, (std::vector<float>{0, 1}));
+    EXPECT_EQ(fade.colors, (std::vector{*engine::Color::Parse("#FFD866"), engine::kWhite.WithAlpha(0)}));
+}
+
 TEST_F(Sprites, WhatWouldBeDrawnWronglyIsRejectedAtItsLine) {
     struct Case {
         std::string_view attributes, body, problem;
     };
-    for (auto [attributes, body, problem] : {Case{"", "<g>\n<use href='#a'/></g>", ":3: <use> cannot"},
-                                             {"", "<text>Hi</text>", ":2: <text> cannot"},
-                                             {"", "<rect clip-path='url(#a)'/>", ":2: clip-path cannot"},
-                                             {"", "<rect style='filter: blur(2px)'/>", ":2: filter cannot"},
-                                             {"", "<g>", ":2: Start-end tags mismatch"},
-                                             {"viewBox='0 0 8 16'", "", ":1: width and height must"},
-                                             {"data-border='5'", "", ":1: data-border is larger"}}) {
+    for (auto [attributes, body, problem] :
+         {Case{"", "<g>\n<use href='#a'/></g>", ":3: <use> cannot"},
+          {"", "<text>Hi</text>", ":2: <text> cannot"},
+          {"", "<rect clip-path='url(#a)'/>", ":2: clip-path cannot"},
+          {"", "<rect style='filter: blur(2px)'/>", ":2: filter cannot"},
+          {"", "<g>", ":2: Start-end tags mismatch"},
+          {"viewBox='0 0 8 16'", "", ":1: width and height must"},
+          {"data-border='5'", "", ":1: data-border is larger"},
+          {"data-fade='spiral'", "", ":1: data-fade must be"},
+          {"data-fade='beams 12'", "", ":1: data-fade must be"},
+          {"data-fade='disc'", "<rect/>", ":1: a sprite with data-fade has one"},
+          {"data-fade='down'", "<linearGradient><stop offset='0'/></linearGradient>", ":2: a stop of a fade has"}}) {
         Put("sprites/Bad.svg", fmt::format("<svg width='8' height='8' {}>\n{}</svg>", attributes, body));
         content::Build build = NewBuild();
         content::BuildSprites(build);

@@ -81,6 +81,9 @@ public:
     bool bend = true;
     /// With none, it draws on the screen.
     std::shared_ptr<RenderTexture> targetTexture;
+    /// Drawing on the screen, it takes its picture once, as the world then stands, and shows that picture again in
+    /// every frame after, until this is set back: for a world that stands behind a panel, at the cost of one picture.
+    bool still = false;
 
 private:
     struct Blend {

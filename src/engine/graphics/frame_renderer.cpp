@@ -69,7 +69,11 @@ void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, std::optional<Vec
         if (camera->targetTexture) {
             painter.PaintCamera(*camera, painter.TargetOf(*camera->targetTexture));
         } else if (!painter.screenCovered()) {
-            painter.PaintCamera(*camera, target);
+            if (camera->still) {
+                painter.PaintStill(*camera, target);
+            } else {
+                painter.PaintCamera(*camera, target);
+            }
         }
     }
     painter.PaintOverlays(target);

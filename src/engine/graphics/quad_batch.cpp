@@ -33,8 +33,23 @@ std::optional<Rect> UprightRect(std::span<const QuadBatch::Vertex> corners) {
     for (const QuadBatch::Vertex& corner : corners) {
         Vec2 at(corner.position);
         if ((at.x != min.x && at.x != max.x) || (at.y != min.y && at.y != max.y)) return std::nullopt;
+        // Upright in one plane: a quad of the sky's sphere or of the world may line up so only in its projection.
+        if (corner.position.z != corners[0].position.z) return std::nullopt;
     }
     return Rect{min, max - min};
+}
+
+/// The one rectangle that two make when they share a whole side.
+std::optional<Rect> Joined(const Rect& a, const Rect& b) {
+    for (int axis : {0, 1}) {
+        const int other = 1 - axis;
+        if (a.min()[other] != b.min()[other] || a.max()[other] != b.max()[other]) continue;
+        if (a.max()[axis] == b.min()[axis] || b.max()[axis] == a.min()[axis]) {
+            const Vec2 min = glm::min(a.min(), b.min());
+            return Rect{min, glm::max(a.max(), b.max()) - min};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -58,7 +73,9 @@ void QuadBatch::AddRect(const Rect& rect, const Rect& uv, Color color, const Pai
 
 void QuadBatch::AddFan(std::span<const Corner> corners, const Paint& paint) {
     if (corners.size() < 3) return;
-    Run& run = RunFor(paint);
+    const bool opaque = (!paint.texture || paint.opaque) && !paint.glyph && paint.additive <= 0 &&
+                        std::ranges::all_of(corners, [](const Corner& corner) { return corner.color.a >= 1; });
+    Run& run = RunFor(paint, opaque);
 
     auto first = std::uint32_t(_vertices.size());
     Pixel style = StyleOf(paint);
@@ -76,12 +93,35 @@ void QuadBatch::AddFan(std::span<const Corner> corners, const Paint& paint) {
         _indices.insert(_indices.end(), {first, first + i - 1, first + i});
     run.indexCount = _indices.size() - run.firstIndex;
 
-    const bool opaque = (!paint.texture || paint.opaque) && !paint.glyph && paint.additive <= 0 &&
-                        std::ranges::all_of(corners, [](const Corner& corner) { return corner.color.a >= 1; });
     if (!opaque) return;
-    if (std::optional<Rect> rect = UprightRect(std::span(_vertices).subspan(first))) {
-        _covers.push_back({*rect, _clip, firstIndex});
+    const std::optional<Rect> rect = UprightRect(std::span(_vertices).subspan(first));
+    if (!rect) return;
+    const float z = _vertices[first].position.z;
+    HideCoveredBy(*rect, z);
+    if (!_covers.empty() && _covers.back().endIndex == firstIndex && _covers.back().clip == _clip &&
+        _covers.back().z == z) {
+        if (std::optional<Rect> joined = Joined(_covers.back().rect, *rect)) {
+            _covers.back().rect = *joined;
+            _covers.back().endIndex = _indices.size();
+            return;
+        }
     }
+    _covers.push_back({*rect, z, _clip, firstIndex, _indices.size()});
+}
+
+void QuadBatch::HideCoveredBy(const Rect& rect, float z) {
+    // Boxes stacked into a card each have an opaque middle, and each would be painted in full under the next.
+    const auto hidden = [&](const Cover& cover) {
+        const bool within = glm::all(glm::greaterThanEqual(cover.rect.min(), rect.min())) &&
+                            glm::all(glm::lessThanEqual(cover.rect.max(), rect.max()));
+        return within && cover.z == z && (!_clip || cover.clip == _clip);
+    };
+    std::erase_if(_covers, [&](const Cover& cover) {
+        if (!hidden(cover)) return false;
+        std::fill(_indices.begin() + std::ptrdiff_t(cover.firstIndex),
+                  _indices.begin() + std::ptrdiff_t(cover.endIndex), _indices[cover.firstIndex]);
+        return true;
+    });
 }
 
 void QuadBatch::AddModel(Renderer& renderer) {
@@ -90,7 +130,7 @@ void QuadBatch::AddModel(Renderer& renderer) {
     ++run.modelCount;
 }
 
-QuadBatch::Run& QuadBatch::RunFor(const Paint& paint) {
+QuadBatch::Run& QuadBatch::RunFor(const Paint& paint, bool opaque) {
     auto slot = paint.glyph ? &Run::glyphs : &Run::pictures;
     // A software rasterizer reads every texture of a draw call at every pixel, so plain colour, pictures and glyphs
     // each have calls of their own: a full-screen backdrop then costs its pixels alone.
@@ -99,9 +139,14 @@ QuadBatch::Run& QuadBatch::RunFor(const Paint& paint) {
         if (!paint.texture) return !run.pictures && !run.glyphs;
         return run.*slot == paint.texture;
     };
-    auto fits = [&](const Run& run) { return run.clip == _clip && run.modelCount == 0 && sameKind(run); };
+    // Opaque shapes go without blending, which spares reading what lies behind, so they keep to calls of their own.
+    auto fits = [&](const Run& run) {
+        return run.clip == _clip && run.modelCount == 0 && sameKind(run) &&
+               (run.indexCount == 0 || run.opaque == opaque);
+    };
     Run& run = !_runs.empty() && fits(_runs.back()) ? _runs.back() : StartRun();
     if (paint.texture) run.*slot = paint.texture;
+    run.opaque = opaque;
     return run;
 }
 

@@ -58,10 +58,13 @@ public:
     };
 
     /// An upright rectangle of opaque colour or picture: whatever was painted before it beneath it does not show.
+    /// Such rectangles added one after another that line up edge to edge, as the bands of a gradient do, make one.
     struct Cover {
         Rect rect;
+        /// The plane that it lies in: only what lies in the same one is beneath it.
+        float z = 0;
         std::optional<Rect> clip;
-        std::size_t firstIndex = 0;
+        std::size_t firstIndex = 0, endIndex = 0;
     };
 
     /// What one draw call paints, and the models that go on top of it.
@@ -71,6 +74,8 @@ public:
         std::optional<Rect> clip;
         std::size_t firstIndex = 0, indexCount = 0;
         std::size_t firstModel = 0, modelCount = 0;
+        /// Every shape of it hides what lies behind it.
+        bool opaque = false;
     };
 
     /// Forgets the shapes, the matrix and the clip.
@@ -95,7 +100,10 @@ public:
     std::span<const Cover> covers() const { return _covers; }
 
 private:
-    Run& RunFor(const Paint& paint);
+    Run& RunFor(const Paint& paint, bool opaque);
+    /// Leaves out the opaque rectangles painted earlier that lie wholly under this one: their triangles shrink to a
+    /// point, and they are no longer covers.
+    void HideCoveredBy(const Rect& rect, float z);
     Run& StartRun();
 
     Mat4 _matrix{1};

@@ -106,14 +106,11 @@ void PaintClouds(const Lighting& lighting, QuadBatch& batch) {
 
 }  // namespace
 
-std::size_t PaintSky(const Lighting& lighting, QuadBatch& batch) {
-    const std::size_t before = batch.indices().size();
+void PaintSky(const Lighting& lighting, QuadBatch& batch) {
     PaintGradient(lighting, batch);
-    const std::size_t gradient = batch.indices().size() - before;
     if (lighting.stars.a > 0) PaintStars(lighting, batch);
     if (lighting.disc.a > 0) PaintDisc(lighting, batch);
     if (lighting.clouds.a > 0) PaintClouds(lighting, batch);
-    return gradient;
 }
 
 }  // namespace glitzway::engine

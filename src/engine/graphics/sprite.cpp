@@ -21,6 +21,16 @@ void Sprite::Describe(Fields& fields) {
     fields("pixelsPerUnit", pixelsPerUnit);
     fields("plainCentre", plainCentre);
     fields("opaque", opaque);
+    fields("fade", fade);
+}
+
+void SpriteFade::Describe(Fields& fields) {
+    fields("shape", shape);
+    fields("stops", stops);
+    fields("colors", colors);
+    fields("beams", beams);
+    fields("beamDegrees", beamDegrees);
+    fields("edge", edge);
 }
 
 Rect Sprite::uv() const {

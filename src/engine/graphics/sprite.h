@@ -2,12 +2,36 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "engine/graphics/texture.h"
+#include "engine/types/enum_names.h"
 
 namespace glitzway::engine {
+
+/// A picture that is only colour fading across a simple shape, which can be painted as plain colour in its place:
+/// the same to the eye, and on a software renderer a fraction of the cost of reading the texture at every pixel.
+struct SpriteFade {
+    /// Down the sprite from its top edge; out from its centre to its edge, all round or along beams from it.
+    enum class Shape { Down, Disc, Beams };
+    friend void DescribeEnum(EnumNames<Shape>& names) { names.InOrder({"Down", "Disc", "Beams"}); }
+
+    void Describe(Fields& fields);
+
+    Shape shape = Shape::Down;
+    /// Where each colour is reached, from 0 to 1, in order. Before the first and after the last the colour holds, but
+    /// a disc or a beam ends at its last.
+    std::vector<float> stops;
+    std::vector<Color> colors;
+    /// Evenly round, the first straight up.
+    int beams = 0;
+    /// Of each beam, between its two straight edges.
+    float beamDegrees = 0;
+    /// How far a beam's edge blurs on either side of it, as a share of the beam's length.
+    float edge = 0;
+};
 
 /// A picture cut from a texture.
 class Sprite : public Asset {
@@ -39,6 +63,7 @@ public:
     std::optional<Color> plainCentre;
     /// Not a pixel of it lets anything behind show.
     bool opaque = false;
+    std::optional<SpriteFade> fade;
 };
 
 }  // namespace glitzway::engine

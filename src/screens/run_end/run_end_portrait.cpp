@@ -78,7 +78,11 @@ void RunEndScreen::TakePortrait() {
     ++_portraitFrames;
     if (_portraitFrames != kFirstPortraitFrame && _portraitFrames != kLastPortraitFrame) return;
     if (_playerCamera) _playerCamera->Render();
-    if (_portraitFrames == kLastPortraitFrame) _updater -= {this, &RunEndScreen::TakePortrait};
+    if (_portraitFrames != kLastPortraitFrame) return;
+    _updater -= {this, &RunEndScreen::TakePortrait};
+    // Once the star is at rest, nothing that moves in the world behind the panel is worth a picture a frame.
+    _stillWorld = engine::Camera::main();
+    if (_stillWorld) _stillWorld->still = true;
 }
 
 }  // namespace glitzway::screens

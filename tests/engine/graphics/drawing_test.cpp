@@ -106,18 +106,80 @@ TEST_F(Drawing, AnOpaqueOverlayOverTheWholeScreenLeavesOutWhatItHides) {
         bool hides;
     };
     for (const Case& which : {Case{"opaque", {{0, 0}, {kSide, kSide}}, 1, kBlue, true},
+                              Case{"in two bands", {{0, 0}, {kSide, kSide / 2}}, 1, kBlue, true},
                               Case{"see-through", {{0, 0}, {kSide, kSide}}, 0.5f, {0.5f, 0, 0.5f}, false},
                               Case{"short of an edge", {{0, 0}, {kSide, kSide - 1}}, 1, kBlue, false}}) {
+        const bool bands = which.cover.size.y < kSide / 2 + 1;
         Overlay overlay([&](QuadBatch& batch) {
             batch.AddRect({{0, 0}, {4, 4}}, kWhole, kGreen);
             batch.AddRect(which.cover, kWhole, kBlue.WithAlpha(which.alpha));
+            if (bands) batch.AddRect({{0, kSide / 2}, {kSide, kSide / 2}}, kWhole, kBlue);
             batch.AddRect({{30, 30}, {4, 4}}, kWhole, kGreen);
         });
         Draw();
         EXPECT_TRUE(Shows(32, 32, kGreen)) << which.what << ": what comes after the cover shows";
         EXPECT_TRUE(Shows(20, 20, which.overCard)) << which.what;
-        EXPECT_EQ(window->renderer().statistics().triangles, which.hides ? 4 : 8) << which.what;
+        EXPECT_EQ(window->renderer().statistics().triangles, which.hides ? 4 + 2 * bands : 8) << which.what;
     }
+}
+
+/// An opaque rectangle that a later one hides wholly is left out, and a see-through one or one that peeps out is not.
+TEST_F(Drawing, AnOpaqueRectangleUnderALaterOneIsLeftOut) {
+    QuadBatch batch;
+    batch.AddRect({{10, 10}, {10, 10}}, kWhole, kRed);
+    batch.AddRect({{10, 10}, {10, 10}}, kWhole, kRed.WithAlpha(0.5f));
+    batch.AddRect({{5, 5}, {16, 10}}, kWhole, kRed);
+    batch.AddRect({{5, 5}, {20, 20}}, kWhole, kGreen);
+    const auto shown = [&](std::size_t shape) {
+        const std::span<const std::uint32_t> triangles = batch.indices().subspan(shape * 6, 6);
+        return std::ranges::any_of(triangles, [&](std::uint32_t index) { return index != triangles[0]; });
+    };
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(shown(1)) << "see-through";
+    EXPECT_FALSE(shown(2));
+    EXPECT_TRUE(shown(3));
+    EXPECT_EQ(batch.covers().size(), 1);
+    // Only what lies in the same plane is beneath it: a quad that lines up with it only when seen along z, as one of
+    // the sky's sphere, and one in a plane behind it, both stay.
+    QuadBatch deep;
+    const auto quad = [&](float nearZ, float farZ) {
+        deep.AddFan(std::array{Corner{{10, 10, nearZ}, {}, kRed}, Corner{{10, 20, farZ}, {}, kRed},
+                               Corner{{20, 20, farZ}, {}, kRed}, Corner{{20, 10, nearZ}, {}, kRed}});
+    };
+    quad(0, 1);
+    quad(3, 3);
+    deep.AddRect({{5, 5}, {20, 20}}, kWhole, kGreen);
+    for (std::size_t shape : {0, 1}) {
+        const std::span<const std::uint32_t> triangles = deep.indices().subspan(shape * 6, 6);
+        EXPECT_TRUE(std::ranges::any_of(triangles, [&](std::uint32_t index) { return index != triangles[0]; }))
+            << "shape " << shape;
+    }
+    Overlay overlay([&](QuadBatch& into) {
+        into.AddRect({{0, 0}, {30, 30}}, kWhole, kRed);
+        into.AddRect({{0, 0}, {20, 20}}, kWhole, kRed.WithAlpha(0.5f));
+        into.AddRect({{0, 0}, {20, 40}}, kWhole, kBlue);
+    });
+    Draw();
+    EXPECT_TRUE(Shows(10, 10, kBlue));
+    EXPECT_TRUE(Shows(25, 25, kRed)) << "where it peeps out";
+}
+
+/// A still camera shows the picture that it took when it became still, however the world moves, and follows the
+/// world again once it no longer is.
+TEST_F(Drawing, AStillCameraShowsThePictureItTookUntilItMovesAgain) {
+    Ref<MeshRenderer> card = AddCard({10, 10, 5}, kRed);
+    camera->still = true;
+    Draw();
+    EXPECT_TRUE(Shows(10, 10, kRed));
+    card->transform().SetPosition({30, 30, 5});
+    Draw();
+    EXPECT_TRUE(Shows(10, 10, kRed));
+    EXPECT_TRUE(Shows(30, 30, kBlack));
+    EXPECT_EQ(window->renderer().statistics().triangles, 2) << "one quad a frame";
+    camera->still = false;
+    Draw();
+    EXPECT_TRUE(Shows(10, 10, kBlack));
+    EXPECT_TRUE(Shows(30, 30, kRed));
 }
 
 /// A software rasterizer reads every texture of a draw call at each of its pixels, so plain colour and pictures

@@ -88,6 +88,34 @@ TEST_F(UiDrawing, ImagesCoverWhatTheirFillAndShapeSay) {
     }
 }
 
+/// A sprite that is only a gradient is painted as plain colour over the shape of its picture: a backdrop of bands that
+/// still hides what lies under it, a disc, or beams; its colours are the gradient's, tinted.
+TEST_F(UiDrawing, AFadedSpriteIsPaintedAsPlainColourInTheShapeOfItsPicture) {
+    using enum SpriteFade::Shape;
+    const std::vector<Color> colors{kWhite, Color{1, 1, 1, 0.5f}, kClear};
+    struct Case {
+        SpriteFade fade;
+        float area;
+        bool covers;
+    };
+    for (const auto& [fade, area, covers] : {
+             Case{{.shape = Down, .stops = {0.25f, 0.75f}, .colors = {kWhite, kBlack}}, 10000, true},
+             {{.shape = Disc, .stops = {0, 0.5f, 1}, .colors = colors}, 7832, false},
+             {{.shape = Beams, .stops = {0, 0.5f, 1}, .colors = colors, .beams = 4, .beamDegrees = 90}, 5000, false},
+         }) {
+        Show(R"({"Back": {"Image": {"color": "#FF0000"}, "Rect": {"size": 200}}})");
+        const auto sprite = Sprite::Create(std::make_shared<Texture>(64, 64));
+        sprite->fade = fade;
+        Get<Image>("Back").SetSprite(sprite);
+        EXPECT_EQ(Coverage().first, area) << int(fade.shape);
+        const QuadBatch& batch = Painted();
+        EXPECT_TRUE(std::ranges::all_of(batch.runs(), [](const QuadBatch::Run& run) { return !run.pictures; }));
+        EXPECT_EQ(batch.covers().size() == 1 && batch.covers()[0].rect.size == Vec2(100), covers) << int(fade.shape);
+        const auto colour = [&](std::size_t i) { return batch.vertices()[i].color.ToColor(); };
+        EXPECT_EQ(colour(0), (Color{1, 0, 0, 1})) << "the first colour, tinted";
+    }
+}
+
 TEST_F(UiDrawing, AHeldButtonSinksWithoutMovingItsTransform) {
     Show(R"({"Play": {"Button": {"face": "Face", "sink": 12}, "Rect": {}, "children": {"Face": {"Image": {}}}}})");
     Press(kMiddle);

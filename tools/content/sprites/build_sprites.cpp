@@ -79,6 +79,7 @@ void WriteSpriteAsset(Build& build, const SpriteFile& entry, const Packing::Plac
         asset["plainCentre"] = engine::ToJson(*centre);
     }
     if (std::ranges::all_of(picture.pixels, [](engine::Pixel pixel) { return pixel.a == 255; })) asset["opaque"] = true;
+    if (entry.sprite.fade) asset["fade"] = engine::ToJson(*entry.sprite.fade);
     build.Write("assets/" + build.NameOf(entry.file, "sprites") + ".json", asset.dump());
 }
 

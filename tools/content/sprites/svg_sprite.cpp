@@ -77,6 +77,38 @@ public:
         return {sides[0], sides[1], sides[2], sides[3]};
     }
 
+    std::optional<engine::SpriteFade> Fade(glm::ivec2 pixels) const {
+        const auto attribute = _root.attribute("data-fade");
+        if (!attribute) return std::nullopt;
+        using enum engine::SpriteFade::Shape;
+        engine::SpriteFade fade;
+        const std::string_view value = attribute.value();
+        const std::vector<float> beams = Numbers(value.substr(std::min(value.size(), std::size_t(5))));
+        if (value == "down") {
+            fade.shape = Down;
+        } else if (value == "disc") {
+            fade.shape = Disc;
+        } else if (value.starts_with("beams ") && beams.size() == 2 && beams[0] >= 1 && beams[1] > 0 &&
+                   beams[1] < 180) {
+            fade = {.shape = Beams, .beams = int(beams[0]), .beamDegrees = beams[1], .edge = 1.f / float(pixels.x)};
+        } else {
+            Fail(_root.offset_debug(), "data-fade must be down, disc, or beams with their count and width in degrees");
+        }
+        const auto gradients = _root.select_nodes("//linearGradient | //radialGradient");
+        if (gradients.size() != 1) Fail(_root.offset_debug(), "a sprite with data-fade has one gradient");
+        for (pugi::xml_node stop : gradients.first().node().children("stop")) {
+            const std::vector<float> offset = Numbers(stop.attribute("offset").value());
+            const std::optional<engine::Color> color = engine::Color::Parse(stop.attribute("stop-color").value());
+            const std::vector<float> opacity = Numbers(stop.attribute("stop-opacity").as_string("1"));
+            if (offset.size() != 1 || !color || opacity.size() != 1)
+                Fail(stop.offset_debug(), "a stop of a fade has an offset, a stop-color and at most a stop-opacity");
+            fade.stops.push_back(offset[0]);
+            fade.colors.push_back(color->WithAlpha(opacity[0]));
+        }
+        if (fade.stops.size() < 2) Fail(gradients.first().node().offset_debug(), "a fade has two stops or more");
+        return fade;
+    }
+
 private:
     [[noreturn]] void Fail(std::ptrdiff_t offset, std::string_view message) const {
         throw SourceError({_file, 1 + int(std::ranges::count(_text.substr(0, offset), '\n'))}, message);
@@ -136,6 +168,7 @@ SvgSprite SvgSprite::Parse(std::string text, const std::string& file) {
     const engine::Vec2 size = reader.Size(sprite.pixels);
     sprite.density = sprite.pixels.x / size.x;
     sprite.border = reader.Border(size);
+    sprite.fade = reader.Fade(sprite.pixels);
     return sprite;
 }
 

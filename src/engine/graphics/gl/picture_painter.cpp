@@ -57,6 +57,10 @@ Rect Within(const Rect& rect, const Rect& bounds) {
 
 void PicturePainter::BeginFrame(std::optional<Vec2> screen) {
     _statistics = {};
+    if (screen) {
+        std::erase_if(_stills, [](const Still& still) { return !still.shown; });
+        for (Still& still : _stills) still.shown = false;
+    }
     _textures.Sweep();
     _meshPass.Sweep();
 
@@ -114,6 +118,33 @@ void PicturePainter::PaintCamera(const Camera& camera, const RenderTarget& targe
     }
 }
 
+void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target) {
+    const Vec2 size = target.size();
+    auto still = std::ranges::find(_stills, camera.lifetime(), &Still::camera);
+    if (still == _stills.end() || still->picture->size() != size) {
+        if (still == _stills.end()) still = _stills.insert(_stills.end(), {camera.lifetime(), nullptr});
+        still->picture = std::make_shared<RenderTexture>(int(size.x), int(size.y));
+        const RenderTarget& picture = TargetOf(*still->picture);
+        // Shown texel on pixel, the nearest texel is the filtered one, and far cheaper to read.
+        glBindTexture(GL_TEXTURE_2D, picture.texture());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        PaintCamera(camera, picture);
+    }
+    still->shown = true;
+
+    // One opaque picture in the camera's part of the screen, texel on pixel.
+    BeginPicture(target, {{}, size});
+    const Vec2 half = size / 2.f;
+    const Mat4 projection = glm::ortho(-half.x, half.x, -half.y, half.y, 0.f, 2 * kOverlayDistance);
+    const Rect pixels = camera.pixelRect();
+    _quads.Clear();
+    _quads.AddRect(pixels, {pixels.position / size, pixels.size / size}, kWhite,
+                   {.texture = still->picture.get(), .opaque = true});
+    _quadPass.Prepare(_quads, Viewpoint({half, -kOverlayDistance}, {}, projection), Lighting());
+    for (const QuadBatch::Run& run : _quads.runs()) _quadPass.Draw(run, false);
+}
+
 void PicturePainter::PaintOverlays(const RenderTarget& screen) {
     BeginPicture(screen, {{}, screen.size()});
     Vec2 half = screen.size() / 2.f;
@@ -158,17 +189,10 @@ void PicturePainter::PaintWorld(const Camera& camera, const Viewpoint& viewpoint
 /// leaves no colour under it to clear.
 void PicturePainter::PaintSkyOf(const Camera& camera) {
     _quads.Clear();
-    const std::size_t gradient = PaintSky(camera.presentLighting(), _quads);
+    PaintSky(camera.presentLighting(), _quads);
     Mat4 projection = glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(), 0.01f, 2.f);
     _quadPass.Prepare(_quads, Viewpoint({}, camera.transform().rotation(), projection), Lighting());
-    for (const QuadBatch::Run& run : _quads.runs()) {
-        QuadBatch::Run opaque = run, rest = run;
-        opaque.indexCount = std::clamp(gradient, run.firstIndex, run.firstIndex + run.indexCount) - run.firstIndex;
-        rest.firstIndex += opaque.indexCount;
-        rest.indexCount -= opaque.indexCount;
-        _quadPass.Draw(opaque, false, false);
-        _quadPass.Draw(rest, false);
-    }
+    for (const QuadBatch::Run& run : _quads.runs()) _quadPass.Draw(run, false);
 }
 
 void PicturePainter::PaintSolid(const Viewpoint& viewpoint, const Lighting& lighting,

@@ -21,6 +21,8 @@ public:
     /// Whatever the cameras would draw on the screen is hidden this frame.
     bool screenCovered() const { return _cover.sheet != nullptr; }
     void PaintCamera(const Camera& camera, const RenderTarget& target);
+    /// Shows the picture that a still camera took when it first came here still, taking it now if it has none.
+    void PaintStill(const Camera& camera, const RenderTarget& target);
     void PaintOverlays(const RenderTarget& screen);
 
     const RenderTarget& TargetOf(const RenderTexture& texture) { return _textures.TargetOf(texture); }
@@ -67,6 +69,14 @@ private:
     QuadPass _sheetPass{_textures, _statistics};
     QuadPass _quadPass{_textures, _statistics};
     EffectPass _effectPass{_textures};
+
+    /// The pictures of still cameras, by the camera; one not shown in a frame is let go.
+    struct Still {
+        Lifetime camera;
+        std::shared_ptr<RenderTexture> picture;
+        bool shown = true;
+    };
+    std::vector<Still> _stills;
 
     // Kept from frame to frame only for their memory.
     std::vector<Sheet> _sheets;

@@ -48,28 +48,35 @@ Program::~Program() {
     glDeleteProgram(_name);
 }
 
+GLint Program::Location(const char* input) const {
+    auto known = std::ranges::find(_locations, std::string_view(input),
+                                   [](const auto& entry) { return std::string_view(entry.first); });
+    if (known == _locations.end()) known = _locations.insert(known, {input, glGetUniformLocation(_name, input)});
+    return known->second;
+}
+
 void Program::Use() const {
     glUseProgram(_name);
 }
 
 void Program::Set(const char* input, int value) const {
-    glUniform1i(glGetUniformLocation(_name, input), value);
+    glUniform1i(Location(input), value);
 }
 
 void Program::Set(const char* input, float value) const {
-    glUniform1f(glGetUniformLocation(_name, input), value);
+    glUniform1f(Location(input), value);
 }
 
 void Program::Set(const char* input, Vec2 value) const {
-    glUniform2f(glGetUniformLocation(_name, input), value.x, value.y);
+    glUniform2f(Location(input), value.x, value.y);
 }
 
 void Program::Set(const char* input, Vec3 value) const {
-    glUniform3f(glGetUniformLocation(_name, input), value.x, value.y, value.z);
+    glUniform3f(Location(input), value.x, value.y, value.z);
 }
 
 void Program::Set(const char* input, const Mat4& value) const {
-    glUniformMatrix4fv(glGetUniformLocation(_name, input), 1, GL_FALSE, &value[0][0]);
+    glUniformMatrix4fv(Location(input), 1, GL_FALSE, &value[0][0]);
 }
 
 }  // namespace glitzway::engine::gl

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/graphics/gl/handles.h"
@@ -26,7 +29,11 @@ public:
     void Set(const char* input, const Mat4& value) const;
 
 private:
+    /// Asked of the driver once for each name, which a driver may answer slowly.
+    GLint Location(const char* input) const;
+
     GLuint _name;
+    mutable std::vector<std::pair<std::string, GLint>> _locations;
 };
 
 }  // namespace glitzway::engine::gl

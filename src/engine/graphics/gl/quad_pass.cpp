@@ -17,14 +17,12 @@ int ProgramIndex(bool pictures, bool glyphs) {
 }  // namespace
 
 QuadPass::QuadPass(TextureStore& textures, FrameStatistics& statistics) : _textures(textures), _statistics(statistics) {
-    for (bool pictures : {false, true}) {
-        for (bool glyphs : {false, true}) {
-            const Program& program = _programs[ProgramIndex(pictures, glyphs)].emplace(
-                QuadVertexShader(), QuadFragmentShader(pictures, glyphs));
-            program.Use();
-            program.Set("pictures", kPictureUnit);
-            program.Set("glyphs", kGlyphUnit);
-        }
+    for (auto [pictures, glyphs] : {std::pair(false, false), {true, false}, {false, true}}) {
+        const Program& program =
+            _programs[ProgramIndex(pictures, glyphs)].emplace(QuadVertexShader(), QuadFragmentShader(pictures, glyphs));
+        program.Use();
+        program.Set("pictures", kPictureUnit);
+        program.Set("glyphs", kGlyphUnit);
     }
 
     using Vertex = QuadBatch::Vertex;
@@ -48,12 +46,12 @@ void QuadPass::Prepare(const QuadBatch& batch, const Viewpoint& viewpoint, const
     }
 }
 
-void QuadPass::Draw(const QuadBatch::Run& run, bool testDepth, bool blend) {
+void QuadPass::Draw(const QuadBatch::Run& run, bool testDepth) {
     if (run.indexCount == 0) return;
     if (run.pictures) _textures.Bind(kPictureUnit, *run.pictures);
     if (run.glyphs) _textures.Bind(kGlyphUnit, *run.glyphs);
     _programs[ProgramIndex(run.pictures, run.glyphs)]->Use();
-    (blend ? glEnable : glDisable)(GL_BLEND);
+    (run.opaque ? glDisable : glEnable)(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     (testDepth ? glEnable : glDisable)(GL_DEPTH_TEST);

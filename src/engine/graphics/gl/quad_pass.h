@@ -21,14 +21,14 @@ public:
     QuadPass(TextureStore& textures, FrameStatistics& statistics);
 
     void Prepare(const QuadBatch& batch, const Viewpoint& viewpoint, const Lighting& lighting);
-    /// Draws a run of the batch that was last prepared. A run known to be opaque need not blend.
-    void Draw(const QuadBatch::Run& run, bool testDepth, bool blend = true);
+    /// Draws a run of the batch that was last prepared.
+    void Draw(const QuadBatch::Run& run, bool testDepth);
 
 private:
     TextureStore& _textures;
     FrameStatistics& _statistics;
-    /// By what a run uses: nothing, pictures, glyphs, both.
-    std::array<std::optional<Program>, 4> _programs;
+    /// By what a run uses: nothing, pictures or glyphs. A run never uses both.
+    std::array<std::optional<Program>, 3> _programs;
     VertexArray _layout;
     Buffer _vertices;
     Buffer _indices;

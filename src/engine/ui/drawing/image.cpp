@@ -13,6 +13,8 @@ namespace {
 
 const Rect kWholeTexture{{0, 0}, {1, 1}};
 constexpr float kMostTilesAlongASide = 128;
+/// Sides of the polygon that stands for a faded disc's circles: its corners lie within a pixel of them.
+constexpr int kDiscSides = 48;
 
 /// The part of an area that a straight fill shows.
 Rect FilledPart(Rect area, Image::Fill fill, float amount) {
@@ -72,6 +74,76 @@ struct Brush {
         plain.top = top * colour;
         plain.bottom = bottom * colour;
         plain.Stretch(piece, {});
+    }
+
+    /// The sprite's colours as plain colour, each corner shaded by its height and tinted by the colour it reaches.
+    void Fade(const SpriteFade& fade) const {
+        Brush plain = *this;
+        plain.paint.texture = nullptr;
+        const auto corner = [&](Vec2 point, Color tint) {
+            Corner at = plain.CornerAt(point, area, {});
+            at.color = at.color * tint;
+            return at;
+        };
+        const auto quad = [&](const std::array<Corner, 4>& corners) {
+            if (std::ranges::any_of(corners, [](const Corner& at) { return at.color.a > 0; }))
+                batch.AddFan(corners, plain.paint);
+        };
+        const std::size_t count = std::min(fade.stops.size(), fade.colors.size());
+        if (count == 0) return;
+        using enum SpriteFade::Shape;
+        if (fade.shape == Down) {
+            // Bands from the top edge down, the first and last colours holding to the edges.
+            float top = area.max().y;
+            for (std::size_t i = 0; i <= count; ++i) {
+                const float bottom = i < count ? area.max().y - area.size.y * Clamp01(fade.stops[i]) : area.min().y;
+                const Color upper = fade.colors[i == 0 ? 0 : i - 1], lower = fade.colors[std::min(i, count - 1)];
+                if (bottom < top) {
+                    quad({corner({area.min().x, bottom}, lower), corner({area.max().x, bottom}, lower),
+                          corner({area.max().x, top}, upper), corner({area.min().x, top}, upper)});
+                }
+                top = bottom;
+            }
+            return;
+        }
+        const Vec2 centre = area.center(), radius = area.size * 0.5f;
+        const auto at = [&](float turns, float distance, float aside) {
+            const Vec2 direction(std::sin(2 * kPi * turns), std::cos(2 * kPi * turns));
+            const Vec2 across(direction.y, -direction.x);
+            return centre + (direction * distance + across * aside) * radius;
+        };
+        if (fade.shape == Disc) {
+            for (std::size_t i = 1; i < count; ++i) {
+                for (int side = 0; side < kDiscSides; ++side) {
+                    const float from = float(side) / kDiscSides, to = float(side + 1) / kDiscSides;
+                    const float inner = fade.stops[i - 1], outer = fade.stops[i];
+                    quad({corner(at(from, inner, 0), fade.colors[i - 1]), corner(at(from, outer, 0), fade.colors[i]),
+                          corner(at(to, outer, 0), fade.colors[i]), corner(at(to, inner, 0), fade.colors[i - 1])});
+                }
+            }
+            return;
+        }
+        // A beam's straight edges blur over `edge`, half inside and half outside, as a filtered picture's do.
+        const float half = glm::radians(fade.beamDegrees) / 2, blur = fade.edge;
+        for (int beam = 0; beam < fade.beams; ++beam) {
+            const float turns = float(beam) / float(fade.beams);
+            // On the edge of one side, as far from the centre as `distance`, and moved `outwards` across the beam.
+            const auto edgeAt = [&](float distance, float side, float outwards) {
+                return at(turns, distance * std::cos(half), side * (distance * std::sin(half) + outwards));
+            };
+            for (std::size_t i = 1; i < count; ++i) {
+                const float inner = fade.stops[i - 1], outer = fade.stops[i];
+                const Color innerColor = fade.colors[i - 1], outerColor = fade.colors[i];
+                quad({corner(edgeAt(inner, -1, -blur), innerColor), corner(edgeAt(outer, -1, -blur), outerColor),
+                      corner(edgeAt(outer, 1, -blur), outerColor), corner(edgeAt(inner, 1, -blur), innerColor)});
+                for (float side : {-1.f, 1.f}) {
+                    quad({corner(edgeAt(inner, side, -blur), innerColor),
+                          corner(edgeAt(outer, side, -blur), outerColor),
+                          corner(edgeAt(outer, side, blur), outerColor.WithAlpha(0)),
+                          corner(edgeAt(inner, side, blur), innerColor.WithAlpha(0))});
+                }
+            }
+        }
     }
 
     void Tile(const Sprite& sprite, float scale) const {
@@ -148,6 +220,8 @@ void Image::Draw(QuadBatch& batch, const UiState& state) {
     const Rect uv = _sprite ? _sprite->uv() : kWholeTexture;
     if (_fill == Fill::Radial) {
         brush.Sweep(uv, amount, _fillClockwise);
+    } else if (_sprite && _sprite->fade && _fill == Fill::None && !_tiled) {
+        brush.Fade(*_sprite->fade);
     } else if (_sprite && _tiled) {
         brush.Tile(*_sprite, _borderScale);
     } else if (_sprite && _sprite->border != Vec4(0)) {
