@@ -4,6 +4,12 @@
 # limit of open files is lowered from outside while it loads a level and given back later.
 set -u
 build=$1
+if grep -q '^GLITZWAY_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
+    echo "SKIPPED: a load with no file to open, under the sanitizers: the undefined-behaviour sanitizer checks an" \
+        "object's type through a pipe of its own, which a game with no descriptor left cannot make, and so reports" \
+        "each virtual call that it checks there as one on a bad object"
+    exit 0
+fi
 work=$(mktemp -d)
 trap 'exec {to_game}>&- 2>/dev/null; kill -KILL "${game_PID:-}" 2>/dev/null; rm -rf "$work"' EXIT
 status=0
