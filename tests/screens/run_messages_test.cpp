@@ -14,7 +14,6 @@
 #include "runner/world/obstacle.h"
 #include "runner/world/pickup.h"
 #include "support/game_test.h"
-#include "support/screen_box.h"
 
 namespace glitzway::tests {
 namespace {
@@ -67,7 +66,7 @@ void Reachable(std::vector<Thing>& things) {
             if (!part->enabled() || !part->gameObject().activeInHierarchy()) continue;
             for (const auto& camera : engine::Camera::all()) {
                 if (camera->targetTexture || !camera->cullingMask.Has(part->gameObject().layer())) continue;
-                if (const auto rect = ScreenRectOf(*camera, part->bounds())) {
+                if (const auto rect = camera->WorldToScreenRect(part->bounds())) {
                     const engine::Vec2 low = seen ? glm::min(seen->min(), rect->min()) : rect->min();
                     const engine::Vec2 high = seen ? glm::max(seen->max(), rect->max()) : rect->max();
                     seen = Rect{low, high - low};

@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -161,6 +162,25 @@ Vec3 Camera::ScreenToViewportPoint(Vec3 point) const {
 Vec3 Camera::ViewportToScreenPoint(Vec3 point) const {
     Rect pixels = pixelRect();
     return {pixels.position + Vec2(point) * pixels.size, point.z};
+}
+
+std::optional<Rect> Camera::WorldToViewportRect(const Bounds& box) const {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec3 seen = WorldToViewportPoint(box.center + box.extents * sign);
+        if (seen.z <= 0) return std::nullopt;
+        low = glm::min(low, Vec2(seen));
+        high = glm::max(high, Vec2(seen));
+    }
+    return Rect{low, high - low};
+}
+
+std::optional<Rect> Camera::WorldToScreenRect(const Bounds& box) const {
+    const std::optional<Rect> seen = WorldToViewportRect(box);
+    if (!seen) return std::nullopt;
+    const Vec2 low(ViewportToScreenPoint(Vec3(seen->min(), 1))), high(ViewportToScreenPoint(Vec3(seen->max(), 1)));
+    return Rect{low, high - low};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {

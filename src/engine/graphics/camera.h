@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/lighting.h"
@@ -55,6 +56,9 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 point) const;
     Vec3 ScreenToViewportPoint(Vec3 point) const;
     Vec3 ViewportToScreenPoint(Vec3 point) const;
+    /// Where a box of the world shows, as the rectangle around its corners; none when some of it is behind the lens.
+    std::optional<Rect> WorldToViewportRect(const Bounds& box) const;
+    std::optional<Rect> WorldToScreenRect(const Bounds& box) const;
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 point) const;
 

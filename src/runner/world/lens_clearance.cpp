@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "engine/base/statics.h"
@@ -119,14 +118,9 @@ float LensClearance::ShareUnderTheHud(const engine::Camera& lens) const {
     const engine::Vec3 middle = transform().position();
     const engine::Bounds full =
         engine::Bounds::FromMinMax(middle + (box->min() - middle) / _shown, middle + (box->max() - middle) / _shown);
-    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
-    for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const engine::Vec3 seen = lens.WorldToViewportPoint(full.center + full.extents * sign);
-        if (seen.z <= 0) return 1;
-        low = std::min(low, seen.y);
-        high = std::max(high, seen.y);
-    }
+    const std::optional<engine::Rect> seen = lens.WorldToViewportRect(full);
+    if (!seen) return 1;
+    const float low = seen->min().y, high = seen->max().y;
     // Deeper in, it dwindles to a speck: nothing of the world passes over the HUD itself.
     const float height = (low + high) / 2;
     const float tallest =

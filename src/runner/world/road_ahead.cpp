@@ -1,6 +1,5 @@
 #include "runner/world/road_ahead.h"
 
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -109,18 +108,6 @@ const Sight& Look(const engine::Camera& camera) {
     return sight;
 }
 
-std::optional<engine::Rect> Seen(const engine::Camera& camera, const engine::Bounds& box) {
-    engine::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const engine::Vec3 seen = camera.WorldToScreenPoint(box.center + box.extents * sign);
-        if (seen.z <= 0) return std::nullopt;
-        low = glm::min(low, engine::Vec2(seen));
-        high = glm::max(high, engine::Vec2(seen));
-    }
-    return engine::Rect{low, high - low};
-}
-
 bool Meet(const engine::Rect& a, const engine::Rect& b) {
     return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
 }
@@ -144,7 +131,7 @@ bool RoadAhead::Clears(const engine::Rect& rect, float seconds) {
             if (box.max().z < sight.runner.z) break;
             const float ahead = box.min().z - sight.runner.z;
             if (ahead > closing * kReachSeconds) continue;
-            const std::optional<engine::Rect> seen = Seen(*camera, box);
+            const std::optional<engine::Rect> seen = camera->WorldToScreenRect(box);
             if (seen && Meet(*seen, rect)) return false;
         }
     }

@@ -19,7 +19,6 @@
 #include "runner/world/arc.h"
 #include "runner/world/lens_clearance.h"
 #include "runner/world/pickup.h"
-#include "support/screen_box.h"
 
 namespace glitzway::tests {
 namespace {
@@ -193,7 +192,7 @@ protected:
         // The offer of a revive and the result dim the world and the tips alike.
         const HudState hud = IRunHud::instance->state();
         if (hud != HudState::RUN && hud != HudState::END_IDLE) return;
-        if (const auto seen = ScreenRectOf(camera, face->bounds())) {
+        if (const auto seen = camera.WorldToScreenRect(face->bounds())) {
             ASSERT_FALSE(Overlap(*seen, *tip)) << "the tip lies across the runner's face, from " << seen->max().y
                                                << " down to " << seen->min().y << ", under the tip at " << tip->min().y;
         }
@@ -263,7 +262,7 @@ protected:
         for (const auto& coin : engine::FindObjectsOfType<Currency>()) {
             const auto model = coin->transform().Find("Model")->gameObject().GetComponent<engine::MeshRenderer>();
             if (!model->enabled() || std::abs(model->bounds().center.x - position().x) < kInTheRunnersLane) continue;
-            const std::optional<Rect> seen = ScreenRectOf(camera, model->bounds());
+            const std::optional<Rect> seen = camera.WorldToScreenRect(model->bounds());
             if (!seen || seen->center().y < kHighInThePicture * height) continue;
             const float size = seen->size.y / height;
             const auto where = [&] {
@@ -290,7 +289,7 @@ protected:
             for (const auto& model :
                  pickup->transform().Find("Model")->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
                 if (!model->enabled() || !model->gameObject().activeInHierarchy()) continue;
-                const std::optional<Rect> seen = ScreenRectOf(camera, model->bounds());
+                const std::optional<Rect> seen = camera.WorldToScreenRect(model->bounds());
                 if (!seen || !Overlap(*seen, band)) continue;
                 const float size = seen->size.y / screen.y;
                 ASSERT_LE(size, kFarCoin)
@@ -532,7 +531,7 @@ TEST_P(FramingOfWholeRuns, KeepPickupsSmallUnderTheHud) {
             if (!model) continue;
             for (const auto& part : model->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
                 if (!part->enabled() || !part->gameObject().activeInHierarchy()) continue;
-                const std::optional<Rect> seen = ScreenRectOf(*camera, part->bounds());
+                const std::optional<Rect> seen = camera->WorldToScreenRect(part->bounds());
                 if (!seen || !Overlap(*seen, top) || seen->size.y / screen.y <= kFarCoin) continue;
                 under.push_back(fmt::format("{} at frame {}: {:.3f} of the picture, {:.1f} from the lens",
                                             pickup->gameObject().name(), driver().steps(), seen->size.y / screen.y,
