@@ -175,7 +175,7 @@ TEST_F(Drawing, AStillCameraShowsThePictureItTookUntilItMovesAgain) {
     Draw();
     EXPECT_TRUE(Shows(10, 10, kRed));
     EXPECT_TRUE(Shows(30, 30, kBlack));
-    EXPECT_EQ(window->renderer().statistics().triangles, 2) << "one quad a frame";
+    EXPECT_EQ(window->renderer().statistics().triangles, 1) << "one triangle a frame";
     camera->still = false;
     Draw();
     EXPECT_TRUE(Shows(10, 10, kBlack));
@@ -198,7 +198,7 @@ TEST_F(Drawing, AStillCameraTakesTheVeilOverItIntoItsPicture) {
         Draw();
         EXPECT_TRUE(Shows(10, 10, {1 - alpha, 0, 0}));
         EXPECT_TRUE(Shows(32, 32, kGreen));
-        EXPECT_EQ(window->renderer().statistics().triangles, 4) << "the still picture and the square";
+        EXPECT_EQ(window->renderer().statistics().triangles, 3) << "the still picture and the square";
     }
 
     Ref<Camera> over = AddCamera(kBlack);

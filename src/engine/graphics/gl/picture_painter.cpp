@@ -154,16 +154,11 @@ void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target
     }
     still->shown = true;
 
-    // One opaque picture in the camera's part of the screen, texel on pixel.
-    BeginPicture(target, {{}, size});
-    const Vec2 half = size / 2.f;
-    const Mat4 projection = glm::ortho(-half.x, half.x, -half.y, half.y, 0.f, 2 * kOverlayDistance);
-    const Rect pixels = camera.pixelRect();
-    _quads.Clear();
-    _quads.AddRect(pixels, {pixels.position / size, pixels.size / size}, kWhite,
-                   {.texture = still->picture.get(), .opaque = true});
-    _quadPass.Prepare(_quads, Viewpoint({half, -kOverlayDistance}, {}, projection), Lighting());
-    for (const QuadBatch::Run& run : _quads.runs()) _quadPass.Draw(run, false);
+    // The picture in the camera's part of the screen, copied as it is: fewer instructions a pixel than a quad's.
+    BeginPicture(target, camera.pixelRect());
+    _effectPass.Copy(*still->picture, target, _pixels);
+    ++_statistics.triangles;
+    ++_statistics.drawCalls;
 }
 
 void PicturePainter::PaintVeil(const RenderTarget& target) {
