@@ -65,12 +65,15 @@ void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, std::optional<Vec
     const bool sky = SkyFills(target);
     ClearToBlack(!sky);
     if (sky && window) ClearAround({Vec2(target.origin()), target.size()}, *window);
+    // A still camera may take the overlays' veil into its picture only if no other camera paints after it.
+    auto lastOnScreen = std::ranges::find_if(cameras.rbegin(), cameras.rend(),
+                                             [](const Ref<Camera>& camera) { return !camera->targetTexture; });
     for (const Ref<Camera>& camera : cameras) {
         if (camera->targetTexture) {
             painter.PaintCamera(*camera, painter.TargetOf(*camera->targetTexture));
         } else if (!painter.screenCovered()) {
             if (camera->still) {
-                painter.PaintStill(*camera, target);
+                painter.PaintStill(*camera, target, camera.get() == lastOnScreen->get());
             } else {
                 painter.PaintCamera(*camera, target);
             }

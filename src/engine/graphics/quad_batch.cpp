@@ -61,6 +61,7 @@ void QuadBatch::Clear() {
     _indices.clear();
     _runs.clear();
     _covers.clear();
+    _veil.reset();
     _models.clear();
 }
 
@@ -93,7 +94,10 @@ void QuadBatch::AddFan(std::span<const Corner> corners, const Paint& paint) {
         _indices.insert(_indices.end(), {first, first + i - 1, first + i});
     run.indexCount = _indices.size() - run.firstIndex;
 
-    if (!opaque) return;
+    if (!opaque) {
+        if (firstIndex == 0 && _models.empty()) FindVeil(paint, std::span(_vertices).subspan(first));
+        return;
+    }
     const std::optional<Rect> rect = UprightRect(std::span(_vertices).subspan(first));
     if (!rect) return;
     const float z = _vertices[first].position.z;
@@ -107,6 +111,16 @@ void QuadBatch::AddFan(std::span<const Corner> corners, const Paint& paint) {
         }
     }
     _covers.push_back({*rect, z, _clip, firstIndex, _indices.size()});
+}
+
+void QuadBatch::FindVeil(const Paint& paint, std::span<const Vertex> corners) {
+    if (paint.texture || paint.glyph || paint.additive > 0 || _clip) return;
+    const std::optional<Rect> rect = UprightRect(corners);
+    const Pixel color = corners[0].color;
+    if (rect && corners[0].position.z == 0 &&
+        std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.color == color; })) {
+        _veil = Veil{*rect, color, _indices.size()};
+    }
 }
 
 void QuadBatch::HideCoveredBy(const Rect& rect, float z) {

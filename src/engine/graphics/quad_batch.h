@@ -67,6 +67,14 @@ public:
         std::size_t firstIndex = 0, endIndex = 0;
     };
 
+    /// A translucent upright rectangle of one plain colour that the batch paints before anything else, as the dimmer
+    /// behind a panel is: a picture that it lies over wholly may take it in.
+    struct Veil {
+        Rect rect;
+        Pixel color;
+        std::size_t endIndex = 0;
+    };
+
     /// What one draw call paints, and the models that go on top of it.
     struct Run {
         const Texture* pictures = nullptr;
@@ -98,9 +106,12 @@ public:
     std::span<Renderer* const> models() const { return _models; }
     /// In painting order.
     std::span<const Cover> covers() const { return _covers; }
+    const std::optional<Veil>& veil() const { return _veil; }
 
 private:
     Run& RunFor(const Paint& paint, bool opaque);
+    /// Keeps the first shape of the batch as its veil, if it is one.
+    void FindVeil(const Paint& paint, std::span<const Vertex> corners);
     /// Leaves out the opaque rectangles painted earlier that lie wholly under this one: their triangles shrink to a
     /// point, and they are no longer covers.
     void HideCoveredBy(const Rect& rect, float z);
@@ -112,6 +123,7 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<Run> _runs;
     std::vector<Cover> _covers;
+    std::optional<Veil> _veil;
     /// Only good while the frame is being drawn, during which nothing is destroyed.
     std::vector<Renderer*> _models;
 };

@@ -175,11 +175,39 @@ TEST_F(Drawing, AStillCameraShowsThePictureItTookUntilItMovesAgain) {
     Draw();
     EXPECT_TRUE(Shows(10, 10, kRed));
     EXPECT_TRUE(Shows(30, 30, kBlack));
-    EXPECT_EQ(window->renderer().statistics().triangles, 2) << "one quad a frame";
+    EXPECT_EQ(window->renderer().statistics().triangles, 1) << "one triangle a frame";
     camera->still = false;
     Draw();
     EXPECT_TRUE(Shows(10, 10, kBlack));
     EXPECT_TRUE(Shows(30, 30, kRed));
+}
+
+/// The veil that the overlays first paint over the whole screen goes into a still camera's picture, which is taken
+/// again when the veil changes; under a camera that paints after the still one, the veil is painted as before.
+TEST_F(Drawing, AStillCameraTakesTheVeilOverItIntoItsPicture) {
+    AddCard({10, 10, 5}, kRed);
+    camera->still = true;
+    Color veil;
+    Overlay overlay([&](QuadBatch& batch) {
+        batch.AddRect({{0, 0}, {kSide, kSide}}, kWhole, veil);
+        batch.AddRect({{30, 30}, {5, 5}}, kWhole, kGreen);
+    });
+    for (float alpha : {0.5f, 0.75f}) {
+        veil = kBlack.WithAlpha(alpha);
+        Draw();
+        Draw();
+        EXPECT_TRUE(Shows(10, 10, {1 - alpha, 0, 0}));
+        EXPECT_TRUE(Shows(32, 32, kGreen));
+        EXPECT_EQ(window->renderer().statistics().triangles, 3) << "the still picture and the square";
+    }
+
+    Ref<Camera> over = AddCamera(kBlack);
+    over->depth = 1;
+    over->clear = Camera::Clear::Nothing;
+    AddCard({30, 10, 5}, kBlue);
+    Draw();
+    EXPECT_TRUE(Shows(10, 10, {0.25f, 0, 0}));
+    EXPECT_TRUE(Shows(30, 10, {0, 0, 0.25f})) << "veiled";
 }
 
 /// A software rasterizer reads every texture of a draw call at each of its pixels, so plain colour and pictures

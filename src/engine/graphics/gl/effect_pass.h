@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/graphics/gl/program.h"
+#include "engine/graphics/gl/shaders.h"
 #include "engine/graphics/gl/texture_store.h"
 #include "engine/graphics/material.h"
 
@@ -19,12 +20,16 @@ public:
     /// once and leaves the picture as it is.
     void Apply(const Material& material, const RenderTarget& target, const Rect& pixels);
 
+    /// Shows a picture of the target's size in the present viewport, which is `pixels` of the target, texel on pixel.
+    void Copy(const Texture& picture, const RenderTarget& target, const Rect& pixels);
+
 private:
     const std::optional<Program>& ProgramFor(const Material& material);
 
     TextureStore& _textures;
     std::map<std::string, std::optional<Program>> _programs;
     std::optional<RenderTarget> _source;
+    Program _copy{EffectVertexShader(), CopyFragmentShader()};
     VertexArray _noInputs;
 };
 

@@ -79,7 +79,11 @@ void PicturePainter::BeginFrame(std::optional<Vec2> screen) {
     std::ranges::sort(_sheetsInOrder, {}, [](const Sheet* sheet) { return std::pair(sheet->placement.order, sheet); });
     std::ranges::sort(_onSheets);
     _cover = {};
-    if (screen) FindCover(*screen);
+    _veil = {};
+    if (screen) {
+        FindCover(*screen);
+        if (!_cover.sheet) FindVeil(*screen);
+    }
 }
 
 void PicturePainter::FindCover(Vec2 screen) {
@@ -96,6 +100,16 @@ void PicturePainter::FindCover(Vec2 screen) {
             _cover = {*sheet, last->firstIndex};
             return;
         }
+    }
+}
+
+void PicturePainter::FindVeil(Vec2 screen) {
+    for (const Sheet* sheet : _sheetsInOrder) {
+        if (sheet->placement.camera) continue;
+        if (sheet->batch.indices().empty() && sheet->batch.models().empty()) continue;
+        const std::optional<QuadBatch::Veil>& veil = sheet->batch.veil();
+        if (veil && veil->rect.Contains({}) && veil->rect.Contains(screen)) _veil = {sheet, *veil};
+        return;
     }
 }
 
@@ -118,31 +132,41 @@ void PicturePainter::PaintCamera(const Camera& camera, const RenderTarget& targe
     }
 }
 
-void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target) {
+void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target, bool overlaysNext) {
     const Vec2 size = target.size();
     auto still = std::ranges::find(_stills, camera.lifetime(), &Still::camera);
-    if (still == _stills.end() || still->picture->size() != size) {
-        if (still == _stills.end()) still = _stills.insert(_stills.end(), {camera.lifetime(), nullptr});
-        still->picture = std::make_shared<RenderTexture>(int(size.x), int(size.y));
+    if (still == _stills.end()) still = _stills.insert(_stills.end(), {camera.lifetime(), nullptr});
+    _veil.taken = overlaysNext && _veil.sheet;
+    const std::optional<Pixel> veil = _veil.taken ? std::optional(_veil.veil.color) : std::nullopt;
+    const bool sized = still->picture && still->picture->size() == size;
+    if (!sized || still->veil != veil) {
+        if (!sized) {
+            still->picture = std::make_shared<RenderTexture>(int(size.x), int(size.y));
+            // Shown texel on pixel, the nearest texel is the filtered one, and far cheaper to read.
+            glBindTexture(GL_TEXTURE_2D, TargetOf(*still->picture).texture());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        }
         const RenderTarget& picture = TargetOf(*still->picture);
-        // Shown texel on pixel, the nearest texel is the filtered one, and far cheaper to read.
-        glBindTexture(GL_TEXTURE_2D, picture.texture());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         PaintCamera(camera, picture);
+        if (veil) PaintVeil(picture);
+        still->veil = veil;
     }
     still->shown = true;
 
-    // One opaque picture in the camera's part of the screen, texel on pixel.
-    BeginPicture(target, {{}, size});
-    const Vec2 half = size / 2.f;
+    // The picture in the camera's part of the screen, copied as it is: fewer instructions a pixel than a quad's.
+    BeginPicture(target, camera.pixelRect());
+    _effectPass.Copy(*still->picture, target, _pixels);
+    ++_statistics.triangles;
+    ++_statistics.drawCalls;
+}
+
+void PicturePainter::PaintVeil(const RenderTarget& target) {
+    BeginPicture(target, {{}, target.size()});
+    const Vec2 half = target.size() / 2.f;
     const Mat4 projection = glm::ortho(-half.x, half.x, -half.y, half.y, 0.f, 2 * kOverlayDistance);
-    const Rect pixels = camera.pixelRect();
-    _quads.Clear();
-    _quads.AddRect(pixels, {pixels.position / size, pixels.size / size}, kWhite,
-                   {.texture = still->picture.get(), .opaque = true});
-    _quadPass.Prepare(_quads, Viewpoint({half, -kOverlayDistance}, {}, projection), Lighting());
-    for (const QuadBatch::Run& run : _quads.runs()) _quadPass.Draw(run, false);
+    _sheetPass.Prepare(_veil.sheet->batch, Viewpoint({half, -kOverlayDistance}, {}, projection), Lighting());
+    _sheetPass.Draw({.firstIndex = 0, .indexCount = _veil.veil.endIndex}, false);
 }
 
 void PicturePainter::PaintOverlays(const RenderTarget& screen) {
@@ -250,7 +274,8 @@ void PicturePainter::PaintSheets(const Camera* camera, bool inWorld, const Viewp
     for (const Sheet* sheet : _sheetsInOrder) {
         if (sheet->placement.camera != camera || (camera && sheet->placement.inWorld) != inWorld) continue;
         if (hidden && sheet != _cover.sheet) continue;
-        const std::size_t shownFrom = hidden ? _cover.firstIndex : 0;
+        std::size_t shownFrom = hidden ? _cover.firstIndex : 0;
+        if (!camera && _veil.taken && sheet == _veil.sheet) shownFrom = _veil.veil.endIndex;
         hidden = false;
         _sheetPass.Prepare(sheet->batch, viewpoint, lighting);
         for (QuadBatch::Run run : sheet->batch.runs()) {

@@ -21,8 +21,10 @@ public:
     /// Whatever the cameras would draw on the screen is hidden this frame.
     bool screenCovered() const { return _cover.sheet != nullptr; }
     void PaintCamera(const Camera& camera, const RenderTarget& target);
-    /// Shows the picture that a still camera took when it first came here still, taking it now if it has none.
-    void PaintStill(const Camera& camera, const RenderTarget& target);
+    /// Shows the picture that a still camera took when it first came here still, taking it now if it has none. When
+    /// the overlays come `next`, a veil that they first paint over the whole screen is taken into that picture, and
+    /// the picture is taken again when the veil changes.
+    void PaintStill(const Camera& camera, const RenderTarget& target, bool overlaysNext);
     void PaintOverlays(const RenderTarget& screen);
 
     const RenderTarget& TargetOf(const RenderTexture& texture) { return _textures.TargetOf(texture); }
@@ -61,8 +63,21 @@ private:
 
     void FindCover(Vec2 screen);
 
+    /// An overlay's veil over the whole screen, which nothing painted before: in a still picture beneath it, it
+    /// need not be painted again.
+    struct Veil {
+        const Sheet* sheet = nullptr;
+        QuadBatch::Veil veil;
+        /// Taken into this frame's still picture.
+        bool taken = false;
+    };
+
+    void FindVeil(Vec2 screen);
+    void PaintVeil(const RenderTarget& target);
+
     FrameStatistics _statistics;
     Cover _cover;
+    Veil _veil;
     TextureStore _textures;
     MeshPass _meshPass{_statistics};
     /// Sheets have their own, since the models within them draw quads in between.
@@ -74,6 +89,8 @@ private:
     struct Still {
         Lifetime camera;
         std::shared_ptr<RenderTexture> picture;
+        /// The colour of the veil in the picture.
+        std::optional<Pixel> veil;
         bool shown = true;
     };
     std::vector<Still> _stills;

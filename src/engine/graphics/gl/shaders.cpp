@@ -150,6 +150,11 @@ std::string EffectVertexShader() {
     return kEffectVertex;
 }
 
+std::string CopyFragmentShader() {
+    return "uniform sampler2D picture;\nin vec2 pictureUv;\nout vec4 pixel;\n"
+           "void main() { pixel = texture(picture, pictureUv); }\n";
+}
+
 std::string EffectFragmentShader(const std::string& effect) {
     return "uniform sampler2D _source;\nin vec2 pictureUv;\nout vec4 pixel;\n" + effect +
            "\nvoid main() { pixel = Effect(pictureUv); }\n";

@@ -18,6 +18,8 @@ std::string MeshFragmentShader();
 std::string QuadVertexShader();
 std::string QuadFragmentShader(bool pictures, bool glyphs);
 std::string EffectVertexShader();
+/// With the effects' vertex shader, shows a picture as it is. A software rasterizer shades nothing for it.
+std::string CopyFragmentShader();
 std::string EffectFragmentShader(const std::string& effect);
 
 /// Sets the inputs that the mesh and quad shaders share: the view, the bend and the reach of the fog.
