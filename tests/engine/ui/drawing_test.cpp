@@ -143,6 +143,18 @@ TEST_F(UiDrawing, ANineSlicedSpriteWithPlainSidesIsPaintedFromItsPictureOnlyInIt
     }
 }
 
+/// A list in a view beside the screen, as on a tab slid away, adds nothing to paint, however much of it the view holds.
+TEST_F(UiDrawing, WhatAMaskHoldsOffTheScreenIsNotPainted) {
+    for (auto [x, area] : {std::pair(0, 20000.f), {400, 10000}, {1500, 0}}) {
+        Show(fmt::format(R"({{"View": {{"Rect": {{"at": [{}, 0], "size": [1000, 1000]}}, "Mask": {{}},
+            "children": {{"Row": {{"Rect": {{"size": [200, 200]}}, "Image": {{}}}},
+                          "Far": {{"Rect": {{"at": [400, 0], "size": [200, 200]}}, "Image": {{}}}}}}}}}})",
+                         x));
+        EXPECT_EQ(Coverage().first, area) << x;
+        EXPECT_EQ(Painted().indices().empty(), area == 0) << x;
+    }
+}
+
 TEST_F(UiDrawing, AHeldButtonSinksWithoutMovingItsTransform) {
     Show(R"({"Play": {"Button": {"face": "Face", "sink": 12}, "Rect": {}, "children": {"Face": {"Image": {}}}}})");
     Press(kMiddle);
