@@ -48,6 +48,29 @@ TEST_F(Sprites, AFadeTakesItsColoursFromTheSpritesGradient) {
     EXPECT_EQ(fade.colors, (std::vector{*engine::Color::Parse("#FFD866"), engine::kWhite.WithAlpha(0)}));
 }
 
+/// A rounded box is read from its texture only in its corners; a side shaded or edged otherwise than its middle keeps
+/// its picture.
+TEST_F(Sprites, ANineSlicedSpriteSaysWhichOfItsMiddleRowAndColumnAreOfOneColour) {
+    struct Case {
+        std::string_view body;
+        bool centre, sides;
+    };
+    for (auto [body, centre, sides] : {
+             Case{R"(<rect width="32" height="32" rx="12" fill="#fff"/>)", true, true},
+             {R"(<rect width="32" height="32" rx="12" fill="#fff"/><rect y="30" width="32" height="2" fill="#000"/>)",
+              true, false},
+             {R"(<rect width="32" height="32" fill="#fff"/><circle cx="16" cy="16" r="2" fill="#000"/>)", false, false},
+         }) {
+        Put("sprites/Box.svg", fmt::format(R"(<svg width="32" height="32" data-border="14">{}</svg>)", body));
+        content::Build build = NewBuild();
+        content::BuildSprites(build);
+        ASSERT_TRUE(build.Finish());
+        const engine::Json box = engine::ParseJson(Output("assets/Box.json"));
+        EXPECT_EQ(box.contains("plainCentre"), centre) << body;
+        EXPECT_EQ(box.value("plainSides", false), sides) << body;
+    }
+}
+
 TEST_F(Sprites, WhatWouldBeDrawnWronglyIsRejectedAtItsLine) {
     struct Case {
         std::string_view attributes, body, problem;

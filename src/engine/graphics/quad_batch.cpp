@@ -52,6 +52,20 @@ std::optional<Rect> Joined(const Rect& a, const Rect& b) {
     return std::nullopt;
 }
 
+/// The parts of `rect` that `hole` leaves: the full width below and above it, and beside it between those.
+std::vector<Rect> Around(const Rect& rect, const Rect& hole) {
+    const Vec2 min = glm::max(rect.min(), hole.min()), max = glm::min(rect.max(), hole.max());
+    std::vector<Rect> parts;
+    const auto add = [&](Vec2 from, Vec2 to) {
+        if (to.x > from.x && to.y > from.y) parts.push_back({from, to - from});
+    };
+    add(rect.min(), {rect.max().x, min.y});
+    add({rect.min().x, max.y}, rect.max());
+    add({rect.min().x, min.y}, {min.x, max.y});
+    add({max.x, min.y}, {rect.max().x, max.y});
+    return parts;
+}
+
 }  // namespace
 
 void QuadBatch::Clear() {
@@ -101,16 +115,17 @@ void QuadBatch::AddFan(std::span<const Corner> corners, const Paint& paint) {
     const std::optional<Rect> rect = UprightRect(std::span(_vertices).subspan(first));
     if (!rect) return;
     const float z = _vertices[first].position.z;
+    const std::size_t count = _indices.size() - firstIndex;
     HideCoveredBy(*rect, z);
-    if (!_covers.empty() && _covers.back().endIndex == firstIndex && _covers.back().clip == _clip &&
-        _covers.back().z == z) {
+    const std::size_t start = _indices.size() - count;
+    if (!_covers.empty() && _covers.back().endIndex == start && _covers.back().clip == _clip && _covers.back().z == z) {
         if (std::optional<Rect> joined = Joined(_covers.back().rect, *rect)) {
             _covers.back().rect = *joined;
             _covers.back().endIndex = _indices.size();
             return;
         }
     }
-    _covers.push_back({*rect, z, _clip, firstIndex, _indices.size()});
+    _covers.push_back({*rect, z, _clip, start, _indices.size()});
 }
 
 void QuadBatch::FindVeil(const Paint& paint, std::span<const Vertex> corners) {
@@ -124,18 +139,84 @@ void QuadBatch::FindVeil(const Paint& paint, std::span<const Vertex> corners) {
 }
 
 void QuadBatch::HideCoveredBy(const Rect& rect, float z) {
+    const auto under = [&](const Cover& cover) { return cover.z == z && (!_clip || cover.clip == _clip); };
     // Boxes stacked into a card each have an opaque middle, and each would be painted in full under the next.
-    const auto hidden = [&](const Cover& cover) {
-        const bool within = glm::all(glm::greaterThanEqual(cover.rect.min(), rect.min())) &&
-                            glm::all(glm::lessThanEqual(cover.rect.max(), rect.max()));
-        return within && cover.z == z && (!_clip || cover.clip == _clip);
+    const auto within = [&](const Cover& cover) {
+        return glm::all(glm::greaterThanEqual(cover.rect.min(), rect.min())) &&
+               glm::all(glm::lessThanEqual(cover.rect.max(), rect.max()));
     };
     std::erase_if(_covers, [&](const Cover& cover) {
-        if (!hidden(cover)) return false;
+        if (!under(cover) || !within(cover)) return false;
         std::fill(_indices.begin() + std::ptrdiff_t(cover.firstIndex),
                   _indices.begin() + std::ptrdiff_t(cover.endIndex), _indices[cover.firstIndex]);
         return true;
     });
+    // Their sides, painted as plain colour, lie mostly under the next box's: a plain one that is mostly hidden keeps
+    // only the strips around what hides it. The last first, so that moving the indices after one leaves the others.
+    for (std::size_t i = _covers.size(); i-- > 0;) {
+        const Cover& cover = _covers[i];
+        if (!under(cover) || cover.endIndex - cover.firstIndex != 6) continue;
+        const Vec2 hidden =
+            glm::max(glm::min(cover.rect.max(), rect.max()) - glm::max(cover.rect.min(), rect.min()), 0.f);
+        if (hidden.x * hidden.y * 2 < cover.rect.size.x * cover.rect.size.y) continue;
+        SplitAround(i, rect);
+    }
+}
+
+void QuadBatch::SplitAround(std::size_t coverIndex, const Rect& hole) {
+    const Cover cover = _covers[coverIndex];
+    // A plain quad whose colour changes evenly across it, as a gradient's does: any point's colour follows from three
+    // corners.
+    std::array<const Vertex*, 4> corners{};  // At the lower left, lower right, upper left and upper right.
+    for (std::size_t k = cover.firstIndex; k < cover.endIndex; ++k) {
+        const Vertex& vertex = _vertices[_indices[k]];
+        const int slot =
+            int(vertex.position.x == cover.rect.max().x) + 2 * int(vertex.position.y == cover.rect.max().y);
+        corners[std::size_t(slot)] = &vertex;
+    }
+    if (std::ranges::any_of(corners, [](const Vertex* corner) { return !corner; })) return;
+    const Vertex& base = *corners[0];
+    if (base.style.b != 0) return;  // A picture.
+    const auto channels = [](const Vertex* corner) {
+        const Pixel colour = corner->color;
+        return glm::ivec4(colour.r, colour.g, colour.b, colour.a);
+    };
+    if (channels(corners[3]) != channels(corners[1]) + channels(corners[2]) - channels(corners[0])) return;
+    const Color origin = base.color.ToColor(), across = corners[1]->color.ToColor() - origin,
+                up = corners[2]->color.ToColor() - origin;
+
+    std::vector<std::uint32_t> indices;
+    std::vector<Cover> parts;
+    const std::size_t shift = cover.firstIndex;
+    for (const Rect& part : Around(cover.rect, hole)) {
+        const auto first = std::uint32_t(_vertices.size());
+        for (Vec2 at : {part.min(), Vec2(part.max().x, part.min().y), part.max(), Vec2(part.min().x, part.max().y)}) {
+            const Vec2 share = (at - cover.rect.min()) / cover.rect.size;
+            Vertex vertex = base;
+            vertex.position = Vec3(at, cover.z);
+            vertex.color = vertex.outlineColor = Pixel::From(origin + across * share.x + up * share.y);
+            _vertices.push_back(vertex);
+        }
+        const std::size_t from = shift + indices.size();
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        parts.push_back({part, cover.z, cover.clip, from, shift + indices.size()});
+    }
+    const auto at = _indices.begin() + std::ptrdiff_t(cover.firstIndex);
+    _indices.insert(_indices.erase(at, at + 6), indices.begin(), indices.end());
+    const std::ptrdiff_t growth = std::ptrdiff_t(indices.size()) - 6;
+    for (Run& run : _runs) {
+        if (run.firstIndex > cover.firstIndex) {
+            run.firstIndex = std::size_t(std::ptrdiff_t(run.firstIndex) + growth);
+        } else if (run.firstIndex + run.indexCount > cover.firstIndex) {
+            run.indexCount = std::size_t(std::ptrdiff_t(run.indexCount) + growth);
+        }
+    }
+    for (Cover& later : std::span(_covers).subspan(coverIndex + 1)) {
+        later.firstIndex = std::size_t(std::ptrdiff_t(later.firstIndex) + growth);
+        later.endIndex = std::size_t(std::ptrdiff_t(later.endIndex) + growth);
+    }
+    _covers.erase(_covers.begin() + std::ptrdiff_t(coverIndex));
+    _covers.insert(_covers.begin() + std::ptrdiff_t(coverIndex), parts.begin(), parts.end());
 }
 
 void QuadBatch::AddModel(Renderer& renderer) {

@@ -113,8 +113,10 @@ private:
     /// Keeps the first shape of the batch as its veil, if it is one.
     void FindVeil(const Paint& paint, std::span<const Vertex> corners);
     /// Leaves out the opaque rectangles painted earlier that lie wholly under this one: their triangles shrink to a
-    /// point, and they are no longer covers.
+    /// point, and they are no longer covers. A plain one that lies mostly under it keeps only what shows around it.
     void HideCoveredBy(const Rect& rect, float z);
+    /// Paints a cover, one plain quad, only around `hole`: a rectangle for each strip, in its place in the order.
+    void SplitAround(std::size_t coverIndex, const Rect& hole);
     Run& StartRun();
 
     Mat4 _matrix{1};

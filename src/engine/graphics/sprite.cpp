@@ -20,6 +20,7 @@ void Sprite::Describe(Fields& fields) {
     fields("density", density);
     fields("pixelsPerUnit", pixelsPerUnit);
     fields("plainCentre", plainCentre);
+    fields("plainSides", plainSides);
     fields("opaque", opaque);
     fields("fade", fade);
 }

@@ -61,6 +61,9 @@ public:
     /// When nine-sliced, the one colour of its middle cell, if it has one: the middle is then painted as plain colour
     /// or not at all, which costs a software renderer far less than reading the texture at each of its pixels.
     std::optional<Color> plainCentre;
+    /// The four cells along its sides, between the corners, are of the middle's one colour too: only the corners are
+    /// then read from the texture.
+    bool plainSides = false;
     /// Not a pixel of it lets anything behind show.
     bool opaque = false;
     std::optional<SpriteFade> fade;

@@ -39,7 +39,8 @@ private:
         // The bend of the world can bring into view what stands well outside it.
         if (isInWorld()) view = {view.position - view.size, view.size * 3.f};
         const Rect covered = ToScreen(graphic.DrawnArea(), graphic.transform(), state.camera);
-        if (!HasArea(Overlap(covered, state.clip.value_or(view)))) return;
+        // A clip can lie off the screen, as the lists of a shop's other tabs do.
+        if (!HasArea(Overlap(Overlap(covered, view), state.clip.value_or(view)))) return;
 
         _batch.SetMatrix(state.paintShift * graphic.transform().localToWorld());
         _batch.SetClip(state.clip);

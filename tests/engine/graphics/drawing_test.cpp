@@ -164,6 +164,54 @@ TEST_F(Drawing, AnOpaqueRectangleUnderALaterOneIsLeftOut) {
     EXPECT_TRUE(Shows(25, 25, kRed)) << "where it peeps out";
 }
 
+/// A plain rectangle mostly under a later one, as the side of a box under the next box of a card, is painted only
+/// around it, in strips that shade as the whole did; a picture, or one hidden less than half, is painted whole.
+TEST_F(Drawing, APlainRectangleMostlyUnderALaterOneIsPaintedOnlyAroundIt) {
+    const auto shaded = [](QuadBatch& into) {
+        into.AddFan(std::array{Corner{{0, 0, 0}, {}, kRed}, Corner{{0, 40, 0}, {}, kBlue},
+                               Corner{{40, 40, 0}, {}, kBlue}, Corner{{40, 0, 0}, {}, kRed}});
+    };
+    for (auto [over, covers] : {
+             std::pair(Rect{{10, 10}, {20, 20}}, 2u),  // A quarter hidden: whole.
+             {{{5, 5}, {30, 30}}, 4},                  // Four strips round it, the last joined with it.
+             {{{-5, 20}, {50, 30}}, 2},                // Only the strip below it.
+         }) {
+        QuadBatch batch;
+        shaded(batch);
+        batch.AddRect(over, kWhole, kGreen);
+        EXPECT_EQ(batch.covers().size(), covers) << over.position.x;
+
+        std::vector<Color> alone;
+        {
+            Overlay overlay(shaded);
+            Draw();
+            for (int y = 0; y < kSide; ++y) {
+                for (int x = 0; x < kSide; ++x) alone.push_back(Drawn(x, y));
+            }
+        }
+        Overlay overlay([&](QuadBatch& into) {
+            shaded(into);
+            into.AddRect(over, kWhole, kGreen);
+        });
+        Draw();
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const bool under = over.Contains({x + 0.5f, y + 0.5f});
+                // A strip's corners take their colours to the nearest step of 255.
+                const Vec4 off =
+                    glm::abs((Drawn(x, y) - (under ? kGreen : alone[std::size_t(y * kSide + x)])).ToVec4());
+                ASSERT_LE(std::max({off.r, off.g, off.b, off.a}), 1.5f / 255)
+                    << x << "," << y << " under " << over.position.x;
+            }
+        }
+    }
+    const Texture texture(4, 4);
+    QuadBatch pictured;
+    pictured.AddRect({{0, 0}, {40, 40}}, kWhole, kWhite, {.texture = &texture, .opaque = true});
+    pictured.AddRect({{5, 5}, {30, 30}}, kWhole, kGreen);
+    EXPECT_EQ(pictured.covers().size(), 2u);
+}
+
 /// A still camera shows the picture that it took when it became still, however the world moves, and follows the
 /// world again once it no longer is.
 TEST_F(Drawing, AStillCameraShowsThePictureItTookUntilItMovesAgain) {

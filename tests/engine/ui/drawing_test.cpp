@@ -116,6 +116,45 @@ TEST_F(UiDrawing, AFadedSpriteIsPaintedAsPlainColourInTheShapeOfItsPicture) {
     }
 }
 
+/// A nine-sliced sprite whose middle row and column are of one colour reads its texture only in its four corners, and
+/// paints the rest, in the colour that the picture has there, as opaque rectangles that hide what lies under them.
+TEST_F(UiDrawing, ANineSlicedSpriteWithPlainSidesIsPaintedFromItsPictureOnlyInItsCorners) {
+    for (bool plainSides : {false, true}) {
+        Show(R"({"Box": {"Image": {"color": "#FF0000"}, "Rect": {"size": [300, 200]}}})");
+        const auto sprite = Sprite::Create(std::make_shared<Texture>(64, 64));
+        sprite->border = Vec4(24);
+        sprite->plainCentre = kWhite;
+        sprite->plainSides = plainSides;
+        Get<Image>("Box").SetSprite(sprite);
+        // At half size on the screen: corners of 12 pixels about a middle of 126 by 76.
+        EXPECT_EQ(Coverage().first, 15000) << plainSides;
+        const QuadBatch& batch = Painted();
+        float pictured = 0;
+        for (const QuadBatch::Run& run : batch.runs()) {
+            if (!run.pictures) continue;
+            for (std::size_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
+                const auto corner = [&](int k) { return batch.vertices()[batch.indices()[i + k]].position; };
+                pictured += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2;
+            }
+        }
+        EXPECT_EQ(std::round(pictured), plainSides ? 4 * 12 * 12 : 15000 - 126 * 76) << plainSides;
+        EXPECT_EQ(batch.covers().size(), plainSides ? 3u : 1u) << plainSides;
+        EXPECT_EQ(batch.vertices().back().color.ToColor(), (Color{1, 0, 0, 1}));
+    }
+}
+
+/// A list in a view beside the screen, as on a tab slid away, adds nothing to paint, however much of it the view holds.
+TEST_F(UiDrawing, WhatAMaskHoldsOffTheScreenIsNotPainted) {
+    for (auto [x, area] : {std::pair(0, 20000.f), {400, 10000}, {1500, 0}}) {
+        Show(fmt::format(R"({{"View": {{"Rect": {{"at": [{}, 0], "size": [1000, 1000]}}, "Mask": {{}},
+            "children": {{"Row": {{"Rect": {{"size": [200, 200]}}, "Image": {{}}}},
+                          "Far": {{"Rect": {{"at": [400, 0], "size": [200, 200]}}, "Image": {{}}}}}}}}}})",
+                         x));
+        EXPECT_EQ(Coverage().first, area) << x;
+        EXPECT_EQ(Painted().indices().empty(), area == 0) << x;
+    }
+}
+
 TEST_F(UiDrawing, AHeldButtonSinksWithoutMovingItsTransform) {
     Show(R"({"Play": {"Button": {"face": "Face", "sink": 12}, "Rect": {}, "children": {"Face": {"Image": {}}}}})");
     Press(kMiddle);

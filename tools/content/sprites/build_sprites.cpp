@@ -42,17 +42,8 @@ void PaintCell(engine::Bitmap& page, glm::ivec2 corner, const SvgSprite& sprite)
     }
 }
 
-/// The one colour of a nine-sliced sprite's middle cell, and of the texel around it that filtering reads, if it has
-/// one: every pixel alike, or every one see-through.
-std::optional<engine::Color> PlainCentre(const SvgSprite& sprite, const engine::Bitmap& picture) {
-    const engine::Vec4& border = sprite.border;
-    if (border == engine::Vec4(0)) return std::nullopt;
-    const glm::ivec2 inset =
-        glm::max(glm::ivec2(glm::floor(glm::min(engine::Vec2(border.x, border.y), engine::Vec2(border.z, border.w)) *
-                                       sprite.density)) -
-                     1,
-                 glm::ivec2(0));
-    const glm::ivec2 low = inset, high = sprite.pixels - inset;
+/// The one colour of the texels from `low` up to `high`, if they have one: every pixel alike, or every one see-through.
+std::optional<engine::Color> OneColour(const engine::Bitmap& picture, glm::ivec2 low, glm::ivec2 high) {
     if (glm::any(glm::greaterThanEqual(low, high))) return std::nullopt;
     const engine::Pixel first = picture.At(low.x, low.y);
     bool alike = true, clear = true;
@@ -68,6 +59,31 @@ std::optional<engine::Color> PlainCentre(const SvgSprite& sprite, const engine::
     return std::nullopt;
 }
 
+/// How a nine-sliced sprite's middle row and column are painted, with the texel around each that filtering reads.
+struct PlainCells {
+    /// The one colour of the middle cell, if it has one.
+    std::optional<engine::Color> centre;
+    /// Whether the four cells along the sides are of that colour too, out to the sprite's edges.
+    bool sides = false;
+};
+
+PlainCells PlainCellsOf(const SvgSprite& sprite, const engine::Bitmap& picture) {
+    const engine::Vec4& border = sprite.border;
+    if (border == engine::Vec4(0)) return {};
+    const glm::ivec2 inset =
+        glm::max(glm::ivec2(glm::floor(glm::min(engine::Vec2(border.x, border.y), engine::Vec2(border.z, border.w)) *
+                                       sprite.density)) -
+                     1,
+                 glm::ivec2(0));
+    const glm::ivec2 low = inset, high = sprite.pixels - inset;
+    const std::optional<engine::Color> centre = OneColour(picture, low, high);
+    if (!centre) return {};
+    // The padding repeats the sprite's edge, so that a side plain out to the edge stays plain under filtering.
+    const bool sides = OneColour(picture, {low.x, 0}, {high.x, sprite.pixels.y}) == centre &&
+                       OneColour(picture, {0, low.y}, {sprite.pixels.x, high.y}) == centre;
+    return {centre, sides};
+}
+
 void WriteSpriteAsset(Build& build, const SpriteFile& entry, const Packing::Place& place) {
     engine::Json asset = {{"type", "Sprite"},
                           {"texture", PageName(place.page)},
@@ -75,8 +91,9 @@ void WriteSpriteAsset(Build& build, const SpriteFile& entry, const Packing::Plac
                           {"border", engine::ToJson(entry.sprite.border)},
                           {"density", entry.sprite.density}};
     const engine::Bitmap picture = entry.sprite.Rasterise();
-    if (std::optional<engine::Color> centre = PlainCentre(entry.sprite, picture)) {
-        asset["plainCentre"] = engine::ToJson(*centre);
+    if (const PlainCells plain = PlainCellsOf(entry.sprite, picture); plain.centre) {
+        asset["plainCentre"] = engine::ToJson(*plain.centre);
+        if (plain.sides) asset["plainSides"] = true;
     }
     if (std::ranges::all_of(picture.pixels, [](engine::Pixel pixel) { return pixel.a == 255; })) asset["opaque"] = true;
     if (entry.sprite.fade) asset["fade"] = engine::ToJson(*entry.sprite.fade);

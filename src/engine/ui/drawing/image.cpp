@@ -56,14 +56,23 @@ struct Brush {
             return Rect{min, max - min};
         };
         const bool plainCentre = sprite.plainCentre.has_value();
+        const bool plainSides = plainCentre && sprite.plainSides;
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
-                if (row == 1 && column == 1 && plainCentre) continue;
-                Stretch(cell(cuts, column, row), cell(uvCuts, column, row));
+                const bool plain = (row == 1 && column == 1) ? plainCentre : (row == 1 || column == 1) && plainSides;
+                if (!plain) Stretch(cell(cuts, column, row), cell(uvCuts, column, row));
             }
         }
-        // Last, so that the picture's eight cells share one draw call. The cells do not overlap.
-        if (plainCentre) PaintPlain(cell(cuts, 1, 1), *sprite.plainCentre);
+        // Last, so that the picture's cells share one draw call. The cells do not overlap.
+        if (plainSides) {
+            // The middle column in one piece, and the sides left and right of it.
+            const Rect column{{cuts[1].x, cuts[0].y}, {cuts[2].x - cuts[1].x, cuts[3].y - cuts[0].y}};
+            PaintPlain(column, *sprite.plainCentre);
+            PaintPlain(cell(cuts, 0, 1), *sprite.plainCentre);
+            PaintPlain(cell(cuts, 2, 1), *sprite.plainCentre);
+        } else if (plainCentre) {
+            PaintPlain(cell(cuts, 1, 1), *sprite.plainCentre);
+        }
     }
 
     /// The same as stretching a piece of one colour, without reading the texture.
