@@ -169,6 +169,23 @@ TEST_F(MapTest, AHundredLevelsAndNineGatesStayWithinTheDrawingBudgetAllAlongTheC
     }
 }
 
+/// The map's camera paints no sky, so its ground must fill the picture from one end of the carpet to the other: past
+/// the ground's edge the frame's black would show.
+TEST_F(MapTest, TheGroundFillsThePictureWhereverTheCameraStands) {
+    Arrive({});
+    engine::FrameRenderer& renderer = driver().Renderer();
+    engine::Transform& camera = map().camera->transform();
+    for (float depth : {MapManager::CAMERA_START, 0.f, 400.f, MapManager::CAMERA_END}) {
+        camera.SetPosition({camera.position().x, camera.position().y, depth});
+        Play("step 1");
+        renderer.Draw(renderer.hasGpu());
+        const engine::Bitmap frame = renderer.ReadPixels();
+        const auto black = std::ranges::count_if(
+            frame.pixels, [](engine::Pixel pixel) { return pixel.r == 0 && pixel.g == 0 && pixel.b == 0; });
+        EXPECT_EQ(black, 0) << "at depth " << depth;
+    }
+}
+
 TEST_F(MapTest, WhereTheCameraRestsItsLevelIsInReachAndNoLevelLiesUnderTheBottomButtons) {
     Arrive({});
     std::vector<engine::Rect> buttons;
