@@ -116,6 +116,24 @@ TEST_F(UiDrawing, AFadedSpriteIsPaintedAsPlainColourInTheShapeOfItsPicture) {
     }
 }
 
+/// A glyph's box holds its field, which reaches well past its ink; its quad keeps to where its edge, moved out by its
+/// outline, can show, and no less.
+TEST_F(UiDrawing, AGlyphIsPaintedOnlyWhereItsEdgeCanShow) {
+    constexpr float kSize = 100, kOutline = 8, kPixel = 0.5f;
+    Show(fmt::format(R"({{"Label": {{"Text": {{"text": "o", "size": {}, "outline": {}, "shadow": [0, 0]}}, )"
+                     R"("Rect": {{"size": 400}}}}}})",
+                     kSize, kOutline));
+    const FontMetrics& metrics = Font::Default()->metrics();
+    const Vec2 box = metrics.Find(U'o')->box.size * kSize, ink = box - 2 * metrics.spread * kSize;
+    const QuadBatch& batch = Painted();
+    ASSERT_EQ(batch.vertices().size(), 8u) << "the outline, then the letter";
+    for (auto [first, reach] : {std::pair(0, kOutline), {4, 0.f}}) {
+        const Vec2 quad = Vec2(batch.vertices()[first + 2].position - batch.vertices()[first].position) / kPixel;
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(quad, ink + 2 * (reach + 1)))) << first;
+        EXPECT_TRUE(glm::all(glm::lessThan(quad, box))) << first;
+    }
+}
+
 TEST_F(UiDrawing, AHeldButtonSinksWithoutMovingItsTransform) {
     Show(R"({"Play": {"Button": {"face": "Face", "sink": 12}, "Rect": {}, "children": {"Face": {"Image": {}}}}})");
     Press(kMiddle);
