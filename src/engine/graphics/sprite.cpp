@@ -21,6 +21,7 @@ void Sprite::Describe(Fields& fields) {
     fields("pixelsPerUnit", pixelsPerUnit);
     fields("plainCentre", plainCentre);
     fields("opaque", opaque);
+    fields("outline", outline);
     fields("fade", fade);
 }
 

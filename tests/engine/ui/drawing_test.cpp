@@ -88,6 +88,18 @@ TEST_F(UiDrawing, ImagesCoverWhatTheirFillAndShapeSay) {
     }
 }
 
+/// A sprite whose picture shows only within its outline is painted in that polygon, unless a fill cuts it.
+TEST_F(UiDrawing, AnOutlinedSpriteIsPaintedInItsOutline) {
+    // A diamond, and the left half of the square.
+    for (auto [image, center] : {std::pair("{}", Vec2()), {R"({"fill": "Right", "amount": 0.5})", {-25, 0}}}) {
+        Show(fmt::format(R"({{"Icon": {{"Image": {}, "Rect": {{"size": 200}}}}}})", image));
+        const auto sprite = Sprite::Create(std::make_shared<Texture>(64, 64));
+        sprite->outline = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
+        Get<Image>("Icon").SetSprite(sprite);
+        EXPECT_EQ(Coverage(), std::pair(5000.f, center)) << image;
+    }
+}
+
 /// A sprite that is only a gradient is painted as plain colour over the shape of its picture: a backdrop of bands that
 /// still hides what lies under it, a disc, or beams; its colours are the gradient's, tinted.
 TEST_F(UiDrawing, AFadedSpriteIsPaintedAsPlainColourInTheShapeOfItsPicture) {
