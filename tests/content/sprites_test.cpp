@@ -32,6 +32,44 @@ TEST_F(Sprites, LandUprightInTheAtlasWithTheirColoursBledOutwards) {
     EXPECT_EQ(page->At(corner.x - 3, corner.y + 12), (Pixel{255, 0, 0, 255})) << "in the padding";
 }
 
+/// A sprite whose picture is well short of its square is painted in an octagon about what shows, and every texel that
+/// is not see-through lies inside it; a full one is painted whole.
+TEST_F(Sprites, AnOutlineHoldsEveryTexelThatShowsAndLittleMore) {
+    Put("sprites/Dot.svg", R"(<svg width="64" height="64"><circle cx="20" cy="40" r="12" fill="#f00"/></svg>)");
+    Put("sprites/Big.svg", R"(<svg width="64" height="64"><rect width="64" height="64" fill="#00f"/></svg>)");
+    content::Build build = NewBuild();
+    content::BuildSprites(build);
+    ASSERT_TRUE(build.Finish());
+
+    EXPECT_FALSE(engine::ParseJson(Output("assets/Big.json")).contains("outline"));
+    const engine::Json dot = engine::ParseJson(Output("assets/Dot.json"));
+    const auto outline = engine::FromJson<std::vector<engine::Vec2>>(dot["outline"]);
+    ASSERT_EQ(outline.size(), 8u);
+    float area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const engine::Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        area += (a.x * b.y - b.x * a.y) / 2;
+    }
+    EXPECT_LT(area, 0.2f) << "the disc covers a tenth of the square";
+
+    const auto page = engine::Bitmap::Decode(Output("textures/" + dot["texture"].get<std::string>() + ".png"));
+    const glm::ivec2 corner = engine::FromJson<engine::Rect>(dot["region"]).position;
+    int shown = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (page->At(corner.x + x, corner.y + y).a == 0) continue;
+            ++shown;
+            const engine::Vec2 at = (engine::Vec2(x, y) + 0.5f) / 64.f;
+            for (std::size_t i = 0; i < outline.size(); ++i) {
+                const engine::Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+                const float side = (b - a).x * (at - a).y - (b - a).y * (at - a).x;
+                EXPECT_GT(side, 0) << x << ", " << y << " outside the edge from corner " << i;
+            }
+        }
+    }
+    EXPECT_GT(shown, 400);
+}
+
 TEST_F(Sprites, AFadeTakesItsColoursFromTheSpritesGradient) {
     Put("sprites/Glow.svg", R"svg(<svg width="32" height="32" data-fade="beams 12 14"><defs><radialGradient id="a">
         <stop offset="0" stop-color="#FFD866"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>

@@ -22,6 +22,7 @@ void Sprite::Describe(Fields& fields) {
     fields("plainCentre", plainCentre);
     fields("plainSides", plainSides);
     fields("opaque", opaque);
+    fields("outline", outline);
     fields("fade", fade);
 }
 

@@ -66,6 +66,10 @@ public:
     bool plainSides = false;
     /// Not a pixel of it lets anything behind show.
     bool opaque = false;
+    /// Where its picture can show, when that is well short of its whole region: a convex polygon, anticlockwise, in
+    /// fractions of the region from its bottom left. A software renderer shades every pixel of a shape, and the
+    /// see-through margins of an icon can be half of its square.
+    std::vector<Vec2> outline;
     std::optional<SpriteFade> fade;
 };
 

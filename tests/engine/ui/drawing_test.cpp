@@ -88,6 +88,18 @@ TEST_F(UiDrawing, ImagesCoverWhatTheirFillAndShapeSay) {
     }
 }
 
+/// A sprite whose picture shows only within its outline is painted in that polygon, unless a fill cuts it.
+TEST_F(UiDrawing, AnOutlinedSpriteIsPaintedInItsOutline) {
+    // A diamond, and the left half of the square.
+    for (auto [image, center] : {std::pair("{}", Vec2()), {R"({"fill": "Right", "amount": 0.5})", {-25, 0}}}) {
+        Show(fmt::format(R"({{"Icon": {{"Image": {}, "Rect": {{"size": 200}}}}}})", image));
+        const auto sprite = Sprite::Create(std::make_shared<Texture>(64, 64));
+        sprite->outline = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
+        Get<Image>("Icon").SetSprite(sprite);
+        EXPECT_EQ(Coverage(), std::pair(5000.f, center)) << image;
+    }
+}
+
 /// A sprite that is only a gradient is painted as plain colour over the shape of its picture: a backdrop of bands that
 /// still hides what lies under it, a disc, or beams; its colours are the gradient's, tinted.
 TEST_F(UiDrawing, AFadedSpriteIsPaintedAsPlainColourInTheShapeOfItsPicture) {
@@ -152,6 +164,24 @@ TEST_F(UiDrawing, WhatAMaskHoldsOffTheScreenIsNotPainted) {
                          x));
         EXPECT_EQ(Coverage().first, area) << x;
         EXPECT_EQ(Painted().indices().empty(), area == 0) << x;
+    }
+}
+
+/// A glyph's box holds its field, which reaches well past its ink; its quad keeps to where its edge, moved out by its
+/// outline, can show, and no less.
+TEST_F(UiDrawing, AGlyphIsPaintedOnlyWhereItsEdgeCanShow) {
+    constexpr float kSize = 100, kOutline = 8, kPixel = 0.5f;
+    Show(fmt::format(R"({{"Label": {{"Text": {{"text": "o", "size": {}, "outline": {}, "shadow": [0, 0]}}, )"
+                     R"("Rect": {{"size": 400}}}}}})",
+                     kSize, kOutline));
+    const FontMetrics& metrics = Font::Default()->metrics();
+    const Vec2 box = metrics.Find(U'o')->box.size * kSize, ink = box - 2 * metrics.spread * kSize;
+    const QuadBatch& batch = Painted();
+    ASSERT_EQ(batch.vertices().size(), 8u) << "the outline, then the letter";
+    for (auto [first, reach] : {std::pair(0, kOutline), {4, 0.f}}) {
+        const Vec2 quad = Vec2(batch.vertices()[first + 2].position - batch.vertices()[first].position) / kPixel;
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(quad, ink + 2 * (reach + 1)))) << first;
+        EXPECT_TRUE(glm::all(glm::lessThan(quad, box))) << first;
     }
 }
 

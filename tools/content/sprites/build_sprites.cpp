@@ -1,6 +1,8 @@
 #include "content/sprites/build_sprites.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -84,6 +86,59 @@ PlainCells PlainCellsOf(const SvgSprite& sprite, const engine::Bitmap& picture) 
     return {centre, sides};
 }
 
+/// The octagon, upright and at 45 degrees, about every texel of a picture that is not see-through, as fractions of its
+/// size; nothing when that is the whole picture. Filtering reads a texel's neighbours, and a mipmap level's texel
+/// stands for several, so each texel counts as a little larger than it is.
+std::vector<engine::Vec2> Outline(const engine::Bitmap& picture) {
+    // Two texels cover what a mipmap level of half the size spreads to.
+    constexpr float kReach = 2;
+    // Each side keeps the least of its measure, x, y, x + y and x - y, over the corners of the texels that show.
+    constexpr std::array<engine::Vec2, 8> kSides{
+        {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}}};
+    std::array<float, 8> least;
+    least.fill(std::numeric_limits<float>::max());
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, y).a == 0) continue;
+            for (std::size_t side = 0; side < kSides.size(); ++side) {
+                const engine::Vec2 outwards = kSides[side];
+                const engine::Vec2 corner = engine::Vec2(x, y) + 0.5f + (outwards * (0.5f + kReach));
+                least[side] = std::min(least[side], -glm::dot(outwards, corner));
+            }
+        }
+    }
+    if (least[0] == std::numeric_limits<float>::max()) return {};
+    // The picture's own rectangle, cut by each side in turn.
+    const engine::Vec2 size(picture.width, picture.height);
+    std::vector<engine::Vec2> polygon{{0, 0}, {size.x, 0}, size, {0, size.y}};
+    for (std::size_t side = 0; side < kSides.size(); ++side) {
+        const auto beyond = [&](engine::Vec2 point) { return -glm::dot(kSides[side], point) - least[side]; };
+        std::vector<engine::Vec2> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const engine::Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+            if (beyond(from) >= 0) kept.push_back(from);
+            if ((beyond(from) < 0) != (beyond(to) < 0))
+                kept.push_back(from + (to - from) * (beyond(from) / (beyond(from) - beyond(to))));
+        }
+        polygon = std::move(kept);
+    }
+    std::vector<engine::Vec2> corners;
+    for (engine::Vec2 point : polygon) {
+        if (corners.empty() || glm::distance(corners.back(), point) > 1e-3f) corners.push_back(point);
+    }
+    if (corners.size() > 1 && glm::distance(corners.front(), corners.back()) <= 1e-3f) corners.pop_back();
+    polygon = std::move(corners);
+    const float whole = size.x * size.y;
+    float area = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const engine::Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        area += (a.x * b.y - b.x * a.y) / 2;
+    }
+    if (polygon.size() < 3 || area >= whole * 0.99f) return {};
+    for (engine::Vec2& point : polygon) point /= size;
+    return polygon;
+}
+
 void WriteSpriteAsset(Build& build, const SpriteFile& entry, const Packing::Place& place) {
     engine::Json asset = {{"type", "Sprite"},
                           {"texture", PageName(place.page)},
@@ -97,6 +152,10 @@ void WriteSpriteAsset(Build& build, const SpriteFile& entry, const Packing::Plac
     }
     if (std::ranges::all_of(picture.pixels, [](engine::Pixel pixel) { return pixel.a == 255; })) asset["opaque"] = true;
     if (entry.sprite.fade) asset["fade"] = engine::ToJson(*entry.sprite.fade);
+    if (entry.sprite.border == engine::Vec4(0) && !entry.sprite.fade) {
+        if (std::vector<engine::Vec2> outline = Outline(picture); !outline.empty())
+            asset["outline"] = engine::ToJson(outline);
+    }
     build.Write("assets/" + build.NameOf(entry.file, "sprites") + ".json", asset.dump());
 }
 

@@ -15,6 +15,8 @@ const Rect kWholeTexture{{0, 0}, {1, 1}};
 constexpr float kMostTilesAlongASide = 128;
 /// Sides of the polygon that stands for a faded disc's circles: its corners lie within a pixel of them.
 constexpr int kDiscSides = 48;
+/// A sprite's outline is its rectangle with the corners cut off.
+constexpr std::size_t kMostOutlineCorners = 8;
 
 /// The part of an area that a straight fill shows.
 Rect FilledPart(Rect area, Image::Fill fill, float amount) {
@@ -155,6 +157,15 @@ struct Brush {
         }
     }
 
+    /// Only the part of the whole picture that can show, a convex polygon: fewer pixels than its rectangle.
+    void Outline(const Sprite& sprite, const Rect& uv) const {
+        std::array<Corner, kMostOutlineCorners> corners;
+        const std::size_t count = std::min(sprite.outline.size(), corners.size());
+        for (std::size_t i = 0; i < count; ++i)
+            corners[i] = CornerAt(area.position + area.size * sprite.outline[i], area, uv);
+        batch.AddFan(std::span(corners).first(count), paint);
+    }
+
     void Tile(const Sprite& sprite, float scale) const {
         const Vec2 tile = glm::max(sprite.size() * scale, area.size / kMostTilesAlongASide);
         const glm::ivec2 count = glm::ceil(area.size / tile);
@@ -235,6 +246,8 @@ void Image::Draw(QuadBatch& batch, const UiState& state) {
         brush.Tile(*_sprite, _borderScale);
     } else if (_sprite && _sprite->border != Vec4(0)) {
         brush.Slice(*_sprite, _borderScale);
+    } else if (_sprite && !_sprite->outline.empty() && _fill == Fill::None) {
+        brush.Outline(*_sprite, uv);
     } else {
         brush.Stretch(area, uv);
     }
