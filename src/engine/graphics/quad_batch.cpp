@@ -175,7 +175,8 @@ void QuadBatch::SplitAround(std::size_t coverIndex, const Rect& hole) {
         corners[std::size_t(slot)] = &vertex;
     }
     if (std::ranges::any_of(corners, [](const Vertex* corner) { return !corner; })) return;
-    const Vertex& base = *corners[0];
+    // A copy: the strips' corners grow the vertices, which may move them.
+    const Vertex base = *corners[0];
     if (base.style.b != 0) return;  // A picture.
     const auto channels = [](const Vertex* corner) {
         const Pixel colour = corner->color;
