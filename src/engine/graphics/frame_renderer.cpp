@@ -45,10 +45,15 @@ void ClearAround(const Rect& part, Vec2 whole) {
 
 struct FrameRenderer::Gpu {
     /// Clears `target`, and the rest of a `window` of that many pixels that it is part of, then draws every camera
-    /// and the overlays into it.
+    /// and the overlays into it. The overlays' steady part may come from the picture that the painter keeps of it.
     void Paint(const gl::RenderTarget& target, std::optional<Vec2> window = std::nullopt);
+    /// Clears `target` as `Paint` does, then draws every camera: into its texture, and unless only `intoTextures`,
+    /// onto `target`.
+    void PaintCameras(const gl::RenderTarget& target, std::optional<Vec2> window, bool intoTextures = false);
     /// Whether the first camera that paints into `target` paints its sky over all of it, leaving no colour to clear.
     bool SkyFills(const gl::RenderTarget& target) const;
+    /// The still camera that alone paints onto `target`, all of it, if there is one.
+    const Camera* StillFilling(const gl::RenderTarget& target) const;
 
     gl::PicturePainter painter;
     std::optional<gl::RenderTarget> screen{std::in_place, 1, 1, false};
@@ -59,19 +64,48 @@ struct FrameRenderer::Gpu {
 };
 
 void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, std::optional<Vec2> window) {
+    using Use = gl::PicturePainter::Keeping::Use;
     painter.BeginFrame(target.size());
     Camera::ListAll(cameras);
-    target.Bind();
-    const bool sky = SkyFills(target);
-    ClearToBlack(!sky);
-    if (sky && window) ClearAround({Vec2(target.origin()), target.size()}, *window);
+    // A multisampled frame keeps nothing: a picture of one sample a pixel would lose its smooth edges.
+    const gl::PicturePainter::Keeping keeping =
+        painter.PlanKept(target.multisampled() ? nullptr : StillFilling(target), !target.multisampled());
+    if (keeping.use == Use::None) {
+        PaintCameras(target, window);
+        painter.PaintOverlays(target);
+    } else {
+        if (keeping.use == Use::Take) {
+            const gl::RenderTarget& kept = painter.KeptTarget();
+            PaintCameras(kept, std::nullopt);
+            painter.PaintOverlays(kept, 0, keeping.shapes);
+        } else {
+            PaintCameras(target, window, true);
+        }
+        // The kept picture fills the screen: only the depth under it is cleared.
+        target.Bind();
+        ClearToBlack(false);
+        if (window) ClearAround({Vec2(target.origin()), target.size()}, *window);
+        painter.ShowKept(target);
+        painter.PaintOverlays(target, keeping.shapes);
+    }
+    lastFrame = painter.statistics();
+}
+
+void FrameRenderer::Gpu::PaintCameras(const gl::RenderTarget& target, std::optional<Vec2> window,
+                                      bool intoTextures) {
+    if (!intoTextures) {
+        target.Bind();
+        const bool sky = SkyFills(target);
+        ClearToBlack(!sky);
+        if (sky && window) ClearAround({Vec2(target.origin()), target.size()}, *window);
+    }
     // A still camera may take the overlays' veil into its picture only if no other camera paints after it.
     auto lastOnScreen = std::ranges::find_if(cameras.rbegin(), cameras.rend(),
                                              [](const Ref<Camera>& camera) { return !camera->targetTexture; });
     for (const Ref<Camera>& camera : cameras) {
         if (camera->targetTexture) {
             painter.PaintCamera(*camera, painter.TargetOf(*camera->targetTexture));
-        } else if (!painter.screenCovered()) {
+        } else if (!intoTextures && !painter.screenCovered()) {
             if (camera->still) {
                 painter.PaintStill(*camera, target, camera.get() == lastOnScreen->get());
             } else {
@@ -79,8 +113,16 @@ void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, std::optional<Vec
             }
         }
     }
-    painter.PaintOverlays(target);
-    lastFrame = painter.statistics();
+}
+
+const Camera* FrameRenderer::Gpu::StillFilling(const gl::RenderTarget& target) const {
+    const Camera* filling = nullptr;
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->targetTexture) continue;
+        if (filling || !camera->still || camera->pixelRect() != Rect{{}, target.size()}) return nullptr;
+        filling = camera.get();
+    }
+    return filling;
 }
 
 bool FrameRenderer::Gpu::SkyFills(const gl::RenderTarget& target) const {

@@ -258,6 +258,114 @@ TEST_F(Drawing, AStillCameraTakesTheVeilOverItIntoItsPicture) {
     EXPECT_TRUE(Shows(30, 10, {0, 0, 0.25f})) << "veiled";
 }
 
+/// Overlays that stay the same for a few frames over the shape that covers the screen are shown from a picture of
+/// them, and only what changes after them is painted again; a change to any of them, its texture's pixels included,
+/// shows in the frame where it happens. A multisampled frame keeps nothing.
+TEST_F(Drawing, SteadyOverlaysAreShownFromTheirPictureUntilOneOfThemChanges) {
+    Texture white(4, 4);
+    Color box = kBlue.WithAlpha(0.5f);
+    float moving = 0;
+    Overlay overlay([&](QuadBatch& batch) {
+        batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, kRed);
+        batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, box);
+        batch.AddRect({{0, 20}, {kSide, 20}}, kWhole, kWhite, {&white});
+        batch.AddRect({{moving, 0}, {5, 5}}, kWhole, kGreen);
+    });
+    auto settle = [&] {
+        for (int frame = 0; frame < 5; ++frame) {
+            ++moving;
+            Draw();
+        }
+    };
+    settle();
+    EXPECT_TRUE(Shows(10, 10, {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(Shows(10, 30, kWhite));
+    EXPECT_TRUE(Shows(int(moving) + 2, 2, kGreen));
+    EXPECT_TRUE(Shows(int(moving) - 2, 2, {0.5f, 0, 0.5f})) << "where the square was";
+    EXPECT_EQ(window->renderer().statistics().triangles, 3) << "the kept picture and the square";
+
+    box = kBlue.WithAlpha(0.25f);
+    Draw();
+    EXPECT_TRUE(Shows(10, 10, {0.75f, 0, 0.25f}));
+    EXPECT_EQ(window->renderer().statistics().triangles, 8);
+    settle();
+    EXPECT_TRUE(Shows(10, 10, {0.75f, 0, 0.25f}));
+    EXPECT_EQ(window->renderer().statistics().triangles, 3);
+
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4; ++y) white.SetPixel(x, y, kGreen);
+    }
+    Draw();
+    EXPECT_TRUE(Shows(10, 30, kGreen));
+
+    settle();
+    Draw(true);
+    EXPECT_TRUE(Shows(10, 30, kGreen));
+    EXPECT_EQ(window->renderer().statistics().triangles, 8);
+}
+
+/// Over a still camera that fills the screen, the picture holds the camera's world, the veil and the steady shapes
+/// above it; once the camera moves again, its world is painted again under all of them.
+TEST_F(Drawing, SteadyOverlaysOverAStillCameraAreKeptWithItsWorld) {
+    Ref<MeshRenderer> card = AddCard({10, 10, 5}, kRed);
+    camera->still = true;
+    Texture white(4, 4);
+    float moving = 0;
+    Overlay overlay([&](QuadBatch& batch) {
+        batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, kBlack.WithAlpha(0.5f));
+        batch.AddRect({{20, 0}, {20, kSide}}, kWhole, kBlue.WithAlpha(0.5f), {&white});
+        batch.AddRect({{moving, 30}, {5, 5}}, kWhole, kGreen);
+    });
+    for (int frame = 0; frame < 5; ++frame) {
+        ++moving;
+        Draw();
+    }
+    EXPECT_TRUE(Shows(10, 10, {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows(30, 10, {0, 0, 0.5f}));
+    EXPECT_TRUE(Shows(int(moving) + 2, 32, kGreen));
+    EXPECT_EQ(window->renderer().statistics().triangles, 3) << "the kept picture and the square";
+
+    camera->still = false;
+    card->transform().SetPosition({10, 25, 5});
+    Draw();
+    EXPECT_TRUE(Shows(10, 25, {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows(10, 10, kBlack));
+}
+
+/// Shapes are kept only up to the first that moves: one that changes every other frame is never kept, so that no
+/// frame pays for a picture that the next throws away, and neither is a model alive on an overlay.
+TEST_F(Drawing, OnlyTheSteadyShapesBeforeTheFirstThatMovesAreKept) {
+    Ref<MeshRenderer> model = AddCard({10, 20, 5}, kWhite);
+    Texture white(4, 4);
+    Color blinking;
+    bool withModel = false;
+    Overlay overlay([&](QuadBatch& batch) {
+        batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, kRed);
+        batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, kBlue.WithAlpha(0.5f), {&white});
+        if (withModel) {
+            batch.AddModel(*model);
+        } else {
+            batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, blinking);
+            batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, blinking, {&white});
+        }
+        batch.AddRect({{30, 0}, {10, 10}}, kWhole, kGreen, {&white});
+    });
+    for (bool alive : {false, true}) {
+        withModel = alive;
+        for (int frame = 0; frame < 12; ++frame) {
+            blinking = (frame / 2 % 2 ? kWhite : kBlack).WithAlpha(0.5f);
+            model->transform().SetPosition({10.f + float(frame), 20, 5});
+            Draw();
+            if (frame < 5) continue;
+            EXPECT_EQ(window->renderer().statistics().triangles, alive ? 8 : 7) << alive << " " << frame;
+            EXPECT_TRUE(Shows(35, 5, kGreen));
+            if (!alive) continue;
+            EXPECT_TRUE(Shows(frame + 10, 20, kWhite)) << frame;
+            EXPECT_TRUE(Shows(frame + 3, 20, {0.5f, 0, 0.5f})) << frame;
+        }
+    }
+}
+
 /// A software rasterizer reads every texture of a draw call at each of its pixels, so plain colour and pictures
 /// never share one; neighbours of one kind still do.
 TEST_F(Drawing, PlainColourAndPicturesHaveDrawCallsOfTheirOwn) {

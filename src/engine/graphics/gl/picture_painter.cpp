@@ -1,6 +1,7 @@
 #include "engine/graphics/gl/picture_painter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <tuple>
 
@@ -18,6 +19,9 @@ namespace {
 
 /// How far, in pixels, the eye is from an overlay. Models on it have that much room before and behind.
 constexpr float kOverlayDistance = 10000;
+/// How many screens' worth of pixels the overlays' steady shapes must paint for their picture to be kept: showing it
+/// costs a screen of copied pixels, and taking it that once more.
+constexpr float kScreensWorthKeeping = 1.5f;
 
 /// Models on a sheet are lit from over the viewer's shoulder, wherever the camera points.
 Lighting StudioFor(const Viewpoint& viewpoint) {
@@ -46,6 +50,15 @@ std::optional<Rect> PixelsOf(const Bounds& bounds, const Viewpoint& viewpoint, c
     min = glm::floor(min) - 1.f;
     max = glm::ceil(max) + 1.f;
     return Rect{min, max - min};
+}
+
+Viewpoint OverlayViewpoint(Vec2 screen) {
+    const Vec2 half = screen / 2.f;
+    return {{half, -kOverlayDistance}, {}, glm::ortho(-half.x, half.x, -half.y, half.y, 0.f, 2 * kOverlayDistance)};
+}
+
+int RevisionOf(const Texture* texture) {
+    return texture ? *texture->gpuKey().revision() : 0;
 }
 
 Rect Within(const Rect& rect, const Rect& bounds) {
@@ -81,6 +94,8 @@ void PicturePainter::BeginFrame(std::optional<Vec2> screen) {
     _cover = {};
     _veil = {};
     if (screen) {
+        _screen = *screen;
+        _overlayView = OverlayViewpoint(*screen);
         FindCover(*screen);
         if (!_cover.sheet) FindVeil(*screen);
     }
@@ -163,17 +178,163 @@ void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target
 
 void PicturePainter::PaintVeil(const RenderTarget& target) {
     BeginPicture(target, {{}, target.size()});
-    const Vec2 half = target.size() / 2.f;
-    const Mat4 projection = glm::ortho(-half.x, half.x, -half.y, half.y, 0.f, 2 * kOverlayDistance);
-    _sheetPass.Prepare(_veil.sheet->batch, Viewpoint({half, -kOverlayDistance}, {}, projection), Lighting());
+    _sheetPass.Prepare(_veil.sheet->batch, OverlayViewpoint(target.size()), Lighting());
     _sheetPass.Draw({.firstIndex = 0, .indexCount = _veil.veil.endIndex}, false);
 }
 
-void PicturePainter::PaintOverlays(const RenderTarget& screen) {
+void PicturePainter::PaintOverlays(const RenderTarget& screen, std::size_t first, std::size_t end) {
     BeginPicture(screen, {{}, screen.size()});
-    Vec2 half = screen.size() / 2.f;
-    Mat4 projection = glm::ortho(-half.x, half.x, -half.y, half.y, 0.f, 2 * kOverlayDistance);
-    PaintSheets(nullptr, false, Viewpoint({half, -kOverlayDistance}, {}, projection), Lighting());
+    _firstShape = first;
+    _endShape = end;
+    PaintSheets(nullptr, false, OverlayViewpoint(screen.size()), Lighting());
+    _firstShape = 0;
+    _endShape = std::numeric_limits<std::size_t>::max();
+}
+
+void PicturePainter::Prints::Clear() {
+    shapes.clear();
+    vertices.clear();
+}
+
+void PicturePainter::PrintOverlays(Prints& prints) {
+    const Rect whole{{}, _screen};
+    bool hidden = _cover.sheet != nullptr;
+    for (const Sheet* sheet : _sheetsInOrder) {
+        if (sheet->placement.camera) continue;
+        if (hidden && sheet != _cover.sheet) continue;
+        const std::size_t shownFrom = hidden ? _cover.firstIndex : 0;
+        hidden = false;
+        const QuadBatch& batch = sheet->batch;
+        for (const QuadBatch::Run& run : batch.runs()) {
+            if (run.firstIndex + run.indexCount <= shownFrom) continue;
+            ShapePrint& shape = prints.shapes.emplace_back();
+            shape.sheet = sheet;
+            shape.order = sheet->placement.order;
+            shape.clip = run.clip;
+            shape.opaque = run.opaque;
+            shape.pictures = run.pictures;
+            shape.picturesRevision = RevisionOf(run.pictures);
+            shape.glyphs = run.glyphs;
+            shape.glyphsRevision = RevisionOf(run.glyphs);
+            shape.firstVertex = prints.vertices.size();
+            Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+            for (std::size_t i = std::max(run.firstIndex, shownFrom); i < run.firstIndex + run.indexCount; ++i) {
+                const QuadBatch::Vertex& vertex = batch.vertices()[batch.indices()[i]];
+                prints.vertices.push_back(vertex);
+                min = glm::min(min, Vec2(vertex.position));
+                max = glm::max(max, Vec2(vertex.position));
+            }
+            shape.vertexCount = prints.vertices.size() - shape.firstVertex;
+            if (shape.vertexCount > 0) {
+                const Rect painted = Within({min, max - min}, run.clip ? Within(*run.clip, whole) : whole);
+                shape.screens = painted.size.x * painted.size.y / (_screen.x * _screen.y);
+            }
+            shape.moving = dynamic_cast<const RenderTexture*>(run.pictures) != nullptr ||
+                           (run.modelCount > 0 && !Idle(batch.models().subspan(run.firstModel, run.modelCount)));
+        }
+    }
+}
+
+/// A model that paints nothing, as a particle system between its bursts, leaves its shape as steady as it is.
+bool PicturePainter::Idle(std::span<Renderer* const> models) {
+    if (!_overlayView) return false;
+    _idleCheck.Begin(*_overlayView);
+    for (const Renderer* model : models) {
+        if (model->hasQuads()) return false;
+        model->AddMeshes(_idleCheck);
+    }
+    _idleCheck.Sort();
+    return _idleCheck.solid().empty() && _idleCheck.seeThrough().empty();
+}
+
+bool PicturePainter::Same(const Prints& a, std::size_t aShape, const Prints& b, std::size_t bShape) const {
+    const ShapePrint& one = a.shapes[aShape];
+    const ShapePrint& other = b.shapes[bShape];
+    if (one.moving || other.moving || one.vertexCount != other.vertexCount) return false;
+    if (std::tie(one.sheet, one.order, one.clip, one.opaque, one.pictures, one.picturesRevision, one.glyphs,
+                 one.glyphsRevision) != std::tie(other.sheet, other.order, other.clip, other.opaque, other.pictures,
+                                                 other.picturesRevision, other.glyphs, other.glyphsRevision)) {
+        return false;
+    }
+    return std::memcmp(&a.vertices[one.firstVertex], &b.vertices[other.firstVertex],
+                       one.vertexCount * sizeof(QuadBatch::Vertex)) == 0;
+}
+
+PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allowed) {
+    std::optional<Ground> ground;
+    if (!allowed) {
+    } else if (_cover.sheet) {
+        ground = Ground{.cover = _cover.sheet, .coverIndex = _cover.firstIndex};
+    } else if (still) {
+        ground = Ground{.stillCamera = still->lifetime().id()};
+    }
+    _now.Clear();
+    if (!ground) {
+        _kept = {};
+        _lastGround = std::nullopt;
+        _last.Clear();
+        _unchanged = {};
+        return {};
+    }
+    PrintOverlays(_now);
+    std::size_t unchanged = 0;
+    if (_lastGround == ground) {
+        const std::size_t both = std::min(_now.shapes.size(), _last.shapes.size());
+        while (unchanged < both && Same(_now, unchanged, _last, unchanged)) ++unchanged;
+    }
+    // Settled: unchanged in each of the last frames, so that what changes every few frames is never kept.
+    const std::size_t settled = std::min({unchanged, _unchanged[0], _unchanged[1]});
+    _unchanged = {_unchanged[1], unchanged};
+    _lastGround = ground;
+
+    const std::size_t held = _kept.prints.shapes.size();
+    bool holds = _kept.ground == ground && held > 0 && held <= _now.shapes.size() && _kept.picture &&
+                 _kept.picture->size() == _screen;
+    for (std::size_t shape = 0; holds && shape < held; ++shape) holds = Same(_kept.prints, shape, _now, shape);
+    float screens = 0;
+    for (std::size_t shape = held; shape < settled; ++shape) screens += _now.shapes[shape].screens;
+    if (!holds) {
+        for (std::size_t shape = 0; shape < std::min(held, settled); ++shape) screens += _now.shapes[shape].screens;
+    }
+
+    Keeping keeping;
+    if (settled > (holds ? held : 0) && screens >= kScreensWorthKeeping) {
+        if (!_kept.picture || _kept.picture->size() != _screen) {
+            _kept.picture = std::make_shared<RenderTexture>(int(_screen.x), int(_screen.y));
+            glBindTexture(GL_TEXTURE_2D, TargetOf(*_kept.picture).texture());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        }
+        _kept.ground = ground;
+        // The prints of the first shapes lead to the first vertices.
+        const ShapePrint& last = _now.shapes[settled - 1];
+        _kept.prints.shapes.assign(_now.shapes.begin(), _now.shapes.begin() + std::ptrdiff_t(settled));
+        _kept.prints.vertices.assign(_now.vertices.begin(),
+                                     _now.vertices.begin() + std::ptrdiff_t(last.firstVertex + last.vertexCount));
+        keeping = {Keeping::Use::Take, settled};
+    } else if (holds) {
+        keeping = {Keeping::Use::Show, held};
+    } else {
+        _kept.prints.Clear();
+    }
+    std::swap(_now, _last);
+
+    if (keeping.use == Keeping::Use::Show && still && !_cover.sheet) {
+        auto picture = std::ranges::find(_stills, still->lifetime(), &Still::camera);
+        if (picture != _stills.end()) picture->shown = true;
+    }
+    return keeping;
+}
+
+const RenderTarget& PicturePainter::KeptTarget() {
+    return TargetOf(*_kept.picture);
+}
+
+void PicturePainter::ShowKept(const RenderTarget& screen) {
+    BeginPicture(screen, {{}, screen.size()});
+    _effectPass.Copy(*_kept.picture, screen, _pixels);
+    ++_statistics.triangles;
+    ++_statistics.drawCalls;
 }
 
 void PicturePainter::BeginPicture(const RenderTarget& target, const Rect& pixels) {
@@ -271,15 +432,22 @@ void PicturePainter::PaintSheets(const Camera* camera, bool inWorld, const Viewp
                                  const Lighting& lighting) {
     // Overlays under the cover are hidden, and so is what the cover's own sheet paints before it.
     bool hidden = !camera && _cover.sheet;
+    // The overlays' shapes count as `PrintOverlays` counts them, whatever a still picture took in.
+    std::size_t shape = 0;
     for (const Sheet* sheet : _sheetsInOrder) {
         if (sheet->placement.camera != camera || (camera && sheet->placement.inWorld) != inWorld) continue;
         if (hidden && sheet != _cover.sheet) continue;
-        std::size_t shownFrom = hidden ? _cover.firstIndex : 0;
+        const std::size_t coverFrom = hidden ? _cover.firstIndex : 0;
+        std::size_t shownFrom = coverFrom;
         if (!camera && _veil.taken && sheet == _veil.sheet) shownFrom = _veil.veil.endIndex;
         hidden = false;
-        _sheetPass.Prepare(sheet->batch, viewpoint, lighting);
+        bool prepared = false;
         for (QuadBatch::Run run : sheet->batch.runs()) {
+            if (run.firstIndex + run.indexCount <= coverFrom) continue;
+            if (!camera && (shape++ < _firstShape || shape > _endShape)) continue;
             if (run.firstIndex + run.indexCount <= shownFrom) continue;
+            if (!prepared) _sheetPass.Prepare(sheet->batch, viewpoint, lighting);
+            prepared = true;
             if (run.firstIndex < shownFrom) {
                 run.indexCount -= shownFrom - run.firstIndex;
                 run.firstIndex = shownFrom;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -25,7 +28,26 @@ public:
     /// the overlays come `next`, a veil that they first paint over the whole screen is taken into that picture, and
     /// the picture is taken again when the veil changes.
     void PaintStill(const Camera& camera, const RenderTarget& target, bool overlaysNext);
-    void PaintOverlays(const RenderTarget& screen);
+    /// Paints the overlays' shapes from the `first`th in painting order that is shown up to the `end`th.
+    void PaintOverlays(const RenderTarget& screen, std::size_t first = 0,
+                       std::size_t end = std::numeric_limits<std::size_t>::max());
+
+    /// How the frame uses the picture of the overlays' steady part: the shapes from the first that they paint up to
+    /// the first that changed, over their ground. It is taken once they have stayed the same for a few frames, and
+    /// only while they would cost more than it costs to show it; it is taken again when any of them changes.
+    struct Keeping {
+        enum class Use { None, Show, Take } use = Use::None;
+        /// Shapes of the overlays that the picture holds.
+        std::size_t shapes = 0;
+    };
+    /// Compares the overlays with the last frame's. Their ground is the shape that covers the screen, or else a
+    /// `still` camera that alone fills it; with neither, what lies under them may move, and nothing is kept.
+    /// Nothing is kept unless `allowed`.
+    Keeping PlanKept(const Camera* still, bool allowed = true);
+    /// Where the kept picture is taken.
+    const RenderTarget& KeptTarget();
+    /// Copies the kept picture onto the screen.
+    void ShowKept(const RenderTarget& screen);
 
     const RenderTarget& TargetOf(const RenderTexture& texture) { return _textures.TargetOf(texture); }
     FrameStatistics statistics() const { return _statistics; }
@@ -75,6 +97,41 @@ private:
     void FindVeil(Vec2 screen);
     void PaintVeil(const RenderTarget& target);
 
+    /// What the overlays are painted over, when it is the same from one frame to the next.
+    struct Ground {
+        const Sheet* cover = nullptr;
+        std::size_t coverIndex = 0;
+        std::uint64_t stillCamera = 0;
+        bool operator==(const Ground&) const = default;
+    };
+    /// What one draw call of the overlays paints, its "shape", as painted: to tell whether it changed from one frame
+    /// to the next.
+    struct ShapePrint {
+        const Sheet* sheet = nullptr;
+        int order = 0;
+        std::optional<Rect> clip;
+        bool opaque = false;
+        const Texture* pictures = nullptr;
+        int picturesRevision = 0;
+        const Texture* glyphs = nullptr;
+        int glyphsRevision = 0;
+        std::size_t firstVertex = 0, vertexCount = 0;
+        /// Painted over the screen, or more when it reaches beyond it.
+        float screens = 0;
+        /// It paints models that are alive, or a camera's picture: it changes whatever its print says.
+        bool moving = false;
+    };
+    struct Prints {
+        std::vector<ShapePrint> shapes;
+        /// Of every shape in turn, as the batch's indices lead to them.
+        std::vector<QuadBatch::Vertex> vertices;
+        void Clear();
+    };
+    /// Takes the prints of the overlays' runs as `PaintSheets` paints them.
+    void PrintOverlays(Prints& prints);
+    bool Same(const Prints& a, std::size_t aShape, const Prints& b, std::size_t bShape) const;
+    bool Idle(std::span<Renderer* const> models);
+
     FrameStatistics _statistics;
     Cover _cover;
     Veil _veil;
@@ -94,6 +151,23 @@ private:
         bool shown = true;
     };
     std::vector<Still> _stills;
+
+    /// The picture of the overlays' steady part, and the prints of what it holds.
+    struct Kept {
+        std::shared_ptr<RenderTexture> picture;
+        std::optional<Ground> ground;
+        Prints prints;
+    };
+    Kept _kept;
+    Prints _now, _last;
+    std::optional<Ground> _lastGround;
+    /// For the last few frames, how many of the overlays' first shapes were as in the frame before.
+    std::array<std::size_t, 2> _unchanged{};
+    /// The shapes of the overlays shown this frame count from the first that they paint.
+    std::size_t _firstShape = 0, _endShape = std::numeric_limits<std::size_t>::max();
+    Vec2 _screen{1};
+    std::optional<Viewpoint> _overlayView;
+    MeshQueue _idleCheck;
 
     // Kept from frame to frame only for their memory.
     std::vector<Sheet> _sheets;

@@ -18,6 +18,7 @@ public:
     Vec2 size() const { return {_width, _height}; }
     /// Where its lower left corner lies in the framebuffer that `Bind` binds.
     glm::ivec2 origin() const { return _origin; }
+    bool multisampled() const { return _samples.has_value(); }
 
     /// Makes it what is drawn into.
     void Bind() const;
