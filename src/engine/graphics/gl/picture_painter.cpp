@@ -57,8 +57,8 @@ Viewpoint OverlayViewpoint(Vec2 screen) {
     return {{half, -kOverlayDistance}, {}, glm::ortho(-half.x, half.x, -half.y, half.y, 0.f, 2 * kOverlayDistance)};
 }
 
-int RevisionOf(const Texture* texture) {
-    return texture ? *texture->gpuKey().revision() : 0;
+std::shared_ptr<int> KeyOf(const Texture* texture) {
+    return texture ? texture->gpuKey().revision() : nullptr;
 }
 
 Rect Within(const Rect& rect, const Rect& bounds) {
@@ -212,10 +212,10 @@ void PicturePainter::PrintOverlays(Prints& prints) {
             shape.order = sheet->placement.order;
             shape.clip = run.clip;
             shape.opaque = run.opaque;
-            shape.pictures = run.pictures;
-            shape.picturesRevision = RevisionOf(run.pictures);
-            shape.glyphs = run.glyphs;
-            shape.glyphsRevision = RevisionOf(run.glyphs);
+            shape.picturesKey = KeyOf(run.pictures);
+            shape.picturesRevision = shape.picturesKey ? *shape.picturesKey : 0;
+            shape.glyphsKey = KeyOf(run.glyphs);
+            shape.glyphsRevision = shape.glyphsKey ? *shape.glyphsKey : 0;
             shape.firstVertex = prints.vertices.size();
             Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
             for (std::size_t i = std::max(run.firstIndex, shownFrom); i < run.firstIndex + run.indexCount; ++i) {
@@ -251,9 +251,9 @@ bool PicturePainter::Same(const Prints& a, std::size_t aShape, const Prints& b, 
     const ShapePrint& one = a.shapes[aShape];
     const ShapePrint& other = b.shapes[bShape];
     if (one.moving || other.moving || one.vertexCount != other.vertexCount) return false;
-    if (std::tie(one.sheet, one.order, one.clip, one.opaque, one.pictures, one.picturesRevision, one.glyphs,
-                 one.glyphsRevision) != std::tie(other.sheet, other.order, other.clip, other.opaque, other.pictures,
-                                                 other.picturesRevision, other.glyphs, other.glyphsRevision)) {
+    if (std::tie(one.sheet, one.order, one.clip, one.opaque, one.picturesKey, one.picturesRevision, one.glyphsKey,
+                 one.glyphsRevision) != std::tie(other.sheet, other.order, other.clip, other.opaque, other.picturesKey,
+                                                 other.picturesRevision, other.glyphsKey, other.glyphsRevision)) {
         return false;
     }
     return std::memcmp(&a.vertices[one.firstVertex], &b.vertices[other.firstVertex],

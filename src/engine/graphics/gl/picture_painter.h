@@ -111,10 +111,9 @@ private:
         int order = 0;
         std::optional<Rect> clip;
         bool opaque = false;
-        const Texture* pictures = nullptr;
-        int picturesRevision = 0;
-        const Texture* glyphs = nullptr;
-        int glyphsRevision = 0;
+        /// Held, so that no texture made later can share it and pass for the one printed.
+        std::shared_ptr<int> picturesKey, glyphsKey;
+        int picturesRevision = 0, glyphsRevision = 0;
         std::size_t firstVertex = 0, vertexCount = 0;
         /// Painted over the screen, or more when it reaches beyond it.
         float screens = 0;
