@@ -60,6 +60,21 @@ TEST(Models, SolidsAreClosedAndFaceOutwardsHoweverTheyArePlaced) {
     }
 }
 
+TEST(Models, ATubesRimKeepsOnlyItsSidesLitAsTheSidesAre) {
+    const Geometry rim = MakeShape(R"({"tube": [[0, 0, 0], [0, 0, 4]], "radius": 1, "rim": 0.2, "segments": 6})");
+    float seenFromAbove = 0;
+    for (const Geometry::Triangle& triangle : rim.triangles()) {
+        for (const SurfacePoint& point : triangle) {
+            EXPECT_GE(std::abs(point.position.x), 0.8f - 1e-4f) << point.position.x;
+            EXPECT_NEAR(std::abs(point.normal.x), 1, 1e-4f) << "lit as the side at " << point.position.x;
+        }
+        const Vec3 area = glm::cross(triangle[1].position - triangle[0].position,
+                                     triangle[2].position - triangle[0].position) / 2.f;
+        if (area.y > 0) seenFromAbove += area.y;
+    }
+    EXPECT_NEAR(seenFromAbove, 2 * 0.2f * 4, 1e-3f) << "a strip of the rim's width along either side, and no more";
+}
+
 TEST(Models, AFigureIsFilledAroundItsHoles) {
     Figure eight{{{0, 0}, {3, 0}, {3, 5}, {0, 5}},
                  {{{1, 1}, {1, 2}, {2, 2}, {2, 1}}, {{1, 3}, {1, 4}, {2, 4}, {2, 3}}}};

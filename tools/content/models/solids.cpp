@@ -119,7 +119,35 @@ Geometry Torus(float radius, float thickness, int sides, Sweep sweep) {
     return Revolve(profile, sweep);
 }
 
-Geometry Tube(const std::vector<Vec3>& path, Vec2 radii, int sides) {
+namespace {
+
+/// The strips of a pipe's rings that reach `width` in from its two sides, the corners of the rings at 0 and at half
+/// way round, on the faces to the next corners. A strip is lit all across as at its side: what shows of it, beyond
+/// what lies over the pipe, is the part nearest its side, and a pipe flattened to a band is lit there as a wall.
+void AddRims(Geometry& tube, const std::vector<std::vector<SurfacePoint>>& rings, float width) {
+    const int sides = int(rings.front().size());
+    for (int outer : {0, sides / 2}) {
+        for (int towards : {outer + 1, outer + sides - 1}) {
+            auto pointAt = [&](int column, int row) {
+                const std::vector<SurfacePoint>& ring = rings[std::size_t(row)];
+                const SurfacePoint& edge = ring[std::size_t(outer)];
+                if (column == 0) return edge;
+                const SurfacePoint& next = ring[std::size_t(towards % sides)];
+                const Vec3 center = (ring[0].position + ring[std::size_t(sides / 2)].position) / 2.f;
+                const Vec3 outwards = Normalized(edge.position - center);
+                const float drop = glm::dot(edge.position - next.position, outwards);
+                if (drop <= width) return next;
+                const float share = width / drop;
+                return SurfacePoint{Lerp(edge.position, next.position, share), edge.normal};
+            };
+            tube.AddGrid(1, int(rings.size()) - 1, pointAt);
+        }
+    }
+}
+
+}  // namespace
+
+Geometry Tube(const std::vector<Vec3>& path, Vec2 radii, int sides, float rim) {
     int last = int(path.size()) - 1;
     auto headingAt = [&](int i) { return Normalized(path[std::min(i + 1, last)] - path[std::max(i - 1, 0)]); };
 
@@ -135,6 +163,10 @@ Geometry Tube(const std::vector<Vec3>& path, Vec2 radii, int sides) {
     }
 
     Geometry tube;
+    if (rim > 0) {
+        AddRims(tube, rings, rim);
+        return tube;
+    }
     tube.AddGrid(sides, last, [&](int column, int row) { return rings[row][column % sides]; });
     for (int end : {0, last}) {
         std::vector<Vec3> cap;
