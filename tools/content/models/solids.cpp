@@ -122,25 +122,39 @@ Geometry Torus(float radius, float thickness, int sides, Sweep sweep) {
 namespace {
 
 /// The strips of a pipe's rings that reach `width` in from its two sides, the corners of the rings at 0 and at half
-/// way round, on the faces to the next corners. A strip is lit all across as at its side: what shows of it, beyond
-/// what lies over the pipe, is the part nearest its side, and a pipe flattened to a band is lit there as a wall.
+/// way round, past as many corners of the ring as it takes. Where a strip ends between two corners it is lit as at
+/// the corner before: what shows of it, beyond what lies over the pipe, is the part nearest that corner, and a pipe
+/// flattened to a band is lit there as the face from that corner is.
 void AddRims(Geometry& tube, const std::vector<std::vector<SurfacePoint>>& rings, float width) {
     const int sides = int(rings.front().size());
+    const auto& first = rings.front();
+    const Vec3 firstCenter = (first[0].position + first[std::size_t(sides / 2)].position) / 2.f;
+    const float radius = glm::distance(first[0].position, firstCenter);
     for (int outer : {0, sides / 2}) {
-        for (int towards : {outer + 1, outer + sides - 1}) {
+        for (int turn : {1, sides - 1}) {
+            // The corners that the strip passes, counted on the first ring; every ring has them at the same places.
+            std::vector<int> corners{outer};
+            float reach = 0;
+            for (int corner = (outer + turn) % sides; reach < width && corner != (outer + sides / 2) % sides;
+                 corner = (corner + turn) % sides) {
+                corners.push_back(corner);
+                reach = radius - glm::dot(first[std::size_t(corner)].position - firstCenter,
+                                          Normalized(first[std::size_t(outer)].position - firstCenter));
+            }
             auto pointAt = [&](int column, int row) {
                 const std::vector<SurfacePoint>& ring = rings[std::size_t(row)];
-                const SurfacePoint& edge = ring[std::size_t(outer)];
-                if (column == 0) return edge;
-                const SurfacePoint& next = ring[std::size_t(towards % sides)];
+                const SurfacePoint& at = ring[std::size_t(corners[std::size_t(column)])];
+                if (column + 1 < int(corners.size())) return at;
+                const SurfacePoint& before = ring[std::size_t(corners[std::size_t(column - 1)])];
                 const Vec3 center = (ring[0].position + ring[std::size_t(sides / 2)].position) / 2.f;
-                const Vec3 outwards = Normalized(edge.position - center);
-                const float drop = glm::dot(edge.position - next.position, outwards);
-                if (drop <= width) return next;
-                const float share = width / drop;
-                return SurfacePoint{Lerp(edge.position, next.position, share), edge.normal};
+                const Vec3 outwards = Normalized(ring[std::size_t(outer)].position - center);
+                const float side = glm::dot(ring[std::size_t(outer)].position - center, outwards);
+                const float from = side - glm::dot(before.position - center, outwards);
+                const float to = side - glm::dot(at.position - center, outwards);
+                if (to <= width) return at;
+                return SurfacePoint{Lerp(before.position, at.position, (width - from) / (to - from)), before.normal};
             };
-            tube.AddGrid(1, int(rings.size()) - 1, pointAt);
+            tube.AddGrid(int(corners.size()) - 1, int(rings.size()) - 1, pointAt);
         }
     }
 }
