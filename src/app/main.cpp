@@ -11,6 +11,7 @@
 #include "engine/base/statics.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/platform/main_loop.h"
+#include "engine/platform/time_slices.h"
 #include "engine/platform/window.h"
 #include "engine/resources/project_settings.h"
 
@@ -26,6 +27,8 @@ bool Play(int argc, char** argv) {
     AddOptions(commandLine, options);
     if (!Parse(commandLine, argc, argv)) return true;
     if (options.engine.dataFolder.empty()) options.engine.dataFolder = DefaultDataFolder();
+    // Before any thread starts, so that every one of them has it.
+    AskForShortTimeSlices();
 
     Game game(options);
     // A start refused from the first moment, as in a data folder that another game holds, says so at once, while its

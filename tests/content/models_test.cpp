@@ -60,6 +60,32 @@ TEST(Models, SolidsAreClosedAndFaceOutwardsHoweverTheyArePlaced) {
     }
 }
 
+TEST(Models, ATubesRimKeepsOnlyItsSidesLitAsTheFacesThatItEndsOn) {
+    struct Case {
+        float rim, nearest;
+        bool litAsTheSide;
+    };
+    // A ring of six: its corners at 0 and 60 degrees stand 1 and 0.5 from the middle, and at 120 degrees -0.5.
+    for (auto [rim, nearest, litAsTheSide] : {Case{0.2f, 0.8f, true}, {0.5f, 0.5f, false}, {0.7f, 0.3f, false}}) {
+        const Geometry tube =
+            MakeShape(fmt::format(R"({{"tube": [[0, 0, 0], [0, 0, 4]], "radius": 1, "rim": {}, "segments": 6}})", rim));
+        float seenFromAbove = 0;
+        for (const Geometry::Triangle& triangle : tube.triangles()) {
+            for (const SurfacePoint& point : triangle) {
+                EXPECT_GE(std::abs(point.position.x), nearest - 1e-4f) << rim;
+                if (litAsTheSide) {
+                    EXPECT_NEAR(std::abs(point.normal.x), 1, 1e-4f) << rim << " at " << point.position.x;
+                }
+            }
+            const Vec3 area =
+                glm::cross(triangle[1].position - triangle[0].position, triangle[2].position - triangle[0].position) /
+                2.f;
+            if (area.y > 0) seenFromAbove += area.y;
+        }
+        EXPECT_NEAR(seenFromAbove, 2 * rim * 4, 1e-3f) << "a strip of the rim's width along either side, for " << rim;
+    }
+}
+
 TEST(Models, AFigureIsFilledAroundItsHoles) {
     Figure eight{{{0, 0}, {3, 0}, {3, 5}, {0, 5}},
                  {{{1, 1}, {1, 2}, {2, 2}, {2, 1}}, {{1, 3}, {1, 4}, {2, 4}, {2, 3}}}};

@@ -38,6 +38,7 @@ void Shape::Describe(engine::Fields& fields) {
     fields("sides", sides);
     fields("arc", arc);
     fields("radius", radius);
+    fields("rim", rim);
     fields("depth", depth);
     fields("points", points);
     fields("peak", peak);

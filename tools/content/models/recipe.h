@@ -43,6 +43,8 @@ struct Shape {
     int sides = 6;
     float arc = 360;
     Vec2 radius{0.05f};
+    /// For a tube, how much of its width at either side to make, when the rest lies hidden under another.
+    float rim = 0;
     float depth = 0;
     int points = 5;
     float peak = 0;

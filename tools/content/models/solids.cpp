@@ -119,7 +119,49 @@ Geometry Torus(float radius, float thickness, int sides, Sweep sweep) {
     return Revolve(profile, sweep);
 }
 
-Geometry Tube(const std::vector<Vec3>& path, Vec2 radii, int sides) {
+namespace {
+
+/// The strips of a pipe's rings that reach `width` in from its two sides, the corners of the rings at 0 and at half
+/// way round, past as many corners of the ring as it takes. Where a strip ends between two corners it is lit as at
+/// the corner before: what shows of it, beyond what lies over the pipe, is the part nearest that corner, and a pipe
+/// flattened to a band is lit there as the face from that corner is.
+void AddRims(Geometry& tube, const std::vector<std::vector<SurfacePoint>>& rings, float width) {
+    const int sides = int(rings.front().size());
+    const auto& first = rings.front();
+    const Vec3 firstCenter = (first[0].position + first[std::size_t(sides / 2)].position) / 2.f;
+    const float radius = glm::distance(first[0].position, firstCenter);
+    for (int outer : {0, sides / 2}) {
+        for (int turn : {1, sides - 1}) {
+            // The corners that the strip passes, counted on the first ring; every ring has them at the same places.
+            std::vector<int> corners{outer};
+            float reach = 0;
+            for (int corner = (outer + turn) % sides; reach < width && corner != (outer + sides / 2) % sides;
+                 corner = (corner + turn) % sides) {
+                corners.push_back(corner);
+                reach = radius - glm::dot(first[std::size_t(corner)].position - firstCenter,
+                                          Normalized(first[std::size_t(outer)].position - firstCenter));
+            }
+            auto pointAt = [&](int column, int row) {
+                const std::vector<SurfacePoint>& ring = rings[std::size_t(row)];
+                const SurfacePoint& at = ring[std::size_t(corners[std::size_t(column)])];
+                if (column + 1 < int(corners.size())) return at;
+                const SurfacePoint& before = ring[std::size_t(corners[std::size_t(column - 1)])];
+                const Vec3 center = (ring[0].position + ring[std::size_t(sides / 2)].position) / 2.f;
+                const Vec3 outwards = Normalized(ring[std::size_t(outer)].position - center);
+                const float side = glm::dot(ring[std::size_t(outer)].position - center, outwards);
+                const float from = side - glm::dot(before.position - center, outwards);
+                const float to = side - glm::dot(at.position - center, outwards);
+                if (to <= width) return at;
+                return SurfacePoint{Lerp(before.position, at.position, (width - from) / (to - from)), before.normal};
+            };
+            tube.AddGrid(int(corners.size()) - 1, int(rings.size()) - 1, pointAt);
+        }
+    }
+}
+
+}  // namespace
+
+Geometry Tube(const std::vector<Vec3>& path, Vec2 radii, int sides, float rim) {
     int last = int(path.size()) - 1;
     auto headingAt = [&](int i) { return Normalized(path[std::min(i + 1, last)] - path[std::max(i - 1, 0)]); };
 
@@ -135,6 +177,10 @@ Geometry Tube(const std::vector<Vec3>& path, Vec2 radii, int sides) {
     }
 
     Geometry tube;
+    if (rim > 0) {
+        AddRims(tube, rings, rim);
+        return tube;
+    }
     tube.AddGrid(sides, last, [&](int column, int row) { return rings[row][column % sides]; });
     for (int end : {0, last}) {
         std::vector<Vec3> cap;

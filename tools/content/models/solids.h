@@ -24,8 +24,10 @@ Geometry Cylinder(float radius, float height, float round, int steps, Sweep swee
 /// Of radius 1, from a latitude up to the top; closed below.
 Geometry Sphere(float fromLatitude, int rings, Sweep sweep);
 Geometry Torus(float radius, float thickness, int sides, Sweep sweep);
-/// A pipe through the points, whose radius runs from `radii.x` to `radii.y`.
-Geometry Tube(const std::vector<Vec3>& path, Vec2 radii, int sides);
+/// A pipe through the points, whose radius runs from `radii.x` to `radii.y`. With a `rim`, only that much of its width
+/// at either side is made, up to the next corner of its ring: the rest of a pipe that lies under another one, which
+/// would be painted for nothing.
+Geometry Tube(const std::vector<Vec3>& path, Vec2 radii, int sides, float rim = 0);
 
 /// With no depth, only the front face.
 Geometry Extrude(const Figure& figure, float depth, float bevel = 0);

@@ -36,7 +36,7 @@ Geometry MakeSolid(const Shape& shape, int segments) {
     if (shape.torus) return solids::Torus(shape.torus->x, shape.torus->y, shape.sides, sweep);
     if (shape.star) return solids::Star(*shape.star, shape.points, shape.depth, shape.peak);
     if (shape.lathe) return solids::Lathe(*shape.lathe, sweep);
-    if (shape.tube) return solids::Tube(*shape.tube, shape.radius, std::max(segments, 3));
+    if (shape.tube) return solids::Tube(*shape.tube, shape.radius, std::max(segments, 3), shape.rim);
     if (const auto& size = shape.cone) {
         float half = size->at(1) / 2;
         return solids::Lathe({{size->at(0), -half}, {size->size() > 2 ? size->at(2) : 0, half}}, sweep);
