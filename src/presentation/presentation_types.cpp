@@ -39,8 +39,8 @@ void RegisterPresentationTypes(engine::TypeRegistry& types) {
     types
         .AddComponents<CamDepthController, CamDepthSubscriber, InnerPopUpOpenClose, DestroySelf, AudioRoutineManager>();
     types.AddComponents<CircularProgressBar, RotateSprite, RotateStar, ParallaxLogos>();
-    types.AddComponents<ButtonClickedEffectScript, FocusListener, InvisibleClickablePanel, UICanvasFixer,
-                        ImageResources>();
+    types.AddComponents<ButtonClickedEffectScript, FocusListener, StillWorldBehind, InvisibleClickablePanel,
+                        UICanvasFixer, ImageResources>();
     types.AddAsset<SoundMapping>();
 }
 

@@ -1,7 +1,9 @@
+#include "engine/graphics/camera.h"
 #include "engine/ui/drawing/image.h"
 #include "engine/ui/widgets/toggle.h"
 #include "presentation/panels/panel.h"
 #include "presentation/stage_test.h"
+#include "presentation/widgets/screen_aids.h"
 #include "presentation/widgets/slot_slider.h"
 #include "presentation/widgets/toggle_view_lists.h"
 
@@ -123,6 +125,30 @@ TEST_F(Fader, GivesEachStepAnEqualShareOfItsDurationByColour) {
         EXPECT_NEAR(driver().steps() - start, expectedFrames, 2) << colorCount;
         EXPECT_FALSE(engine::GameObject::Find("Veil"));
     }
+}
+
+using Dimmers = StageTest;
+
+/// The world stands still behind a dimmer, and so does what its graphic has behind it, for as long as the dimmer
+/// shows; a world that something else holds still stays so when the dimmer goes.
+TEST_F(Dimmers, HoldTheWorldBehindThemStillWhileTheyShow) {
+    Show(R"({"World": {"tag": "MainCamera", "Camera": {}},
+             "Canvas": {"Canvas": {}, "children": {"Dimmer": {"Rect": {}, "Image": {}, "StillWorldBehind": {}}}}})");
+    engine::Camera& world = Get<engine::Camera>("World");
+    engine::Image& dimmer = Get<engine::Image>("Dimmer");
+    EXPECT_TRUE(world.still);
+    EXPECT_TRUE(dimmer.holdsWhatIsBehind());
+    dimmer.gameObject().SetActive(false);
+    Step();
+    EXPECT_FALSE(world.still);
+    EXPECT_FALSE(dimmer.holdsWhatIsBehind());
+
+    world.still = true;
+    dimmer.gameObject().SetActive(true);
+    Step();
+    dimmer.gameObject().SetActive(false);
+    Step();
+    EXPECT_TRUE(world.still) << "held by another";
 }
 
 }  // namespace

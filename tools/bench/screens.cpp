@@ -26,11 +26,13 @@ struct Screen {
 
 constexpr Screen kScreens[] = {
     {"choice", "wait-scene Map\nwait-text Choose your star\nstep 90\n"},
-    {"result", "tap Stella\nwait-scene Game\nautoplay\nstep 90\n"},
-    {"map",
-     "wait-text Fame level up!\nstep 200\ntap Continue\nstep 30\ntap Continue\nwait-scene Map\nwait-text Collect\n"
-     "step 30\ntap Collect\nstep 120\n"},
+    // As it counts up, before the fame level-up comes over it.
+    {"result", "tap Stella\nwait-scene Game\nautoplay\nstep 50\n"},
+    {"level-up", "wait-text Fame level up!\nstep 200\n"},
+    {"map", "tap Continue\nstep 30\ntap Continue\nwait-scene Map\nwait-text Collect\nstep 30\ntap Collect\nstep 120\n"},
     {"shop", "tap Bottom/Shop\nwait-text Upgrade the Magnet\nstep 90\n"},
+    {"settings", "key back\nstep 90\ntap Top/Settings\nstep 90\n"},
+    {"briefing", "key back\nstep 60\ntap Level2\nstep 120\n"},
 };
 
 ScreenFigures Measure(Driver& driver, const char* name, int frames) {

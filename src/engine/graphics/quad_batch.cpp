@@ -76,7 +76,13 @@ void QuadBatch::Clear() {
     _runs.clear();
     _covers.clear();
     _veil.reset();
+    _heldBefore.reset();
     _models.clear();
+}
+
+void QuadBatch::HoldWhatIsBehind() {
+    if (!_runs.empty() && (_runs.back().indexCount > 0 || _runs.back().modelCount > 0)) StartRun();
+    _heldBefore = _indices.size();
 }
 
 void QuadBatch::AddRect(const Rect& rect, const Rect& uv, Color color, const Paint& paint) {

@@ -96,6 +96,10 @@ public:
     void AddRect(const Rect& rect, const Rect& uv, Color color, const Paint& paint = {});
     /// A polygon drawn as a fan about its first corner: a triangle, a quad, a pie slice. Either winding shows.
     void AddFan(std::span<const Corner> corners, const Paint& paint = {});
+    /// Whatever was painted before this point of the painting order stands still, as it is now, for as long as the
+    /// batch marks it so: behind a dimmer, nothing of it need be painted again when it changes. What follows starts a
+    /// draw call of its own. The last mark counts.
+    void HoldWhatIsBehind();
     /// Puts a mesh or a particle system at this point of the painting order, lit plainly and never bent. Cameras
     /// leave it out of their own pictures for the frame. Models added one after another hide each other by depth.
     void AddModel(Renderer& renderer);
@@ -107,6 +111,8 @@ public:
     /// In painting order.
     std::span<const Cover> covers() const { return _covers; }
     const std::optional<Veil>& veil() const { return _veil; }
+    /// The index before which all stands still, if the batch holds what is behind.
+    std::optional<std::size_t> heldBefore() const { return _heldBefore; }
 
 private:
     Run& RunFor(const Paint& paint, bool opaque);
@@ -126,6 +132,7 @@ private:
     std::vector<Run> _runs;
     std::vector<Cover> _covers;
     std::optional<Veil> _veil;
+    std::optional<std::size_t> _heldBefore;
     /// Only good while the frame is being drawn, during which nothing is destroyed.
     std::vector<Renderer*> _models;
 };

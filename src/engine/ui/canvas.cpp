@@ -44,6 +44,7 @@ private:
 
         _batch.SetMatrix(state.paintShift * graphic.transform().localToWorld());
         _batch.SetClip(state.clip);
+        if (graphic.holdsWhatIsBehind()) _batch.HoldWhatIsBehind();
         graphic.Draw(_batch, state);
     }
 

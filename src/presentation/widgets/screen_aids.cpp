@@ -22,6 +22,21 @@ void FocusListener::OnApplicationFocus(bool focused) {
     focused ? engine::AudioManager::ResumePlaylists() : engine::AudioManager::PausePlaylists();
 }
 
+void StillWorldBehind::OnEnable() {
+    if (const engine::Ref<engine::Graphic> dimmer = GetComponent<engine::Graphic>()) dimmer->SetHoldsWhatIsBehind(true);
+    engine::Ref<engine::Camera> world = engine::Camera::main();
+    if (!world || world->still) return;
+    world->still = true;
+    _held = world;
+}
+
+void StillWorldBehind::OnDisable() {
+    if (const engine::Ref<engine::Graphic> dimmer = GetComponent<engine::Graphic>())
+        dimmer->SetHoldsWhatIsBehind(false);
+    if (_held) _held->still = false;
+    _held = {};
+}
+
 void UICanvasFixer::Start() {
     transform().root().SetParent(engine::GameObject::Create("CanvasRoot")->transform());
     SetEnabled(false);

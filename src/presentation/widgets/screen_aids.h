@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/sprite.h"
@@ -29,6 +30,19 @@ private:
 class FocusListener : public engine::Behaviour {
 public:
     void OnApplicationFocus(bool focused) override;
+};
+
+/// Behind a dimmer, the scene's motion hardly shows, and painting it again each frame costs as much as the panel over
+/// it. While this is enabled, all that lies behind its graphic stands still: the world's camera shows the picture that
+/// it took as the dimmer came, taking another only if the camera itself moves, and the overlays painted before the
+/// dimmer keep to how they stood. A world that some other part of the game holds still is left to it.
+class StillWorldBehind : public engine::Behaviour {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Ref<engine::Camera> _held;
 };
 
 class InvisibleClickablePanel : public engine::HitCatcher {};

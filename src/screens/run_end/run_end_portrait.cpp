@@ -66,8 +66,8 @@ void RunEndScreen::ShowCameraOnPortrait() {
         _playerCamera->lighting = std::move(lighting);
     }
     _playerPortrait->SetTexture(_playerCamera->targetTexture);
-    // A still, not a film: the world behind the panel is drawn in every frame already, and a second live picture of it
-    // would break the drawing budget. It is taken as the pose begins, and again once a fall has come to rest.
+    // A still, not a film: a second live picture of the world would break the drawing budget. It is taken as the pose
+    // begins, and again once a fall has come to rest.
     _playerCamera->SetEnabled(false);
     _portraitFrames = 0;
     _updater -= {this, &RunEndScreen::TakePortrait};
@@ -80,9 +80,6 @@ void RunEndScreen::TakePortrait() {
     if (_playerCamera) _playerCamera->Render();
     if (_portraitFrames != kLastPortraitFrame) return;
     _updater -= {this, &RunEndScreen::TakePortrait};
-    // Once the star is at rest, nothing that moves in the world behind the panel is worth a picture a frame.
-    _stillWorld = engine::Camera::main();
-    if (_stillWorld) _stillWorld->still = true;
 }
 
 }  // namespace glitzway::screens

@@ -60,11 +60,6 @@ void RunEndScreen::Inject(engine::Injector& inject) {
            _unlockService, _noUnlocksOrFinishedAllUnlocks);
 }
 
-void RunEndScreen::OnDisable() {
-    if (_stillWorld) _stillWorld->still = false;
-    _stillWorld = {};
-}
-
 void RunEndScreen::OnDestroy() {
     _noUnlocksOrFinishedAllUnlocks->RemoveAllListeners();
     GameView::OnDestroy();

@@ -37,7 +37,6 @@ public:
     void Describe(engine::Fields& fields) override;
     void Inject(engine::Injector& inject) override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void Update() override { _updater(); }
 
@@ -129,8 +128,6 @@ private:
     bool _levelUpScreenSeen = false;
     float _levelUpWait = 0;
     int _portraitFrames = 0;
-    /// The world's camera while it stands still behind the result.
-    engine::Ref<engine::Camera> _stillWorld;
     engine::Ref<engine::Button> _doubleUpButton;
     float _countUpFameDuration = 1, _countUpCoinDuration = 1;
 

@@ -214,20 +214,34 @@ TEST_F(Drawing, APlainRectangleMostlyUnderALaterOneIsPaintedOnlyAroundIt) {
 
 /// A still camera shows the picture that it took when it became still, however the world moves, and follows the
 /// world again once it no longer is.
-TEST_F(Drawing, AStillCameraShowsThePictureItTookUntilItMovesAgain) {
-    Ref<MeshRenderer> card = AddCard({10, 10, 5}, kRed);
-    camera->still = true;
-    Draw();
-    EXPECT_TRUE(Shows(10, 10, kRed));
-    card->transform().SetPosition({30, 30, 5});
-    Draw();
-    EXPECT_TRUE(Shows(10, 10, kRed));
-    EXPECT_TRUE(Shows(30, 30, kBlack));
-    EXPECT_EQ(window->renderer().statistics().triangles, 1) << "one triangle a frame";
-    camera->still = false;
-    Draw();
-    EXPECT_TRUE(Shows(10, 10, kBlack));
-    EXPECT_TRUE(Shows(30, 30, kRed));
+/// Its world stands still, but not the camera: moved, it takes its picture again. One that clears nothing has the
+/// frame's black under its world in the picture too.
+TEST_F(Drawing, AStillCameraShowsThePictureItTookUntilItOrTheCameraMovesAgain) {
+    for (Camera::Clear clear : {Camera::Clear::Color, Camera::Clear::Nothing}) {
+        camera->clear = clear;
+        camera->transform().SetPosition({kSide / 2, kSide / 2, 0});
+        Ref<MeshRenderer> card = AddCard({10, 10, 5}, kRed);
+        camera->still = true;
+        Draw();
+        EXPECT_TRUE(Shows(10, 10, kRed));
+        EXPECT_TRUE(Shows(30, 30, kBlack));
+        card->transform().SetPosition({30, 30, 5});
+        Draw();
+        EXPECT_TRUE(Shows(10, 10, kRed));
+        EXPECT_TRUE(Shows(30, 30, kBlack));
+        EXPECT_EQ(window->renderer().statistics().triangles, 1) << "one triangle a frame";
+        camera->transform().SetPosition({kSide / 2 + 5, kSide / 2, 0});
+        Draw();
+        EXPECT_TRUE(Shows(25, 30, kRed));
+        EXPECT_TRUE(Shows(10, 10, kBlack));
+        camera->still = false;
+        card->transform().SetPosition({15, 15, 5});
+        Draw();
+        EXPECT_TRUE(Shows(10, 10, kRed));
+        EXPECT_TRUE(Shows(25, 30, kBlack));
+        Destroy(Ref(card->gameObject()));
+        Step();
+    }
 }
 
 /// The veil that the overlays first paint over the whole screen goes into a still camera's picture, which is taken
@@ -305,7 +319,8 @@ TEST_F(Drawing, SteadyOverlaysAreShownFromTheirPictureUntilOneOfThemChanges) {
 }
 
 /// Over a still camera that fills the screen, the picture holds the camera's world, the veil and the steady shapes
-/// above it; once the camera moves again, its world is painted again under all of them.
+/// above it; it is taken again when the camera moves, and once the camera is no longer still, its world is painted
+/// again under all of them.
 TEST_F(Drawing, SteadyOverlaysOverAStillCameraAreKeptWithItsWorld) {
     Ref<MeshRenderer> card = AddCard({10, 10, 5}, kRed);
     camera->still = true;
@@ -324,6 +339,12 @@ TEST_F(Drawing, SteadyOverlaysOverAStillCameraAreKeptWithItsWorld) {
     EXPECT_TRUE(Shows(30, 10, {0, 0, 0.5f}));
     EXPECT_TRUE(Shows(int(moving) + 2, 32, kGreen));
     EXPECT_EQ(window->renderer().statistics().triangles, 3) << "the kept picture and the square";
+
+    camera->transform().SetPosition({kSide / 2 + 5, kSide / 2, 0});
+    Draw();
+    EXPECT_TRUE(Shows(3, 10, {0.5f, 0, 0})) << "seen from where the camera went";
+    EXPECT_TRUE(Shows(12, 10, kBlack));
+    camera->transform().SetPosition({kSide / 2, kSide / 2, 0});
 
     camera->still = false;
     card->transform().SetPosition({10, 25, 5});
@@ -364,6 +385,45 @@ TEST_F(Drawing, OnlyTheSteadyShapesBeforeTheFirstThatMovesAreKept) {
             EXPECT_TRUE(Shows(frame + 3, 20, {0.5f, 0, 0.5f})) << frame;
         }
     }
+}
+
+/// Behind a shape that holds what is behind it, over a still camera, what changes stands as it was once kept, so
+/// that only what lies over the holding shape is painted again; without the hold, the change shows at once.
+TEST_F(Drawing, WhatAShapeHoldsBehindItStandsStillOverAStillCamera) {
+    AddCard({10, 10, 5}, kRed);
+    camera->still = true;
+    Texture white(4, 4);
+    float moving = 0;
+    bool holding = true;
+    Overlay overlay([&](QuadBatch& batch) {
+        batch.AddRect({{moving, 30}, {5, 5}}, kWhole, kGreen);
+        if (holding) batch.HoldWhatIsBehind();
+        batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, kBlack.WithAlpha(0.5f));
+        batch.AddRect({{20, 0}, {20, kSide}}, kWhole, kBlue.WithAlpha(0.5f), {&white});
+    });
+    auto step = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            ++moving;
+            Draw();
+        }
+    };
+    step(6);
+    const float held = moving;
+    step(1);
+    int left = 0;
+    while (left < kSide && !Shows(left, 32, {0, 0.5f, 0})) ++left;
+    ASSERT_LT(left, kSide) << "the square shows, dimmed";
+    EXPECT_LT(float(left), held) << "where it stood when it was kept";
+    EXPECT_EQ(window->renderer().statistics().triangles, 1) << "the kept picture alone";
+    step(3);
+    EXPECT_TRUE(Shows(left, 32, {0, 0.5f, 0}));
+    EXPECT_TRUE(Shows(10, 10, {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows(30, 10, {0, 0, 0.5f}));
+
+    holding = false;
+    step(1);
+    EXPECT_TRUE(Shows(int(moving) + 2, 32, {0, 0.5f, 0}));
+    EXPECT_FALSE(Shows(left, 32, {0, 0.5f, 0}));
 }
 
 /// A software rasterizer reads every texture of a draw call at each of its pixels, so plain colour and pictures

@@ -154,7 +154,8 @@ void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target
     _veil.taken = overlaysNext && _veil.sheet;
     const std::optional<Pixel> veil = _veil.taken ? std::optional(_veil.veil.color) : std::nullopt;
     const bool sized = still->picture && still->picture->size() == size;
-    if (!sized || still->veil != veil) {
+    const Standpoint standpoint = Standpoint::Of(camera);
+    if (!sized || standpoint != still->standpoint || still->veil != veil) {
         if (!sized) {
             still->picture = std::make_shared<RenderTexture>(int(size.x), int(size.y));
             // Shown texel on pixel, the nearest texel is the filtered one, and far cheaper to read.
@@ -163,9 +164,18 @@ void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         }
         const RenderTarget& picture = TargetOf(*still->picture);
+        // A camera that clears nothing paints over what the frame cleared, which the picture must have too.
+        if (camera.clear == Camera::Clear::Nothing) {
+            picture.Bind();
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0, 0, 0, 1);
+            glDepthMask(GL_TRUE);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         PaintCamera(camera, picture);
         if (veil) PaintVeil(picture);
         still->veil = veil;
+        still->standpoint = standpoint;
     }
     still->shown = true;
 
@@ -174,6 +184,11 @@ void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target
     _effectPass.Copy(*still->picture, target, _pixels);
     ++_statistics.triangles;
     ++_statistics.drawCalls;
+}
+
+PicturePainter::Standpoint PicturePainter::Standpoint::Of(const Camera& camera) {
+    const Viewpoint viewpoint = camera.viewpoint();
+    return {viewpoint.worldToClip(), {viewpoint.bend().size, viewpoint.bend().start}};
 }
 
 void PicturePainter::PaintVeil(const RenderTarget& target) {
@@ -194,6 +209,7 @@ void PicturePainter::PaintOverlays(const RenderTarget& screen, std::size_t first
 void PicturePainter::Prints::Clear() {
     shapes.clear();
     vertices.clear();
+    held = 0;
 }
 
 void PicturePainter::PrintOverlays(Prints& prints) {
@@ -207,6 +223,7 @@ void PicturePainter::PrintOverlays(Prints& prints) {
         const QuadBatch& batch = sheet->batch;
         for (const QuadBatch::Run& run : batch.runs()) {
             if (run.firstIndex + run.indexCount <= shownFrom) continue;
+            if (run.firstIndex == batch.heldBefore()) prints.held = prints.shapes.size();
             ShapePrint& shape = prints.shapes.emplace_back();
             shape.sheet = sheet;
             shape.order = sheet->placement.order;
@@ -260,13 +277,17 @@ bool PicturePainter::Same(const Prints& a, std::size_t aShape, const Prints& b, 
                        one.vertexCount * sizeof(QuadBatch::Vertex)) == 0;
 }
 
+bool PicturePainter::Steady(const Prints& before, const Prints& now, std::size_t shape) const {
+    return (shape < now.held && before.held == now.held) || Same(before, shape, now, shape);
+}
+
 PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allowed) {
     std::optional<Ground> ground;
     if (!allowed) {
     } else if (_cover.sheet) {
         ground = Ground{.cover = _cover.sheet, .coverIndex = _cover.firstIndex};
     } else if (still) {
-        ground = Ground{.stillCamera = still->lifetime().id()};
+        ground = Ground{.stillCamera = still->lifetime().id(), .standpoint = Standpoint::Of(*still)};
     }
     _now.Clear();
     if (!ground) {
@@ -280,7 +301,7 @@ PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allow
     std::size_t unchanged = 0;
     if (_lastGround == ground) {
         const std::size_t both = std::min(_now.shapes.size(), _last.shapes.size());
-        while (unchanged < both && Same(_now, unchanged, _last, unchanged)) ++unchanged;
+        while (unchanged < both && Steady(_last, _now, unchanged)) ++unchanged;
     }
     // Settled: unchanged in each of the last frames, so that what changes every few frames is never kept.
     const std::size_t settled = std::min({unchanged, _unchanged[0], _unchanged[1]});
@@ -290,7 +311,7 @@ PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allow
     const std::size_t held = _kept.prints.shapes.size();
     bool holds = _kept.ground == ground && held > 0 && held <= _now.shapes.size() && _kept.picture &&
                  _kept.picture->size() == _screen;
-    for (std::size_t shape = 0; holds && shape < held; ++shape) holds = Same(_kept.prints, shape, _now, shape);
+    for (std::size_t shape = 0; holds && shape < held; ++shape) holds = Steady(_kept.prints, _now, shape);
     float screens = 0;
     for (std::size_t shape = held; shape < settled; ++shape) screens += _now.shapes[shape].screens;
     if (!holds) {
@@ -311,6 +332,7 @@ PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allow
         _kept.prints.shapes.assign(_now.shapes.begin(), _now.shapes.begin() + std::ptrdiff_t(settled));
         _kept.prints.vertices.assign(_now.vertices.begin(),
                                      _now.vertices.begin() + std::ptrdiff_t(last.firstVertex + last.vertexCount));
+        _kept.prints.held = _now.held;
         keeping = {Keeping::Use::Take, settled};
     } else if (holds) {
         keeping = {Keeping::Use::Show, held};

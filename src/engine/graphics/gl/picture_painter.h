@@ -24,9 +24,9 @@ public:
     /// Whatever the cameras would draw on the screen is hidden this frame.
     bool screenCovered() const { return _cover.sheet != nullptr; }
     void PaintCamera(const Camera& camera, const RenderTarget& target);
-    /// Shows the picture that a still camera took when it first came here still, taking it now if it has none. When
-    /// the overlays come `next`, a veil that they first paint over the whole screen is taken into that picture, and
-    /// the picture is taken again when the veil changes.
+    /// Shows the picture that a still camera took when it first came here still, taking it now if it has none, and
+    /// again whenever the camera moves. When the overlays come `next`, a veil that they first paint over the whole
+    /// screen is taken into that picture, and the picture is taken again when the veil changes.
     void PaintStill(const Camera& camera, const RenderTarget& target, bool overlaysNext);
     /// Paints the overlays' shapes from the `first`th in painting order that is shown up to the `end`th.
     void PaintOverlays(const RenderTarget& screen, std::size_t first = 0,
@@ -97,11 +97,20 @@ private:
     void FindVeil(Vec2 screen);
     void PaintVeil(const RenderTarget& target);
 
+    /// Where a camera stands and how its world curves: what a still world's picture depends on beside the world.
+    struct Standpoint {
+        Mat4 worldToClip{0};
+        Vec3 bend{0};
+        static Standpoint Of(const Camera& camera);
+        bool operator==(const Standpoint&) const = default;
+    };
+
     /// What the overlays are painted over, when it is the same from one frame to the next.
     struct Ground {
         const Sheet* cover = nullptr;
         std::size_t coverIndex = 0;
         std::uint64_t stillCamera = 0;
+        Standpoint standpoint;
         bool operator==(const Ground&) const = default;
     };
     /// What one draw call of the overlays paints, its "shape", as painted: to tell whether it changed from one frame
@@ -124,11 +133,15 @@ private:
         std::vector<ShapePrint> shapes;
         /// Of every shape in turn, as the batch's indices lead to them.
         std::vector<QuadBatch::Vertex> vertices;
+        /// The shapes before this one stand still, whatever their prints say: a sheet holds what is behind it.
+        std::size_t held = 0;
         void Clear();
     };
     /// Takes the prints of the overlays' runs as `PaintSheets` paints them.
     void PrintOverlays(Prints& prints);
     bool Same(const Prints& a, std::size_t aShape, const Prints& b, std::size_t bShape) const;
+    /// Whether a shape is as it was, or held as it was.
+    bool Steady(const Prints& before, const Prints& now, std::size_t shape) const;
     bool Idle(std::span<Renderer* const> models);
 
     FrameStatistics _statistics;
@@ -147,6 +160,8 @@ private:
         std::shared_ptr<RenderTexture> picture;
         /// The colour of the veil in the picture.
         std::optional<Pixel> veil;
+        /// When it took the picture.
+        Standpoint standpoint;
         bool shown = true;
     };
     std::vector<Still> _stills;

@@ -18,6 +18,10 @@ public:
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool isTarget) { _raycastTarget = isTarget; }
 
+    /// Whether all that the frame paints before it stands still while it is drawn, as behind a dimmer.
+    bool holdsWhatIsBehind() const { return _holdsWhatIsBehind; }
+    void SetHoldsWhatIsBehind(bool holds) { _holdsWhatIsBehind = holds; }
+
     /// Asked for a point inside the rectangle, in the object's own space. False lets the pointer through.
     virtual bool Raycast(Vec2 /*localPoint*/) const { return true; }
     /// Adds its shapes, in the object's own space.
@@ -31,6 +35,7 @@ protected:
 private:
     Color _color;
     bool _raycastTarget = true;
+    bool _holdsWhatIsBehind = false;
 };
 
 /// Draws nothing, and stops the pointer all over its rectangle.
