@@ -214,30 +214,38 @@ TEST_F(Drawing, APlainRectangleMostlyUnderALaterOneIsPaintedOnlyAroundIt) {
 
 /// A still camera shows the picture that it took when it became still, however the world moves, and follows the
 /// world again once it no longer is.
-/// Its world stands still, but not the camera: moved, it takes its picture again. One that clears nothing has the
-/// frame's black under its world in the picture too.
+/// Its world stands still, but not the camera: on the move, it is painted as any camera is, and it takes its picture
+/// again where it comes to stand. One that clears nothing has the frame's black under its world in the picture too.
 TEST_F(Drawing, AStillCameraShowsThePictureItTookUntilItOrTheCameraMovesAgain) {
     for (Camera::Clear clear : {Camera::Clear::Color, Camera::Clear::Nothing}) {
         camera->clear = clear;
         camera->transform().SetPosition({kSide / 2, kSide / 2, 0});
         Ref<MeshRenderer> card = AddCard({10, 10, 5}, kRed);
         camera->still = true;
+        auto expectHeld = [&](int x, int y) {
+            EXPECT_TRUE(Shows(x, y, kRed)) << x << " " << y;
+            EXPECT_EQ(window->renderer().statistics().triangles, 1) << "one triangle a frame";
+        };
         Draw();
-        EXPECT_TRUE(Shows(10, 10, kRed));
-        EXPECT_TRUE(Shows(30, 30, kBlack));
+        Draw();
         card->transform().SetPosition({30, 30, 5});
         Draw();
-        EXPECT_TRUE(Shows(10, 10, kRed));
+        expectHeld(10, 10);
         EXPECT_TRUE(Shows(30, 30, kBlack));
-        EXPECT_EQ(window->renderer().statistics().triangles, 1) << "one triangle a frame";
+
         camera->transform().SetPosition({kSide / 2 + 5, kSide / 2, 0});
         Draw();
         EXPECT_TRUE(Shows(25, 30, kRed));
         EXPECT_TRUE(Shows(10, 10, kBlack));
-        camera->still = false;
-        card->transform().SetPosition({15, 15, 5});
         Draw();
-        EXPECT_TRUE(Shows(10, 10, kRed));
+        card->transform().SetPosition({10, 10, 5});
+        Draw();
+        expectHeld(25, 30);
+        EXPECT_TRUE(Shows(5, 10, kBlack));
+
+        camera->still = false;
+        Draw();
+        EXPECT_TRUE(Shows(5, 10, kRed));
         EXPECT_TRUE(Shows(25, 30, kBlack));
         Destroy(Ref(card->gameObject()));
         Step();
@@ -256,8 +264,8 @@ TEST_F(Drawing, AStillCameraTakesTheVeilOverItIntoItsPicture) {
     });
     for (float alpha : {0.5f, 0.75f}) {
         veil = kBlack.WithAlpha(alpha);
-        Draw();
-        Draw();
+        // Painted, taken, shown.
+        for (int frame = 0; frame < 3; ++frame) Draw();
         EXPECT_TRUE(Shows(10, 10, {1 - alpha, 0, 0}));
         EXPECT_TRUE(Shows(32, 32, kGreen));
         EXPECT_EQ(window->renderer().statistics().triangles, 3) << "the still picture and the square";

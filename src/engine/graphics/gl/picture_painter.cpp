@@ -151,11 +151,19 @@ void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target
     const Vec2 size = target.size();
     auto still = std::ranges::find(_stills, camera.lifetime(), &Still::camera);
     if (still == _stills.end()) still = _stills.insert(_stills.end(), {camera.lifetime(), nullptr});
+    still->shown = true;
+    // On the move, it is painted as any other camera is, and takes its picture once it stands.
+    const Standpoint standpoint = Standpoint::Of(camera);
+    if (standpoint != still->standpoint) {
+        still->standpoint = standpoint;
+        still->taken = false;
+        PaintCamera(camera, target);
+        return;
+    }
     _veil.taken = overlaysNext && _veil.sheet;
     const std::optional<Pixel> veil = _veil.taken ? std::optional(_veil.veil.color) : std::nullopt;
     const bool sized = still->picture && still->picture->size() == size;
-    const Standpoint standpoint = Standpoint::Of(camera);
-    if (!sized || standpoint != still->standpoint || still->veil != veil) {
+    if (!sized || !still->taken || still->veil != veil) {
         if (!sized) {
             still->picture = std::make_shared<RenderTexture>(int(size.x), int(size.y));
             // Shown texel on pixel, the nearest texel is the filtered one, and far cheaper to read.
@@ -175,9 +183,8 @@ void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target
         PaintCamera(camera, picture);
         if (veil) PaintVeil(picture);
         still->veil = veil;
-        still->standpoint = standpoint;
+        still->taken = true;
     }
-    still->shown = true;
 
     // The picture in the camera's part of the screen, copied as it is: fewer instructions a pixel than a quad's.
     BeginPicture(target, camera.pixelRect());

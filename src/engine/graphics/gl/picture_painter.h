@@ -24,9 +24,10 @@ public:
     /// Whatever the cameras would draw on the screen is hidden this frame.
     bool screenCovered() const { return _cover.sheet != nullptr; }
     void PaintCamera(const Camera& camera, const RenderTarget& target);
-    /// Shows the picture that a still camera took when it first came here still, taking it now if it has none, and
-    /// again whenever the camera moves. When the overlays come `next`, a veil that they first paint over the whole
-    /// screen is taken into that picture, and the picture is taken again when the veil changes.
+    /// Shows the picture that a still camera took when it first stood still, taking it now if it has none. A camera
+    /// that moves is painted as it is, and takes its picture again once it stands. When the overlays come `next`, a
+    /// veil that they first paint over the whole screen is taken into that picture, and the picture is taken again
+    /// when the veil changes.
     void PaintStill(const Camera& camera, const RenderTarget& target, bool overlaysNext);
     /// Paints the overlays' shapes from the `first`th in painting order that is shown up to the `end`th.
     void PaintOverlays(const RenderTarget& screen, std::size_t first = 0,
@@ -160,8 +161,10 @@ private:
         std::shared_ptr<RenderTexture> picture;
         /// The colour of the veil in the picture.
         std::optional<Pixel> veil;
-        /// When it took the picture.
+        /// As it was in the last frame.
         Standpoint standpoint;
+        /// The picture shows the world from there.
+        bool taken = false;
         bool shown = true;
     };
     std::vector<Still> _stills;
