@@ -258,6 +258,34 @@ TEST_F(Drawing, AStillCameraTakesTheVeilOverItIntoItsPicture) {
     EXPECT_TRUE(Shows(30, 10, {0, 0, 0.25f})) << "veiled";
 }
 
+/// A still picture is not copied where the largest opaque overlay will paint over it, but wherever else the overlays
+/// leave it to show: beyond the clip that cuts the overlay, and in a pixel that the overlay's edge only half covers.
+TEST_F(Drawing, AStillPictureIsCopiedOnlyAroundWhatAnOpaqueOverlayHides) {
+    camera->background = kRed;
+    camera->still = true;
+    struct Case {
+        const char* what;
+        Rect cover;
+        std::optional<Rect> clip;
+        Vec2 hidden, shown;
+        int triangles;
+    };
+    for (const Case& which : {Case{"whole", {{10, 10}, {20, 20}}, {}, {29, 29}, {30, 30}, 4 + 2},
+                              Case{"on half pixels", {{9.5f, 9.5f}, {21, 21}}, {}, {10, 10}, {30, 30}, 4 + 2},
+                              Case{"clipped", {{5, 5}, {30, 30}}, Rect{{0, 0}, {kSide, 25}}, {15, 15}, {15, 28}, 4 + 2},
+                              Case{"small", {{10, 10}, {9, 9}}, {}, {15, 15}, {20, 20}, 1 + 2}}) {
+        Overlay overlay([&](QuadBatch& batch) {
+            batch.SetClip(which.clip);
+            batch.AddRect(which.cover, kWhole, kBlue);
+        });
+        Draw();
+        EXPECT_TRUE(Shows(int(which.hidden.x), int(which.hidden.y), kBlue)) << which.what;
+        EXPECT_TRUE(Shows(int(which.shown.x), int(which.shown.y), kRed)) << which.what;
+        EXPECT_TRUE(Shows(2, 2, kRed)) << which.what;
+        EXPECT_EQ(window->renderer().statistics().triangles, which.triangles) << which.what;
+    }
+}
+
 /// Overlays that stay the same for a few frames over the shape that covers the screen are shown from a picture of
 /// them, and only what changes after them is painted again; a change to any of them, its texture's pixels included,
 /// shows in the frame where it happens. A multisampled frame keeps nothing.

@@ -26,8 +26,9 @@ public:
     void PaintCamera(const Camera& camera, const RenderTarget& target);
     /// Shows the picture that a still camera took when it first came here still, taking it now if it has none. When
     /// the overlays come `next`, a veil that they first paint over the whole screen is taken into that picture, and
-    /// the picture is taken again when the veil changes.
-    void PaintStill(const Camera& camera, const RenderTarget& target, bool overlaysNext);
+    /// the picture is taken again when the veil changes. When all the overlays are painted `over` it on `target`,
+    /// what the largest of their opaque rectangles hides is not copied.
+    void PaintStill(const Camera& camera, const RenderTarget& target, bool overlaysNext, bool overlaysOver = false);
     /// Paints the overlays' shapes from the `first`th in painting order that is shown up to the `end`th.
     void PaintOverlays(const RenderTarget& screen, std::size_t first = 0,
                        std::size_t end = std::numeric_limits<std::size_t>::max());
@@ -96,6 +97,9 @@ private:
 
     void FindVeil(Vec2 screen);
     void PaintVeil(const RenderTarget& target);
+    /// Finds the largest opaque rectangle that the overlays paint over the screen, in the whole pixels that it fills.
+    void FindHole();
+    void CopyStill(const Texture& picture, const RenderTarget& target);
 
     /// What the overlays are painted over, when it is the same from one frame to the next.
     struct Ground {
@@ -134,6 +138,8 @@ private:
     FrameStatistics _statistics;
     Cover _cover;
     Veil _veil;
+    /// What the overlays hide wherever they are painted after the cameras, as it is when they are painted whole.
+    Rect _hole;
     TextureStore _textures;
     MeshPass _meshPass{_statistics};
     /// Sheets have their own, since the models within them draw quads in between.
