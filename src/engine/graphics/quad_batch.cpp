@@ -226,6 +226,10 @@ void QuadBatch::AddModel(Renderer& renderer) {
     ++run.modelCount;
 }
 
+void QuadBatch::HideTriangle(std::size_t firstIndex) {
+    _indices[firstIndex + 1] = _indices[firstIndex + 2] = _indices[firstIndex];
+}
+
 QuadBatch::Run& QuadBatch::RunFor(const Paint& paint, bool opaque) {
     auto slot = paint.glyph ? &Run::glyphs : &Run::pictures;
     // A software rasterizer reads every texture of a draw call at every pixel, so plain colour, pictures and glyphs

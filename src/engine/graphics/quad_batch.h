@@ -99,6 +99,9 @@ public:
     /// Puts a mesh or a particle system at this point of the painting order, lit plainly and never bent. Cameras
     /// leave it out of their own pictures for the frame. Models added one after another hide each other by depth.
     void AddModel(Renderer& renderer);
+    /// Leaves out the triangle whose indices start at `firstIndex`, which something painted later hides: it shrinks
+    /// to a point.
+    void HideTriangle(std::size_t firstIndex);
 
     std::span<const Vertex> vertices() const { return _vertices; }
     std::span<const std::uint32_t> indices() const { return _indices; }

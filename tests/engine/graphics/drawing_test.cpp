@@ -286,6 +286,38 @@ TEST_F(Drawing, AStillPictureIsCopiedOnlyAroundWhatAnOpaqueOverlayHides) {
     }
 }
 
+/// A see-through shape that a later opaque rectangle hides wholly is left out, which shows nowhere; one that the
+/// rectangle does not hide still shows: where it peeps out by half a pixel, beyond the rectangle's clip, when the
+/// rectangle comes first, and over a rectangle of an overlay painted before it.
+TEST_F(Drawing, WhatALaterOpaqueRectangleHidesWhollyIsLeftOut) {
+    const Color veiled{0, 0.5f, 0.5f}, green = kGreen.WithAlpha(0.5f);
+    struct Case {
+        const char* what;
+        Rect shape;
+        std::optional<Rect> clip;
+        bool coverFirst;
+        Vec2 probe;
+        Color shows;
+    };
+    for (const Case& which : {Case{"hidden", {{10, 10}, {20, 20}}, {}, false, {20, 20}, kBlue},
+                              Case{"peeping out", {{4.5f, 10}, {20, 20}}, {}, false, {4, 20}, {0, 0.5f, 0}},
+                              Case{"beyond the clip", {{10, 10}, {20, 20}}, Rect{{0, 0}, {kSide, 20}}, false, {20, 25}, {0, 0.5f, 0}},
+                              Case{"after it", {{10, 10}, {20, 20}}, {}, true, {20, 20}, veiled}}) {
+        const Rect cover{{5, 5}, {30, 30}};
+        Overlay under([&](QuadBatch& batch) {
+            if (which.coverFirst) batch.AddRect(cover, kWhole, kBlue);
+        });
+        Overlay over([&](QuadBatch& batch) {
+            batch.AddRect(which.shape, kWhole, green);
+            if (which.coverFirst) return;
+            batch.SetClip(which.clip);
+            batch.AddRect(cover, kWhole, kBlue);
+        });
+        Draw();
+        EXPECT_TRUE(Shows(int(which.probe.x), int(which.probe.y), which.shows)) << which.what;
+    }
+}
+
 /// Overlays that stay the same for a few frames over the shape that covers the screen are shown from a picture of
 /// them, and only what changes after them is painted again; a change to any of them, its texture's pixels included,
 /// shows in the frame where it happens. A multisampled frame keeps nothing.

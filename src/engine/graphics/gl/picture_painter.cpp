@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <tuple>
 
@@ -26,6 +27,8 @@ constexpr float kScreensWorthKeeping = 1.5f;
 /// How much of a still picture the overlays must hide for it to be copied only around what they hide: each strip
 /// about the hole is a draw call of its own.
 constexpr float kShareWorthLeavingOut = 0.25f;
+/// How much of the screen an opaque rectangle must cover for the overlays' triangles to be looked for under it.
+constexpr float kShareWorthHidingUnder = 0.01f;
 
 /// Models on a sheet are lit from over the viewer's shoulder, wherever the camera points.
 Lighting StudioFor(const Viewpoint& viewpoint) {
@@ -118,6 +121,42 @@ void PicturePainter::BeginFrame(std::optional<Vec2> screen) {
         FindCover(*screen);
         if (!_cover.sheet) FindVeil(*screen);
         if (!_cover.sheet) FindHole();
+        HideCovered();
+    }
+}
+
+void PicturePainter::HideCovered() {
+    // Hiding a triangle costs a look at it, and a small rectangle seldom hides one.
+    const float worthAsking = _screen.x * _screen.y * kShareWorthHidingUnder;
+    _laterCovers.clear();
+    for (std::size_t at = 0; at < _sheetsInOrder.size(); ++at) {
+        const Sheet& sheet = *_sheetsInOrder[at];
+        if (sheet.placement.camera) continue;
+        for (const QuadBatch::Cover& cover : sheet.batch.covers()) {
+            const Rect rect = cover.clip ? Within(cover.rect, *cover.clip) : cover.rect;
+            if (cover.z != 0 || rect.size.x * rect.size.y < worthAsking) continue;
+            // Half a pixel in from its edges, whatever pixel a triangle within it paints it paints too.
+            _laterCovers.push_back({{rect.position + 0.5f, glm::max(rect.size - 1.f, 0.f)}, at, cover.firstIndex});
+        }
+    }
+    if (_laterCovers.empty()) return;
+    std::ranges::sort(_laterCovers, std::greater{}, [](const LaterCover& cover) { return cover.rect.size.x * cover.rect.size.y; });
+    for (std::size_t at = 0; at < _sheetsInOrder.size(); ++at) {
+        Sheet& sheet = _sheets[std::size_t(_sheetsInOrder[at] - _sheets.data())];
+        if (sheet.placement.camera) continue;
+        const std::span<const std::uint32_t> indices = sheet.batch.indices();
+        const std::span<const QuadBatch::Vertex> vertices = sheet.batch.vertices();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vec3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
+                       c = vertices[indices[i + 2]].position;
+            if (a.z != 0 || b.z != 0 || c.z != 0 || (a == b && b == c)) continue;
+            const Vec2 min = glm::min(glm::min(Vec2(a), Vec2(b)), Vec2(c)), max = glm::max(glm::max(Vec2(a), Vec2(b)), Vec2(c));
+            const bool hidden = std::ranges::any_of(_laterCovers, [&](const LaterCover& cover) {
+                return (cover.sheet > at || (cover.sheet == at && cover.firstIndex > i)) &&
+                       cover.rect.Contains(min) && cover.rect.Contains(max);
+            });
+            if (hidden) sheet.batch.HideTriangle(i);
+        }
     }
 }
 

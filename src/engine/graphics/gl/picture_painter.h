@@ -99,6 +99,8 @@ private:
     void PaintVeil(const RenderTarget& target);
     /// Finds the largest opaque rectangle that the overlays paint over the screen, in the whole pixels that it fills.
     void FindHole();
+    /// Leaves out the overlays' triangles that an opaque rectangle painted after them hides wholly.
+    void HideCovered();
     void CopyStill(const Texture& picture, const RenderTarget& target);
 
     /// What the overlays are painted over, when it is the same from one frame to the next.
@@ -180,6 +182,11 @@ private:
     std::vector<const Renderer*> _onSheets;
     std::vector<const Renderer*> _renderers;
     std::vector<FlatRenderer> _flat;
+    struct LaterCover {
+        Rect rect;
+        std::size_t sheet = 0, firstIndex = 0;
+    };
+    std::vector<LaterCover> _laterCovers;
     MeshQueue _meshes;
     QuadBatch _quads;
     Rect _pixels;
