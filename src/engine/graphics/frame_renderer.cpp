@@ -92,8 +92,8 @@ void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, std::optional<Vec
     lastFrame = painter.statistics();
 }
 
-void FrameRenderer::Gpu::PaintCameras(const gl::RenderTarget& target, std::optional<Vec2> window,
-                                      bool intoTextures, bool overlaysOver) {
+void FrameRenderer::Gpu::PaintCameras(const gl::RenderTarget& target, std::optional<Vec2> window, bool intoTextures,
+                                      bool overlaysOver) {
     if (!intoTextures) {
         target.Bind();
         const bool sky = SkyFills(target);

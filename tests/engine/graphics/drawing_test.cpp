@@ -299,10 +299,11 @@ TEST_F(Drawing, WhatALaterOpaqueRectangleHidesWhollyIsLeftOut) {
         Vec2 probe;
         Color shows;
     };
-    for (const Case& which : {Case{"hidden", {{10, 10}, {20, 20}}, {}, false, {20, 20}, kBlue},
-                              Case{"peeping out", {{4.5f, 10}, {20, 20}}, {}, false, {4, 20}, {0, 0.5f, 0}},
-                              Case{"beyond the clip", {{10, 10}, {20, 20}}, Rect{{0, 0}, {kSide, 20}}, false, {20, 25}, {0, 0.5f, 0}},
-                              Case{"after it", {{10, 10}, {20, 20}}, {}, true, {20, 20}, veiled}}) {
+    for (const Case& which :
+         {Case{"hidden", {{10, 10}, {20, 20}}, {}, false, {20, 20}, kBlue},
+          Case{"peeping out", {{4.5f, 10}, {20, 20}}, {}, false, {4, 20}, {0, 0.5f, 0}},
+          Case{"beyond the clip", {{10, 10}, {20, 20}}, Rect{{0, 0}, {kSide, 20}}, false, {20, 25}, {0, 0.5f, 0}},
+          Case{"after it", {{10, 10}, {20, 20}}, {}, true, {20, 20}, veiled}}) {
         const Rect cover{{5, 5}, {30, 30}};
         Overlay under([&](QuadBatch& batch) {
             if (which.coverFirst) batch.AddRect(cover, kWhole, kBlue);
@@ -315,6 +316,41 @@ TEST_F(Drawing, WhatALaterOpaqueRectangleHidesWhollyIsLeftOut) {
         });
         Draw();
         EXPECT_TRUE(Shows(int(which.probe.x), int(which.probe.y), which.shows)) << which.what;
+    }
+}
+
+/// A see-through picture that a later opaque rectangle hides in part is painted only around it, and looks there as
+/// it did whole: its colours, its texels and its edges, with no seam where it is cut and nothing painted twice.
+TEST_F(Drawing, WhatALaterOpaqueRectangleHidesOfAShapeIsCutAway) {
+    Texture texels(4, 4);
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4; ++y) texels.SetPixel(x, y, Color{x / 3.f, y / 3.f, 0.5f});
+    }
+    const Rect cover{{6, 6}, {28, 27}};
+    bool covered = false;
+    Overlay overlay([&](QuadBatch& batch) {
+        // A square turned on its corner, its colour and its picture changing across it.
+        const std::array<Corner, 4> corners{
+            Corner{{20, -4, 0}, {0, 0}, kWhite.WithAlpha(0.5f)}, Corner{{44, 20, 0}, {1, 0}, kRed.WithAlpha(0.7f)},
+            Corner{{20, 44, 0}, {1, 1}, kBlue.WithAlpha(0.5f)}, Corner{{-4, 20, 0}, {0, 1}, kGreen.WithAlpha(0.9f)}};
+        batch.AddFan(corners, {&texels});
+        if (covered) batch.AddRect(cover, kWhole, kBlack);
+    });
+    Draw();
+    const Bitmap whole = window->renderer().ReadPixels();
+    covered = true;
+    Draw();
+    const Bitmap cut = window->renderer().ReadPixels();
+    for (int x = 0; x < kSide; ++x) {
+        for (int y = 0; y < kSide; ++y) {
+            if (cover.Contains({x + 0.5f, y + 0.5f})) {
+                EXPECT_TRUE(Shows(x, y, kBlack)) << x << ", " << y;
+                continue;
+            }
+            const Color before = whole.At(x, y).ToColor(), after = cut.At(x, y).ToColor();
+            EXPECT_LT(glm::distance(before.ToVec4(), after.ToVec4()), 0.02f)
+                << x << ", " << y << ": " << before.ToString() << " then " << after.ToString();
+        }
     }
 }
 

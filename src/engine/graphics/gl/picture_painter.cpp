@@ -29,6 +29,8 @@ constexpr float kScreensWorthKeeping = 1.5f;
 constexpr float kShareWorthLeavingOut = 0.25f;
 /// How much of the screen an opaque rectangle must cover for the overlays' triangles to be looked for under it.
 constexpr float kShareWorthHidingUnder = 0.01f;
+/// How many pixels of a triangle's bounds a rectangle over it must hide for the triangle to be cut about it.
+constexpr float kPixelsWorthCutting = 256;
 
 /// Models on a sheet are lit from over the viewer's shoulder, wherever the camera points.
 Lighting StudioFor(const Viewpoint& viewpoint) {
@@ -118,10 +120,11 @@ void PicturePainter::BeginFrame(std::optional<Vec2> screen) {
     if (screen) {
         _screen = *screen;
         _overlayView = OverlayViewpoint(*screen);
+        // First, since it moves the shapes' indices.
+        HideCovered();
         FindCover(*screen);
         if (!_cover.sheet) FindVeil(*screen);
         if (!_cover.sheet) FindHole();
-        HideCovered();
     }
 }
 
@@ -140,23 +143,23 @@ void PicturePainter::HideCovered() {
         }
     }
     if (_laterCovers.empty()) return;
-    std::ranges::sort(_laterCovers, std::greater{}, [](const LaterCover& cover) { return cover.rect.size.x * cover.rect.size.y; });
+    std::ranges::sort(_laterCovers, std::greater{},
+                      [](const LaterCover& cover) { return cover.rect.size.x * cover.rect.size.y; });
     for (std::size_t at = 0; at < _sheetsInOrder.size(); ++at) {
         Sheet& sheet = _sheets[std::size_t(_sheetsInOrder[at] - _sheets.data())];
         if (sheet.placement.camera) continue;
-        const std::span<const std::uint32_t> indices = sheet.batch.indices();
-        const std::span<const QuadBatch::Vertex> vertices = sheet.batch.vertices();
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const Vec3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
-                       c = vertices[indices[i + 2]].position;
-            if (a.z != 0 || b.z != 0 || c.z != 0 || (a == b && b == c)) continue;
-            const Vec2 min = glm::min(glm::min(Vec2(a), Vec2(b)), Vec2(c)), max = glm::max(glm::max(Vec2(a), Vec2(b)), Vec2(c));
-            const bool hidden = std::ranges::any_of(_laterCovers, [&](const LaterCover& cover) {
-                return (cover.sheet > at || (cover.sheet == at && cover.firstIndex > i)) &&
-                       cover.rect.Contains(min) && cover.rect.Contains(max);
-            });
-            if (hidden) sheet.batch.HideTriangle(i);
-        }
+        sheet.batch.CutAway([&](std::size_t index, Vec2 min, Vec2 max) -> std::optional<Rect> {
+            const Rect bounds{min, max - min};
+            for (const LaterCover& cover : _laterCovers) {
+                if (cover.sheet < at || (cover.sheet == at && cover.firstIndex <= index)) continue;
+                const Rect hidden = Within(bounds, cover.rect);
+                if (hidden == bounds) return cover.rect;
+                // Cutting makes more triangles and vertices: it pays where it spares many pixels.
+                const float area = hidden.size.x * hidden.size.y;
+                if (area >= kPixelsWorthCutting && area * 4 >= bounds.size.x * bounds.size.y) return cover.rect;
+            }
+            return std::nullopt;
+        });
     }
 }
 

@@ -182,6 +182,8 @@ private:
     std::vector<const Renderer*> _onSheets;
     std::vector<const Renderer*> _renderers;
     std::vector<FlatRenderer> _flat;
+    /// An opaque rectangle of the overlays, as `HideCovered` looks for what it hides: where it lies in the sheets'
+    /// painting order.
     struct LaterCover {
         Rect rect;
         std::size_t sheet = 0, firstIndex = 0;
