@@ -48,8 +48,9 @@ struct FrameRenderer::Gpu {
     /// and the overlays into it. The overlays' steady part may come from the picture that the painter keeps of it.
     void Paint(const gl::RenderTarget& target, std::optional<Vec2> window = std::nullopt);
     /// Clears `target` as `Paint` does, then draws every camera: into its texture, and unless only `intoTextures`,
-    /// onto `target`.
-    void PaintCameras(const gl::RenderTarget& target, std::optional<Vec2> window, bool intoTextures = false);
+    /// onto `target`. When `overlaysOver`, all the overlays follow on `target`, and may hide some of a still picture.
+    void PaintCameras(const gl::RenderTarget& target, std::optional<Vec2> window, bool intoTextures = false,
+                      bool overlaysOver = false);
     /// Whether the first camera that paints into `target` paints its sky over all of it, leaving no colour to clear.
     bool SkyFills(const gl::RenderTarget& target) const;
     /// The still camera that alone paints onto `target`, all of it, if there is one.
@@ -71,7 +72,7 @@ void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, std::optional<Vec
     const gl::PicturePainter::Keeping keeping =
         painter.PlanKept(target.multisampled() ? nullptr : StillFilling(target), !target.multisampled());
     if (keeping.use == Use::None) {
-        PaintCameras(target, window);
+        PaintCameras(target, window, false, true);
         painter.PaintOverlays(target);
     } else {
         if (keeping.use == Use::Take) {
@@ -91,8 +92,8 @@ void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, std::optional<Vec
     lastFrame = painter.statistics();
 }
 
-void FrameRenderer::Gpu::PaintCameras(const gl::RenderTarget& target, std::optional<Vec2> window,
-                                      bool intoTextures) {
+void FrameRenderer::Gpu::PaintCameras(const gl::RenderTarget& target, std::optional<Vec2> window, bool intoTextures,
+                                      bool overlaysOver) {
     if (!intoTextures) {
         target.Bind();
         const bool sky = SkyFills(target);
@@ -107,7 +108,7 @@ void FrameRenderer::Gpu::PaintCameras(const gl::RenderTarget& target, std::optio
             painter.PaintCamera(*camera, painter.TargetOf(*camera->targetTexture));
         } else if (!intoTextures && !painter.screenCovered()) {
             if (camera->still) {
-                painter.PaintStill(*camera, target, camera.get() == lastOnScreen->get());
+                painter.PaintStill(*camera, target, camera.get() == lastOnScreen->get(), overlaysOver);
             } else {
                 painter.PaintCamera(*camera, target);
             }

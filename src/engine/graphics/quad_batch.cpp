@@ -66,6 +66,54 @@ std::vector<Rect> Around(const Rect& rect, const Rect& hole) {
     return parts;
 }
 
+/// A convex polygon of vertices: a triangle cut by up to four lines.
+struct Polygon {
+    std::array<QuadBatch::Vertex, 8> corners;
+    std::uint32_t count = 0;
+    void Add(const QuadBatch::Vertex& corner) { corners[count++] = corner; }
+};
+
+/// The point `share` of the way from `a` to `b`. The shader spreads a colour across a triangle multiplied by its
+/// alpha, so the colour here is what that spreads to; the outline, which the last corner gives the whole triangle,
+/// is the caller's to set.
+QuadBatch::Vertex Between(const QuadBatch::Vertex& a, const QuadBatch::Vertex& b, float share) {
+    const auto premultiplied = [](Pixel pixel) {
+        const Color color = pixel.ToColor();
+        return glm::vec4(glm::vec3(color.r, color.g, color.b) * color.a, color.a);
+    };
+    const glm::vec4 mixed = glm::mix(premultiplied(a.color), premultiplied(b.color), share);
+    const glm::vec3 straight = mixed.a > 0 ? glm::vec3(mixed) / mixed.a : glm::vec3(0);
+    QuadBatch::Vertex between = a;
+    between.position = glm::mix(a.position, b.position, share);
+    between.uv = glm::mix(a.uv, b.uv, share);
+    between.color = Pixel::From({straight.r, straight.g, straight.b, mixed.a});
+    return between;
+}
+
+/// The part of `polygon` on one side of the line where its `axis` is `at`: below it, or above.
+Polygon Cut(const Polygon& polygon, int axis, float at, bool below) {
+    Polygon part;
+    const auto inside = [&](const QuadBatch::Vertex& corner) {
+        return below ? corner.position[axis] <= at : corner.position[axis] >= at;
+    };
+    for (std::uint32_t i = 0; i < polygon.count; ++i) {
+        const QuadBatch::Vertex& from = polygon.corners[i];
+        const QuadBatch::Vertex& to = polygon.corners[(i + 1) % polygon.count];
+        if (inside(from)) part.Add(from);
+        if (inside(from) != inside(to)) {
+            part.Add(Between(from, to, (at - from.position[axis]) / (to.position[axis] - from.position[axis])));
+        }
+    }
+    return part;
+}
+
+/// The pieces of `polygon` that `hole` leaves: left and right of it, and below and above it between those.
+std::array<Polygon, 4> PiecesAround(const Polygon& polygon, const Rect& hole) {
+    const Polygon middle = Cut(Cut(polygon, 0, hole.min().x, false), 0, hole.max().x, true);
+    return {Cut(polygon, 0, hole.min().x, true), Cut(polygon, 0, hole.max().x, false),
+            Cut(middle, 1, hole.min().y, true), Cut(middle, 1, hole.max().y, false)};
+}
+
 }  // namespace
 
 void QuadBatch::Clear() {
@@ -230,6 +278,53 @@ void QuadBatch::AddModel(Renderer& renderer) {
     Run& run = !_runs.empty() && _runs.back().clip == _clip ? _runs.back() : StartRun();
     _models.push_back(&renderer);
     ++run.modelCount;
+}
+
+void QuadBatch::CutAway(const HiddenBy& hidden) {
+    _cutIndices.clear();
+    _movedTo.clear();
+    for (std::size_t i = 0; i + 2 < _indices.size(); i += 3) {
+        _movedTo.push_back(_cutIndices.size());
+        const std::array<std::uint32_t, 3> corners{_indices[i], _indices[i + 1], _indices[i + 2]};
+        const auto keep = [&] { _cutIndices.insert(_cutIndices.end(), corners.begin(), corners.end()); };
+        const Vec3 a = _vertices[corners[0]].position, b = _vertices[corners[1]].position,
+                   c = _vertices[corners[2]].position;
+        if (a.z != 0 || b.z != 0 || c.z != 0) {
+            keep();
+            continue;
+        }
+        const Vec2 min = glm::min(glm::min(Vec2(a), Vec2(b)), Vec2(c)),
+                   max = glm::max(glm::max(Vec2(a), Vec2(b)), Vec2(c));
+        const std::optional<Rect> hole = min == max ? std::nullopt : hidden(i, min, max);
+        if (!hole) {
+            keep();
+        } else if (!(hole->Contains(min) && hole->Contains(max))) {
+            Polygon triangle;
+            for (std::uint32_t corner : corners) triangle.Add(_vertices[corner]);
+            for (Polygon& piece : PiecesAround(triangle, *hole)) {
+                const auto first = std::uint32_t(_vertices.size());
+                for (std::uint32_t k = 0; k < piece.count; ++k) {
+                    piece.corners[k].outlineColor = _vertices[corners[2]].outlineColor;
+                }
+                _vertices.insert(_vertices.end(), piece.corners.begin(), piece.corners.begin() + piece.count);
+                for (std::uint32_t k = 2; k < piece.count; ++k)
+                    _cutIndices.insert(_cutIndices.end(), {first, first + k - 1, first + k});
+            }
+        }
+    }
+    _movedTo.push_back(_cutIndices.size());
+    const auto moved = [&](std::size_t index) { return _movedTo[index / 3]; };
+    for (Run& run : _runs) {
+        const std::size_t end = moved(run.firstIndex + run.indexCount);
+        run.firstIndex = moved(run.firstIndex);
+        run.indexCount = end - run.firstIndex;
+    }
+    for (Cover& cover : _covers) {
+        cover.firstIndex = moved(cover.firstIndex);
+        cover.endIndex = moved(cover.endIndex);
+    }
+    if (_veil) _veil->endIndex = moved(_veil->endIndex);
+    _indices.swap(_cutIndices);
 }
 
 QuadBatch::Run& QuadBatch::RunFor(const Paint& paint, bool opaque) {

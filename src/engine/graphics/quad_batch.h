@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -103,6 +104,12 @@ public:
     /// Puts a mesh or a particle system at this point of the painting order, lit plainly and never bent. Cameras
     /// leave it out of their own pictures for the frame. Models added one after another hide each other by depth.
     void AddModel(Renderer& renderer);
+    /// What is painted later over a triangle whose indices start at `firstIndex` and that reaches from `min` to
+    /// `max`: a rectangle within which it need not be painted, or nothing.
+    using HiddenBy = std::function<std::optional<Rect>(std::size_t firstIndex, Vec2 min, Vec2 max)>;
+    /// Paints each triangle that lies on the plane of the screen only where it is not `hidden`: one hidden wholly is
+    /// left out, one hidden in part is cut into the pieces about what hides it.
+    void CutAway(const HiddenBy& hidden);
 
     std::span<const Vertex> vertices() const { return _vertices; }
     std::span<const std::uint32_t> indices() const { return _indices; }
@@ -135,6 +142,9 @@ private:
     std::optional<std::size_t> _heldBefore;
     /// Only good while the frame is being drawn, during which nothing is destroyed.
     std::vector<Renderer*> _models;
+    // Kept from frame to frame only for their memory.
+    std::vector<std::uint32_t> _cutIndices;
+    std::vector<std::size_t> _movedTo;
 };
 
 }  // namespace glitzway::engine

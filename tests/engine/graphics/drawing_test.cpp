@@ -280,6 +280,102 @@ TEST_F(Drawing, AStillCameraTakesTheVeilOverItIntoItsPicture) {
     EXPECT_TRUE(Shows(30, 10, {0, 0, 0.25f})) << "veiled";
 }
 
+/// A still picture is not copied where the largest opaque overlay will paint over it, but wherever else the overlays
+/// leave it to show: beyond the clip that cuts the overlay, and in a pixel that the overlay's edge only half covers.
+TEST_F(Drawing, AStillPictureIsCopiedOnlyAroundWhatAnOpaqueOverlayHides) {
+    camera->background = kRed;
+    camera->still = true;
+    struct Case {
+        const char* what;
+        Rect cover;
+        std::optional<Rect> clip;
+        Vec2 hidden, shown;
+        int triangles;
+    };
+    for (const Case& which : {Case{"whole", {{10, 10}, {20, 20}}, {}, {29, 29}, {30, 30}, 4 + 2},
+                              Case{"on half pixels", {{9.5f, 9.5f}, {21, 21}}, {}, {10, 10}, {30, 30}, 4 + 2},
+                              Case{"clipped", {{5, 5}, {30, 30}}, Rect{{0, 0}, {kSide, 25}}, {15, 15}, {15, 28}, 4 + 2},
+                              Case{"small", {{10, 10}, {9, 9}}, {}, {15, 15}, {20, 20}, 1 + 2}}) {
+        Overlay overlay([&](QuadBatch& batch) {
+            batch.SetClip(which.clip);
+            batch.AddRect(which.cover, kWhole, kBlue);
+        });
+        Draw();
+        EXPECT_TRUE(Shows(int(which.hidden.x), int(which.hidden.y), kBlue)) << which.what;
+        EXPECT_TRUE(Shows(int(which.shown.x), int(which.shown.y), kRed)) << which.what;
+        EXPECT_TRUE(Shows(2, 2, kRed)) << which.what;
+        EXPECT_EQ(window->renderer().statistics().triangles, which.triangles) << which.what;
+    }
+}
+
+/// A see-through shape that a later opaque rectangle hides wholly is left out, which shows nowhere; one that the
+/// rectangle does not hide still shows: where it peeps out by half a pixel, beyond the rectangle's clip, when the
+/// rectangle comes first, and over a rectangle of an overlay painted before it.
+TEST_F(Drawing, WhatALaterOpaqueRectangleHidesWhollyIsLeftOut) {
+    const Color veiled{0, 0.5f, 0.5f}, green = kGreen.WithAlpha(0.5f);
+    struct Case {
+        const char* what;
+        Rect shape;
+        std::optional<Rect> clip;
+        bool coverFirst;
+        Vec2 probe;
+        Color shows;
+    };
+    for (const Case& which :
+         {Case{"hidden", {{10, 10}, {20, 20}}, {}, false, {20, 20}, kBlue},
+          Case{"peeping out", {{4.5f, 10}, {20, 20}}, {}, false, {4, 20}, {0, 0.5f, 0}},
+          Case{"beyond the clip", {{10, 10}, {20, 20}}, Rect{{0, 0}, {kSide, 20}}, false, {20, 25}, {0, 0.5f, 0}},
+          Case{"after it", {{10, 10}, {20, 20}}, {}, true, {20, 20}, veiled}}) {
+        const Rect cover{{5, 5}, {30, 30}};
+        Overlay under([&](QuadBatch& batch) {
+            if (which.coverFirst) batch.AddRect(cover, kWhole, kBlue);
+        });
+        Overlay over([&](QuadBatch& batch) {
+            batch.AddRect(which.shape, kWhole, green);
+            if (which.coverFirst) return;
+            batch.SetClip(which.clip);
+            batch.AddRect(cover, kWhole, kBlue);
+        });
+        Draw();
+        EXPECT_TRUE(Shows(int(which.probe.x), int(which.probe.y), which.shows)) << which.what;
+    }
+}
+
+/// A see-through picture that a later opaque rectangle hides in part is painted only around it, and looks there as
+/// it did whole: its colours, its texels and its edges, with no seam where it is cut and nothing painted twice.
+TEST_F(Drawing, WhatALaterOpaqueRectangleHidesOfAShapeIsCutAway) {
+    Texture texels(4, 4);
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4; ++y) texels.SetPixel(x, y, Color{x / 3.f, y / 3.f, 0.5f});
+    }
+    const Rect cover{{6, 6}, {28, 27}};
+    bool covered = false;
+    Overlay overlay([&](QuadBatch& batch) {
+        // A square turned on its corner, its colour and its picture changing across it.
+        const std::array<Corner, 4> corners{
+            Corner{{20, -4, 0}, {0, 0}, kWhite.WithAlpha(0.5f)}, Corner{{44, 20, 0}, {1, 0}, kRed.WithAlpha(0.7f)},
+            Corner{{20, 44, 0}, {1, 1}, kBlue.WithAlpha(0.5f)}, Corner{{-4, 20, 0}, {0, 1}, kGreen.WithAlpha(0.9f)}};
+        batch.AddFan(corners, {&texels});
+        if (covered) batch.AddRect(cover, kWhole, kBlack);
+    });
+    Draw();
+    const Bitmap whole = window->renderer().ReadPixels();
+    covered = true;
+    Draw();
+    const Bitmap cut = window->renderer().ReadPixels();
+    for (int x = 0; x < kSide; ++x) {
+        for (int y = 0; y < kSide; ++y) {
+            if (cover.Contains({x + 0.5f, y + 0.5f})) {
+                EXPECT_TRUE(Shows(x, y, kBlack)) << x << ", " << y;
+                continue;
+            }
+            const Color before = whole.At(x, y).ToColor(), after = cut.At(x, y).ToColor();
+            EXPECT_LT(glm::distance(before.ToVec4(), after.ToVec4()), 0.02f)
+                << x << ", " << y << ": " << before.ToString() << " then " << after.ToString();
+        }
+    }
+}
+
 /// Overlays that stay the same for a few frames over the shape that covers the screen are shown from a picture of
 /// them, and only what changes after them is painted again; a change to any of them, its texture's pixels included,
 /// shows in the frame where it happens. A multisampled frame keeps nothing.

@@ -1,7 +1,9 @@
 #include "engine/graphics/gl/picture_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <tuple>
 
@@ -22,6 +24,13 @@ constexpr float kOverlayDistance = 10000;
 /// How many screens' worth of pixels the overlays' steady shapes must paint for their picture to be kept: showing it
 /// costs a screen of copied pixels, and taking it that once more.
 constexpr float kScreensWorthKeeping = 1.5f;
+/// How much of a still picture the overlays must hide for it to be copied only around what they hide: each strip
+/// about the hole is a draw call of its own.
+constexpr float kShareWorthLeavingOut = 0.25f;
+/// How much of the screen an opaque rectangle must cover for the overlays' triangles to be looked for under it.
+constexpr float kShareWorthHidingUnder = 0.01f;
+/// How many pixels of a triangle's bounds a rectangle over it must hide for the triangle to be cut about it.
+constexpr float kPixelsWorthCutting = 256;
 
 /// Models on a sheet are lit from over the viewer's shoulder, wherever the camera points.
 Lighting StudioFor(const Viewpoint& viewpoint) {
@@ -66,6 +75,21 @@ Rect Within(const Rect& rect, const Rect& bounds) {
     return {min, glm::clamp(rect.max(), min, bounds.max()) - min};
 }
 
+/// The whole pixels that lie wholly within `rect`: whatever paints it paints them, however its edges are rounded.
+Rect WholePixelsIn(const Rect& rect) {
+    const Vec2 min = glm::ceil(rect.min()), max = glm::max(glm::floor(rect.max()), min);
+    return {min, max - min};
+}
+
+/// The strips of `whole` that `hole`, which lies within it, leaves: the full width below and above it, and beside it
+/// between those.
+std::array<Rect, 4> StripsAround(const Rect& whole, const Rect& hole) {
+    return {Rect{whole.min(), {whole.size.x, hole.min().y - whole.min().y}},
+            Rect{{whole.min().x, hole.max().y}, {whole.size.x, whole.max().y - hole.max().y}},
+            Rect{{whole.min().x, hole.min().y}, {hole.min().x - whole.min().x, hole.size.y}},
+            Rect{{hole.max().x, hole.min().y}, {whole.max().x - hole.max().x, hole.size.y}}};
+}
+
 }  // namespace
 
 void PicturePainter::BeginFrame(std::optional<Vec2> screen) {
@@ -96,8 +120,60 @@ void PicturePainter::BeginFrame(std::optional<Vec2> screen) {
     if (screen) {
         _screen = *screen;
         _overlayView = OverlayViewpoint(*screen);
+        // First, since it moves the shapes' indices.
+        HideCovered();
         FindCover(*screen);
         if (!_cover.sheet) FindVeil(*screen);
+        if (!_cover.sheet) FindHole();
+    }
+}
+
+void PicturePainter::HideCovered() {
+    // Hiding a triangle costs a look at it, and a small rectangle seldom hides one.
+    const float worthAsking = _screen.x * _screen.y * kShareWorthHidingUnder;
+    _laterCovers.clear();
+    for (std::size_t at = 0; at < _sheetsInOrder.size(); ++at) {
+        const Sheet& sheet = *_sheetsInOrder[at];
+        if (sheet.placement.camera) continue;
+        for (const QuadBatch::Cover& cover : sheet.batch.covers()) {
+            const Rect rect = cover.clip ? Within(cover.rect, *cover.clip) : cover.rect;
+            if (cover.z != 0 || rect.size.x * rect.size.y < worthAsking) continue;
+            // Half a pixel in from its edges, whatever pixel a triangle within it paints it paints too.
+            _laterCovers.push_back({{rect.position + 0.5f, glm::max(rect.size - 1.f, 0.f)}, at, cover.firstIndex});
+        }
+    }
+    if (_laterCovers.empty()) return;
+    std::ranges::sort(_laterCovers, std::greater{},
+                      [](const LaterCover& cover) { return cover.rect.size.x * cover.rect.size.y; });
+    for (std::size_t at = 0; at < _sheetsInOrder.size(); ++at) {
+        Sheet& sheet = _sheets[std::size_t(_sheetsInOrder[at] - _sheets.data())];
+        if (sheet.placement.camera) continue;
+        sheet.batch.CutAway([&](std::size_t index, Vec2 min, Vec2 max) -> std::optional<Rect> {
+            const Rect bounds{min, max - min};
+            for (const LaterCover& cover : _laterCovers) {
+                if (cover.sheet < at || (cover.sheet == at && cover.firstIndex <= index)) continue;
+                const Rect hidden = Within(bounds, cover.rect);
+                if (hidden == bounds) return cover.rect;
+                // Cutting makes more triangles and vertices: it pays where it spares many pixels.
+                const float area = hidden.size.x * hidden.size.y;
+                if (area >= kPixelsWorthCutting && area * 4 >= bounds.size.x * bounds.size.y) return cover.rect;
+            }
+            return std::nullopt;
+        });
+    }
+}
+
+void PicturePainter::FindHole() {
+    _hole = {};
+    const Rect whole{{}, _screen};
+    for (const Sheet* sheet : _sheetsInOrder) {
+        if (sheet->placement.camera) continue;
+        for (const QuadBatch::Cover& cover : sheet->batch.covers()) {
+            // Off the plane of the screen, an upright rectangle may not lie upright on it.
+            if (cover.z != 0) continue;
+            const Rect hidden = WholePixelsIn(Within(cover.rect, Within(cover.clip.value_or(whole), whole)));
+            if (hidden.size.x * hidden.size.y > _hole.size.x * _hole.size.y) _hole = hidden;
+        }
     }
 }
 
@@ -147,7 +223,8 @@ void PicturePainter::PaintCamera(const Camera& camera, const RenderTarget& targe
     }
 }
 
-void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target, bool overlaysNext) {
+void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target, bool overlaysNext,
+                                bool overlaysOver) {
     const Vec2 size = target.size();
     auto still = std::ranges::find(_stills, camera.lifetime(), &Still::camera);
     if (still == _stills.end()) still = _stills.insert(_stills.end(), {camera.lifetime(), nullptr});
@@ -188,7 +265,22 @@ void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target
 
     // The picture in the camera's part of the screen, copied as it is: fewer instructions a pixel than a quad's.
     BeginPicture(target, camera.pixelRect());
-    _effectPass.Copy(*still->picture, target, _pixels);
+    const Rect hole = Within(_hole, _pixels);
+    if (!overlaysOver || hole.size.x * hole.size.y < kShareWorthLeavingOut * _pixels.size.x * _pixels.size.y) {
+        CopyStill(*still->picture, target);
+        return;
+    }
+    // What an opaque overlay paints over need not be copied first.
+    for (const Rect& strip : StripsAround(_pixels, hole)) {
+        if (strip.size.x <= 0 || strip.size.y <= 0) continue;
+        Clip(strip);
+        CopyStill(*still->picture, target);
+    }
+    Clip({});
+}
+
+void PicturePainter::CopyStill(const Texture& picture, const RenderTarget& target) {
+    _effectPass.Copy(picture, target, _pixels);
     ++_statistics.triangles;
     ++_statistics.drawCalls;
 }

@@ -27,8 +27,9 @@ public:
     /// Shows the picture that a still camera took when it first stood still, taking it now if it has none. A camera
     /// that moves is painted as it is, and takes its picture again once it stands. When the overlays come `next`, a
     /// veil that they first paint over the whole screen is taken into that picture, and the picture is taken again
-    /// when the veil changes.
-    void PaintStill(const Camera& camera, const RenderTarget& target, bool overlaysNext);
+    /// when the veil changes. When all the overlays are painted `over` it on `target`, what the largest of their
+    /// opaque rectangles hides is not copied.
+    void PaintStill(const Camera& camera, const RenderTarget& target, bool overlaysNext, bool overlaysOver = false);
     /// Paints the overlays' shapes from the `first`th in painting order that is shown up to the `end`th.
     void PaintOverlays(const RenderTarget& screen, std::size_t first = 0,
                        std::size_t end = std::numeric_limits<std::size_t>::max());
@@ -97,6 +98,11 @@ private:
 
     void FindVeil(Vec2 screen);
     void PaintVeil(const RenderTarget& target);
+    /// Finds the largest opaque rectangle that the overlays paint over the screen, in the whole pixels that it fills.
+    void FindHole();
+    /// Leaves out the overlays' triangles that an opaque rectangle painted after them hides wholly.
+    void HideCovered();
+    void CopyStill(const Texture& picture, const RenderTarget& target);
 
     /// Where a camera stands and how its world curves: what a still world's picture depends on beside the world.
     struct Standpoint {
@@ -148,6 +154,8 @@ private:
     FrameStatistics _statistics;
     Cover _cover;
     Veil _veil;
+    /// What the overlays hide wherever they are painted after the cameras, as it is when they are painted whole.
+    Rect _hole;
     TextureStore _textures;
     MeshPass _meshPass{_statistics};
     /// Sheets have their own, since the models within them draw quads in between.
@@ -192,6 +200,13 @@ private:
     std::vector<const Renderer*> _onSheets;
     std::vector<const Renderer*> _renderers;
     std::vector<FlatRenderer> _flat;
+    /// An opaque rectangle of the overlays, as `HideCovered` looks for what it hides: where it lies in the sheets'
+    /// painting order.
+    struct LaterCover {
+        Rect rect;
+        std::size_t sheet = 0, firstIndex = 0;
+    };
+    std::vector<LaterCover> _laterCovers;
     MeshQueue _meshes;
     QuadBatch _quads;
     Rect _pixels;
