@@ -124,13 +124,13 @@ void QuadBatch::Clear() {
     _runs.clear();
     _covers.clear();
     _veil.reset();
-    _heldBefore.reset();
+    _runsHeld.reset();
     _models.clear();
 }
 
 void QuadBatch::HoldWhatIsBehind() {
-    if (!_runs.empty() && (_runs.back().indexCount > 0 || _runs.back().modelCount > 0)) StartRun();
-    _heldBefore = _indices.size();
+    if (_runs.empty() || _runs.back().indexCount > 0 || _runs.back().modelCount > 0) StartRun();
+    _runsHeld = _runs.size() - 1;
 }
 
 void QuadBatch::AddRect(const Rect& rect, const Rect& uv, Color color, const Paint& paint) {

@@ -118,8 +118,9 @@ public:
     /// In painting order.
     std::span<const Cover> covers() const { return _covers; }
     const std::optional<Veil>& veil() const { return _veil; }
-    /// The index before which all stands still, if the batch holds what is behind.
-    std::optional<std::size_t> heldBefore() const { return _heldBefore; }
+    /// How many of its first runs stand still, if the batch holds what is behind. Runs keep their places when the
+    /// shapes in them are cut or left out, which their indices do not.
+    std::optional<std::size_t> runsHeld() const { return _runsHeld; }
 
 private:
     Run& RunFor(const Paint& paint, bool opaque);
@@ -139,7 +140,7 @@ private:
     std::vector<Run> _runs;
     std::vector<Cover> _covers;
     std::optional<Veil> _veil;
-    std::optional<std::size_t> _heldBefore;
+    std::optional<std::size_t> _runsHeld;
     /// Only good while the frame is being drawn, during which nothing is destroyed.
     std::vector<Renderer*> _models;
     // Kept from frame to frame only for their memory.

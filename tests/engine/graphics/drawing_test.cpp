@@ -285,6 +285,8 @@ TEST_F(Drawing, AStillCameraTakesTheVeilOverItIntoItsPicture) {
 TEST_F(Drawing, AStillPictureIsCopiedOnlyAroundWhatAnOpaqueOverlayHides) {
     camera->background = kRed;
     camera->still = true;
+    // It stands from now on.
+    Draw();
     struct Case {
         const char* what;
         Rect cover;
@@ -501,9 +503,12 @@ TEST_F(Drawing, WhatAShapeHoldsBehindItStandsStillOverAStillCamera) {
     bool holding = true;
     Overlay overlay([&](QuadBatch& batch) {
         batch.AddRect({{moving, 30}, {5, 5}}, kWhole, kGreen);
+        batch.AddRect({{0, 0}, {kSide, 20}}, kWhole, kBlue.WithAlpha(0.5f));
         if (holding) batch.HoldWhatIsBehind();
         batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, kBlack.WithAlpha(0.5f));
         batch.AddRect({{20, 0}, {20, kSide}}, kWhole, kBlue.WithAlpha(0.5f), {&white});
+        // Cuts away what it hides of the shapes behind: the hold stays where it was in the painting order.
+        batch.AddRect({{0, 0}, {16, 20}}, kWhole, kRed);
     });
     auto step = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
@@ -521,8 +526,8 @@ TEST_F(Drawing, WhatAShapeHoldsBehindItStandsStillOverAStillCamera) {
     EXPECT_EQ(window->renderer().statistics().triangles, 1) << "the kept picture alone";
     step(3);
     EXPECT_TRUE(Shows(left, 32, {0, 0.5f, 0}));
-    EXPECT_TRUE(Shows(10, 10, {0.5f, 0, 0}));
-    EXPECT_TRUE(Shows(30, 10, {0, 0, 0.5f}));
+    EXPECT_TRUE(Shows(10, 10, kRed));
+    EXPECT_TRUE(Shows(30, 30, {0, 0, 0.5f}));
 
     holding = false;
     step(1);

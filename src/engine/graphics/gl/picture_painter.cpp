@@ -320,9 +320,11 @@ void PicturePainter::PrintOverlays(Prints& prints) {
         const std::size_t shownFrom = hidden ? _cover.firstIndex : 0;
         hidden = false;
         const QuadBatch& batch = sheet->batch;
-        for (const QuadBatch::Run& run : batch.runs()) {
+        const std::span<const QuadBatch::Run> runs = batch.runs();
+        for (std::size_t index = 0; index < runs.size(); ++index) {
+            const QuadBatch::Run& run = runs[index];
             if (run.firstIndex + run.indexCount <= shownFrom) continue;
-            if (run.firstIndex == batch.heldBefore()) prints.held = prints.shapes.size();
+            if (index == batch.runsHeld()) prints.held = prints.shapes.size();
             ShapePrint& shape = prints.shapes.emplace_back();
             shape.sheet = sheet;
             shape.order = sheet->placement.order;
