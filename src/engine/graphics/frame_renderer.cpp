@@ -110,7 +110,7 @@ void FrameRenderer::Gpu::PaintCameras(const gl::RenderTarget& target, std::optio
             if (camera->still) {
                 painter.PaintStill(*camera, target, camera.get() == lastOnScreen->get(), overlaysOver);
             } else {
-                painter.PaintCamera(*camera, target);
+                painter.PaintCamera(*camera, target, overlaysOver);
             }
         }
     }

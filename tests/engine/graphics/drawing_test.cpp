@@ -535,6 +535,25 @@ TEST_F(Drawing, WhatAShapeHoldsBehindItStandsStillOverAStillCamera) {
     EXPECT_FALSE(Shows(left, 32, {0, 0.5f, 0}));
 }
 
+/// A camera leaves out only the rows that opaque bands across the whole screen hide: not what a narrower one hides,
+/// nor what a band's clip leaves showing.
+TEST_F(Drawing, ACameraPaintsAllThatOpaqueBandsAcrossTheScreenLeaveShowing) {
+    camera->background = kRed;
+    Overlay overlay([&](QuadBatch& batch) {
+        batch.AddRect({{0, 30}, {kSide, 10}}, kWhole, kBlue);
+        batch.AddRect({{0, 10}, {30, 5}}, kWhole, kGreen);
+        batch.SetClip(Rect{{0, 0}, {kSide, 5}});
+        batch.AddRect({{0, 0}, {kSide, 10}}, kWhole, kBlue);
+    });
+    Draw();
+    EXPECT_TRUE(Shows(20, 35, kBlue));
+    EXPECT_TRUE(Shows(20, 29, kRed));
+    EXPECT_TRUE(Shows(20, 2, kBlue));
+    EXPECT_TRUE(Shows(20, 7, kRed)) << "beyond the band's clip";
+    EXPECT_TRUE(Shows(20, 12, kGreen));
+    EXPECT_TRUE(Shows(35, 12, kRed)) << "beside a narrower rectangle";
+}
+
 /// A software rasterizer reads every texture of a draw call at each of its pixels, so plain colour and pictures
 /// never share one; neighbours of one kind still do.
 TEST_F(Drawing, PlainColourAndPicturesHaveDrawCallsOfTheirOwn) {

@@ -117,6 +117,8 @@ void PicturePainter::BeginFrame(std::optional<Vec2> screen) {
     std::ranges::sort(_onSheets);
     _cover = {};
     _veil = {};
+    _hole = {};
+    _betweenBands = {{}, screen.value_or(Vec2(0))};
     if (screen) {
         _screen = *screen;
         _overlayView = OverlayViewpoint(*screen);
@@ -166,6 +168,7 @@ void PicturePainter::HideCovered() {
 void PicturePainter::FindHole() {
     _hole = {};
     const Rect whole{{}, _screen};
+    Vec2 open{0, _screen.y};
     for (const Sheet* sheet : _sheetsInOrder) {
         if (sheet->placement.camera) continue;
         for (const QuadBatch::Cover& cover : sheet->batch.covers()) {
@@ -173,8 +176,12 @@ void PicturePainter::FindHole() {
             if (cover.z != 0) continue;
             const Rect hidden = WholePixelsIn(Within(cover.rect, Within(cover.clip.value_or(whole), whole)));
             if (hidden.size.x * hidden.size.y > _hole.size.x * _hole.size.y) _hole = hidden;
+            if (hidden.min().x > 0 || hidden.max().x < _screen.x) continue;
+            if (hidden.min().y <= 0) open.x = std::max(open.x, hidden.max().y);
+            if (hidden.max().y >= _screen.y) open.y = std::min(open.y, hidden.min().y);
         }
     }
+    _betweenBands = {{0, open.x}, {_screen.x, std::max(open.y - open.x, 0.f)}};
 }
 
 void PicturePainter::FindCover(Vec2 screen) {
@@ -204,8 +211,12 @@ void PicturePainter::FindVeil(Vec2 screen) {
     }
 }
 
-void PicturePainter::PaintCamera(const Camera& camera, const RenderTarget& target) {
+void PicturePainter::PaintCamera(const Camera& camera, const RenderTarget& target, bool overlaysOver) {
     BeginPicture(target, camera.pixelRect());
+    if (overlaysOver) {
+        _open = Within(_betweenBands, _pixels);
+        Clip({});
+    }
     if (camera.clear == Camera::Clear::Color) {
         Color color = camera.background;
         glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -234,7 +245,7 @@ void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target
     if (standpoint != still->standpoint) {
         still->standpoint = standpoint;
         still->taken = false;
-        PaintCamera(camera, target);
+        PaintCamera(camera, target, overlaysOver);
         return;
     }
     _veil.taken = overlaysNext && _veil.sheet;
@@ -462,6 +473,7 @@ void PicturePainter::ShowKept(const RenderTarget& screen) {
 
 void PicturePainter::BeginPicture(const RenderTarget& target, const Rect& pixels) {
     _pixels = pixels;
+    _open = pixels;
     _origin = target.origin();
     target.Bind();
     glViewport(_origin.x + int(pixels.position.x), _origin.y + int(pixels.position.y), int(pixels.size.x),
@@ -473,9 +485,9 @@ void PicturePainter::BeginPicture(const RenderTarget& target, const Rect& pixels
 }
 
 void PicturePainter::Clip(const std::optional<Rect>& pixels) const {
-    Rect wanted = pixels.value_or(_pixels);
-    glm::ivec2 min = glm::round(glm::clamp(wanted.min(), _pixels.min(), _pixels.max()));
-    glm::ivec2 max = glm::round(glm::clamp(wanted.max(), Vec2(min), _pixels.max()));
+    Rect wanted = pixels.value_or(_open);
+    glm::ivec2 min = glm::round(glm::clamp(wanted.min(), _open.min(), _open.max()));
+    glm::ivec2 max = glm::round(glm::clamp(wanted.max(), Vec2(min), _open.max()));
     glScissor(_origin.x + min.x, _origin.y + min.y, max.x - min.x, max.y - min.y);
 }
 

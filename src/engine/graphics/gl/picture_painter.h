@@ -23,7 +23,9 @@ public:
     void BeginFrame(std::optional<Vec2> screen = std::nullopt);
     /// Whatever the cameras would draw on the screen is hidden this frame.
     bool screenCovered() const { return _cover.sheet != nullptr; }
-    void PaintCamera(const Camera& camera, const RenderTarget& target);
+    /// When all the overlays follow `over` it on `target`, the rows that their opaque bands hide across the whole
+    /// screen are not painted.
+    void PaintCamera(const Camera& camera, const RenderTarget& target, bool overlaysOver = false);
     /// Shows the picture that a still camera took when it first stood still, taking it now if it has none. A camera
     /// that moves is painted as it is, and takes its picture again once it stands. When the overlays come `next`, a
     /// veil that they first paint over the whole screen is taken into that picture, and the picture is taken again
@@ -98,7 +100,8 @@ private:
 
     void FindVeil(Vec2 screen);
     void PaintVeil(const RenderTarget& target);
-    /// Finds the largest opaque rectangle that the overlays paint over the screen, in the whole pixels that it fills.
+    /// Finds the largest opaque rectangle that the overlays paint over the screen, in the whole pixels that it fills,
+    /// and the rows between the opaque bands that they paint across its top and its bottom.
     void FindHole();
     /// Leaves out the overlays' triangles that an opaque rectangle painted after them hides wholly.
     void HideCovered();
@@ -156,6 +159,9 @@ private:
     Veil _veil;
     /// What the overlays hide wherever they are painted after the cameras, as it is when they are painted whole.
     Rect _hole;
+    Rect _betweenBands;
+    /// Of `_pixels`, what may be painted.
+    Rect _open;
     TextureStore _textures;
     MeshPass _meshPass{_statistics};
     /// Sheets have their own, since the models within them draw quads in between.
