@@ -151,5 +151,31 @@ TEST_F(Dimmers, HoldTheWorldBehindThemStillWhileTheyShow) {
     EXPECT_TRUE(world.still) << "held by another";
 }
 
+/// The run's result comes while the victory's own camera shows the scene, and the world's comes back after it; and a
+/// dimmer that outlasts the one that held the world holds it on.
+TEST_F(Dimmers, HoldAWorldThatComesOrIsLetGoWhileTheyShow) {
+    Show(R"({"World": {"tag": "MainCamera", "Camera": {}},
+             "Canvas": {"Canvas": {}, "children": {
+                 "Result": {"active": false, "Rect": {}, "Image": {}, "StillWorldBehind": {}},
+                 "Modal": {"active": false, "Rect": {}, "Image": {}, "StillWorldBehind": {}}}}})");
+    engine::Camera& world = Get<engine::Camera>("World");
+    world.SetEnabled(false);
+    engine::GameObject& result = engine::GameObject::Find("Canvas")->transform().Find("Result")->gameObject();
+    result.SetActive(true);
+    Step();
+    world.SetEnabled(true);
+    Step();
+    EXPECT_TRUE(world.still) << "came after the dimmer";
+
+    engine::GameObject& modal = engine::GameObject::Find("Canvas")->transform().Find("Modal")->gameObject();
+    modal.SetActive(true);
+    result.SetActive(false);
+    Step();
+    EXPECT_TRUE(world.still) << "let go by the first dimmer while the second shows";
+    modal.SetActive(false);
+    Step();
+    EXPECT_FALSE(world.still);
+}
+
 }  // namespace
 }  // namespace glitzway::tests

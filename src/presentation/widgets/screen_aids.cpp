@@ -24,15 +24,25 @@ void FocusListener::OnApplicationFocus(bool focused) {
 
 void StillWorldBehind::OnEnable() {
     if (const engine::Ref<engine::Graphic> dimmer = GetComponent<engine::Graphic>()) dimmer->SetHoldsWhatIsBehind(true);
-    engine::Ref<engine::Camera> world = engine::Camera::main();
-    if (!world || world->still) return;
-    world->still = true;
-    _held = world;
+    HoldTheWorld();
 }
 
 void StillWorldBehind::OnDisable() {
     if (const engine::Ref<engine::Graphic> dimmer = GetComponent<engine::Graphic>())
         dimmer->SetHoldsWhatIsBehind(false);
+    LetGo();
+}
+
+void StillWorldBehind::HoldTheWorld() {
+    const engine::Ref<engine::Camera> world = engine::Camera::main();
+    if (world == _held) return;
+    LetGo();
+    if (!world || world->still) return;
+    world->still = true;
+    _held = world;
+}
+
+void StillWorldBehind::LetGo() {
     if (_held) _held->still = false;
     _held = {};
 }

@@ -35,13 +35,19 @@ public:
 /// Behind a dimmer, the scene's motion hardly shows, and painting it again each frame costs as much as the panel over
 /// it. While this is enabled, all that lies behind its graphic stands still: the world's camera shows the picture that
 /// it took as the dimmer came, taking another only if the camera itself moves, and the overlays painted before the
-/// dimmer keep to how they stood. A world that some other part of the game holds still is left to it.
+/// dimmer keep to how they stood. A world that some other part of the game holds still is left to it. The world is
+/// whatever camera is the main one in each frame: a dimmer may come while another camera shows the scene, as the
+/// result comes at the end of the victory's.
 class StillWorldBehind : public engine::Behaviour {
 public:
     void OnEnable() override;
+    void LateUpdate() override { HoldTheWorld(); }
     void OnDisable() override;
 
 private:
+    void HoldTheWorld();
+    void LetGo();
+
     engine::Ref<engine::Camera> _held;
 };
 
