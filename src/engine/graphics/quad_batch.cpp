@@ -129,8 +129,12 @@ void QuadBatch::Clear() {
 }
 
 void QuadBatch::HoldWhatIsBehind() {
-    if (_runs.empty() || _runs.back().indexCount > 0 || _runs.back().modelCount > 0) StartRun();
+    EndRun();
     _runsHeld = _runs.size() - 1;
+}
+
+void QuadBatch::EndRun() {
+    if (_runs.empty() || _runs.back().indexCount > 0 || _runs.back().modelCount > 0) StartRun();
 }
 
 void QuadBatch::AddRect(const Rect& rect, const Rect& uv, Color color, const Paint& paint) {

@@ -101,6 +101,9 @@ public:
     /// batch marks it so: behind a dimmer, nothing of it need be painted again when it changes. What follows starts a
     /// draw call of its own. The last mark counts.
     void HoldWhatIsBehind();
+    /// What follows starts a draw call of its own: a dimmer that holds what is behind it then stands apart from what
+    /// moves over it, and may stand still with what it holds.
+    void EndRun();
     /// Puts a mesh or a particle system at this point of the painting order, lit plainly and never bent. Cameras
     /// leave it out of their own pictures for the frame. Models added one after another hide each other by depth.
     void AddModel(Renderer& renderer);

@@ -44,8 +44,10 @@ private:
 
         _batch.SetMatrix(state.paintShift * graphic.transform().localToWorld());
         _batch.SetClip(state.clip);
-        if (graphic.holdsWhatIsBehind()) _batch.HoldWhatIsBehind();
+        const bool holds = graphic.holdsWhatIsBehind();
+        if (holds) _batch.HoldWhatIsBehind();
         graphic.Draw(_batch, state);
+        if (holds) _batch.EndRun();
     }
 
     bool isInWorld() const { return _canvas.mode() == Canvas::Mode::World; }

@@ -167,6 +167,20 @@ TEST_F(UiDrawing, WhatAMaskHoldsOffTheScreenIsNotPainted) {
     }
 }
 
+/// A dimmer that holds what is behind it is a draw call of its own: plain colour before and after it would otherwise
+/// join it, and what changes over it would keep it from standing still with what it holds.
+TEST_F(UiDrawing, AGraphicThatHoldsWhatIsBehindItIsARunOfItsOwn) {
+    Show(R"({"Behind": {"Rect": {"size": [200, 200]}, "Image": {}},
+             "Dimmer": {"Rect": {"size": [1000, 1000]}, "Image": {"color": "#00000080"}},
+             "Over": {"Rect": {"size": [100, 100]}, "Image": {"color": "#FF000080"}}})");
+    Get<Image>("Dimmer").SetHoldsWhatIsBehind(true);
+    const QuadBatch& batch = Painted();
+    ASSERT_EQ(batch.runs().size(), 3u);
+    EXPECT_EQ(batch.runsHeld(), 1u);
+    EXPECT_EQ(batch.runs()[1].indexCount, 6u) << "the dimmer's two triangles alone";
+    EXPECT_EQ(batch.runs()[2].indexCount, 6u);
+}
+
 /// A glyph's box holds its field, which reaches well past its ink; its quad keeps to where its edge, moved out by its
 /// outline, can show, and no less.
 TEST_F(UiDrawing, AGlyphIsPaintedOnlyWhereItsEdgeCanShow) {
