@@ -310,6 +310,27 @@ TEST_F(Drawing, AStillPictureIsCopiedOnlyAroundWhatAnOpaqueOverlayHides) {
     }
 }
 
+/// Over a still camera, a steady dimmer is kept with the world even where it alone would not pay for its picture, and
+/// the kept picture is copied only around the opaque rectangle that moves over it, wherever that goes.
+TEST_F(Drawing, AKeptPictureIsCopiedOnlyAroundWhatALaterOpaqueOverlayHides) {
+    camera->background = kRed;
+    camera->still = true;
+    float moving = 0;
+    Overlay overlay([&](QuadBatch& batch) {
+        batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, kBlack.WithAlpha(0.5f));
+        batch.AddRect({{moving, 10}, {20, 20}}, kWhole, kBlue);
+    });
+    for (int frame = 0; frame < 6; ++frame) {
+        ++moving;
+        Draw();
+    }
+    EXPECT_EQ(window->renderer().statistics().triangles, 4 + 2) << "the strips about the square, and the square";
+    EXPECT_TRUE(Shows(int(moving) + 10, 20, kBlue));
+    EXPECT_TRUE(Shows(int(moving) - 1, 20, {0.5f, 0, 0})) << "where the square was";
+    EXPECT_TRUE(Shows(int(moving) + 21, 20, {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows(20, 35, {0.5f, 0, 0}));
+}
+
 /// A see-through shape that a later opaque rectangle hides wholly is left out, which shows nowhere; one that the
 /// rectangle does not hide still shows: where it peeps out by half a pixel, beyond the rectangle's clip, when the
 /// rectangle comes first, and over a rectangle of an overlay painted before it.
@@ -457,6 +478,41 @@ TEST_F(Drawing, SteadyOverlaysOverAStillCameraAreKeptWithItsWorld) {
     Draw();
     EXPECT_TRUE(Shows(10, 25, {0.5f, 0, 0}));
     EXPECT_TRUE(Shows(10, 10, kBlack));
+}
+
+/// Over a world that moves, the steady shapes between two that change are laid over it from a picture of their own,
+/// which holds how much they cover each pixel: the world shows through them as if they were painted, what changes
+/// after them paints over them, and the picture is taken again as soon as one of them changes.
+TEST_F(Drawing, SteadyOverlaysBetweenChangingOnesAreLaidOverAMovingWorld) {
+    Ref<MeshRenderer> card = AddCard({10, 10, 5}, kRed);
+    Texture white(4, 4);
+    float moving = 0;
+    Color middle = kGreen.WithAlpha(0.5f);
+    Overlay overlay([&](QuadBatch& batch) {
+        batch.AddRect({{moving, 30}, {5, 5}}, kWhole, kGreen);
+        batch.AddRect({{0, 0}, {kSide, 20}}, kWhole, kBlue.WithAlpha(0.5f), {&white});
+        batch.AddRect({{0, 0}, {kSide, 20}}, kWhole, middle);
+        batch.AddRect({{0, 0}, {kSide, 20}}, kWhole, kWhite.WithAlpha(0.5f), {&white});
+        batch.AddRect({{moving, 0}, {5, 4}}, kWhole, kRed.WithAlpha(0.5f));
+    });
+    auto step = [&] {
+        ++moving;
+        card->transform().SetPosition({10 + moving, 10, 5});
+        Draw();
+    };
+    step();
+    EXPECT_EQ(window->renderer().statistics().triangles, 12);
+    for (int frame = 0; frame < 5; ++frame) step();
+    EXPECT_EQ(window->renderer().statistics().triangles, 7) << "the three shapes laid at once";
+    const int x = int(moving) + 10;
+    EXPECT_TRUE(Shows(x, 10, {0.625f, 0.75f, 0.625f})) << "the card, where it moved to, through the shapes";
+    EXPECT_TRUE(Shows(x + 8, 10, {0.5f, 0.75f, 0.625f}));
+    EXPECT_TRUE(Shows(int(moving) + 2, 2, {0.75f, 0.375f, 0.3125f})) << "what changes after them, over them";
+    EXPECT_TRUE(Shows(int(moving) + 2, 32, kGreen));
+
+    middle = kBlue.WithAlpha(0.5f);
+    step();
+    EXPECT_TRUE(Shows(int(moving) + 18, 10, {0.5f, 0.5f, 0.875f}));
 }
 
 /// Shapes are kept only up to the first that moves: one that changes every other frame is never kept, so that no

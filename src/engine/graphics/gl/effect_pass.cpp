@@ -33,13 +33,15 @@ void EffectPass::Apply(const Material& material, const RenderTarget& target, con
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void EffectPass::Copy(const Texture& picture, const RenderTarget& target, const Rect& pixels) {
+void EffectPass::Copy(const Texture& picture, const RenderTarget& target, const Rect& pixels, bool over) {
     _copy.Use();
     _copy.Set("regionStart", pixels.position / target.size());
     _copy.Set("regionSize", pixels.size / target.size());
     _textures.Bind(0, picture);
     _copy.Set("picture", 0);
     for (GLenum feature : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST}) glDisable(feature);
+    // Its colours are premultiplied, as the quads that painted them were.
+    if (over) glEnable(GL_BLEND);
     glBindVertexArray(_noInputs);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

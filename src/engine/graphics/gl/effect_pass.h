@@ -21,7 +21,8 @@ public:
     void Apply(const Material& material, const RenderTarget& target, const Rect& pixels);
 
     /// Shows a picture of the target's size in the present viewport, which is `pixels` of the target, texel on pixel.
-    void Copy(const Texture& picture, const RenderTarget& target, const Rect& pixels);
+    /// A picture `over` what is there already blends with it by how much its colours cover each pixel.
+    void Copy(const Texture& picture, const RenderTarget& target, const Rect& pixels, bool over = false);
 
 private:
     const std::optional<Program>& ProgramFor(const Material& material);

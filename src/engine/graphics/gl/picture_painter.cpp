@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <ranges>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -21,9 +22,11 @@ namespace {
 
 /// How far, in pixels, the eye is from an overlay. Models on it have that much room before and behind.
 constexpr float kOverlayDistance = 10000;
-/// How many screens' worth of pixels the overlays' steady shapes must paint for their picture to be kept: showing it
-/// costs a screen of copied pixels, and taking it that once more.
-constexpr float kScreensWorthKeeping = 1.5f;
+/// How many screens' worth of pixels the steady shapes of a kept picture or a layer must paint beyond the pixels that
+/// showing the picture costs for it to be kept: taking it costs about that once more.
+constexpr float kScreensWorthTaking = 0.5f;
+/// Beyond so many rectangles apart, a layer is laid over the screen within the one that holds them all.
+constexpr std::size_t kMostLayerRects = 8;
 /// How much of a still picture the overlays must hide for it to be copied only around what they hide: each strip
 /// about the hole is a draw call of its own.
 constexpr float kShareWorthLeavingOut = 0.25f;
@@ -88,6 +91,35 @@ std::array<Rect, 4> StripsAround(const Rect& whole, const Rect& hole) {
             Rect{{whole.min().x, hole.max().y}, {whole.size.x, whole.max().y - hole.max().y}},
             Rect{{whole.min().x, hole.min().y}, {hole.min().x - whole.min().x, hole.size.y}},
             Rect{{hole.max().x, hole.min().y}, {whole.max().x - hole.max().x, hole.size.y}}};
+}
+
+/// Rectangles that cover what `rects` cover and do not overlap, each the union of some of them: a picture laid over
+/// each in turn blends with the screen once at every pixel.
+std::vector<Rect> ApartRects(std::vector<Rect> rects) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < rects.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < rects.size() && !joined; ++j) {
+                if (!overlap(rects[i], rects[j])) continue;
+                const Vec2 min = glm::min(rects[i].min(), rects[j].min());
+                rects[i] = {min, glm::max(rects[i].max(), rects[j].max()) - min};
+                rects.erase(rects.begin() + std::ptrdiff_t(j));
+                joined = true;
+            }
+        }
+    }
+    if (rects.size() > kMostLayerRects) {
+        Vec2 min = rects[0].min(), max = rects[0].max();
+        for (const Rect& rect : rects) {
+            min = glm::min(min, rect.min());
+            max = glm::max(max, rect.max());
+        }
+        rects = {Rect{min, max - min}};
+    }
+    return rects;
 }
 
 }  // namespace
@@ -252,13 +284,7 @@ void PicturePainter::PaintStill(const Camera& camera, const RenderTarget& target
     const std::optional<Pixel> veil = _veil.taken ? std::optional(_veil.veil.color) : std::nullopt;
     const bool sized = still->picture && still->picture->size() == size;
     if (!sized || !still->taken || still->veil != veil) {
-        if (!sized) {
-            still->picture = std::make_shared<RenderTexture>(int(size.x), int(size.y));
-            // Shown texel on pixel, the nearest texel is the filtered one, and far cheaper to read.
-            glBindTexture(GL_TEXTURE_2D, TargetOf(*still->picture).texture());
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        }
+        if (!sized) still->picture = PictureOf(size);
         const RenderTarget& picture = TargetOf(*still->picture);
         // A camera that clears nothing paints over what the frame cleared, which the picture must have too.
         if (camera.clear == Camera::Clear::Nothing) {
@@ -332,11 +358,19 @@ void PicturePainter::PrintOverlays(Prints& prints) {
         hidden = false;
         const QuadBatch& batch = sheet->batch;
         const std::span<const QuadBatch::Run> runs = batch.runs();
+        const std::span<const QuadBatch::Cover> covers = batch.covers();
+        auto cover = covers.begin();
         for (std::size_t index = 0; index < runs.size(); ++index) {
             const QuadBatch::Run& run = runs[index];
             if (run.firstIndex + run.indexCount <= shownFrom) continue;
             if (index == batch.runsHeld()) prints.held = prints.shapes.size();
             ShapePrint& shape = prints.shapes.emplace_back();
+            // Covers and runs both come in painting order.
+            for (; cover != covers.end() && cover->firstIndex < run.firstIndex + run.indexCount; ++cover) {
+                if (cover->firstIndex < run.firstIndex || cover->z != 0) continue;
+                const Rect hidden = WholePixelsIn(Within(cover->rect, Within(cover->clip.value_or(whole), whole)));
+                if (hidden.size.x * hidden.size.y > shape.hides.size.x * shape.hides.size.y) shape.hides = hidden;
+            }
             shape.sheet = sheet;
             shape.order = sheet->placement.order;
             shape.clip = run.clip;
@@ -357,6 +391,8 @@ void PicturePainter::PrintOverlays(Prints& prints) {
             if (shape.vertexCount > 0) {
                 const Rect painted = Within({min, max - min}, run.clip ? Within(*run.clip, whole) : whole);
                 shape.screens = painted.size.x * painted.size.y / (_screen.x * _screen.y);
+                const Vec2 from = glm::floor(painted.min()), to = glm::ceil(painted.max());
+                shape.pixels = {from, to - from};
             }
             shape.moving = dynamic_cast<const RenderTexture*>(run.pictures) != nullptr ||
                            (run.modelCount > 0 && !Idle(batch.models().subspan(run.firstModel, run.modelCount)));
@@ -393,23 +429,42 @@ bool PicturePainter::Steady(const Prints& before, const Prints& now, std::size_t
     return (shape < now.held && before.held == now.held) || Same(before, shape, now, shape);
 }
 
+bool PicturePainter::SameFromEnd(const Prints& before, const Prints& now, std::size_t fromEnd) const {
+    return fromEnd < before.shapes.size() && fromEnd < now.shapes.size() &&
+           Same(before, before.shapes.size() - 1 - fromEnd, now, now.shapes.size() - 1 - fromEnd);
+}
+
 PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allowed) {
-    std::optional<Ground> ground;
+    _now.Clear();
     if (!allowed) {
-    } else if (_cover.sheet) {
+        _kept = {};
+        _layer = {};
+        _lastGround = std::nullopt;
+        _last.Clear();
+        _unchanged = {};
+        _sameFromEnd = {};
+        return {};
+    }
+    PrintOverlays(_now);
+    std::optional<Ground> ground;
+    if (_cover.sheet) {
         ground = Ground{.cover = _cover.sheet, .coverIndex = _cover.firstIndex};
     } else if (still) {
         ground = Ground{.stillCamera = still->lifetime().id(), .standpoint = Standpoint::Of(*still)};
     }
-    _now.Clear();
+    Keeping keeping = PlanPrefix(ground, still);
+    PlanLayer(keeping);
+    std::swap(_now, _last);
+    return keeping;
+}
+
+PicturePainter::Keeping PicturePainter::PlanPrefix(const std::optional<Ground>& ground, const Camera* still) {
     if (!ground) {
         _kept = {};
         _lastGround = std::nullopt;
-        _last.Clear();
         _unchanged = {};
         return {};
     }
-    PrintOverlays(_now);
     std::size_t unchanged = 0;
     if (_lastGround == ground) {
         const std::size_t both = std::min(_now.shapes.size(), _last.shapes.size());
@@ -430,14 +485,21 @@ PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allow
         for (std::size_t shape = 0; shape < std::min(held, settled); ++shape) screens += _now.shapes[shape].screens;
     }
 
+    // Neither the kept picture nor a still one is copied where the largest opaque rectangle painted over it hides it.
+    const std::size_t kept = settled > (holds ? held : 0) ? settled : held;
+    _keptHole = {};
+    for (std::size_t shape = kept; shape < _now.shapes.size(); ++shape) {
+        const Rect& hides = _now.shapes[shape].hides;
+        if (hides.size.x * hides.size.y > _keptHole.size.x * _keptHole.size.y) _keptHole = hides;
+    }
+    if (ShareOf(_keptHole) == 0) _keptHole = {};
+    // What showing the picture costs beyond painting its ground: over a cover, a screen of copied pixels; over a
+    // still camera, in place of whose copy it is shown, nothing. Once it is shown, only taking it again costs more.
+    const float showing = holds ? 0 : (_cover.sheet ? 1 : ShareOf(_hole)) - ShareOf(_keptHole);
+
     Keeping keeping;
-    if (settled > (holds ? held : 0) && screens >= kScreensWorthKeeping) {
-        if (!_kept.picture || _kept.picture->size() != _screen) {
-            _kept.picture = std::make_shared<RenderTexture>(int(_screen.x), int(_screen.y));
-            glBindTexture(GL_TEXTURE_2D, TargetOf(*_kept.picture).texture());
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        }
+    if (settled > (holds ? held : 0) && screens >= showing + kScreensWorthTaking) {
+        if (!_kept.picture || _kept.picture->size() != _screen) _kept.picture = PictureOf(_screen);
         _kept.ground = ground;
         // The prints of the first shapes lead to the first vertices.
         const ShapePrint& last = _now.shapes[settled - 1];
@@ -445,13 +507,12 @@ PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allow
         _kept.prints.vertices.assign(_now.vertices.begin(),
                                      _now.vertices.begin() + std::ptrdiff_t(last.firstVertex + last.vertexCount));
         _kept.prints.held = _now.held;
-        keeping = {Keeping::Use::Take, settled};
+        keeping = {.use = Keeping::Use::Take, .shapes = settled};
     } else if (holds) {
-        keeping = {Keeping::Use::Show, held};
+        keeping = {.use = Keeping::Use::Show, .shapes = held};
     } else {
         _kept.prints.Clear();
     }
-    std::swap(_now, _last);
 
     if (keeping.use == Keeping::Use::Show && still && !_cover.sheet) {
         auto picture = std::ranges::find(_stills, still->lifetime(), &Still::camera);
@@ -460,15 +521,138 @@ PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allow
     return keeping;
 }
 
+void PicturePainter::PlanLayer(Keeping& keeping) {
+    const std::size_t count = _now.shapes.size();
+    // Never the shapes that the kept picture holds.
+    const std::size_t first = std::min(count, keeping.use == Keeping::Use::None ? 0 : keeping.shapes);
+    // Settled: the same in each of the last frames.
+    std::vector<bool>& same = _sameFromEnd[2];
+    same.assign(count, false);
+    _settledFromEnd.assign(count, false);
+    for (std::size_t fromEnd = 0; fromEnd < count; ++fromEnd) {
+        same[fromEnd] = SameFromEnd(_last, _now, fromEnd);
+        _settledFromEnd[fromEnd] =
+            same[fromEnd] && std::ranges::all_of(_sameFromEnd | std::views::take(2), [&](const std::vector<bool>& was) {
+                return fromEnd < was.size() && was[fromEnd];
+            });
+    }
+    std::ranges::rotate(_sameFromEnd, _sameFromEnd.begin() + 1);
+    const auto settled = [&](std::size_t shape) { return shape < count && _settledFromEnd[count - 1 - shape]; };
+
+    const std::size_t held = _layer.prints.shapes.size();
+    bool holds =
+        held > 0 && held + _layer.after <= count - first && _layer.picture && _layer.picture->size() == _screen;
+    // Its shapes keep their places from the end.
+    const std::size_t heldFrom = holds ? count - _layer.after - held : 0, heldEnd = heldFrom + held;
+    for (std::size_t shape = 0; holds && shape < held; ++shape)
+        holds = Same(_layer.prints, shape, _now, heldFrom + shape);
+    // Taken again when the shapes beside it have settled too.
+    if (holds && !(heldFrom > first && settled(heldFrom - 1)) && !settled(heldEnd)) {
+        keeping.layer = Keeping::Use::Show;
+        keeping.layerFrom = heldFrom;
+        keeping.layerEnd = heldEnd;
+        return;
+    }
+    _layer.prints.Clear();
+    _layer.rects.clear();
+
+    // The run of settled shapes that spares the most: what its shapes paint beyond what the layer lays over the
+    // screen.
+    struct Run {
+        std::size_t from = 0, end = 0;
+        std::vector<Rect> rects;
+        float spared = 0;
+    } best;
+    for (std::size_t from = first; from < count;) {
+        if (!settled(from)) {
+            ++from;
+            continue;
+        }
+        Run run{.from = from, .end = from};
+        float screens = 0;
+        std::vector<Rect> rects;
+        for (; run.end < count && settled(run.end); ++run.end) {
+            screens += _now.shapes[run.end].screens;
+            if (_now.shapes[run.end].vertexCount > 0) rects.push_back(_now.shapes[run.end].pixels);
+        }
+        run.rects = ApartRects(std::move(rects));
+        run.spared = screens;
+        for (const Rect& rect : run.rects) run.spared -= rect.size.x * rect.size.y / (_screen.x * _screen.y);
+        from = run.end;
+        if (run.spared > best.spared) best = std::move(run);
+    }
+    if (best.spared < kScreensWorthTaking) return;
+
+    if (!_layer.picture || _layer.picture->size() != _screen) _layer.picture = PictureOf(_screen);
+    const std::size_t firstVertex = _now.shapes[best.from].firstVertex;
+    const ShapePrint& last = _now.shapes[best.end - 1];
+    _layer.prints.shapes.assign(_now.shapes.begin() + std::ptrdiff_t(best.from),
+                                _now.shapes.begin() + std::ptrdiff_t(best.end));
+    for (ShapePrint& shape : _layer.prints.shapes) shape.firstVertex -= firstVertex;
+    _layer.prints.vertices.assign(_now.vertices.begin() + std::ptrdiff_t(firstVertex),
+                                  _now.vertices.begin() + std::ptrdiff_t(last.firstVertex + last.vertexCount));
+    _layer.rects = std::move(best.rects);
+    _layer.after = count - best.end;
+    keeping.layer = Keeping::Use::Take;
+    keeping.layerFrom = best.from;
+    keeping.layerEnd = best.end;
+}
+
+std::shared_ptr<RenderTexture> PicturePainter::PictureOf(Vec2 size) {
+    auto picture = std::make_shared<RenderTexture>(int(size.x), int(size.y));
+    // Shown texel on pixel, the nearest texel is the filtered one, and far cheaper to read.
+    glBindTexture(GL_TEXTURE_2D, TargetOf(*picture).texture());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return picture;
+}
+
 const RenderTarget& PicturePainter::KeptTarget() {
     return TargetOf(*_kept.picture);
 }
 
 void PicturePainter::ShowKept(const RenderTarget& screen) {
     BeginPicture(screen, {{}, screen.size()});
-    _effectPass.Copy(*_kept.picture, screen, _pixels);
-    ++_statistics.triangles;
-    ++_statistics.drawCalls;
+    if (_keptHole.size.x <= 0) {
+        CopyStill(*_kept.picture, screen);
+        return;
+    }
+    // What a later opaque overlay hides of the picture need not be copied first.
+    for (const Rect& strip : StripsAround(_pixels, Within(_keptHole, _pixels))) {
+        if (strip.size.x <= 0 || strip.size.y <= 0) continue;
+        Clip(strip);
+        CopyStill(*_kept.picture, screen);
+    }
+    Clip({});
+}
+
+float PicturePainter::ShareOf(const Rect& hole) const {
+    const float share = hole.size.x * hole.size.y / (_screen.x * _screen.y);
+    return share >= kShareWorthLeavingOut ? share : 0;
+}
+
+void PicturePainter::TakeLayer(std::size_t first, std::size_t end) {
+    const RenderTarget& layer = TargetOf(*_layer.picture);
+    BeginPicture(layer, {{}, layer.size()});
+    // Nothing under the shapes: the layer keeps how much of each pixel they cover.
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    for (const Rect& rect : _layer.rects) {
+        Clip(rect);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    PaintOverlays(layer, first, end);
+}
+
+void PicturePainter::ShowLayer(const RenderTarget& screen) {
+    BeginPicture(screen, {{}, screen.size()});
+    for (const Rect& rect : _layer.rects) {
+        Clip(rect);
+        _effectPass.Copy(*_layer.picture, screen, _pixels, true);
+        ++_statistics.triangles;
+        ++_statistics.drawCalls;
+    }
+    Clip({});
 }
 
 void PicturePainter::BeginPicture(const RenderTarget& target, const Rect& pixels) {

@@ -36,22 +36,32 @@ public:
     void PaintOverlays(const RenderTarget& screen, std::size_t first = 0,
                        std::size_t end = std::numeric_limits<std::size_t>::max());
 
-    /// How the frame uses the picture of the overlays' steady part: the shapes from the first that they paint up to
-    /// the first that changed, over their ground. It is taken once they have stayed the same for a few frames, and
-    /// only while they would cost more than it costs to show it; it is taken again when any of them changes.
+    /// How the frame uses the pictures of the overlays' steady parts. The kept picture holds the shapes from the
+    /// first that they paint up to the first that changed, over their ground. The layer holds a run of steady shapes
+    /// after those, over nothing, with how much they cover each pixel: it shows over whatever moves beneath them, and
+    /// what changes after them paints over it. Each is taken once its shapes have stayed the same for a few frames,
+    /// and only while they would cost more than it costs to show it; it is taken again when any of them changes.
     struct Keeping {
-        enum class Use { None, Show, Take } use = Use::None;
-        /// Shapes of the overlays that the picture holds.
+        enum class Use { None, Show, Take };
+        Use use = Use::None;
+        /// Shapes of the overlays that the kept picture holds.
         std::size_t shapes = 0;
+        Use layer = Use::None;
+        /// The shapes that the layer holds, from the first up to the end.
+        std::size_t layerFrom = std::numeric_limits<std::size_t>::max(), layerEnd = layerFrom;
     };
     /// Compares the overlays with the last frame's. Their ground is the shape that covers the screen, or else a
-    /// `still` camera that alone fills it; with neither, what lies under them may move, and nothing is kept.
+    /// `still` camera that alone fills it; with neither, what lies under them may move, and only a layer is kept.
     /// Nothing is kept unless `allowed`.
     Keeping PlanKept(const Camera* still, bool allowed = true);
     /// Where the kept picture is taken.
     const RenderTarget& KeptTarget();
     /// Copies the kept picture onto the screen.
     void ShowKept(const RenderTarget& screen);
+    /// Paints the layer's shapes, from the `first` up to the `end`th, into its picture.
+    void TakeLayer(std::size_t first, std::size_t end);
+    /// Lays the layer's picture over the screen where its shapes paint.
+    void ShowLayer(const RenderTarget& screen);
 
     const RenderTarget& TargetOf(const RenderTexture& texture) { return _textures.TargetOf(texture); }
     FrameStatistics statistics() const { return _statistics; }
@@ -103,6 +113,8 @@ private:
     /// Finds the largest opaque rectangle that the overlays paint over the screen, in the whole pixels that it fills,
     /// and the rows between the opaque bands that they paint across its top and its bottom.
     void FindHole();
+    /// How much of the screen a hole covers, when it is large enough to leave out of a copy.
+    float ShareOf(const Rect& hole) const;
     /// Leaves out the overlays' triangles that an opaque rectangle painted after them hides wholly.
     void HideCovered();
     void CopyStill(const Texture& picture, const RenderTarget& target);
@@ -136,6 +148,8 @@ private:
         std::size_t firstVertex = 0, vertexCount = 0;
         /// Painted over the screen, or more when it reaches beyond it.
         float screens = 0;
+        /// The whole pixels of the screen that it may paint, and the largest rectangle of them that it paints opaquely.
+        Rect pixels, hides;
         /// It paints models that are alive, or a camera's picture: it changes whatever its print says.
         bool moving = false;
     };
@@ -152,6 +166,15 @@ private:
     bool Same(const Prints& a, std::size_t aShape, const Prints& b, std::size_t bShape) const;
     /// Whether a shape is as it was, or held as it was.
     bool Steady(const Prints& before, const Prints& now, std::size_t shape) const;
+    /// Whether the shape of `now` that lies `fromEnd` shapes before the end is as the one of `before` there: counted
+    /// from the end, a shape that comes or goes earlier in the painting order leaves the later ones as they were.
+    bool SameFromEnd(const Prints& before, const Prints& now, std::size_t fromEnd) const;
+    /// Plans the kept picture over `ground`, if there is one, from this frame's prints and the last's.
+    Keeping PlanPrefix(const std::optional<Ground>& ground, const Camera* still);
+    /// Plans the layer from the run of settled shapes after the kept ones that spares the most.
+    void PlanLayer(Keeping& keeping);
+    /// A picture to take of a screen or its part of that size, to be shown texel on pixel.
+    std::shared_ptr<RenderTexture> PictureOf(Vec2 size);
     bool Idle(std::span<Renderer* const> models);
 
     FrameStatistics _statistics;
@@ -159,6 +182,8 @@ private:
     Veil _veil;
     /// What the overlays hide wherever they are painted after the cameras, as it is when they are painted whole.
     Rect _hole;
+    /// What the shapes painted over the kept picture hide of it, if enough to leave out of its copy.
+    Rect _keptHole;
     Rect _betweenBands;
     /// Of `_pixels`, what may be painted.
     Rect _open;
@@ -190,6 +215,20 @@ private:
         Prints prints;
     };
     Kept _kept;
+    /// The picture of a run of the overlays' steady shapes, the prints of what it holds, and the rectangles, apart
+    /// from each other, in which those shapes paint.
+    struct Layer {
+        std::shared_ptr<RenderTexture> picture;
+        Prints prints;
+        std::vector<Rect> rects;
+        /// How many shapes follow those it holds.
+        std::size_t after = 0;
+    };
+    Layer _layer;
+    /// For the last few frames, which of the overlays' shapes, counted from the end, were as in the frame before.
+    /// The last is this frame's.
+    std::array<std::vector<bool>, 3> _sameFromEnd;
+    std::vector<bool> _settledFromEnd;
     Prints _now, _last;
     std::optional<Ground> _lastGround;
     /// For the last few frames, how many of the overlays' first shapes were as in the frame before.
