@@ -1,7 +1,6 @@
 #include "engine/graphics/frame_renderer.h"
 
 #include <array>
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -72,17 +71,14 @@ void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, std::optional<Vec
     // A multisampled frame keeps nothing: a picture of one sample a pixel would lose its smooth edges.
     const gl::PicturePainter::Keeping keeping =
         painter.PlanKept(target.multisampled() ? nullptr : StillFilling(target), !target.multisampled());
-    // The overlays' shapes up to those that the layer holds.
-    const std::size_t painted =
-        keeping.layer == Use::None ? std::numeric_limits<std::size_t>::max() : keeping.layerFrom;
+    using Part = gl::PicturePainter::Part;
     if (keeping.use == Use::None) {
         PaintCameras(target, window, false, true);
-        painter.PaintOverlays(target, 0, painted);
     } else {
         if (keeping.use == Use::Take) {
             const gl::RenderTarget& kept = painter.KeptTarget();
             PaintCameras(kept, std::nullopt);
-            painter.PaintOverlays(kept, 0, keeping.shapes);
+            painter.PaintOverlays(kept, Part::Kept);
         } else {
             PaintCameras(target, window, true);
         }
@@ -91,12 +87,12 @@ void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, std::optional<Vec
         ClearToBlack(false);
         if (window) ClearAround({Vec2(target.origin()), target.size()}, *window);
         painter.ShowKept(target);
-        painter.PaintOverlays(target, keeping.shapes, painted);
     }
+    painter.PaintOverlays(target, Part::Before);
     if (keeping.layer != Use::None) {
-        if (keeping.layer == Use::Take) painter.TakeLayer(keeping.layerFrom, keeping.layerEnd);
+        if (keeping.layer == Use::Take) painter.TakeLayer();
         painter.ShowLayer(target);
-        painter.PaintOverlays(target, keeping.layerEnd);
+        painter.PaintOverlays(target, Part::After);
     }
     lastFrame = painter.statistics();
 }

@@ -49,7 +49,10 @@ Bitmap Texture::TakePixels() const {
     return std::exchange(_bitmap, Bitmap{});
 }
 
-RenderTexture::RenderTexture(int width, int height)
-    : Texture(Bitmap::Filled(1, 1, kClear)), _width(std::max(width, 1)), _height(std::max(height, 1)) {}
+RenderTexture::RenderTexture(int width, int height, Options options)
+    : Texture(Bitmap::Filled(1, 1, kClear)),
+      _width(std::max(width, 1)),
+      _height(std::max(height, 1)),
+      _options(options) {}
 
 }  // namespace glitzway::engine

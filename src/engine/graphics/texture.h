@@ -60,18 +60,30 @@ private:
     GpuKey _gpuKey;
 };
 
+/// How a render texture begins.
+struct RenderTextureOptions {
+    /// See-through until drawn into; else it holds nothing defined there, and costs no memory until it is.
+    bool blank = true;
+    /// What is drawn into it can hide by depth.
+    bool depth = true;
+};
+
 /// A texture that cameras draw into. Its picture exists only on the GPU: it costs nothing, and is see-through,
 /// until a frame is drawn into it.
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height);
+    using Options = RenderTextureOptions;
+
+    RenderTexture(int width, int height, Options options = {});
 
     int width() const override { return _width; }
     int height() const override { return _height; }
+    Options options() const { return _options; }
 
 private:
     int _width;
     int _height;
+    Options _options;
 };
 
 }  // namespace glitzway::engine

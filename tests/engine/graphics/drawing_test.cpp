@@ -480,18 +480,22 @@ TEST_F(Drawing, SteadyOverlaysOverAStillCameraAreKeptWithItsWorld) {
     EXPECT_TRUE(Shows(10, 10, kBlack));
 }
 
-/// Over a world that moves, the steady shapes between two that change are laid over it from a picture of their own,
-/// which holds how much they cover each pixel: the world shows through them as if they were painted, what changes
-/// after them paints over them, and the picture is taken again as soon as one of them changes.
-TEST_F(Drawing, SteadyOverlaysBetweenChangingOnesAreLaidOverAMovingWorld) {
+/// Over a world that moves, steady shapes are laid over it from a picture of their own, which holds how much they
+/// cover each pixel: the world shows through them as if they were painted. What changes among them is painted before
+/// the picture where nothing of it lies under the picture, after it where it lies over the picture, and the steady
+/// shapes over one that changes are painted as they come. The picture is taken again as soon as one of them changes.
+TEST_F(Drawing, SteadyOverlaysAreLaidOverAMovingWorldInTheirOrder) {
     Ref<MeshRenderer> card = AddCard({10, 10, 5}, kRed);
     Texture white(4, 4);
     float moving = 0;
     Color middle = kGreen.WithAlpha(0.5f);
+    bool under = false;
     Overlay overlay([&](QuadBatch& batch) {
         batch.AddRect({{moving, 30}, {5, 5}}, kWhole, kGreen);
         batch.AddRect({{0, 0}, {kSide, 20}}, kWhole, kBlue.WithAlpha(0.5f), {&white});
+        if (under) batch.AddRect({{1 + float(int(moving) % 2), 16}, {5, 4}}, kWhole, kRed.WithAlpha(0.5f));
         batch.AddRect({{0, 0}, {kSide, 20}}, kWhole, middle);
+        batch.AddRect({{moving + 10, 24}, {5, 5}}, kWhole, kBlue);
         batch.AddRect({{0, 0}, {kSide, 20}}, kWhole, kWhite.WithAlpha(0.5f), {&white});
         batch.AddRect({{moving, 0}, {5, 4}}, kWhole, kRed.WithAlpha(0.5f));
     });
@@ -501,18 +505,26 @@ TEST_F(Drawing, SteadyOverlaysBetweenChangingOnesAreLaidOverAMovingWorld) {
         Draw();
     };
     step();
-    EXPECT_EQ(window->renderer().statistics().triangles, 12);
+    EXPECT_EQ(window->renderer().statistics().triangles, 14);
     for (int frame = 0; frame < 5; ++frame) step();
-    EXPECT_EQ(window->renderer().statistics().triangles, 7) << "the three shapes laid at once";
+    EXPECT_EQ(window->renderer().statistics().triangles, 9) << "the three shapes laid at once";
     const int x = int(moving) + 10;
     EXPECT_TRUE(Shows(x, 10, {0.625f, 0.75f, 0.625f})) << "the card, where it moved to, through the shapes";
     EXPECT_TRUE(Shows(x + 8, 10, {0.5f, 0.75f, 0.625f}));
     EXPECT_TRUE(Shows(int(moving) + 2, 2, {0.75f, 0.375f, 0.3125f})) << "what changes after them, over them";
+    EXPECT_TRUE(Shows(int(moving) + 12, 26, kBlue)) << "what changes among them, apart from them";
     EXPECT_TRUE(Shows(int(moving) + 2, 32, kGreen));
 
     middle = kBlue.WithAlpha(0.5f);
     step();
     EXPECT_TRUE(Shows(int(moving) + 18, 10, {0.5f, 0.5f, 0.875f}));
+
+    middle = kGreen.WithAlpha(0.5f);
+    under = true;
+    for (int frame = 0; frame < 6; ++frame) {
+        step();
+        EXPECT_TRUE(Shows(3, 17, {0.625f, 0.75f, 0.5625f})) << "what changes under steady shapes, under them" << frame;
+    }
 }
 
 /// Shapes are kept only up to the first that moves: one that changes every other frame is never kept, so that no

@@ -93,17 +93,19 @@ std::array<Rect, 4> StripsAround(const Rect& whole, const Rect& hole) {
             Rect{{hole.max().x, hole.min().y}, {whole.max().x - hole.max().x, hole.size.y}}};
 }
 
+/// Whether two rectangles share any area.
+bool Meet(const Rect& a, const Rect& b) {
+    return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+}
+
 /// Rectangles that cover what `rects` cover and do not overlap, each the union of some of them: a picture laid over
 /// each in turn blends with the screen once at every pixel.
 std::vector<Rect> ApartRects(std::vector<Rect> rects) {
-    const auto overlap = [](const Rect& a, const Rect& b) {
-        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
-    };
     for (bool joined = true; joined;) {
         joined = false;
         for (std::size_t i = 0; i < rects.size() && !joined; ++i) {
             for (std::size_t j = i + 1; j < rects.size() && !joined; ++j) {
-                if (!overlap(rects[i], rects[j])) continue;
+                if (!Meet(rects[i], rects[j])) continue;
                 const Vec2 min = glm::min(rects[i].min(), rects[j].min());
                 rects[i] = {min, glm::max(rects[i].max(), rects[j].max()) - min};
                 rects.erase(rects.begin() + std::ptrdiff_t(j));
@@ -149,6 +151,7 @@ void PicturePainter::BeginFrame(std::optional<Vec2> screen) {
     std::ranges::sort(_onSheets);
     _cover = {};
     _veil = {};
+    _parts.clear();
     _hole = {};
     _betweenBands = {{}, screen.value_or(Vec2(0))};
     if (screen) {
@@ -333,13 +336,11 @@ void PicturePainter::PaintVeil(const RenderTarget& target) {
     _sheetPass.Draw({.firstIndex = 0, .indexCount = _veil.veil.endIndex}, false);
 }
 
-void PicturePainter::PaintOverlays(const RenderTarget& screen, std::size_t first, std::size_t end) {
+void PicturePainter::PaintOverlays(const RenderTarget& screen, Part part) {
     BeginPicture(screen, {{}, screen.size()});
-    _firstShape = first;
-    _endShape = end;
+    _painting = part;
     PaintSheets(nullptr, false, OverlayViewpoint(screen.size()), Lighting());
-    _firstShape = 0;
-    _endShape = std::numeric_limits<std::size_t>::max();
+    _painting = Part::Before;
 }
 
 void PicturePainter::Prints::Clear() {
@@ -394,8 +395,8 @@ void PicturePainter::PrintOverlays(Prints& prints) {
                 const Vec2 from = glm::floor(painted.min()), to = glm::ceil(painted.max());
                 shape.pixels = {from, to - from};
             }
-            shape.moving = dynamic_cast<const RenderTexture*>(run.pictures) != nullptr ||
-                           (run.modelCount > 0 && !Idle(batch.models().subspan(run.firstModel, run.modelCount)));
+            shape.models = run.modelCount > 0 && !Idle(batch.models().subspan(run.firstModel, run.modelCount));
+            shape.moving = shape.models || dynamic_cast<const RenderTexture*>(run.pictures) != nullptr;
         }
     }
 }
@@ -442,7 +443,7 @@ PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allow
         _lastGround = std::nullopt;
         _last.Clear();
         _unchanged = {};
-        _sameFromEnd = {};
+        for (std::vector<bool>& same : _sameFromEnd) same.clear();
         return {};
     }
     PrintOverlays(_now);
@@ -453,6 +454,8 @@ PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allow
         ground = Ground{.stillCamera = still->lifetime().id(), .standpoint = Standpoint::Of(*still)};
     }
     Keeping keeping = PlanPrefix(ground, still);
+    _parts.assign(_now.shapes.size(), Part::Before);
+    if (keeping.use != Keeping::Use::None) std::fill_n(_parts.begin(), keeping.shapes, Part::Kept);
     PlanLayer(keeping);
     std::swap(_now, _last);
     return keeping;
@@ -526,80 +529,131 @@ void PicturePainter::PlanLayer(Keeping& keeping) {
     // Never the shapes that the kept picture holds.
     const std::size_t first = std::min(count, keeping.use == Keeping::Use::None ? 0 : keeping.shapes);
     // Settled: the same in each of the last frames.
-    std::vector<bool>& same = _sameFromEnd[2];
+    std::vector<bool>& same = _sameFromEnd.back();
     same.assign(count, false);
     _settledFromEnd.assign(count, false);
     for (std::size_t fromEnd = 0; fromEnd < count; ++fromEnd) {
         same[fromEnd] = SameFromEnd(_last, _now, fromEnd);
         _settledFromEnd[fromEnd] =
-            same[fromEnd] && std::ranges::all_of(_sameFromEnd | std::views::take(2), [&](const std::vector<bool>& was) {
-                return fromEnd < was.size() && was[fromEnd];
-            });
+            same[fromEnd] &&
+            std::ranges::all_of(_sameFromEnd | std::views::take(kFramesLayered - 1),
+                                [&](const std::vector<bool>& was) { return fromEnd < was.size() && was[fromEnd]; });
     }
     std::ranges::rotate(_sameFromEnd, _sameFromEnd.begin() + 1);
     const auto settled = [&](std::size_t shape) { return shape < count && _settledFromEnd[count - 1 - shape]; };
 
-    const std::size_t held = _layer.prints.shapes.size();
-    bool holds =
-        held > 0 && held + _layer.after <= count - first && _layer.picture && _layer.picture->size() == _screen;
-    // Its shapes keep their places from the end.
-    const std::size_t heldFrom = holds ? count - _layer.after - held : 0, heldEnd = heldFrom + held;
-    for (std::size_t shape = 0; holds && shape < held; ++shape)
-        holds = Same(_layer.prints, shape, _now, heldFrom + shape);
-    // Taken again when the shapes beside it have settled too.
-    if (holds && !(heldFrom > first && settled(heldFrom - 1)) && !settled(heldEnd)) {
-        keeping.layer = Keeping::Use::Show;
-        keeping.layerFrom = heldFrom;
-        keeping.layerEnd = heldEnd;
-        return;
+    // The layer held, its shapes where they were, counted from the end, and as they were.
+    const std::size_t held = _layer.fromEnd.size();
+    bool holds = held > 0 && _layer.picture && _layer.picture->size() == _screen;
+    _marks.assign(count, false);
+    for (std::size_t shape = 0; holds && shape < held; ++shape) {
+        const std::size_t fromEnd = _layer.fromEnd[shape];
+        holds = fromEnd < count - first && Same(_layer.prints, shape, _now, count - 1 - fromEnd);
+        if (holds) _marks[count - 1 - fromEnd] = true;
+    }
+    // The layer that the shapes settled now would make, shown instead once it spares more than taking it costs. What
+    // changes early, under all that follows, would keep everything after it out of the layer: the layer may begin
+    // after any shape that changes, everything before it painted before it.
+    std::optional<float> fresh;
+    std::size_t start = first;
+    // What the settled shapes from `from` on paint: the most that a layer which begins there can spare.
+    float within = 0;
+    for (std::size_t shape = first; shape < count; ++shape) within += settled(shape) ? _now.shapes[shape].screens : 0;
+    for (std::size_t from = first; from < count; ++from) {
+        if ((from == first || !settled(from - 1)) && !(fresh && within <= *fresh)) {
+            const std::optional<float> spared = Partition(from, settled, false, _tried, _triedRects);
+            if (spared && (!fresh || *spared > *fresh)) {
+                fresh = spared;
+                start = from;
+            }
+        }
+        if (settled(from)) within -= _now.shapes[from].screens;
+    }
+    if (holds && !(fresh && *fresh >= _layer.spared + kScreensWorthTaking)) {
+        if (Partition(
+                first, [&](std::size_t shape) { return bool(_marks[shape]); }, true, _parts, _triedRects)) {
+            keeping.layer = Keeping::Use::Show;
+            return;
+        }
+        std::fill(_parts.begin() + std::ptrdiff_t(first), _parts.end(), Part::Before);
     }
     _layer.prints.Clear();
     _layer.rects.clear();
-
-    // The run of settled shapes that spares the most: what its shapes paint beyond what the layer lays over the
-    // screen.
-    struct Run {
-        std::size_t from = 0, end = 0;
-        std::vector<Rect> rects;
-        float spared = 0;
-    } best;
-    for (std::size_t from = first; from < count;) {
-        if (!settled(from)) {
-            ++from;
-            continue;
-        }
-        Run run{.from = from, .end = from};
-        float screens = 0;
-        std::vector<Rect> rects;
-        for (; run.end < count && settled(run.end); ++run.end) {
-            screens += _now.shapes[run.end].screens;
-            if (_now.shapes[run.end].vertexCount > 0) rects.push_back(_now.shapes[run.end].pixels);
-        }
-        run.rects = ApartRects(std::move(rects));
-        run.spared = screens;
-        for (const Rect& rect : run.rects) run.spared -= rect.size.x * rect.size.y / (_screen.x * _screen.y);
-        from = run.end;
-        if (run.spared > best.spared) best = std::move(run);
+    _layer.fromEnd.clear();
+    // A picture that no frame shows is let go: most frames of a run have none.
+    if (!fresh || *fresh < kScreensWorthTaking) {
+        _layer.picture.reset();
+        return;
     }
-    if (best.spared < kScreensWorthTaking) return;
 
-    if (!_layer.picture || _layer.picture->size() != _screen) _layer.picture = PictureOf(_screen);
-    const std::size_t firstVertex = _now.shapes[best.from].firstVertex;
-    const ShapePrint& last = _now.shapes[best.end - 1];
-    _layer.prints.shapes.assign(_now.shapes.begin() + std::ptrdiff_t(best.from),
-                                _now.shapes.begin() + std::ptrdiff_t(best.end));
-    for (ShapePrint& shape : _layer.prints.shapes) shape.firstVertex -= firstVertex;
-    _layer.prints.vertices.assign(_now.vertices.begin() + std::ptrdiff_t(firstVertex),
-                                  _now.vertices.begin() + std::ptrdiff_t(last.firstVertex + last.vertexCount));
-    _layer.rects = std::move(best.rects);
-    _layer.after = count - best.end;
+    if (!_layer.picture || _layer.picture->size() != _screen) _layer.picture = PictureOf(_screen, false);
+    Partition(start, settled, false, _parts, _layer.rects);
+    for (std::size_t shape = first; shape < count; ++shape) {
+        if (_parts[shape] != Part::Layer) continue;
+        ShapePrint print = _now.shapes[shape];
+        const auto vertices = std::span(_now.vertices).subspan(print.firstVertex, print.vertexCount);
+        print.firstVertex = _layer.prints.vertices.size();
+        _layer.prints.vertices.insert(_layer.prints.vertices.end(), vertices.begin(), vertices.end());
+        _layer.prints.shapes.push_back(std::move(print));
+        _layer.fromEnd.push_back(count - 1 - shape);
+    }
+    _layer.spared = *fresh;
     keeping.layer = Keeping::Use::Take;
-    keeping.layerFrom = best.from;
-    keeping.layerEnd = best.end;
 }
 
-std::shared_ptr<RenderTexture> PicturePainter::PictureOf(Vec2 size) {
-    auto picture = std::make_shared<RenderTexture>(int(size.x), int(size.y));
+std::optional<float> PicturePainter::Partition(std::size_t first, const std::function<bool(std::size_t)>& wanted,
+                                               bool needed, std::vector<Part>& parts, std::vector<Rect>& rects) {
+    const std::size_t count = _now.shapes.size();
+    if (parts.size() != count) parts.assign(count, Part::Before);
+    const Rect whole{{}, _screen};
+    // Whether a shape paints where an earlier one of that part does.
+    const auto over = [&](std::size_t shape, Part part) {
+        const Rect& region = _now.shapes[shape].models ? whole : _now.shapes[shape].pixels;
+        for (std::size_t other = first; other < shape; ++other) {
+            if (parts[other] == part && Reaches(other, region)) return true;
+        }
+        return false;
+    };
+    float screens = 0;
+    std::vector<Rect> painted;
+    rects.clear();
+    for (std::size_t shape = first; shape < count; ++shape) {
+        const ShapePrint& print = _now.shapes[shape];
+        // Laid over the screen before what is painted after it, it must lie under none of that.
+        if (wanted(shape) && !over(shape, Part::After)) {
+            parts[shape] = Part::Layer;
+            screens += print.screens;
+            if (print.vertexCount > 0) rects.push_back(print.pixels);
+            continue;
+        }
+        if (needed && wanted(shape)) return std::nullopt;
+        // Painted before the layer, it must lie over nothing in it or after it.
+        parts[shape] = over(shape, Part::Layer) || over(shape, Part::After) ? Part::After : Part::Before;
+    }
+    rects = ApartRects(std::move(rects));
+    float laid = 0;
+    for (const Rect& rect : rects) laid += rect.size.x * rect.size.y / (_screen.x * _screen.y);
+    return screens - laid;
+}
+
+bool PicturePainter::Reaches(std::size_t shape, const Rect& rect) const {
+    const ShapePrint& print = _now.shapes[shape];
+    if (print.models) return true;
+    if (!Meet(print.pixels, rect)) return false;
+    // Its vertices come three to a triangle.
+    const std::span<const QuadBatch::Vertex> vertices =
+        std::span(_now.vertices).subspan(print.firstVertex, print.vertexCount);
+    for (std::size_t at = 0; at + 2 < vertices.size(); at += 3) {
+        const Vec2 a(vertices[at].position), b(vertices[at + 1].position), c(vertices[at + 2].position);
+        const Vec2 min = glm::floor(glm::min(a, glm::min(b, c))), max = glm::ceil(glm::max(a, glm::max(b, c)));
+        if (Meet(Within({min, max - min}, print.pixels), rect)) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<RenderTexture> PicturePainter::PictureOf(Vec2 size, bool depth) {
+    // Painted wherever it is shown before it is first shown: memory is spent only where it is painted.
+    auto picture = std::make_shared<RenderTexture>(int(size.x), int(size.y), RenderTexture::Options{false, depth});
     // Shown texel on pixel, the nearest texel is the filtered one, and far cheaper to read.
     glBindTexture(GL_TEXTURE_2D, TargetOf(*picture).texture());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -631,17 +685,16 @@ float PicturePainter::ShareOf(const Rect& hole) const {
     return share >= kShareWorthLeavingOut ? share : 0;
 }
 
-void PicturePainter::TakeLayer(std::size_t first, std::size_t end) {
+void PicturePainter::TakeLayer() {
     const RenderTarget& layer = TargetOf(*_layer.picture);
     BeginPicture(layer, {{}, layer.size()});
     // Nothing under the shapes: the layer keeps how much of each pixel they cover.
     glClearColor(0, 0, 0, 0);
-    glDepthMask(GL_TRUE);
     for (const Rect& rect : _layer.rects) {
         Clip(rect);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
-    PaintOverlays(layer, first, end);
+    PaintOverlays(layer, Part::Layer);
 }
 
 void PicturePainter::ShowLayer(const RenderTarget& screen) {
@@ -763,7 +816,7 @@ void PicturePainter::PaintSheets(const Camera* camera, bool inWorld, const Viewp
         bool prepared = false;
         for (QuadBatch::Run run : sheet->batch.runs()) {
             if (run.firstIndex + run.indexCount <= coverFrom) continue;
-            if (!camera && (shape++ < _firstShape || shape > _endShape)) continue;
+            if (!camera && PartOf(shape++) != _painting) continue;
             if (run.firstIndex + run.indexCount <= shownFrom) continue;
             if (!prepared) _sheetPass.Prepare(sheet->batch, viewpoint, lighting);
             prepared = true;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,23 +34,25 @@ public:
     /// when the veil changes. When all the overlays are painted `over` it on `target`, what the largest of their
     /// opaque rectangles hides is not copied.
     void PaintStill(const Camera& camera, const RenderTarget& target, bool overlaysNext, bool overlaysOver = false);
-    /// Paints the overlays' shapes from the `first`th in painting order that is shown up to the `end`th.
-    void PaintOverlays(const RenderTarget& screen, std::size_t first = 0,
-                       std::size_t end = std::numeric_limits<std::size_t>::max());
+    /// Where in the frame an overlay's shape is painted: into the kept picture, before the layer is laid over the
+    /// screen, into the layer, or after it. Without a plan, every shape is painted before.
+    enum class Part : std::uint8_t { Kept, Before, Layer, After };
+    /// Paints the overlays' shapes of that part, in painting order.
+    void PaintOverlays(const RenderTarget& screen, Part part = Part::Before);
 
     /// How the frame uses the pictures of the overlays' steady parts. The kept picture holds the shapes from the
-    /// first that they paint up to the first that changed, over their ground. The layer holds a run of steady shapes
-    /// after those, over nothing, with how much they cover each pixel: it shows over whatever moves beneath them, and
-    /// what changes after them paints over it. Each is taken once its shapes have stayed the same for a few frames,
-    /// and only while they would cost more than it costs to show it; it is taken again when any of them changes.
+    /// first that they paint up to the first that changed, over their ground. The layer holds steady shapes after
+    /// those, over nothing, with how much they cover each pixel: it shows over whatever moves beneath them. What
+    /// changes among them is painted before it where nothing in the layer lies under it, and after it where it lies
+    /// over nothing in the layer that it should be under. Each picture is taken once its shapes have stayed the same
+    /// for a few frames, and only while they would cost more than it costs to show it; it is taken again when any of
+    /// them changes.
     struct Keeping {
         enum class Use { None, Show, Take };
         Use use = Use::None;
         /// Shapes of the overlays that the kept picture holds.
         std::size_t shapes = 0;
         Use layer = Use::None;
-        /// The shapes that the layer holds, from the first up to the end.
-        std::size_t layerFrom = std::numeric_limits<std::size_t>::max(), layerEnd = layerFrom;
     };
     /// Compares the overlays with the last frame's. Their ground is the shape that covers the screen, or else a
     /// `still` camera that alone fills it; with neither, what lies under them may move, and only a layer is kept.
@@ -58,8 +62,8 @@ public:
     const RenderTarget& KeptTarget();
     /// Copies the kept picture onto the screen.
     void ShowKept(const RenderTarget& screen);
-    /// Paints the layer's shapes, from the `first` up to the `end`th, into its picture.
-    void TakeLayer(std::size_t first, std::size_t end);
+    /// Paints the layer's shapes into its picture.
+    void TakeLayer();
     /// Lays the layer's picture over the screen where its shapes paint.
     void ShowLayer(const RenderTarget& screen);
 
@@ -152,6 +156,8 @@ private:
         Rect pixels, hides;
         /// It paints models that are alive, or a camera's picture: it changes whatever its print says.
         bool moving = false;
+        /// Its models paint, where its print cannot say.
+        bool models = false;
     };
     struct Prints {
         std::vector<ShapePrint> shapes;
@@ -171,10 +177,19 @@ private:
     bool SameFromEnd(const Prints& before, const Prints& now, std::size_t fromEnd) const;
     /// Plans the kept picture over `ground`, if there is one, from this frame's prints and the last's.
     Keeping PlanPrefix(const std::optional<Ground>& ground, const Camera* still);
-    /// Plans the layer from the run of settled shapes after the kept ones that spares the most.
+    /// Plans the layer from the settled shapes after the kept ones.
     void PlanLayer(Keeping& keeping);
-    /// A picture to take of a screen or its part of that size, to be shown texel on pixel.
-    std::shared_ptr<RenderTexture> PictureOf(Vec2 size);
+    /// Puts the shapes from the `first` into the layer where `wanted` and the painting order allow, and the rest before
+    /// or after it, into `parts`; returns how many screens of pixels the layer spares, or nothing when a `needed`
+    /// shape could not go into it. Its rectangles go to `rects`.
+    std::optional<float> Partition(std::size_t first, const std::function<bool(std::size_t)>& wanted, bool needed,
+                                   std::vector<Part>& parts, std::vector<Rect>& rects);
+    /// Whether what a shape of this frame paints may reach into `rect`.
+    bool Reaches(std::size_t shape, const Rect& rect) const;
+    Part PartOf(std::size_t shape) const { return shape < _parts.size() ? _parts[shape] : Part::Before; }
+    /// A picture to take of a screen or its part of that size, to be shown texel on pixel. A layer's needs no `depth`:
+    /// the steady shapes in it paint no models.
+    std::shared_ptr<RenderTexture> PictureOf(Vec2 size, bool depth = true);
     bool Idle(std::span<Renderer* const> models);
 
     FrameStatistics _statistics;
@@ -221,20 +236,29 @@ private:
         std::shared_ptr<RenderTexture> picture;
         Prints prints;
         std::vector<Rect> rects;
-        /// How many shapes follow those it holds.
-        std::size_t after = 0;
+        /// Where each shape that it holds lies, counted from the last of the overlays.
+        std::vector<std::size_t> fromEnd;
+        float spared = 0;
     };
     Layer _layer;
-    /// For the last few frames, which of the overlays' shapes, counted from the end, were as in the frame before.
-    /// The last is this frame's.
-    std::array<std::vector<bool>, 3> _sameFromEnd;
+    /// For how many frames in a row a shape must stay the same to go into a layer: what changes every few frames
+    /// never does.
+    static constexpr std::size_t kFramesLayered = 3;
+    /// For the last frames, which of the overlays' shapes, counted from the end, were as in the frame before. The last
+    /// is this frame's.
+    std::array<std::vector<bool>, kFramesLayered> _sameFromEnd;
     std::vector<bool> _settledFromEnd;
     Prints _now, _last;
     std::optional<Ground> _lastGround;
     /// For the last few frames, how many of the overlays' first shapes were as in the frame before.
     std::array<std::size_t, 2> _unchanged{};
-    /// The shapes of the overlays shown this frame count from the first that they paint.
-    std::size_t _firstShape = 0, _endShape = std::numeric_limits<std::size_t>::max();
+    /// Of each of the overlays' shapes this frame, counted from the first that they paint, and the part painted now.
+    std::vector<Part> _parts;
+    Part _painting = Part::Before;
+    /// A plan of the layer tried and not taken, and the layer's shapes that hold.
+    std::vector<Part> _tried;
+    std::vector<Rect> _triedRects;
+    std::vector<bool> _marks;
     Vec2 _screen{1};
     std::optional<Viewpoint> _overlayView;
     MeshQueue _idleCheck;

@@ -10,7 +10,8 @@ constexpr int kSmallestMipmap = 2;
 
 }  // namespace
 
-RenderTarget::RenderTarget(int width, int height, bool multisample) : _width(width), _height(height) {
+RenderTarget::RenderTarget(int width, int height, bool multisample, bool blank, bool depth)
+    : _width(width), _height(height) {
     auto attach = [&](GLenum attachment, const Renderbuffer& buffer, GLenum format) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisample ? kSamples : 0, format, width, height);
@@ -21,15 +22,15 @@ RenderTarget::RenderTarget(int width, int height, bool multisample) : _width(wid
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto);
 
     SetUpSampling(_texture, false);
-    Bitmap blank = Bitmap::Filled(width, height, kClear);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 blank ? Bitmap::Filled(width, height, kClear).pixels.data() : nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, _plain);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
     if (multisample) {
         glBindFramebuffer(GL_FRAMEBUFFER, _samples.emplace().framebuffer);
         attach(GL_COLOR_ATTACHMENT0, _samples->color, GL_RGBA8);
     }
-    attach(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24);
+    if (depth) attach(GL_DEPTH_ATTACHMENT, _depth, GL_DEPTH_COMPONENT24);
     glBindFramebuffer(GL_FRAMEBUFFER, drawnInto);
 }
 

@@ -10,7 +10,8 @@ namespace glitzway::engine::gl {
 /// A picture with a depth buffer to draw into. It starts see-through.
 class RenderTarget {
 public:
-    RenderTarget(int width, int height, bool multisample);
+    /// Unless `blank`, what it holds before it is first drawn into is not defined; unless `depth`, it has none.
+    RenderTarget(int width, int height, bool multisample, bool blank = true, bool depth = true);
     /// A part of the window's own buffers, which must have depth: drawing there costs no copy afterwards.
     explicit RenderTarget(const Rect& windowPart);
 

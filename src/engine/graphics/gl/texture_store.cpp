@@ -34,7 +34,8 @@ void TextureStore::Bind(int unit, const Texture& texture) {
 }
 
 const RenderTarget& TextureStore::TargetOf(const RenderTexture& texture) {
-    return _targets.Get(texture.gpuKey(), texture.width(), texture.height(), false);
+    const RenderTexture::Options options = texture.options();
+    return _targets.Get(texture.gpuKey(), texture.width(), texture.height(), false, options.blank, options.depth);
 }
 
 void TextureStore::Sweep() {
