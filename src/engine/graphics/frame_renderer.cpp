@@ -13,6 +13,8 @@ namespace glitzway::engine {
 namespace {
 
 constexpr std::array<std::string_view, 3> kSoftwareDrivers{"llvmpipe", "softpipe", "SwiftShader"};
+/// A second of frames.
+constexpr int kFramesOfMotion = 60;
 
 struct CurrentRenderer {
     Ref<FrameRenderer> renderer;
@@ -55,11 +57,17 @@ struct FrameRenderer::Gpu {
     bool SkyFills(const gl::RenderTarget& target) const;
     /// The still camera that alone paints onto `target`, all of it, if there is one.
     const Camera* StillFilling(const gl::RenderTarget& target) const;
+    /// Whether the cameras that paint on the screen have looked from elsewhere, or come or gone, in every frame of the
+    /// last second: a run's, where a map's comes to rest as it eases to a level.
+    bool WorldKeepsMoving();
 
     gl::PicturePainter painter;
     std::optional<gl::RenderTarget> screen{std::in_place, 1, 1, false};
     std::optional<gl::RenderTarget> window;
     std::vector<Ref<Camera>> cameras;
+    /// Of the cameras that paint on the screen, in this frame and the last, and for how many frames on end they moved.
+    std::vector<Mat4> views, lastViews;
+    int framesMoving = 0;
     FrameStatistics lastFrame;
     std::optional<bool> hasGpu;
 };
@@ -69,8 +77,8 @@ void FrameRenderer::Gpu::Paint(const gl::RenderTarget& target, std::optional<Vec
     painter.BeginFrame(target.size());
     Camera::ListAll(cameras);
     // A multisampled frame keeps nothing: a picture of one sample a pixel would lose its smooth edges.
-    const gl::PicturePainter::Keeping keeping =
-        painter.PlanKept(target.multisampled() ? nullptr : StillFilling(target), !target.multisampled());
+    const gl::PicturePainter::Keeping keeping = painter.PlanKept(target.multisampled() ? nullptr : StillFilling(target),
+                                                                 !target.multisampled(), WorldKeepsMoving());
     using Part = gl::PicturePainter::Part;
     if (keeping.use == Use::None) {
         PaintCameras(target, window, false, true);
@@ -119,6 +127,16 @@ void FrameRenderer::Gpu::PaintCameras(const gl::RenderTarget& target, std::optio
             }
         }
     }
+}
+
+bool FrameRenderer::Gpu::WorldKeepsMoving() {
+    views.clear();
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera->targetTexture) views.push_back(camera->viewpoint().worldToClip());
+    }
+    framesMoving = views != lastViews ? framesMoving + 1 : 0;
+    std::swap(views, lastViews);
+    return framesMoving >= kFramesOfMotion;
 }
 
 const Camera* FrameRenderer::Gpu::StillFilling(const gl::RenderTarget& target) const {

@@ -435,7 +435,7 @@ bool PicturePainter::SameFromEnd(const Prints& before, const Prints& now, std::s
            Same(before, before.shapes.size() - 1 - fromEnd, now, now.shapes.size() - 1 - fromEnd);
 }
 
-PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allowed) {
+PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allowed, bool worldKeepsMoving) {
     _now.Clear();
     if (!allowed) {
         _kept = {};
@@ -456,7 +456,7 @@ PicturePainter::Keeping PicturePainter::PlanKept(const Camera* still, bool allow
     Keeping keeping = PlanPrefix(ground, still);
     _parts.assign(_now.shapes.size(), Part::Before);
     if (keeping.use != Keeping::Use::None) std::fill_n(_parts.begin(), keeping.shapes, Part::Kept);
-    PlanLayer(keeping);
+    PlanLayer(keeping, worldKeepsMoving);
     std::swap(_now, _last);
     return keeping;
 }
@@ -524,7 +524,7 @@ PicturePainter::Keeping PicturePainter::PlanPrefix(const std::optional<Ground>& 
     return keeping;
 }
 
-void PicturePainter::PlanLayer(Keeping& keeping) {
+void PicturePainter::PlanLayer(Keeping& keeping, bool worldKeepsMoving) {
     const std::size_t count = _now.shapes.size();
     // Never the shapes that the kept picture holds.
     const std::size_t first = std::min(count, keeping.use == Keeping::Use::None ? 0 : keeping.shapes);
@@ -581,7 +581,7 @@ void PicturePainter::PlanLayer(Keeping& keeping) {
     _layer.rects.clear();
     _layer.fromEnd.clear();
     // A picture that no frame shows is let go: most frames of a run have none.
-    if (!fresh || *fresh < kScreensWorthTaking) {
+    if (!fresh || *fresh < kScreensWorthTaking || (worldKeepsMoving && !_layer.picture)) {
         _layer.picture.reset();
         return;
     }
@@ -615,7 +615,6 @@ std::optional<float> PicturePainter::Partition(std::size_t first, const std::fun
         return false;
     };
     float screens = 0;
-    std::vector<Rect> painted;
     rects.clear();
     for (std::size_t shape = first; shape < count; ++shape) {
         const ShapePrint& print = _now.shapes[shape];

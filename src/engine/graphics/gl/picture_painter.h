@@ -56,8 +56,10 @@ public:
     };
     /// Compares the overlays with the last frame's. Their ground is the shape that covers the screen, or else a
     /// `still` camera that alone fills it; with neither, what lies under them may move, and only a layer is kept.
-    /// Nothing is kept unless `allowed`.
-    Keeping PlanKept(const Camera* still, bool allowed = true);
+    /// Nothing is kept unless `allowed`. While the `world keeps moving` beneath them, no layer is begun: in a run its
+    /// overlays change every few frames, and a picture taken for a moment would spend memory where the game spends
+    /// the most.
+    Keeping PlanKept(const Camera* still, bool allowed = true, bool worldKeepsMoving = false);
     /// Where the kept picture is taken.
     const RenderTarget& KeptTarget();
     /// Copies the kept picture onto the screen.
@@ -178,7 +180,7 @@ private:
     /// Plans the kept picture over `ground`, if there is one, from this frame's prints and the last's.
     Keeping PlanPrefix(const std::optional<Ground>& ground, const Camera* still);
     /// Plans the layer from the settled shapes after the kept ones.
-    void PlanLayer(Keeping& keeping);
+    void PlanLayer(Keeping& keeping, bool worldKeepsMoving);
     /// Puts the shapes from the `first` into the layer where `wanted` and the painting order allow, and the rest before
     /// or after it, into `parts`; returns how many screens of pixels the layer spares, or nothing when a `needed`
     /// shape could not go into it. Its rectangles go to `rects`.
