@@ -38,13 +38,13 @@ float Elevation(const Lighting& lighting, float height) {
     return glm::mix(lighting.skyRange.x, lighting.skyRange.y, height);
 }
 
-void PaintGradient(const Lighting& lighting, QuadBatch& batch) {
-    std::array<std::pair<float, Color>, 5> bands{{{-90, lighting.fog},
+void PaintGradient(const Lighting& lighting, QuadBatch& batch, bool underHorizon) {
+    std::array<std::pair<float, Color>, 5> bands{{{-90, SkyUnderHorizon(lighting)},
                                                   {Elevation(lighting, 0), lighting.fog},
                                                   {Elevation(lighting, 0.5f), lighting.skyMiddle},
                                                   {Elevation(lighting, 1), lighting.skyTop},
                                                   {90, lighting.skyTop}}};
-    for (std::size_t band = 1; band < bands.size(); ++band) {
+    for (std::size_t band = underHorizon ? 1 : 2; band < bands.size(); ++band) {
         auto [low, lowColor] = bands[band - 1];
         auto [high, highColor] = bands[band];
         for (int sector = 0; sector < kSectors; ++sector) {
@@ -106,8 +106,12 @@ void PaintClouds(const Lighting& lighting, QuadBatch& batch) {
 
 }  // namespace
 
-void PaintSky(const Lighting& lighting, QuadBatch& batch) {
-    PaintGradient(lighting, batch);
+Color SkyUnderHorizon(const Lighting& lighting) {
+    return lighting.fog;
+}
+
+void PaintSky(const Lighting& lighting, QuadBatch& batch, bool underHorizon) {
+    PaintGradient(lighting, batch, underHorizon);
     if (lighting.stars.a > 0) PaintStars(lighting, batch);
     if (lighting.disc.a > 0) PaintDisc(lighting, batch);
     if (lighting.clouds.a > 0) PaintClouds(lighting, batch);

@@ -770,6 +770,26 @@ TEST_F(Drawing, ASkyOverPartOfTheScreenLeavesBlackAroundItWhateverWasThereBefore
     EXPECT_TRUE(Shows(20, 30, kBlue));
 }
 
+TEST_F(Drawing, TheSkyUnderTheHorizonHasTheFogsColourOverAllOrPartOfTheScreen) {
+    camera->clear = Camera::Clear::Sky;
+    camera->lighting = std::make_shared<Lighting>();
+    camera->lighting->fog = kRed;
+    camera->lighting->skyMiddle = camera->lighting->skyTop = kBlue;
+    camera->transform().SetEulerAngles({90, 0, 0});
+    Draw();
+    for (auto [x, y] : {std::pair(1, 1), {20, 20}, {38, 38}}) EXPECT_TRUE(Shows(x, y, kRed)) << x << ", " << y;
+
+    camera->viewport = {{0, 0}, {1, 0.5f}};
+    Draw();
+    EXPECT_TRUE(Shows(20, 10, kRed));
+    EXPECT_TRUE(Shows(20, 30, kBlack));
+
+    camera->viewport = kWhole;
+    camera->transform().SetEulerAngles({-90, 0, 0});
+    Draw();
+    EXPECT_TRUE(Shows(20, 20, kBlue));
+}
+
 TEST_F(Drawing, ADecodedPictureIsUprightAndFollowsItsEdits) {
     Bitmap picture = Bitmap::Filled(kSide, kSide, kRed);
     picture.Paste(Bitmap::Filled(kSide, kSide, kBlue), 0, kSide / 2);

@@ -20,6 +20,12 @@
 namespace glitzway::engine::gl {
 namespace {
 
+/// Its colours premultiplied, as every blend here takes them.
+void ClearColor(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 /// How far, in pixels, the eye is from an overlay. Models on it have that much room before and behind.
 constexpr float kOverlayDistance = 10000;
 /// How many screens' worth of pixels the steady shapes of a kept picture or a layer must paint beyond the pixels that
@@ -252,11 +258,7 @@ void PicturePainter::PaintCamera(const Camera& camera, const RenderTarget& targe
         _open = Within(_betweenBands, _pixels);
         Clip({});
     }
-    if (camera.clear == Camera::Clear::Color) {
-        Color color = camera.background;
-        glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    if (camera.clear == Camera::Clear::Color) ClearColor(camera.background);
     if (camera.clear != Camera::Clear::Nothing) ClearDepth();
 
     Viewpoint viewpoint = camera.viewpoint();
@@ -711,6 +713,7 @@ void PicturePainter::BeginPicture(const RenderTarget& target, const Rect& pixels
     _pixels = pixels;
     _open = pixels;
     _origin = target.origin();
+    _wholeFramebuffer = _origin == glm::ivec2(0) && pixels == Rect{{}, target.size()};
     target.Bind();
     glViewport(_origin.x + int(pixels.position.x), _origin.y + int(pixels.position.y), int(pixels.size.x),
                int(pixels.size.y));
@@ -742,10 +745,14 @@ void PicturePainter::PaintWorld(const Camera& camera, const Viewpoint& viewpoint
 
 /// The sky comes first, with no depth test, and what is solid paints over it. On a software rasterizer that is cheaper
 /// than testing the depth of every pixel for it after the world, and its opaque gradient, which blends with nothing,
-/// leaves no colour under it to clear.
+/// leaves no colour under it to clear. Under the horizon, most of which the world hides, the sky is one colour, and a
+/// clear of the whole framebuffer fills it for much less than its triangles; of part of one, a driver may paint a quad.
 void PicturePainter::PaintSkyOf(const Camera& camera) {
+    const Lighting& lighting = camera.presentLighting();
+    const bool cleared = _wholeFramebuffer && _open == _pixels;
+    if (cleared) ClearColor(SkyUnderHorizon(lighting));
     _quads.Clear();
-    PaintSky(camera.presentLighting(), _quads);
+    PaintSky(lighting, _quads, !cleared);
     Mat4 projection = glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(), 0.01f, 2.f);
     _quadPass.Prepare(_quads, Viewpoint({}, camera.transform().rotation(), projection), Lighting());
     for (const QuadBatch::Run& run : _quads.runs()) _quadPass.Draw(run, false);

@@ -283,6 +283,8 @@ private:
     Rect _pixels;
     /// Of the target being drawn into, in its framebuffer.
     glm::ivec2 _origin{0};
+    /// `_pixels` are the whole of the framebuffer, which a clear then fills at a fraction of what a quad costs.
+    bool _wholeFramebuffer = false;
 };
 
 }  // namespace glitzway::engine::gl
