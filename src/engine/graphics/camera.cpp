@@ -22,6 +22,13 @@ constexpr std::string_view kMainTag = "MainCamera";
 /// Keeps what is divided by a size from being divided by zero.
 constexpr float kSmallestView = 1e-5f;
 
+/// Half the size of what a camera sees at a distance, given its aspect, the tangent of half its field of view, and
+/// its size if it is orthographic.
+Vec2 HalfView(float distance, float aspect, float slope, std::optional<float> orthographicSize) {
+    const float half = orthographicSize ? *orthographicSize : distance * slope;
+    return Vec2(aspect, 1) * (std::abs(half) < kSmallestView ? kSmallestView : half);
+}
+
 struct Cameras {
     std::vector<Ref<Camera>> enabled;
     std::vector<Ref<Camera>> awaitingFirstFrame;
@@ -132,8 +139,8 @@ Viewpoint Camera::viewpoint() const {
 }
 
 Vec2 Camera::HalfViewAt(float distance) const {
-    float half = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
-    return Vec2(aspect(), 1) * (std::abs(half) < kSmallestView ? kSmallestView : half);
+    return HalfView(distance, aspect(), std::tan(glm::radians(fieldOfView) / 2),
+                    orthographic ? std::optional(orthographicSize) : std::nullopt);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
@@ -165,27 +172,54 @@ Vec3 Camera::ViewportToScreenPoint(Vec3 point) const {
 }
 
 std::optional<Rect> Camera::WorldToViewportRect(const Bounds& box) const {
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const Vec3 seen = WorldToViewportPoint(box.center + box.extents * sign);
-        if (seen.z <= 0) return std::nullopt;
-        low = glm::min(low, Vec2(seen));
-        high = glm::max(high, Vec2(seen));
-    }
-    return Rect{low, high - low};
+    return WorldProjector(*this).ViewportRect(box);
 }
 
 std::optional<Rect> Camera::WorldToScreenRect(const Bounds& box) const {
-    const std::optional<Rect> seen = WorldToViewportRect(box);
-    if (!seen) return std::nullopt;
-    const Vec2 low(ViewportToScreenPoint(Vec3(seen->min(), 1))), high(ViewportToScreenPoint(Vec3(seen->max(), 1)));
-    return Rect{low, high - low};
+    return WorldProjector(*this).ScreenRect(box);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
     Vec3 origin = ScreenToWorldPoint({point, nearClip});
     return {origin, Normalized(ScreenToWorldPoint({point, farClip}) - origin)};
+}
+
+WorldProjector::WorldProjector(const Camera& camera)
+    : _toLocal(glm::mat3_cast(glm::inverse(camera.transform().rotation()))),
+      _lens(camera.transform().position()),
+      _pixels(camera.pixelRect()),
+      _aspect(camera.aspect()),
+      _slope(std::tan(glm::radians(camera.fieldOfView) / 2)),
+      _orthographicSize(camera.orthographic ? std::optional(camera.orthographicSize) : std::nullopt) {}
+
+Vec3 WorldProjector::ViewportPoint(Vec3 point) const {
+    const Vec3 local = _toLocal * (point - _lens);
+    return {Vec2(local) / HalfView(local.z, _aspect, _slope, _orthographicSize) / 2.f + 0.5f, local.z};
+}
+
+// As `ViewportPoint` for each corner, each corner being the middle and the three half edges, turned into the
+// lens's frame once.
+std::optional<Rect> WorldProjector::ViewportRect(const Bounds& box) const {
+    const Vec3 middle = _toLocal * (box.center - _lens);
+    const Vec3 across[] = {_toLocal[0] * box.extents.x, _toLocal[1] * box.extents.y, _toLocal[2] * box.extents.z};
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local = middle + (corner & 1 ? across[0] : -across[0]) + (corner & 2 ? across[1] : -across[1]) +
+                           (corner & 4 ? across[2] : -across[2]);
+        if (local.z <= 0) return std::nullopt;
+        const Vec2 seen = Vec2(local) / HalfView(local.z, _aspect, _slope, _orthographicSize) / 2.f + 0.5f;
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    return Rect{low, high - low};
+}
+
+std::optional<Rect> WorldProjector::ScreenRect(const Bounds& box) const {
+    const std::optional<Rect> seen = ViewportRect(box);
+    if (!seen) return std::nullopt;
+    const Vec2 low = _pixels.position + seen->min() * _pixels.size,
+               high = _pixels.position + seen->max() * _pixels.size;
+    return Rect{low, high - low};
 }
 
 }  // namespace glitzway::engine

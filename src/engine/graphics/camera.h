@@ -102,4 +102,26 @@ private:
     Blend _blend;
 };
 
+/// Where points and boxes of the world show to a camera as it is now, with what each needs of the camera worked out
+/// once: for those that project many a frame.
+class WorldProjector {
+public:
+    explicit WorldProjector(const Camera& camera);
+
+    /// The camera's.
+    Vec3 position() const { return _lens; }
+    /// As `Camera::WorldToViewportPoint`.
+    Vec3 ViewportPoint(Vec3 point) const;
+    /// As `Camera::WorldToViewportRect` and `Camera::WorldToScreenRect`.
+    std::optional<Rect> ViewportRect(const Bounds& box) const;
+    std::optional<Rect> ScreenRect(const Bounds& box) const;
+
+private:
+    glm::mat3 _toLocal;
+    Vec3 _lens;
+    Rect _pixels;
+    float _aspect, _slope;
+    std::optional<float> _orthographicSize;
+};
+
 }  // namespace glitzway::engine

@@ -1,5 +1,6 @@
 #include "runner/world/distant_model.h"
 
+#include <cmath>
 #include <optional>
 
 #include "engine/base/statics.h"
@@ -7,24 +8,34 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/types/fields.h"
+#include "runner/world/road_ahead.h"
 
 namespace glitzway::runner {
 namespace {
 
-/// Where the main camera stood as the first model of the frame asked: a hundred models need not each look for it.
+/// Where the main camera stood as the first model of the frame asked: a hundred models need not each look for it. A
+/// jump is a move faster than anything on the road closes on the lens, or to another camera.
 struct Lens {
     int frame = -1;
-    std::optional<engine::Vec3> position;
+    engine::Ref<engine::Camera> camera;
+    engine::Vec3 position{0};
+    int jumps = 0;
 };
 
-std::optional<engine::Vec3> LensPosition() {
+const Lens& LensNow() {
     Lens& lens = engine::Static<Lens>();
-    if (lens.frame != engine::Time::frameCount()) {
-        lens.frame = engine::Time::frameCount();
+    const int frame = engine::Time::frameCount();
+    if (lens.frame != frame) {
         const engine::Ref<engine::Camera> camera = engine::Camera::main();
-        lens.position = camera ? std::optional(camera->transform().position()) : std::nullopt;
+        const engine::Vec3 position = camera ? camera->transform().position() : engine::Vec3(0);
+        const float most = RoadAhead::kMostClosingSpeed * engine::Time::unscaledDeltaTime();
+        if (camera != lens.camera || lens.frame != frame - 1 || glm::distance(position, lens.position) > most)
+            ++lens.jumps;
+        lens.frame = frame;
+        lens.camera = camera;
+        lens.position = position;
     }
-    return lens.position;
+    return lens;
 }
 
 }  // namespace
@@ -41,9 +52,13 @@ void DistantModel::Start() {
 
 void DistantModel::LateUpdate() {
     if (!_renderer || !_far) return;
-    const std::optional<engine::Vec3> lens = LensPosition();
-    const engine::Vec3 offset = lens ? transform().position() - *lens : engine::Vec3();
-    _renderer->mesh = glm::dot(offset, offset) > _distance * _distance ? _far : _near;
+    const float now = engine::Time::unscaledTime();
+    const Lens& lens = LensNow();
+    if (now < _nextLook && lens.jumps == _jumpsSeen) return;
+    const float distance = lens.camera ? glm::distance(transform().position(), lens.position) : 0;
+    _renderer->mesh = distance > _distance ? _far : _near;
+    _nextLook = now + std::abs(distance - _distance) / RoadAhead::kMostClosingSpeed;
+    _jumpsSeen = lens.jumps;
 }
 
 }  // namespace glitzway::runner

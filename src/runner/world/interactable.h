@@ -1,13 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/behaviour.h"
 #include "runner/world/lane.h"
 
 namespace glitzway::engine {
 class Animator;
-}
+class MeshRenderer;
+}  // namespace glitzway::engine
 
 namespace glitzway::runner {
 
@@ -59,6 +61,8 @@ private:
 /// model.
 class InteractablePoolable : public Interactable {
 public:
+    void Awake() override;
+    void OnDestroy() override;
     void Interact(const InteractionDescription& description, IInteractable& other) override;
 
     /// Undoes what its last use did to it, and shows it.
@@ -69,6 +73,10 @@ public:
     /// May be empty.
     engine::Ref<engine::Animator> selfAnimator() const { return _animator; }
     engine::Transform& visual() const { return *_visual; }
+    /// What draws it: the models below it as its template made them, shown or not.
+    const std::vector<engine::Ref<engine::MeshRenderer>>& models() const { return _models; }
+    /// How fast it comes down the road by itself, as a share of the runner's speed.
+    virtual float oncomingShare() const { return 0; }
 
 protected:
     void SetupComponents() override;
@@ -76,6 +84,11 @@ protected:
 private:
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::Transform> _visual;
+    std::vector<engine::Ref<engine::MeshRenderer>> _models;
+    /// In `RoadAhead`'s list; -1 while it is not on it.
+    int _roadPlace = -1;
+
+    friend class RoadAhead;
 };
 
 }  // namespace glitzway::runner

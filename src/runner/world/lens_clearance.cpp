@@ -9,13 +9,11 @@
 #include "engine/scene/transform.h"
 #include "engine/types/fields.h"
 #include "runner/player/player_controller.h"
+#include "runner/world/road_ahead.h"
 
 namespace glitzway::runner {
 namespace {
 
-/// Faster than the lens and a model ever close on each other: three times a run's top speed, in real seconds, so that
-/// a slowed clock only makes it surer.
-constexpr float kMostClosingSpeed = 40;
 /// Up the picture, from above where a jump's coins or a limousine's roof show, to the line of the lens's own height: a
 /// model above the first shrinks more and more by the high distances, and above the second by them alone.
 constexpr float kHighInThePictureFrom = 0.68f;
@@ -83,9 +81,9 @@ void LensClearance::OnDisable() {
     Show(1);
 }
 
-float LensClearance::Judge(const engine::Camera& lens, const std::optional<engine::Vec3>& runner) {
+float LensClearance::Judge(const engine::WorldProjector& lens, const std::optional<engine::Vec3>& runner) {
     const engine::Vec3 place = transform().position();
-    const float reach = glm::distance(place, lens.transform().position());
+    const float reach = glm::distance(place, lens.position());
     float share = ShareShown(reach, _goneAt, _shrinkFrom);
     if (reach < _highShrinkFrom) {
         const float aside =
@@ -93,19 +91,19 @@ float LensClearance::Judge(const engine::Camera& lens, const std::optional<engin
                     : std::max(engine::InverseLerp(kInTheRunnersLane, kBesideTheRunner, std::abs(place.x - runner->x)),
                                engine::InverseLerp(-kStillAhead, 0, runner->z - place.z));
         // Behind the lens, nothing is in its picture.
-        const engine::Vec3 seen = lens.WorldToViewportPoint(place);
+        const engine::Vec3 seen = lens.ViewportPoint(place);
         const float high =
             seen.z > 0 ? aside * engine::InverseLerp(kHighInThePictureFrom, kHighInThePicture, seen.y) : 0;
         share = std::min(share, engine::Lerp(1.f, ShareShown(reach, _highGoneAt, _highShrinkFrom), high));
     }
     if (reach < kHudReach) share = std::min(share, ShareUnderTheHud(lens));
     Show(share);
-    return (reach - std::max({_shrinkFrom, _highShrinkFrom, kHudReach})) / kMostClosingSpeed;
+    return (reach - std::max({_shrinkFrom, _highShrinkFrom, kHudReach})) / RoadAhead::kMostClosingSpeed;
 }
 
 // Judged at the model's full size, which it shrinks from about its middle, so that a model that shrinks keeps shrinking
 // rather than drop out of the band and grow back.
-float LensClearance::ShareUnderTheHud(const engine::Camera& lens) const {
+float LensClearance::ShareUnderTheHud(const engine::WorldProjector& lens) const {
     if (_shown <= 0) return 1;
     std::optional<engine::Bounds> box;
     for (const auto& part : _parts) {
@@ -118,7 +116,7 @@ float LensClearance::ShareUnderTheHud(const engine::Camera& lens) const {
     const engine::Vec3 middle = transform().position();
     const engine::Bounds full =
         engine::Bounds::FromMinMax(middle + (box->min() - middle) / _shown, middle + (box->max() - middle) / _shown);
-    const std::optional<engine::Rect> seen = lens.WorldToViewportRect(full);
+    const std::optional<engine::Rect> seen = lens.ViewportRect(full);
     if (!seen) return 1;
     const float low = seen->min().y, high = seen->max().y;
     // Deeper in, it dwindles to a speck: nothing of the world passes over the HUD itself.
@@ -144,8 +142,9 @@ void LensKeeper::LateUpdate() {
     const float now = engine::Time::unscaledTime();
     std::optional<engine::Vec3> runner;
     if (PlayerController::player) runner = PlayerController::player->transform().position();
+    const engine::WorldProjector lens(*_lens);
     for (InPlay& inPlay : ModelsInPlay()) {
-        if (inPlay.nextLook <= now) inPlay.nextLook = now + inPlay.model->Judge(*_lens, runner);
+        if (inPlay.nextLook <= now) inPlay.nextLook = now + inPlay.model->Judge(lens, runner);
     }
 }
 

@@ -30,10 +30,10 @@ private:
 
     /// Sizes the model by how far it lies from the lens, and where in the lens's picture, and answers how many
     /// seconds it will take the two at the most to come near enough for it to shrink.
-    float Judge(const engine::Camera& lens, const std::optional<engine::Vec3>& runner);
+    float Judge(const engine::WorldProjector& lens, const std::optional<engine::Vec3>& runner);
     void Show(float share);
     /// How much of its size it may keep for the HUD's sake: as little as keeps it small under the HUD's band.
-    float ShareUnderTheHud(const engine::Camera& lens) const;
+    float ShareUnderTheHud(const engine::WorldProjector& lens) const;
 
     /// From the lens to the model's middle, where it begins to shrink, and where it is gone; the same high in the
     /// picture.

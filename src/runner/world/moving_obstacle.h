@@ -26,6 +26,7 @@ public:
 
     /// Its speed as a share of the runner's.
     float speedMultiplier() const { return _speedMultiplier; }
+    float oncomingShare() const override { return _speedMultiplier; }
     /// Whether it has been triggered since it was placed.
     bool hasSetOff() const { return static_cast<bool>(_globalLaneWaypoint); }
 

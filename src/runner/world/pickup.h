@@ -22,7 +22,10 @@ public:
     static void ReleasePool() { Pool().Clear(); }
 
     void Describe(engine::Fields& fields) override;
-    void Awake() override { SetEnabled(false); }
+    void Awake() override {
+        InteractablePoolable::Awake();
+        SetEnabled(false);
+    }
     void ResetFromPool() override;
 
     /// A moving obstacle's detector has run into it. At a second contact during the hop it rides on that detector.

@@ -1,6 +1,8 @@
 #include "runner/world/road_ahead.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/statics.h"
@@ -11,9 +13,7 @@
 #include "runner/player/player_controller.h"
 #include "runner/powerups/powerup.h"
 #include "runner/runtime/game_runtime.h"
-#include "runner/world/moving_obstacle.h"
-#include "runner/world/obstacle.h"
-#include "runner/world/pickup.h"
+#include "runner/world/interactable.h"
 
 namespace glitzway::runner {
 namespace {
@@ -24,35 +24,49 @@ constexpr float kTrailAbove = 1;
 /// The moments, as shares of the time asked about, at which the road's motion is looked at.
 constexpr float kMoments[] = {0, 0.25f, 0.5f, 0.75f, 1};
 
+/// How long a thing wholly behind the runner is left before it is looked at again, in case it has come back.
+constexpr float kBehindWait = 0.5f;
+
+/// What is on the road, and when each thing must be looked at next, in unscaled seconds.
+struct OnTheRoad {
+    engine::Ref<InteractablePoolable> thing;
+    float nextLook = 0;
+    /// A bubble, whose trails the runner may have to reach as well.
+    bool bubble = false;
+};
+
 /// A thing of the road ahead as the lens sees it this frame: its box, and how fast it comes down the road itself.
 struct Ahead {
     engine::Bounds box;
     float oncoming = 0;
 };
 
+/// Where the road ahead shows on the screen within so many seconds, seen from one place: for each thing, the rectangle
+/// about where it shows over the moments that it is within reach.
+struct Sweep {
+    float seconds = 0;
+    engine::Vec3 from{0};
+    engine::Quat facing{};
+    std::vector<engine::Rect> seen;
+};
+
 /// What the lens saw last, and how fast it moves: on with the runner, and up, down and aside as it follows it.
 struct Sight {
+    /// Each thing's place in it is its `_roadPlace`.
+    std::vector<OnTheRoad> road;
     int frame = -1;
     engine::Vec3 runner{0};
     float speed = 0;
     engine::Vec3 lens{0};
     engine::Vec3 lensVelocity{0};
     std::vector<Ahead> things;
-    /// Kept from frame to frame, so that looking allocates nothing once the road is known.
-    std::vector<engine::Ref<Obstacle>> obstacles;
-    std::vector<engine::Ref<Pickup>> pickups;
-    std::vector<engine::Ref<engine::MeshRenderer>> parts;
+    /// This frame's, the first `sweepsMade` of them: the screens that ask in one frame mostly ask the same.
+    std::vector<Sweep> sweeps;
+    std::size_t sweepsMade = 0;
 };
 
 Sight& LastSight() {
     return engine::Static<Sight>();
-}
-
-float OncomingSpeed(const InteractablePoolable& thing, float speed) {
-    if (const auto* moving = dynamic_cast<const Moving<TriggerableObstacle>*>(&thing))
-        return speed * moving->speedMultiplier();
-    if (const auto* moving = dynamic_cast<const Moving<Bouncer>*>(&thing)) return speed * moving->speedMultiplier();
-    return 0;
 }
 
 /// A bubble, once the runner takes it, throws a trail of coins into the air over every lane, as high as its bounce and
@@ -65,51 +79,160 @@ engine::Bounds Trails(const engine::Bounds& bubble, float speed) {
     return engine::Bounds::FromMinMax(glm::min(bubble.min(), low), glm::max(bubble.max(), high));
 }
 
-template <class T>
-void LookAt(Sight& sight, std::vector<engine::Ref<T>>& found) {
-    found.clear();
-    engine::GameObject::VisitScene(
-        [&found](engine::GameObject& object) { return object.CollectComponents(found), true; },
-        engine::Search::ActiveOnly);
-    for (const auto& thing : found) {
-        std::optional<engine::Bounds> box;
-        sight.parts.clear();
-        thing->gameObject().GetComponentsInChildren(sight.parts);
-        for (const auto& part : sight.parts) {
-            if (!part->enabled() || !part->gameObject().activeInHierarchy()) continue;
-            const engine::Bounds bounds = part->bounds();
-            box =
-                box ? engine::Bounds::FromMinMax(glm::min(box->min(), bounds.min()), glm::max(box->max(), bounds.max()))
-                    : bounds;
+std::optional<engine::Bounds> ModelsBox(const InteractablePoolable& thing) {
+    std::optional<engine::Bounds> box;
+    for (const engine::Ref<engine::MeshRenderer>& ref : thing.models()) {
+        const engine::MeshRenderer* part = ref.get();
+        if (!part || !part->enabled() || !part->gameObject().activeInHierarchy()) continue;
+        const engine::Bounds bounds = part->bounds();
+        box = box ? engine::Bounds::FromMinMax(glm::min(box->min(), bounds.min()), glm::max(box->max(), bounds.max()))
+                  : bounds;
+    }
+    return box;
+}
+
+}  // namespace
+
+void RoadAhead::Place(InteractablePoolable& thing) {
+    std::vector<OnTheRoad>& road = LastSight().road;
+    // A place in a list of an engine since reset is no place in this one.
+    const auto place = static_cast<std::size_t>(thing._roadPlace);
+    if (thing._roadPlace < 0 || place >= road.size() || road[place].thing.get() != &thing) {
+        thing._roadPlace = static_cast<int>(road.size());
+        road.push_back({.thing = engine::Ref(&thing)});
+    }
+    const auto* powerup = dynamic_cast<const Powerup*>(&thing);
+    OnTheRoad& onTheRoad = road[thing._roadPlace];
+    onTheRoad.nextLook = 0;
+    onTheRoad.bubble = powerup && powerup->type == PowerupType::BUBBLE;
+}
+
+void RoadAhead::Remove(InteractablePoolable& thing) {
+    const int place = std::exchange(thing._roadPlace, -1);
+    const Sight* sight = engine::ExistingStatic<Sight>();
+    if (sight && place >= 0 && static_cast<std::size_t>(place) < sight->road.size() &&
+        sight->road[place].thing.get() == &thing)
+        DropAt(place);
+}
+
+void RoadAhead::DropAt(std::size_t place) {
+    std::vector<OnTheRoad>& road = LastSight().road;
+    road[place] = road.back();
+    road.pop_back();
+    if (place == road.size()) return;
+    if (InteractablePoolable* moved = road[place].thing.get()) moved->_roadPlace = static_cast<int>(place);
+}
+
+// Each thing within reach is boxed each frame. One further ahead than the longest look could bring within reach is left
+// until the runner could have closed the gap, at the most closing speed, and one wholly behind the runner for a while.
+void RoadAhead::LookAtTheRoad() {
+    Sight& sight = LastSight();
+    const float now = engine::Time::unscaledTime();
+    for (std::size_t place = 0; place < sight.road.size();) {
+        OnTheRoad& onTheRoad = sight.road[place];
+        if (onTheRoad.nextLook > now) {
+            ++place;
+            continue;
         }
+        InteractablePoolable* const found = onTheRoad.thing.get();
+        if (!found || !found->gameObject().activeInHierarchy()) {
+            if (found) found->_roadPlace = -1;
+            DropAt(place);
+            continue;
+        }
+        InteractablePoolable& thing = *found;
+        ++place;
+        std::optional<engine::Bounds> box = ModelsBox(thing);
         if (!box) continue;
-        if (const auto* powerup = dynamic_cast<const Powerup*>(thing.get());
-            powerup && powerup->type == PowerupType::BUBBLE)
-            box = Trails(*box, sight.speed);
-        sight.things.push_back({*box, OncomingSpeed(*thing, sight.speed)});
+        if (onTheRoad.bubble) box = Trails(*box, sight.speed);
+        const float oncoming = sight.speed * thing.oncomingShare();
+        if (box->max().z < sight.runner.z) {
+            onTheRoad.nextLook = now + kBehindWait;
+            continue;
+        }
+        // As in a sweep, the lens moves as it has lately moved, and the thing comes on by itself.
+        const float nearing = std::max(0.f, sight.lensVelocity.z + oncoming) * RoadAhead::kLongestLook;
+        const float gap = box->min().z - sight.runner.z - (sight.speed + oncoming) * RoadAhead::kReachSeconds - nearing;
+        if (gap > 0) {
+            onTheRoad.nextLook = now + gap / RoadAhead::kMostClosingSpeed;
+            continue;
+        }
+        sight.things.push_back({*box, oncoming});
     }
 }
 
-const Sight& Look(const engine::Camera& camera) {
-    Sight& sight = LastSight();
+namespace {
+
+/// Whether this frame's look at the road is still to be taken: once a frame, while there is a run.
+bool Look(Sight& sight, const engine::Camera& camera) {
     const int frame = engine::Time::frameCount();
-    if (sight.frame == frame) return sight;
+    if (sight.frame == frame) return false;
     const engine::Vec3 lens = camera.transform().position();
     const float step = engine::Time::deltaTime();
     sight.lensVelocity = sight.frame == frame - 1 && step > 0 ? (lens - sight.lens) / step : engine::Vec3{0};
     sight.frame = frame;
     sight.lens = lens;
     sight.things.clear();
-    if (!PlayerController::player || !GameRuntime::Runtime) return sight;
+    sight.sweepsMade = 0;
+    if (!PlayerController::player || !GameRuntime::Runtime) return false;
     sight.runner = PlayerController::player->transform().position();
     sight.speed = GameRuntime::Runtime->modifiedSpeed();
-    LookAt(sight, sight.obstacles);
-    LookAt(sight, sight.pickups);
-    return sight;
+    return true;
 }
 
 bool Meet(const engine::Rect& a, const engine::Rect& b) {
     return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+}
+
+const std::vector<engine::Rect>& SweepOf(Sight& sight, const engine::Camera& camera, float seconds) {
+    const engine::Vec3 from = camera.transform().position();
+    const engine::Quat facing = camera.transform().rotation();
+    for (std::size_t made = 0; made < sight.sweepsMade; ++made) {
+        const Sweep& sweep = sight.sweeps[made];
+        if (sweep.seconds == seconds && sweep.from == from && sweep.facing == facing) return sweep.seen;
+    }
+    if (sight.sweepsMade == sight.sweeps.size()) sight.sweeps.emplace_back();
+    Sweep& sweep = sight.sweeps[sight.sweepsMade++];
+    sweep.seconds = seconds;
+    sweep.from = from;
+    sweep.facing = facing;
+    sweep.seen.clear();
+    const engine::WorldProjector lens(camera);
+    for (const Ahead& thing : sight.things) {
+        const float closing = sight.speed + thing.oncoming;
+        const auto at = [&](float share) {
+            // The lens stays where it is, and the road moves by as the lens has lately moved along it.
+            engine::Bounds box = thing.box;
+            box.center -= sight.lensVelocity * (share * seconds);
+            box.center.z -= thing.oncoming * (share * seconds);
+            return box;
+        };
+        // The moments at which it is within reach, which follow one another since the road moves evenly.
+        std::optional<float> first, last;
+        for (const float share : kMoments) {
+            const engine::Bounds box = at(share);
+            // The runner keeps its place before the lens. A thing is behind it only once all of it is: a bubble that
+            // the runner is taking still holds the trails that it is about to throw ahead.
+            if (box.max().z < sight.runner.z) break;
+            if (box.min().z - sight.runner.z > closing * RoadAhead::kReachSeconds) continue;
+            if (!first) first = share;
+            last = share;
+        }
+        if (!first) continue;
+        // Moving in a straight line, it shows between where it shows at the first and at the last: the rectangle
+        // around the two holds it at every moment between, so long as all of it is before the lens at both.
+        const std::optional<engine::Rect> from = lens.ScreenRect(at(*first)), to = lens.ScreenRect(at(*last));
+        if (from && to) {
+            const engine::Vec2 low = glm::min(from->min(), to->min()), high = glm::max(from->max(), to->max());
+            sweep.seen.push_back({low, high - low});
+            continue;
+        }
+        for (const float share : kMoments) {
+            if (share < *first || share > *last) continue;
+            if (const std::optional<engine::Rect> seen = lens.ScreenRect(at(share))) sweep.seen.push_back(*seen);
+        }
+    }
+    return sweep.seen;
 }
 
 }  // namespace
@@ -117,25 +240,10 @@ bool Meet(const engine::Rect& a, const engine::Rect& b) {
 bool RoadAhead::Clears(const engine::Rect& rect, float seconds) {
     const engine::Ref<engine::Camera> camera = engine::Camera::main();
     if (!camera) return true;
-    const Sight& sight = Look(*camera);
-    for (const Ahead& thing : sight.things) {
-        const float closing = sight.speed + thing.oncoming;
-        for (const float share : kMoments) {
-            const float later = share * seconds;
-            // The lens stays where it is, and the road moves by as the lens has lately moved along it.
-            engine::Bounds box = thing.box;
-            box.center -= sight.lensVelocity * later;
-            box.center.z -= thing.oncoming * later;
-            // The runner keeps its place before the lens. A thing is behind it only once all of it is: a bubble that
-            // the runner is taking still holds the trails that it is about to throw ahead.
-            if (box.max().z < sight.runner.z) break;
-            const float ahead = box.min().z - sight.runner.z;
-            if (ahead > closing * kReachSeconds) continue;
-            const std::optional<engine::Rect> seen = camera->WorldToScreenRect(box);
-            if (seen && Meet(*seen, rect)) return false;
-        }
-    }
-    return true;
+    Sight& sight = LastSight();
+    if (Look(sight, *camera)) LookAtTheRoad();
+    return std::ranges::none_of(SweepOf(sight, *camera, std::min(seconds, kLongestLook)),
+                                [&rect](const engine::Rect& seen) { return Meet(seen, rect); });
 }
 
 }  // namespace glitzway::runner

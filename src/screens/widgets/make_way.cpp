@@ -28,6 +28,7 @@ void MakeWay::Describe(engine::Fields& fields) {
 void MakeWay::Awake() {
     _group = GetComponent<engine::CanvasGroup>();
     if (!_area) _area = engine::Ref(&engine::RectTransform::Of(gameObject()));
+    _canvas = engine::Canvas::RootOf(gameObject());
 }
 
 bool MakeWay::Meets(const engine::Rect& around) {
@@ -42,9 +43,10 @@ bool MakeWay::Meets(const engine::Rect& around) {
         _first = engine::Ref(&engine::RectTransform::Of(found->gameObject()));
         for (engine::Transform* up = found.get(); up && !_firstsFade; up = up->parent().get())
             _firstsFade = up->gameObject().GetComponent<engine::CanvasGroup>();
+        _firstsCanvas = engine::Canvas::RootOf(_first->gameObject());
     }
     if (!_first->gameObject().activeInHierarchy() || (_firstsFade && _firstsFade->alpha() <= 0)) return false;
-    const engine::Canvas* canvas = engine::Canvas::RootOf(_first->gameObject());
+    const engine::Canvas* canvas = _firstsCanvas.get();
     const engine::Rect shown =
         engine::Overlap(engine::ToScreen(_first->rect(), _first->transform(), canvas ? canvas->viewer() : nullptr),
                         {{0, 0}, engine::Vec2(engine::Screen::size())});
@@ -56,7 +58,7 @@ void MakeWay::Judge() {
         _givingWay = false;
         return;
     }
-    const engine::Canvas* canvas = engine::Canvas::RootOf(gameObject());
+    const engine::Canvas* canvas = _canvas.get();
     const engine::Rect area = engine::ToScreen(_area->rect(), _area->transform(), canvas ? canvas->viewer() : nullptr);
     const float margin = kMargin * (canvas ? canvas->scaleFactor() : 1);
     const engine::Rect around{area.min() - margin, area.size + 2 * margin};

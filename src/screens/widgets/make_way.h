@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/behaviour.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout/rect_transform.h"
 
@@ -36,6 +37,8 @@ private:
     engine::Ref<engine::RectTransform> _first;
     /// What fades that one, if anything does.
     engine::Ref<engine::CanvasGroup> _firstsFade;
+    /// The root canvases of its own area and of that one, found once: looking up a tree each frame costs.
+    engine::Ref<const engine::Canvas> _canvas, _firstsCanvas;
     /// Seconds from shown to gone, and back.
     float _fade = 0.15f;
     /// Whether it stays in sight while the run's clock stands still, as over a pause.

@@ -1,5 +1,7 @@
 #include "engine/graphics/camera.h"
 
+#include <limits>
+
 #include "engine/graphics/mesh_data.h"
 #include "support/engine_test.h"
 
@@ -30,6 +32,31 @@ TEST_F(CameraTest, ConvertsBetweenScreenAndWorldAsItsPictureIsProjected) {
         EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, point)), point), 0.001f);
         Vec4 clip = camera->viewpoint().worldToClip() * Vec4(point, 1);
         EXPECT_LT(glm::distance(Vec2(clip) / clip.w / 2.f + 0.5f, Vec2(camera->WorldToViewportPoint(point))), 0.001f);
+    }
+}
+
+TEST_F(CameraTest, ABoxShowsAsTheRectangleAroundItsCornersEachProjectedAlone) {
+    Ref<Camera> camera = Spawn<Camera>();
+    camera->transform().SetPosition({1, 2, 3});
+    camera->transform().SetEulerAngles({25, 70, 10});
+    const Vec3 point = camera->transform().position() + camera->transform().rotation() * Vec3(1, -0.5f, 9);
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Bounds box{point, {0.5f, 1, 2}};
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vec2 seen(camera->WorldToViewportPoint(box.center + box.extents * sign));
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+        const std::optional<Rect> seen = camera->WorldToViewportRect(box);
+        ASSERT_TRUE(seen);
+        EXPECT_LT(glm::distance(seen->min(), low) + glm::distance(seen->max(), high), 1e-5f);
+        EXPECT_LT(glm::distance(WorldProjector(*camera).ViewportPoint(point), camera->WorldToViewportPoint(point)),
+                  1e-5f);
+        EXPECT_EQ(camera->WorldToViewportRect({camera->transform().position(), Vec3(1)}), std::nullopt)
+            << "a box about the lens is partly behind it";
     }
 }
 
