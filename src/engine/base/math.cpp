@@ -1,5 +1,6 @@
 #include "engine/base/math.h"
 
+#include <cmath>
 #include <limits>
 
 namespace glitzway::engine {
@@ -117,9 +118,17 @@ float Angle(const Quat& a, const Quat& b) {
     return Approximately(a, b) ? 0 : glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.f)));
 }
 
+// The turn about y times the pitch about x times the roll about z, multiplied out: a skeleton's bones and a hundred
+// coins ask for it every frame. An angle of 0 needs no sine.
 Quat FromEuler(Vec3 degrees) {
-    Vec3 angles = glm::radians(degrees);
-    return glm::angleAxis(angles.y, kUp) * glm::angleAxis(angles.x, kRight) * glm::angleAxis(angles.z, kForward);
+    const auto half = [](float angle) {
+        if (angle == 0) return Vec2(1, 0);
+        const float radians = glm::radians(angle) / 2;
+        return Vec2(std::cos(radians), std::sin(radians));
+    };
+    const Vec2 x = half(degrees.x), y = half(degrees.y), z = half(degrees.z);
+    return {x[0] * y[0] * z[0] + x[1] * y[1] * z[1], x[1] * y[0] * z[0] + x[0] * y[1] * z[1],
+            x[0] * y[1] * z[0] - x[1] * y[0] * z[1], x[0] * y[0] * z[1] - x[1] * y[1] * z[0]};
 }
 
 Vec3 ToEuler(const Quat& rotation) {

@@ -65,6 +65,7 @@ void LensClearance::Describe(engine::Fields& fields) {
 void LensClearance::Awake() {
     _renderer = GetComponent<engine::MeshRenderer>();
     _parts = gameObject().GetComponentsInChildren<engine::MeshRenderer>();
+    _measured.resize(_parts.size());
     _scale = transform().localScale();
 }
 
@@ -103,19 +104,29 @@ float LensClearance::Judge(const engine::WorldProjector& lens, const std::option
 
 // Judged at the model's full size, which it shrinks from about its middle, so that a model that shrinks keeps shrinking
 // rather than drop out of the band and grow back.
-float LensClearance::ShareUnderTheHud(const engine::WorldProjector& lens) const {
+float LensClearance::ShareUnderTheHud(const engine::WorldProjector& lens) {
     if (_shown <= 0) return 1;
+    const engine::Vec3 middle = transform().position();
+    if (_reach > 0 && KeepsItsMeshes()) {
+        const std::optional<engine::Rect> around = lens.ViewportRectAround(middle, _reach);
+        if (around && around->max().y <= kUnderTheHud) return 1;
+    }
     std::optional<engine::Bounds> box;
-    for (const auto& part : _parts) {
-        if (!part->enabled()) continue;
-        const engine::Bounds bounds = part->bounds();
+    for (std::size_t at = 0; at < _parts.size(); ++at) {
+        const engine::MeshRenderer& part = *_parts[at];
+        _measured[at] = part.enabled() ? part.mesh.get() : nullptr;
+        if (!part.enabled()) continue;
+        const engine::Bounds bounds = part.bounds();
         box = box ? engine::Bounds::FromMinMax(glm::min(box->min(), bounds.min()), glm::max(box->max(), bounds.max()))
                   : bounds;
     }
+    _reach = 0;
     if (!box) return 1;
-    const engine::Vec3 middle = transform().position();
     const engine::Bounds full =
         engine::Bounds::FromMinMax(middle + (box->min() - middle) / _shown, middle + (box->max() - middle) / _shown);
+    // The parts lie within the ball about the middle through the box's furthest corner, and stay in it as they turn
+    // about the middle, but a box around them then may reach to the corners of the cube around that ball.
+    _reach = std::sqrt(3.f) * (glm::distance(full.center, middle) + glm::length(full.extents));
     const std::optional<engine::Rect> seen = lens.ViewportRect(full);
     if (!seen) return 1;
     const float low = seen->min().y, high = seen->max().y;
@@ -125,6 +136,14 @@ float LensClearance::ShareUnderTheHud(const engine::WorldProjector& lens) const 
         kTallestUnderTheHud * (1 - engine::InverseLerp(kUnderTheHud, kUnderTheHud + kDwindling, height));
     const float tall = high - low;
     return high > kUnderTheHud && tall > tallest ? std::max(kLeastUnderTheHud, tallest / tall) : 1;
+}
+
+bool LensClearance::KeepsItsMeshes() const {
+    for (std::size_t at = 0; at < _parts.size(); ++at) {
+        const engine::MeshRenderer& part = *_parts[at];
+        if ((part.enabled() ? part.mesh.get() : nullptr) != _measured[at]) return false;
+    }
+    return true;
 }
 
 void LensClearance::Show(float share) {

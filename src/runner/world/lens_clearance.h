@@ -33,7 +33,9 @@ private:
     float Judge(const engine::WorldProjector& lens, const std::optional<engine::Vec3>& runner);
     void Show(float share);
     /// How much of its size it may keep for the HUD's sake: as little as keeps it small under the HUD's band.
-    float ShareUnderTheHud(const engine::WorldProjector& lens) const;
+    float ShareUnderTheHud(const engine::WorldProjector& lens);
+    /// Whether its parts still show the meshes that its reach was measured with.
+    bool KeepsItsMeshes() const;
 
     /// From the lens to the model's middle, where it begins to shrink, and where it is gone; the same high in the
     /// picture.
@@ -43,6 +45,11 @@ private:
     float _highGoneAt = 4.5f;
     engine::Ref<engine::MeshRenderer> _renderer;
     std::vector<engine::Ref<engine::MeshRenderer>> _parts;
+    /// How far from its middle any part reaches at full size, however the parts have turned about the middle since,
+    /// as a spin or a sway turns them; 0 until measured. With it, a model far below the HUD's band keeps its size
+    /// without a look at its parts, so long as each shows the mesh, or none, that it showed then.
+    float _reach = 0;
+    std::vector<const engine::Mesh*> _measured;
     engine::Vec3 _scale{1};
     float _shown = 1;
 };

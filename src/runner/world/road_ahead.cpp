@@ -83,7 +83,7 @@ std::optional<engine::Bounds> ModelsBox(const InteractablePoolable& thing) {
     std::optional<engine::Bounds> box;
     for (const engine::Ref<engine::MeshRenderer>& ref : thing.models()) {
         const engine::MeshRenderer* part = ref.get();
-        if (!part || !part->enabled() || !part->gameObject().activeInHierarchy()) continue;
+        if (!part || !part->isActiveAndEnabled()) continue;
         const engine::Bounds bounds = part->bounds();
         box = box ? engine::Bounds::FromMinMax(glm::min(box->min(), bounds.min()), glm::max(box->max(), bounds.max()))
                   : bounds;
@@ -219,12 +219,12 @@ const std::vector<engine::Rect>& SweepOf(Sight& sight, const engine::Camera& cam
             last = share;
         }
         if (!first) continue;
-        // Moving in a straight line, it shows between where it shows at the first and at the last: the rectangle
-        // around the two holds it at every moment between, so long as all of it is before the lens at both.
-        const std::optional<engine::Rect> from = lens.ScreenRect(at(*first)), to = lens.ScreenRect(at(*last));
-        if (from && to) {
-            const engine::Vec2 low = glm::min(from->min(), to->min()), high = glm::max(from->max(), to->max());
-            sweep.seen.push_back({low, high - low});
+        // Moving in a straight line, it stays within the box around where it is at the first and at the last: where
+        // all of that is before the lens, that box shows wherever the thing does between.
+        const engine::Bounds from = at(*first), to = at(*last);
+        if (const std::optional<engine::Rect> seen = lens.ScreenRect(
+                engine::Bounds::FromMinMax(glm::min(from.min(), to.min()), glm::max(from.max(), to.max())))) {
+            sweep.seen.push_back(*seen);
             continue;
         }
         for (const float share : kMoments) {

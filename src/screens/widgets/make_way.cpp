@@ -1,5 +1,8 @@
 #include "screens/widgets/make_way.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/time.h"
 #include "engine/input/screen.h"
 #include "engine/types/fields.h"
@@ -29,6 +32,19 @@ void MakeWay::Awake() {
     _group = GetComponent<engine::CanvasGroup>();
     if (!_area) _area = engine::Ref(&engine::RectTransform::Of(gameObject()));
     _canvas = engine::Canvas::RootOf(gameObject());
+    _drawn = gameObject().GetComponentsInChildren<engine::Graphic>(engine::Search::IncludeInactive);
+}
+
+bool MakeWay::Shows() {
+    const engine::Canvas* canvas = _canvas.get();
+    const engine::Camera* viewer = canvas ? canvas->viewer() : nullptr;
+    const engine::Rect screen{{0, 0}, engine::Vec2(engine::Screen::size())};
+    return std::ranges::any_of(_drawn, [&](const engine::Ref<engine::Graphic>& ref) {
+        engine::Graphic* graphic = ref.get();
+        return graphic && graphic->isActiveAndEnabled() &&
+               engine::HasArea(
+                   engine::Overlap(engine::ToScreen(graphic->DrawnArea(), graphic->transform(), viewer), screen));
+    });
 }
 
 bool MakeWay::Meets(const engine::Rect& around) {
@@ -65,13 +81,25 @@ void MakeWay::Judge() {
     _givingWay = !runner::RoadAhead::Clears(around, _fade * kLookFurther) || Meets(around);
 }
 
-// Shown again, it starts where it belongs: out of sight, it has nothing to fade from.
-void MakeWay::OnEnable() {
+// Shown again, it starts where it belongs: out of sight, it had nothing to fade from.
+void MakeWay::Place() {
     Judge();
     _group->SetAlpha(_givingWay ? 0 : 1);
 }
 
+// Out of sight it stays faded out, so that what comes in before it next judges is not drawn over the road.
+void MakeWay::OnEnable() {
+    _showing = Shows();
+    if (_showing)
+        Place();
+    else
+        _group->SetAlpha(0);
+}
+
 void MakeWay::LateUpdate() {
+    const bool showed = std::exchange(_showing, Shows());
+    if (!_showing) return _group->SetAlpha(0);
+    if (!showed) return Place();
     Judge();
     const float step = _fade > 0 ? engine::Time::unscaledDeltaTime() / _fade : 1;
     _group->SetAlpha(engine::MoveTowards(_group->alpha(), _givingWay ? 0.f : 1.f, step));
