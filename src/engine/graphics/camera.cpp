@@ -214,23 +214,6 @@ std::optional<Rect> WorldProjector::ViewportRect(const Bounds& box) const {
     return Rect{low, high - low};
 }
 
-// The furthest up a point within reach can show is where it is highest and, if it is above the lens's axis, nearest;
-// and so on for each side.
-std::optional<Rect> WorldProjector::ViewportRectAround(Vec3 middle, float reach) const {
-    const Vec3 local = _toLocal * (middle - _lens);
-    const float nearest = local.z - reach, furthest = local.z + reach;
-    if (nearest <= 0) return std::nullopt;
-    // Seen from nearer, a point lies further from the middle of the picture.
-    const auto seen = [&](float across, float half, bool outwards) {
-        if (_orthographicSize) return across / half / 2 + 0.5f;
-        return across / (((across > 0) == outwards ? nearest : furthest) * half) / 2 + 0.5f;
-    };
-    const Vec2 half = HalfView(1, _aspect, _slope, _orthographicSize);
-    const Vec2 low{seen(local.x - reach, half.x, false), seen(local.y - reach, half.y, false)},
-        high{seen(local.x + reach, half.x, true), seen(local.y + reach, half.y, true)};
-    return Rect{low, high - low};
-}
-
 std::optional<Rect> WorldProjector::ScreenRect(const Bounds& box) const {
     const std::optional<Rect> seen = ViewportRect(box);
     if (!seen) return std::nullopt;

@@ -115,9 +115,6 @@ public:
     /// As `Camera::WorldToViewportRect` and `Camera::WorldToScreenRect`.
     std::optional<Rect> ViewportRect(const Bounds& box) const;
     std::optional<Rect> ScreenRect(const Bounds& box) const;
-    /// A rectangle of the viewport that holds all within so far of a point, however it is turned; none if any of it
-    /// may lie behind the lens. Wider than any box within it shows: for ruling out cheaply where a thing may not be.
-    std::optional<Rect> ViewportRectAround(Vec3 middle, float reach) const;
 
 private:
     glm::mat3 _toLocal;

@@ -108,7 +108,7 @@ float LensClearance::ShareUnderTheHud(const engine::WorldProjector& lens) {
     if (_shown <= 0) return 1;
     const engine::Vec3 middle = transform().position();
     if (_reach > 0 && KeepsItsMeshes()) {
-        const std::optional<engine::Rect> around = lens.ViewportRectAround(middle, _reach);
+        const std::optional<engine::Rect> around = lens.ViewportRect({middle, engine::Vec3(_reach)});
         if (around && around->max().y <= kUnderTheHud) return 1;
     }
     std::optional<engine::Bounds> box;
@@ -124,9 +124,9 @@ float LensClearance::ShareUnderTheHud(const engine::WorldProjector& lens) {
     if (!box) return 1;
     const engine::Bounds full =
         engine::Bounds::FromMinMax(middle + (box->min() - middle) / _shown, middle + (box->max() - middle) / _shown);
-    // The parts lie within the ball about the middle through the box's furthest corner, and stay in it as they turn
-    // about the middle, but a box around them then may reach to the corners of the cube around that ball.
-    _reach = std::sqrt(3.f) * (glm::distance(full.center, middle) + glm::length(full.extents));
+    // The parts' boxes lie within the ball about the middle through this box's furthest corner, and stay in it as
+    // they turn about the middle: so does the box around them, within the cube around that ball.
+    _reach = glm::distance(full.center, middle) + glm::length(full.extents);
     const std::optional<engine::Rect> seen = lens.ViewportRect(full);
     if (!seen) return 1;
     const float low = seen->min().y, high = seen->max().y;

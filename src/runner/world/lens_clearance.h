@@ -45,9 +45,9 @@ private:
     float _highGoneAt = 4.5f;
     engine::Ref<engine::MeshRenderer> _renderer;
     std::vector<engine::Ref<engine::MeshRenderer>> _parts;
-    /// How far from its middle any part reaches at full size, however the parts have turned about the middle since,
-    /// as a spin or a sway turns them; 0 until measured. With it, a model far below the HUD's band keeps its size
-    /// without a look at its parts, so long as each shows the mesh, or none, that it showed then.
+    /// How far from its middle any part's box reaches at full size, however the parts have turned about the middle
+    /// since, as a spin or a sway turns them; 0 until measured. With it, a model far below the HUD's band keeps its
+    /// size without a look at its parts, so long as each shows the mesh, or none, that it showed then.
     float _reach = 0;
     std::vector<const engine::Mesh*> _measured;
     engine::Vec3 _scale{1};

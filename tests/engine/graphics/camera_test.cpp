@@ -60,40 +60,6 @@ TEST_F(CameraTest, ABoxShowsAsTheRectangleAroundItsCornersEachProjectedAlone) {
     }
 }
 
-// Points all over a ball, off the lens's axis on every side, and nearly as close to the lens as its reach.
-TEST_F(CameraTest, AllWithinReachOfAPointShowsInsideTheRectangleAroundIt) {
-    Ref<Camera> camera = Spawn<Camera>();
-    camera->transform().SetPosition({1, 2, 3});
-    camera->transform().SetEulerAngles({25, 70, 10});
-    const Transform& lens = camera->transform();
-    for (const bool orthographic : {false, true}) {
-        camera->orthographic = orthographic;
-        const WorldProjector projector(*camera);
-        for (const Vec3& ahead : {Vec3(0, 0, 9), Vec3(3, -4, 6), Vec3(-5, 6, 2.5f)}) {
-            const Vec3 middle = lens.position() + lens.rotation() * ahead;
-            const std::optional<Rect> around = projector.ViewportRectAround(middle, 2);
-            ASSERT_TRUE(around);
-            Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-            for (int step = 0; step < 400; ++step) {
-                const float up = std::acos(1 - 2 * (step + 0.5f) / 400), round = step * 2.39996f;
-                const Vec3 at =
-                    middle + 2.f * Vec3(std::sin(up) * std::cos(round), std::cos(up), std::sin(up) * std::sin(round));
-                const Vec2 seen(projector.ViewportPoint(at));
-                low = glm::min(low, seen);
-                high = glm::max(high, seen);
-            }
-            EXPECT_TRUE(around->min().x <= low.x && around->min().y <= low.y && high.x <= around->max().x &&
-                        high.y <= around->max().y)
-                << ahead.x << ", " << ahead.y << ", " << ahead.z;
-            // Not so wide as to rule nothing out: at most twice what the ball covers, unless it nearly meets the lens.
-            if (ahead.z > 4) {
-                EXPECT_LT(around->size.y, 2 * (high.y - low.y));
-            }
-        }
-        EXPECT_EQ(projector.ViewportRectAround(lens.position() + lens.rotation() * Vec3(0, 0, 1.5f), 2), std::nullopt);
-    }
-}
-
 TEST_F(CameraTest, ListsOnlyEnabledCamerasByDepth) {
     Ref<Camera> front = Spawn<Camera>(), first = Spawn<Camera>(), second = Spawn<Camera>();
     front->depth = 1;
