@@ -25,5 +25,27 @@ TEST(Rotation, FromEulerRollsThenPitchesThenTurns) {
     }
 }
 
+// A parent's pose times its child's, as the scene works out every world pose: the same as the whole product, to the
+// bit.
+TEST(Rotation, ComposedPosesAreTheWholeProduct) {
+    struct Pose {
+        Vec3 position, degrees, scale;
+    };
+    const Pose poses[] = {{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+                          {{3, -2, 140.5f}, {0, 200, 0}, {0.4f, 0.4f, 0.4f}},
+                          {{-0.25f, 7, 1e4f}, {30, 45, 60}, {2, 0.5f, -1}},
+                          {{1, 1, 1}, {-20, 170, 5}, {1e-3f, 3, 1}}};
+    for (const Pose& outer : poses) {
+        for (const Pose& inner : poses) {
+            const Mat4 a = Compose(outer.position, FromEuler(outer.degrees), outer.scale);
+            const Mat4 b = Compose(inner.position, FromEuler(inner.degrees), inner.scale);
+            const Mat4 product = ComposePoses(a, b), whole = a * b;
+            for (int column = 0; column < 4; ++column) {
+                for (int row = 0; row < 4; ++row) EXPECT_EQ(product[column][row], whole[column][row]) << column << row;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glitzway::engine

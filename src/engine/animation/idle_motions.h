@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/tween.h"
 #include "engine/scene/behaviour.h"
 
@@ -21,6 +23,9 @@ private:
     /// Degrees behind the clock for each unit of world depth; 0 turns it from wherever it stands.
     float _wave = 0;
     Quat _rest{1, 0, 0, 0};
+    /// On a wave about one axis: its rest turned back by its lag, and the depth that lag was taken at.
+    Quat _lagged{1, 0, 0, 0};
+    std::optional<float> _laggedAt;
 };
 
 /// Swings to and fro about the pose it started in: by an offset, by angles, by a share of its size, or all three.

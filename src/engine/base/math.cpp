@@ -33,14 +33,6 @@ Quat Slerp(const Quat& from, const Quat& to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }
 
-float InverseLerp(float from, float to, float value) {
-    return from == to ? 0 : Clamp01((value - from) / (to - from));
-}
-
-float Repeat(float value, float length) {
-    return length > 0 ? std::clamp(value - std::floor(value / length) * length, 0.f, length) : 0;
-}
-
 float PingPong(float value, float length) {
     return length - std::abs(Repeat(value, length * 2) - length);
 }
@@ -156,6 +148,14 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 Mat4 Compose(Vec3 position, const Quat& rotation, Vec3 scale) {
     glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+}
+
+Mat4 ComposePoses(const Mat4& outer, const Mat4& inner) {
+    Mat4 product;
+    for (int column = 0; column < 4; ++column)
+        product[column] = outer[0] * inner[column].x + outer[1] * inner[column].y + outer[2] * inner[column].z;
+    product[3] += outer[3];
+    return product;
 }
 
 bool Bounds::Intersects(const Bounds& other) const {

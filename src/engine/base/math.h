@@ -34,10 +34,14 @@ T Lerp(const T& from, const T& to, float t) {
 Quat Lerp(const Quat& from, const Quat& to, float t);
 Quat Slerp(const Quat& from, const Quat& to, float t);
 /// Where `value` lies between the two ends, clamped to 0..1; 0 when they are equal.
-float InverseLerp(float from, float to, float value);
+inline float InverseLerp(float from, float to, float value) {
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 /// Wraps `value` into 0..length.
-float Repeat(float value, float length);
+inline float Repeat(float value, float length) {
+    return length > 0 ? std::clamp(value - std::floor(value / length) * length, 0.f, length) : 0;
+}
 /// Runs from 0 to `length` and back as `value` grows.
 float PingPong(float value, float length);
 /// The shortest signed turn from one angle to another.
@@ -72,6 +76,9 @@ Vec3 ToEuler(const Quat& rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Mat4 Compose(Vec3 position, const Quat& rotation, Vec3 scale);
+/// `outer * inner` for two poses such as `Compose` makes, whose bottom rows are 0, 0, 0, 1: the same product, less
+/// the terms that those rows make nothing of.
+Mat4 ComposePoses(const Mat4& outer, const Mat4& inner);
 
 struct Ray {
     Vec3 origin;

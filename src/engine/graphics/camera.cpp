@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/statics.h"
@@ -212,6 +213,22 @@ std::optional<Rect> WorldProjector::ViewportRect(const Bounds& box) const {
         high = glm::max(high, seen);
     }
     return Rect{low, high - low};
+}
+
+bool WorldProjector::IsAhead(const Bounds& box) const {
+    const Vec3 ahead = glm::row(_toLocal, 2);
+    return glm::dot(ahead, box.center - _lens) - glm::dot(glm::abs(ahead), box.extents) > 0;
+}
+
+// A point shows below the line where its height in the lens's frame is less than the line's share of the half view at
+// its distance, or of the orthographic half view.
+bool WorldProjector::ShowsBelow(const Bounds& box, float height) const {
+    if (!IsAhead(box)) return false;
+    const float line = 2 * height - 1;
+    const Vec3 up = glm::row(_toLocal, 1);
+    const Vec3 normal = _orthographicSize ? up : up - line * _slope * glm::row(_toLocal, 2);
+    const float under = _orthographicSize ? line * *_orthographicSize : 0;
+    return glm::dot(normal, box.center - _lens) + glm::dot(glm::abs(normal), box.extents) < under;
 }
 
 std::optional<Rect> WorldProjector::ScreenRect(const Bounds& box) const {

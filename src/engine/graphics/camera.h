@@ -115,6 +115,12 @@ public:
     /// As `Camera::WorldToViewportRect` and `Camera::WorldToScreenRect`.
     std::optional<Rect> ViewportRect(const Bounds& box) const;
     std::optional<Rect> ScreenRect(const Bounds& box) const;
+    /// Whether all of the box lies before the lens, where `ViewportRect` has a rectangle for it.
+    bool IsAhead(const Bounds& box) const;
+    /// Whether all of the box lies before the lens and shows below a height of the viewport, as `ViewportRect` would
+    /// find it, though with no corner projected: what shows below a line of the picture lies on one side of the plane
+    /// through the lens and that line.
+    bool ShowsBelow(const Bounds& box, float height) const;
 
 private:
     glm::mat3 _toLocal;

@@ -89,6 +89,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, ComponentFac
     component->_transform = &_transform;
     component->_create = create;
     component->_creationOrder = World::Get().NextCreationOrder();
+    World::Get().MarkRelinked();
     return *_components.emplace_back(std::move(component));
 }
 

@@ -97,7 +97,7 @@ void Transform::UpdateWorld() const {
     _world.scale = _localScale;
     if (_parent) {
         const WorldPose& above = _parent->world();
-        _world.matrix = above.matrix * _world.matrix;
+        _world.matrix = ComposePoses(above.matrix, _world.matrix);
         _world.rotation = above.rotation * _localRotation;
         _world.scale *= above.scale;
     }
@@ -118,7 +118,7 @@ void Transform::Link(Transform* parent) {
     _parent = parent;
     if (parent || !_owner.isTemplate()) siblings().push_back(this);
     MarkStale();
-    World::Get().MarkRearranged();
+    World::Get().MarkRelinked();
 }
 
 void Transform::Unlink() {
@@ -126,7 +126,7 @@ void Transform::Unlink() {
     std::vector<Transform*>& list = siblings();
     if (auto self = std::find(list.rbegin(), list.rend(), this); self != list.rend()) list.erase(self.base() - 1);
     _parent = nullptr;
-    World::Get().MarkRearranged();
+    World::Get().MarkRelinked();
 }
 
 }  // namespace glitzway::engine

@@ -22,6 +22,9 @@ public:
     std::span<Transform* const> roots() const { return _roots; }
     /// Changes whenever an object is made, moved in the tree, switched on or off, or destroyed.
     std::uint64_t structureVersion() const { return _structureVersion; }
+    /// Changes whenever an object is linked into the tree or out of it, or gains or loses a component: what is worked
+    /// out from an object's ancestors and their components holds while it stays the same.
+    std::uint64_t lineageVersion() const { return _lineageVersion; }
 
     /// An object that stays asleep until `Awaken` or `RefreshActivity`.
     GameObject& NewObject(std::string name, Transform* parent, bool isTemplate);
@@ -63,6 +66,10 @@ private:
 
     std::uint64_t NextCreationOrder() { return ++_componentsMade; }
     void MarkRearranged() { ++_structureVersion; }
+    void MarkRelinked() {
+        ++_lineageVersion;
+        MarkRearranged();
+    }
     void QueueStart(Component& component);
     void OnParentChanged(GameObject& object, Keep kept);
     void PropagateActivity(GameObject& object);
@@ -76,6 +83,7 @@ private:
     std::vector<Transform*> _roots;
     std::uint64_t _componentsMade = 0;
     std::uint64_t _structureVersion = 0;
+    std::uint64_t _lineageVersion = 0;
 
     /// A stack of the components whose activity has changed: each nested change works on its own top part.
     std::vector<Component*> _changed;

@@ -79,6 +79,7 @@ void World::Bury(const Batch& batch) {
         auto owner = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
         _deadComponents.push_back(std::move(*owner));
         siblings.erase(owner);
+        MarkRelinked();
     }
 
     for (GameObject* object : std::views::reverse(batch.objects)) {

@@ -1,8 +1,11 @@
 #include "engine/ui/canvas.h"
 
+#include <utility>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/input/screen.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas_walker.h"
 #include "engine/ui/drawing/graphic.h"
 #include "engine/ui/immediate/gui_surface.h"
@@ -73,6 +76,12 @@ const Canvas* Canvas::RootOf(const GameObject& object) {
         if (const Ref<Canvas> canvas = above->gameObject().GetComponent<Canvas>()) root = canvas.get();
     }
     return root;
+}
+
+bool Canvas::isRoot() const {
+    const std::uint64_t lineage = World::Get().lineageVersion();
+    if (std::exchange(_rootAsOf, lineage) != lineage) _isRoot = RootOf(gameObject()) == this;
+    return _isRoot;
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/graphics/surface.h"
@@ -51,7 +52,7 @@ public:
 
     /// The outermost canvas that holds an object, active or not.
     static const Canvas* RootOf(const GameObject& object);
-    bool isRoot() const { return RootOf(gameObject()) == this; }
+    bool isRoot() const;
     /// The camera that shows it; none for an overlay.
     const Camera* viewer() const;
     /// False for a canvas inside another, and for one whose camera is gone or switched off.
@@ -68,6 +69,9 @@ private:
     Ref<Camera> _camera;
     float _distance = 10;
     bool _coversScreen = false;
+    /// Whether it is a root, and as of which of the world's lineages: asked every frame, and climbing the tree costs.
+    mutable bool _isRoot = false;
+    mutable std::uint64_t _rootAsOf = ~std::uint64_t{0};
 };
 
 }  // namespace glitzway::engine

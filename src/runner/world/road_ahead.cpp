@@ -41,13 +41,20 @@ struct Ahead {
     float oncoming = 0;
 };
 
-/// Where the road ahead shows on the screen within so many seconds, seen from one place: for each thing, the rectangle
-/// about where it shows over the moments that it is within reach.
+/// A box that a thing of the road keeps within over some moments, and where it shows on the screen, once that is asked.
+struct Swept {
+    engine::Bounds box;
+    bool projected = false;
+    std::optional<engine::Rect> seen;
+};
+
+/// Where the road ahead lies within so many seconds, seen from one place: for each thing, the box about where it is
+/// over the moments that it is within reach.
 struct Sweep {
     float seconds = 0;
     engine::Vec3 from{0};
     engine::Quat facing{};
-    std::vector<engine::Rect> seen;
+    std::vector<Swept> swept;
 };
 
 /// What the lens saw last, and how fast it moves: on with the runner, and up, down and aside as it follows it.
@@ -184,20 +191,20 @@ bool Meet(const engine::Rect& a, const engine::Rect& b) {
     return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
 }
 
-const std::vector<engine::Rect>& SweepOf(Sight& sight, const engine::Camera& camera, float seconds) {
+std::vector<Swept>& SweepOf(Sight& sight, const engine::Camera& camera, const engine::WorldProjector& lens,
+                            float seconds) {
     const engine::Vec3 from = camera.transform().position();
     const engine::Quat facing = camera.transform().rotation();
     for (std::size_t made = 0; made < sight.sweepsMade; ++made) {
-        const Sweep& sweep = sight.sweeps[made];
-        if (sweep.seconds == seconds && sweep.from == from && sweep.facing == facing) return sweep.seen;
+        Sweep& sweep = sight.sweeps[made];
+        if (sweep.seconds == seconds && sweep.from == from && sweep.facing == facing) return sweep.swept;
     }
     if (sight.sweepsMade == sight.sweeps.size()) sight.sweeps.emplace_back();
     Sweep& sweep = sight.sweeps[sight.sweepsMade++];
     sweep.seconds = seconds;
     sweep.from = from;
     sweep.facing = facing;
-    sweep.seen.clear();
-    const engine::WorldProjector lens(camera);
+    sweep.swept.clear();
     for (const Ahead& thing : sight.things) {
         const float closing = sight.speed + thing.oncoming;
         const auto at = [&](float share) {
@@ -222,17 +229,17 @@ const std::vector<engine::Rect>& SweepOf(Sight& sight, const engine::Camera& cam
         // Moving in a straight line, it stays within the box around where it is at the first and at the last: where
         // all of that is before the lens, that box shows wherever the thing does between.
         const engine::Bounds from = at(*first), to = at(*last);
-        if (const std::optional<engine::Rect> seen = lens.ScreenRect(
-                engine::Bounds::FromMinMax(glm::min(from.min(), to.min()), glm::max(from.max(), to.max())))) {
-            sweep.seen.push_back(*seen);
+        const engine::Bounds whole =
+            engine::Bounds::FromMinMax(glm::min(from.min(), to.min()), glm::max(from.max(), to.max()));
+        if (lens.IsAhead(whole)) {
+            sweep.swept.push_back({whole});
             continue;
         }
         for (const float share : kMoments) {
-            if (share < *first || share > *last) continue;
-            if (const std::optional<engine::Rect> seen = lens.ScreenRect(at(share))) sweep.seen.push_back(*seen);
+            if (share >= *first && share <= *last) sweep.swept.push_back({at(share)});
         }
     }
-    return sweep.seen;
+    return sweep.swept;
 }
 
 }  // namespace
@@ -242,8 +249,15 @@ bool RoadAhead::Clears(const engine::Rect& rect, float seconds) {
     if (!camera) return true;
     Sight& sight = LastSight();
     if (Look(sight, *camera)) LookAtTheRoad();
-    return std::ranges::none_of(SweepOf(sight, *camera, std::min(seconds, kLongestLook)),
-                                [&rect](const engine::Rect& seen) { return Meet(seen, rect); });
+    const engine::WorldProjector lens(*camera);
+    // Most of the road lies below a message in the sky, and is told apart from it without a projection.
+    const engine::Rect pixels = camera->pixelRect();
+    const float bottom = (rect.min().y - pixels.position.y) / pixels.size.y;
+    return std::ranges::none_of(SweepOf(sight, *camera, lens, std::min(seconds, kLongestLook)), [&](Swept& swept) {
+        if (lens.ShowsBelow(swept.box, bottom)) return false;
+        if (!std::exchange(swept.projected, true)) swept.seen = lens.ScreenRect(swept.box);
+        return swept.seen && Meet(*swept.seen, rect);
+    });
 }
 
 }  // namespace glitzway::runner

@@ -60,6 +60,38 @@ TEST_F(CameraTest, ABoxShowsAsTheRectangleAroundItsCornersEachProjectedAlone) {
     }
 }
 
+// What shows below a line of the picture is told without a projection, and agrees with the projection everywhere: in
+// front of the lens, across it and behind it, under the line, on it and over it.
+TEST_F(CameraTest, ABoxShowsBelowALineWhereItsRectangleDoes) {
+    Ref<Camera> camera = Spawn<Camera>();
+    camera->transform().SetPosition({1, 2, 3});
+    camera->transform().SetEulerAngles({25, 70, 10});
+    int below = 0, across = 0;
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const WorldProjector lens(*camera);
+        for (float x = -6; x <= 6; x += 1.5f) {
+            for (float y = -6; y <= 6; y += 1.5f) {
+                for (float z = -2; z <= 14; z += 2) {
+                    const Vec3 middle = camera->transform().position() + camera->transform().rotation() * Vec3(x, y, z);
+                    const Bounds box{middle, {0.5f, 1, 0.75f}};
+                    const std::optional<Rect> seen = lens.ViewportRect(box);
+                    EXPECT_EQ(lens.IsAhead(box), seen.has_value()) << x << ", " << y << ", " << z;
+                    for (const float height : {0.2f, 0.5f, 0.84f}) {
+                        if (seen && std::abs(seen->max().y - height) < 1e-4f) continue;
+                        const bool under = seen && seen->max().y < height;
+                        EXPECT_EQ(lens.ShowsBelow(box, height), under) << x << ", " << y << ", " << z << ": " << height;
+                        below += under;
+                        across += seen && seen->min().y < height && !under;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(below, 50);
+    EXPECT_GT(across, 50);
+}
+
 TEST_F(CameraTest, ListsOnlyEnabledCamerasByDepth) {
     Ref<Camera> front = Spawn<Camera>(), first = Spawn<Camera>(), second = Spawn<Camera>();
     front->depth = 1;

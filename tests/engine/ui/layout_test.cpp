@@ -1,4 +1,5 @@
 #include "engine/input/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "ui_test.h"
@@ -58,6 +59,23 @@ TEST_F(UiLayout, ANewParentKeepsThePlaceOnScreenOrThePlaceAtTheAnchors) {
     Step();
     EXPECT_THAT(Pixels("Bar"), ElementsAre(0, 900, 540, 50));
     EXPECT_THAT(Pixels("Popup"), ElementsAre(0, 0, 100, 100));
+}
+
+// A canvas that a canvas above it comes to hold stops being a root, and is one again once that one has gone, or once
+// it is moved out from under it, as soon as that is asked.
+TEST_F(UiLayout, ACanvasIsARootWhileNoCanvasHoldsIt) {
+    ShowScene(R"({"Frame": {"children": {"Inner": {"Canvas": {}}}}, "Other": {"Canvas": {}}})");
+    const Canvas& inner = Get<Canvas>("Inner");
+    EXPECT_TRUE(inner.isRoot());
+    const Ref<Canvas> above = Named("Frame").AddComponent<Canvas>();
+    EXPECT_FALSE(inner.isRoot());
+    Destroy(Ref<Component>(above));
+    Step();
+    EXPECT_TRUE(inner.isRoot());
+    Named("Inner").transform().SetParent(Named("Other").transform(), Keep::LocalPose);
+    EXPECT_FALSE(inner.isRoot());
+    Named("Inner").transform().SetParent(nullptr, Keep::LocalPose);
+    EXPECT_TRUE(inner.isRoot());
 }
 
 TEST_F(UiLayout, CanvasesCoverTheScreenAtAnySizeAndThroughAMovingCamera) {
