@@ -30,8 +30,7 @@ Curve::Curve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
     }
 }
 
-float Curve::Evaluate(float time) const {
-    if (_keys.empty()) return 0;
+float Curve::Between(float time) const {
     const auto next = std::ranges::upper_bound(_keys, time, {}, &Keyframe::time);
     if (next == _keys.begin()) return _keys.front().value;
     if (next == _keys.end()) return _keys.back().value;

@@ -23,13 +23,20 @@ public:
     Curve() = default;
     explicit Curve(std::vector<Keyframe> keys);
 
-    float Evaluate(float time) const;
+    float Evaluate(float time) const {
+        // Most curves of a clip hold a single value, and each track has a part or two with none.
+        if (_keys.size() < 2) return _keys.empty() ? 0 : _keys.front().value;
+        return Between(time);
+    }
     /// In order of time.
     const std::vector<Keyframe>& keys() const { return _keys; }
     int keyCount() const { return static_cast<int>(_keys.size()); }
     float lastTime() const { return _keys.empty() ? 0 : _keys.back().time; }
 
 private:
+    /// Where two keys or more give the curve its shape.
+    float Between(float time) const;
+
     std::vector<Keyframe> _keys;
 };
 

@@ -220,6 +220,11 @@ bool WorldProjector::IsAhead(const Bounds& box) const {
     return glm::dot(ahead, box.center - _lens) - glm::dot(glm::abs(ahead), box.extents) > 0;
 }
 
+bool WorldProjector::IsBehind(const Bounds& box) const {
+    const Vec3 ahead = glm::row(_toLocal, 2);
+    return glm::dot(ahead, box.center - _lens) + glm::dot(glm::abs(ahead), box.extents) <= 0;
+}
+
 // A point shows below the line where its height in the lens's frame is less than the line's share of the half view at
 // its distance, or of the orthographic half view.
 bool WorldProjector::ShowsBelow(const Bounds& box, float height) const {

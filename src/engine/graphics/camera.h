@@ -117,6 +117,8 @@ public:
     std::optional<Rect> ScreenRect(const Bounds& box) const;
     /// Whether all of the box lies before the lens, where `ViewportRect` has a rectangle for it.
     bool IsAhead(const Bounds& box) const;
+    /// Whether none of the box lies before the lens: nothing within it shows in the picture.
+    bool IsBehind(const Bounds& box) const;
     /// Whether all of the box lies before the lens and shows below a height of the viewport, as `ViewportRect` would
     /// find it, though with no corner projected: what shows below a line of the picture lies on one side of the plane
     /// through the lens and that line.

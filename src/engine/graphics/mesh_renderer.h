@@ -16,6 +16,9 @@ public:
 
     /// In the world, unbent.
     Bounds bounds() const;
+    /// In the world, however it turns about its own place: the box around the ball that its mesh sweeps, worked out
+    /// from its parent's pose with none of its own, for what spins and is asked about each frame.
+    Bounds turningBounds() const;
 
     std::shared_ptr<Mesh> mesh;
     /// With none, the mesh is lit and solid in its own colours.

@@ -1,6 +1,7 @@
 #include "runner/world/interactable.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/idle_motions.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "runner/events/core_event_manager.h"
@@ -27,7 +28,10 @@ void InteractablePoolable::SetupComponents() {
     Interactable::SetupComponents();
     _animator = gameObject().GetComponentInChildren<engine::Animator>(Search::IncludeInactive);
     _visual = transform().GetChild(0);
-    gameObject().GetComponentsInChildren(_models, Search::IncludeInactive);
+    _models.clear();
+    for (const engine::Ref<engine::MeshRenderer>& renderer :
+         gameObject().GetComponentsInChildren<engine::MeshRenderer>(Search::IncludeInactive))
+        _models.push_back({renderer, static_cast<bool>(renderer->GetComponent<engine::Spin>())});
 }
 
 void InteractablePoolable::Interact(const InteractionDescription& description, IInteractable& other) {

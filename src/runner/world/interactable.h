@@ -74,7 +74,12 @@ public:
     engine::Ref<engine::Animator> selfAnimator() const { return _animator; }
     engine::Transform& visual() const { return *_visual; }
     /// What draws it: the models below it as its template made them, shown or not.
-    const std::vector<engine::Ref<engine::MeshRenderer>>& models() const { return _models; }
+    struct Model {
+        engine::Ref<engine::MeshRenderer> renderer;
+        /// It spins about its own place.
+        bool spins = false;
+    };
+    const std::vector<Model>& models() const { return _models; }
     /// How fast it comes down the road by itself, as a share of the runner's speed.
     virtual float oncomingShare() const { return 0; }
 
@@ -84,7 +89,7 @@ protected:
 private:
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::Transform> _visual;
-    std::vector<engine::Ref<engine::MeshRenderer>> _models;
+    std::vector<Model> _models;
     /// In `RoadAhead`'s list; -1 while it is not on it.
     int _roadPlace = -1;
 

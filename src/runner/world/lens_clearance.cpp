@@ -107,7 +107,11 @@ float LensClearance::Judge(const engine::WorldProjector& lens, const std::option
 float LensClearance::ShareUnderTheHud(const engine::WorldProjector& lens) {
     if (_shown <= 0) return 1;
     const engine::Vec3 middle = transform().position();
-    if (_reach > 0 && KeepsItsMeshes() && lens.ShowsBelow({middle, engine::Vec3(_reach)}, kUnderTheHud)) return 1;
+    if (_reach > 0 && KeepsItsMeshes()) {
+        // Far under the band, or behind the lens where nothing of it is in the picture, it keeps its size.
+        const engine::Bounds around{middle, engine::Vec3(_reach)};
+        if (lens.ShowsBelow(around, kUnderTheHud) || lens.IsBehind(around)) return 1;
+    }
     std::optional<engine::Bounds> box;
     for (std::size_t at = 0; at < _parts.size(); ++at) {
         const engine::MeshRenderer& part = *_parts[at];

@@ -86,12 +86,13 @@ engine::Bounds Trails(const engine::Bounds& bubble, float speed) {
     return engine::Bounds::FromMinMax(glm::min(bubble.min(), low), glm::max(bubble.max(), high));
 }
 
+/// A part that spins is boxed by all that it sweeps as it turns: the moments looked ahead see it at every turn.
 std::optional<engine::Bounds> ModelsBox(const InteractablePoolable& thing) {
     std::optional<engine::Bounds> box;
-    for (const engine::Ref<engine::MeshRenderer>& ref : thing.models()) {
-        const engine::MeshRenderer* part = ref.get();
+    for (const InteractablePoolable::Model& model : thing.models()) {
+        const engine::MeshRenderer* part = model.renderer.get();
         if (!part || !part->isActiveAndEnabled()) continue;
-        const engine::Bounds bounds = part->bounds();
+        const engine::Bounds bounds = model.spins ? part->turningBounds() : part->bounds();
         box = box ? engine::Bounds::FromMinMax(glm::min(box->min(), bounds.min()), glm::max(box->max(), bounds.max()))
                   : bounds;
     }

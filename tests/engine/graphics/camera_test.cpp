@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_data.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "support/engine_test.h"
 
 namespace glitzway::engine {
@@ -62,11 +64,11 @@ TEST_F(CameraTest, ABoxShowsAsTheRectangleAroundItsCornersEachProjectedAlone) {
 
 // What shows below a line of the picture is told without a projection, and agrees with the projection everywhere: in
 // front of the lens, across it and behind it, under the line, on it and over it.
-TEST_F(CameraTest, ABoxShowsBelowALineWhereItsRectangleDoes) {
+TEST_F(CameraTest, ABoxLiesAheadBehindOrBelowALineWhereItsCornersDo) {
     Ref<Camera> camera = Spawn<Camera>();
     camera->transform().SetPosition({1, 2, 3});
     camera->transform().SetEulerAngles({25, 70, 10});
-    int below = 0, across = 0;
+    int below = 0, across = 0, behind = 0;
     for (const bool orthographic : {false, true}) {
         camera->orthographic = orthographic;
         const WorldProjector lens(*camera);
@@ -77,6 +79,13 @@ TEST_F(CameraTest, ABoxShowsBelowALineWhereItsRectangleDoes) {
                     const Bounds box{middle, {0.5f, 1, 0.75f}};
                     const std::optional<Rect> seen = lens.ViewportRect(box);
                     EXPECT_EQ(lens.IsAhead(box), seen.has_value()) << x << ", " << y << ", " << z;
+                    bool cornerAhead = false;
+                    for (int corner = 0; corner < 8; ++corner) {
+                        const Vec3 toCorner(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                        cornerAhead |= lens.ViewportPoint(box.center + toCorner * box.extents).z > 0;
+                    }
+                    EXPECT_EQ(lens.IsBehind(box), !cornerAhead) << x << ", " << y << ", " << z;
+                    behind += !cornerAhead;
                     for (const float height : {0.2f, 0.5f, 0.84f}) {
                         if (seen && std::abs(seen->max().y - height) < 1e-4f) continue;
                         const bool under = seen && seen->max().y < height;
@@ -90,6 +99,7 @@ TEST_F(CameraTest, ABoxShowsBelowALineWhereItsRectangleDoes) {
     }
     EXPECT_GT(below, 50);
     EXPECT_GT(across, 50);
+    EXPECT_GT(behind, 50);
 }
 
 TEST_F(CameraTest, ListsOnlyEnabledCamerasByDepth) {
@@ -132,6 +142,35 @@ TEST_F(CameraTest, CullsByWhereTheBendTakesThings) {
     EXPECT_FALSE(bent.Sees(level));
     EXPECT_TRUE(bent.Sees(high));
     EXPECT_TRUE(bent.Sees(longFloor));
+}
+
+// An off-centre mesh on a child with a scale of its own, under a parent turned and scaled unevenly.
+TEST_F(CameraTest, AMeshKeepsWithinItsTurningBoundsHoweverItTurns) {
+    Ref<GameObject> parent = GameObject::Create("Parent");
+    parent->transform().SetPosition({3, -1, 7});
+    parent->transform().SetEulerAngles({20, 35, -10});
+    parent->transform().SetLocalScale({2, 1, 0.5f});
+    Ref<MeshRenderer> part = GameObject::Create("Part", Ref(parent->transform()))->AddComponent<MeshRenderer>();
+    part->transform().SetLocalPosition({0.5f, 1, -2});
+    part->transform().SetLocalScale({0.5f, 1.5f, 1});
+    MeshData data{std::vector<MeshVertex>(3), {0, 1, 2}};
+    data.vertices[0].position = {0.2f, 0.1f, -0.3f};
+    data.vertices[1].position = {0.9f, 0.4f, 0.1f};
+    data.vertices[2].position = {0.3f, -0.2f, 0.5f};
+    part->mesh = std::make_shared<Mesh>(data);
+
+    const Bounds turning = part->turningBounds();
+    for (float pitch = -90; pitch <= 90; pitch += 30) {
+        for (float yaw = 0; yaw < 360; yaw += 45) {
+            part->transform().SetLocalEulerAngles({pitch, yaw, pitch / 2});
+            EXPECT_EQ(part->turningBounds().center, turning.center);
+            EXPECT_EQ(part->turningBounds().extents, turning.extents);
+            const Bounds box = part->bounds();
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(turning.min(), box.min() + 1e-5f)) &&
+                        glm::all(glm::lessThanEqual(box.max(), turning.max() + 1e-5f)))
+                << pitch << ", " << yaw;
+        }
+    }
 }
 
 TEST(MeshData, RefusesADamagedFile) {
