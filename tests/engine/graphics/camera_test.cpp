@@ -152,11 +152,11 @@ TEST_F(CameraTest, AMeshKeepsWithinItsTurningBoundsHoweverItTurns) {
     parent->transform().SetLocalScale({2, 1, 0.5f});
     Ref<MeshRenderer> part = GameObject::Create("Part", Ref(parent->transform()))->AddComponent<MeshRenderer>();
     part->transform().SetLocalPosition({0.5f, 1, -2});
-    part->transform().SetLocalScale({0.5f, 1.5f, 1});
+    part->transform().SetLocalScale({2, 2.5f, 2});
     MeshData data{std::vector<MeshVertex>(3), {0, 1, 2}};
-    data.vertices[0].position = {0.2f, 0.1f, -0.3f};
-    data.vertices[1].position = {0.9f, 0.4f, 0.1f};
-    data.vertices[2].position = {0.3f, -0.2f, 0.5f};
+    data.vertices[0].position = {0.8f, 0.1f, -0.3f};
+    data.vertices[1].position = {1.5f, 0.4f, 0.1f};
+    data.vertices[2].position = {0.9f, -0.2f, 0.5f};
     part->mesh = std::make_shared<Mesh>(data);
 
     const Bounds turning = part->turningBounds();
