@@ -1,5 +1,6 @@
 #include "runner/track/segment_builder.h"
 
+#include <limits>
 #include <ranges>
 
 #include "engine/particles/particle_system.h"
@@ -218,20 +219,48 @@ bool SegmentBuilder::PlaceRandomPowerup(Segment& segment) {
 }
 
 void SegmentBuilder::FreeAll(Segment& segment, InteractionManager& effects) {
-    const auto freeEach = [](auto& objects, auto free) {
-        for (const auto& object : objects) free(*object);
-        objects.clear();
+    FreeSome(segment, effects, std::numeric_limits<int>::max());
+}
+
+// Each list from its end: an obstacle that carries another was placed before it, and a root's children are found from
+// their end as they go.
+int SegmentBuilder::FreeSome(Segment& segment, InteractionManager& effects, int most) {
+    int freed = 0;
+    const auto freeFromEnd = [&](auto& objects, auto free) {
+        while (freed < most && !objects.empty()) {
+            const auto object = objects.back();
+            objects.pop_back();
+            freed += free(*object);
+        }
     };
-    freeEach(segment.tiles, [this](Transform& tile) { _trackTilesPool.Free(tile); });
-    freeEach(segment.obstacles, Obstacle::FreeToPool);
-    freeEach(segment.props, [this](Transform& prop) { _propsPool.Free(prop); });
-    freeEach(segment.pickups, Pickup::FreeToPool);
-    freeEach(segment.arcs, [this](Arc& arc) {
+    freeFromEnd(segment.tiles, [this](Transform& tile) {
+        _trackTilesPool.Free(tile);
+        return 1;
+    });
+    freeFromEnd(segment.particles, [&](engine::ParticleSystem& particle) {
+        effects.FreeToPool(particle);
+        return 1;
+    });
+    freeFromEnd(segment.arcs, [this](Arc& arc) {
+        const int coins = static_cast<int>(arc.spawnedObjects().size());
         arc.FreeAll();
         _arcPool.Free(arc);
+        return coins + 1;
     });
-    freeEach(segment.particles, [&](engine::ParticleSystem& particle) { effects.FreeToPool(particle); });
-    segment.parents.clear();
+    freeFromEnd(segment.pickups, [](Pickup& pickup) {
+        Pickup::FreeToPool(pickup);
+        return 1;
+    });
+    freeFromEnd(segment.obstacles, [](Obstacle& obstacle) {
+        Obstacle::FreeToPool(obstacle);
+        return 1;
+    });
+    freeFromEnd(segment.props, [this](Transform& prop) {
+        _propsPool.Free(prop);
+        return 1;
+    });
+    if (segment.empty()) segment.parents.clear();
+    return freed;
 }
 
 }  // namespace glitzway::runner

@@ -23,6 +23,11 @@ class PowerupTable;
 struct TrackSegmentRuntimeData {
     float length() const { return static_cast<float>(sceneryData->trackTileDescriptions.size()) * TRACK_TILE_LENGTH; }
     float end() const { return rootObject->position().z + length(); }
+    /// Whether everything has gone back to the pools.
+    bool empty() const {
+        return tiles.empty() && props.empty() && obstacles.empty() && pickups.empty() && arcs.empty() &&
+               particles.empty();
+    }
 
     SegmentRow segmentData;
     SceneryRow sceneryData;
@@ -63,6 +68,9 @@ public:
     /// An empty arc that is freed with that segment.
     engine::Ref<Arc> CreateArc(TrackSegmentRuntimeData& segment);
     void FreeAll(TrackSegmentRuntimeData& segment, InteractionManager& effects);
+    /// Frees about `most` of its objects, an arc counting with its coins, and answers how many it freed: the tiles
+    /// first, which a segment being built takes first, then what a carrier may carry ahead of the carriers.
+    int FreeSome(TrackSegmentRuntimeData& segment, InteractionManager& effects, int most);
 
     Settings settings;
 

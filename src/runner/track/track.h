@@ -29,7 +29,7 @@ class PlayerStateModel;
 struct InteractionDescription;
 
 /// The endless road: a short chain of segments, of which one is behind the runner. When the runner leaves the second,
-/// the first goes back to the pools and a new one is built at the far end, over the following frames.
+/// the first goes back to the pools and a new one is built at the far end, both over the following frames.
 class Track final : public CoreTrack {
 public:
     inline static engine::Ref<Track> instance;
@@ -73,6 +73,8 @@ private:
     SceneryRow PickScenery(const TrackSegmentConfigData& row) const;
     void FlushCommands();
     void DeleteRuntimeSegment(std::list<TrackSegmentRuntimeData>::iterator segment);
+    /// Sends about so many objects of the segments left behind back to the pools, the oldest first.
+    void FreeLeftSegments(int most);
     void AnnounceCurrentSegment();
 
     engine::Injected<TrackSegmentConfigModel> _trackConfigModel;
@@ -90,8 +92,9 @@ private:
     SegmentBuilder _builder{_powerups};
     Mover _obstacleMover;
 
-    /// Records move between these two with their roots and the room in their lists.
-    std::list<TrackSegmentRuntimeData> _trackSegmentsDataInUse, _freeTrackSegmentsData;
+    /// Records move between these with their roots and the room in their lists: one that the runner has left behind
+    /// keeps its root, and its objects where they stand, until the last of them is back in its pool.
+    std::list<TrackSegmentRuntimeData> _trackSegmentsDataInUse, _leftTrackSegmentsData, _freeTrackSegmentsData;
     /// How long the chain should be; 0 while there is no track.
     std::size_t _chainLength = 0;
     /// The building of the newest segment.

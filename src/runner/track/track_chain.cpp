@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "runner/events/core_event_manager.h"
 #include "runner/events/game_event_manager.h"
 #include "runner/player/player_controller.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr float kTrackStart = -1;
 /// One segment behind the runner, its own, and one ahead.
 constexpr std::size_t kShortestChain = 3;
+/// Of a segment left behind, so many objects go back to the pools in a step: a segment's worth in four to ten steps,
+/// where all of it at once made one step in every three seconds of a run among its slowest.
+constexpr int kFreedEachStep = 16;
 
 }  // namespace
 
@@ -38,6 +43,7 @@ void Track::InitializeTrack() {
 void Track::ClearTrack() {
     RoutineManager::destroyRoutine(std::exchange(_segmentCreationNode, nullptr));
     while (!_trackSegmentsDataInUse.empty()) DeleteRuntimeSegment(std::prev(_trackSegmentsDataInUse.end()));
+    FreeLeftSegments(std::numeric_limits<int>::max());
     _chainLength = 0;
 }
 
@@ -46,8 +52,10 @@ void Track::GameUpdate() {
 
     const TrackSegmentRuntimeData* current = currentSegmentData();
     if (current && PlayerController::player->transform().position().z > current->end()) {
-        DeleteRuntimeSegment(_trackSegmentsDataInUse.begin());
+        _leftTrackSegmentsData.splice(_leftTrackSegmentsData.end(), _trackSegmentsDataInUse,
+                                      _trackSegmentsDataInUse.begin());
     }
+    FreeLeftSegments(kFreedEachStep);
     // A pick that fails is tried again in the next frame.
     if (_trackSegmentsDataInUse.size() < _chainLength) {
         FlushCommands();
@@ -106,6 +114,16 @@ void Track::FlushCommands() {
 void Track::DeleteRuntimeSegment(std::list<TrackSegmentRuntimeData>::iterator segment) {
     _builder.FreeAll(*segment, *_interactionManager);
     _freeTrackSegmentsData.splice(_freeTrackSegmentsData.begin(), _trackSegmentsDataInUse, segment);
+}
+
+void Track::FreeLeftSegments(int most) {
+    while (most > 0 && !_leftTrackSegmentsData.empty()) {
+        TrackSegmentRuntimeData& oldest = _leftTrackSegmentsData.front();
+        most -= _builder.FreeSome(oldest, *_interactionManager, most);
+        if (!oldest.empty()) return;
+        _freeTrackSegmentsData.splice(_freeTrackSegmentsData.begin(), _leftTrackSegmentsData,
+                                      _leftTrackSegmentsData.begin());
+    }
 }
 
 }  // namespace glitzway::runner

@@ -89,6 +89,11 @@ protected:
     }
 
     static std::size_t CountActiveObstacles() { return engine::FindObjectsOfType<Obstacle>().size(); }
+    static std::size_t CountPlacedObstacles() {
+        std::size_t placed = 0;
+        for (const TrackSegmentRuntimeData& segment : Track::instance->segments()) placed += segment.obstacles.size();
+        return placed;
+    }
 
     LevelConfigData level;
 };
@@ -225,9 +230,28 @@ TEST_F(OnTheTrack, RecyclingKeepsTheChainWholeAndLeavesNothingBehind) {
     }
     EXPECT_EQ(changes, 30);
 
-    std::size_t placed = 0;
-    for (const auto& segment : Track::instance->segments()) placed += segment.obstacles.size();
-    EXPECT_EQ(CountActiveObstacles(), placed);
+    // What was left behind goes back to the pools over the next steps.
+    driver().WaitUntil([] { return CountActiveObstacles() == CountPlacedObstacles(); }, "the pools to have it back");
+}
+
+TEST_F(OnTheTrack, ASegmentLeftBehindGoesBackToThePoolsOverAFewStepsStandingWhereItStood) {
+    UseInOrder({"City_Gridlock", "City_Gridlock", "City_Gridlock", "City_Gridlock", "City_Gridlock", "City_Gridlock"});
+    Load();
+    std::vector<std::pair<engine::Ref<Obstacle>, engine::Vec3>> left;
+    for (const engine::Ref<Obstacle>& obstacle : Track::instance->segments().front().obstacles)
+        left.emplace_back(obstacle, obstacle->transform().position());
+    ASSERT_FALSE(left.empty());
+
+    SkipSegment();
+    // Its record is not the one that the new segment is built in: what is still to go has not moved with that root.
+    EXPECT_GT(CountActiveObstacles(), CountPlacedObstacles());
+    for (const auto& [obstacle, stood] : left) {
+        if (obstacle->gameObject().activeInHierarchy()) {
+            EXPECT_EQ(obstacle->transform().position(), stood);
+        }
+    }
+    driver().Step(30);
+    EXPECT_EQ(CountActiveObstacles(), CountPlacedObstacles());
 }
 
 TEST_F(OnTheTrack, TheChainGrowsBackAfterPicksHaveFailed) {
