@@ -6,6 +6,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/png_rows.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
@@ -21,11 +22,12 @@ void RegisterGraphicsTypes(TypeRegistry& types) {
     types.AddAsset<Lighting>();
     types.AddAsset<Material>();
     types.AddAsset<Sprite>();
-    // The package's pictures are read again if the GPU ever needs them again, and meanwhile cost no memory of ours.
+    // The package's pictures go from their files to the GPU, and are read again if it ever needs them again: they cost
+    // no memory of ours.
     types.AddAssetSource<Texture>([](std::string_view name) {
-        return Texture::Load([name = std::string(name)]() -> std::optional<Bitmap> {
-            const std::optional<std::string> bytes = Resources::ReadPackageFile("textures", name, ".png");
-            return bytes ? Bitmap::Decode(*bytes) : std::nullopt;
+        return Texture::Load([name = std::string(name)]() -> std::unique_ptr<RowReader> {
+            std::optional<std::string> bytes = Resources::ReadPackageFile("textures", name, ".png");
+            return bytes ? PngRows::Open(std::move(*bytes)) : nullptr;
         });
     });
     types.AddAssetFile<Mesh>("models", ".mesh",

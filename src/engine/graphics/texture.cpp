@@ -10,10 +10,12 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
 }
 
-std::shared_ptr<Texture> Texture::Load(PixelSource source) {
-    std::optional<Bitmap> bitmap = source();
-    if (!bitmap) return nullptr;
-    auto texture = std::make_shared<Texture>(std::move(*bitmap));
+std::shared_ptr<Texture> Texture::Load(RowSource source) {
+    const std::unique_ptr<RowReader> rows = source();
+    if (!rows) return nullptr;
+    auto texture = std::make_shared<Texture>(Bitmap{});
+    texture->_width = rows->width();
+    texture->_height = rows->height();
     texture->_source = std::move(source);
     return texture;
 }
@@ -28,10 +30,9 @@ void Texture::SetPixel(int x, int y, Color color) {
 
 const Bitmap& Texture::bitmap() const {
     if (_source && !holdsPixels()) {
-        std::optional<Bitmap> again = _source();
-        // A source that has failed or changed leaves a clear picture of the same size, rather than a torn one.
-        _bitmap = again && again->width == _width && again->height == _height ? std::move(*again)
-                                                                              : Bitmap::Filled(_width, _height, kClear);
+        const std::unique_ptr<RowReader> rows = Reopen();
+        std::optional<Bitmap> again = rows ? rows->ReadAll() : std::nullopt;
+        _bitmap = again ? std::move(*again) : Bitmap::Filled(_width, _height, kClear);
     }
     return _bitmap;
 }
@@ -43,10 +44,16 @@ Bitmap& Texture::EditBitmap() {
     return _bitmap;
 }
 
-Bitmap Texture::TakePixels() const {
-    if (!_source) return _bitmap;
-    bitmap();
-    return std::exchange(_bitmap, Bitmap{});
+std::unique_ptr<RowReader> Texture::ReadRows() const {
+    if (!_source) return std::make_unique<BitmapRows>(_bitmap);
+    if (holdsPixels()) return std::make_unique<BitmapRows>(std::exchange(_bitmap, Bitmap{}));
+    if (std::unique_ptr<RowReader> rows = Reopen()) return rows;
+    return std::make_unique<BitmapRows>(Bitmap::Filled(_width, _height, kClear));
+}
+
+std::unique_ptr<RowReader> Texture::Reopen() const {
+    std::unique_ptr<RowReader> rows = _source();
+    return rows && rows->width() == _width && rows->height() == _height ? std::move(rows) : nullptr;
 }
 
 RenderTexture::RenderTexture(int width, int height, Options options)

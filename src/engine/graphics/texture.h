@@ -7,16 +7,18 @@
 
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/gpu_key.h"
+#include "engine/graphics/row_reader.h"
 #include "engine/resources/asset.h"
 
 namespace glitzway::engine {
 
-/// A picture that can be drawn. Its pixels stay in memory, and changes reach the GPU when it is next drawn. The pixels
-/// of one that can read them again, as a picture of the package can, leave memory once the GPU has them.
+/// A picture that can be drawn. Its pixels stay in memory, and changes reach the GPU when it is next drawn. One that
+/// can read them again, as a picture of the package can, holds them only while they are asked for, and the GPU takes
+/// them from their file a few rows at a time.
 class Texture : public Asset {
 public:
-    /// Gives the same pixels each time, or nothing when it no longer can.
-    using PixelSource = std::function<std::optional<Bitmap>()>;
+    /// Gives the same rows each time, or nothing when it no longer can.
+    using RowSource = std::function<std::unique_ptr<RowReader>()>;
 
     /// Starts white.
     Texture(int width, int height) : Texture(Bitmap::Filled(width, height, kWhite)) {}
@@ -24,8 +26,9 @@ public:
 
     /// From the bytes of a PNG or JPEG file; nothing when they are no picture.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
-    /// One whose pixels come from `source`, now and whenever they are wanted again; nothing when it gives none.
-    static std::shared_ptr<Texture> Load(PixelSource source);
+    /// One whose pixels come from `source` whenever they are wanted; nothing when it gives none now. Its size is read
+    /// now, its pixels not.
+    static std::shared_ptr<Texture> Load(RowSource source);
 
     virtual int width() const { return _source ? _width : _bitmap.width; }
     virtual int height() const { return _source ? _height : _bitmap.height; }
@@ -39,8 +42,9 @@ public:
     const Bitmap& bitmap() const;
     /// From now on the pixels stay in memory.
     Bitmap& EditBitmap();
-    /// The pixels for the GPU: handed over when they can be read again, else a copy.
-    Bitmap TakePixels() const;
+    /// The rows for the GPU: from the source when they can be read again, which takes those in memory with them; else
+    /// from a copy. A source that has failed or changed gives a clear picture of the same size, rather than a torn one.
+    std::unique_ptr<RowReader> ReadRows() const;
     bool holdsPixels() const { return !_bitmap.pixels.empty(); }
 
     const GpuKey& gpuKey() const { return _gpuKey; }
@@ -51,9 +55,12 @@ public:
     bool redOnly = false;
 
 private:
+    /// The source's rows, when it still gives a picture of this size.
+    std::unique_ptr<RowReader> Reopen() const;
+
     /// Only a picture with a source lets go of them, and it reads them again when asked.
     mutable Bitmap _bitmap;
-    PixelSource _source;
+    RowSource _source;
     /// The size of a picture with a source, whether or not its pixels are in memory.
     int _width = _bitmap.width;
     int _height = _bitmap.height;

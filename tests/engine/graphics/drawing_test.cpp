@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/frame_renderer.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/png_rows.h"
 #include "engine/graphics/post_effect.h"
 #include "engine/graphics/quad_batch.h"
 #include "engine/graphics/surface.h"
@@ -805,33 +806,59 @@ TEST_F(Drawing, ADecodedPictureIsUprightAndFollowsItsEdits) {
     EXPECT_FALSE(Texture::Decode("<html>404</html>"));
 }
 
-TEST_F(Drawing, ALoadedPictureLeavesMemoryOnceDrawnAndIsReadAgainWhenWanted) {
+TEST_F(Drawing, ALoadedPictureGoesFromItsFileToTheGpuAndIsReadAgainWhenWanted) {
+    Bitmap picture = Bitmap::Filled(kSide, kSide, kRed);
+    picture.Paste(Bitmap::Filled(kSide, kSide, kBlue), 0, kSide / 2);
+    const std::string file = picture.EncodePng();
     int reads = 0;
-    std::shared_ptr<Texture> texture = Texture::Load([&reads]() -> std::optional<Bitmap> {
+    std::shared_ptr<Texture> texture = Texture::Load([&] {
         ++reads;
-        Bitmap picture = Bitmap::Filled(kSide, kSide, kRed);
-        picture.Paste(Bitmap::Filled(kSide, kSide, kBlue), 0, kSide / 2);
-        return picture;
+        return PngRows::Open(file);
     });
+    EXPECT_FALSE(texture->holdsPixels()) << "its size alone is read before it is drawn";
+    EXPECT_EQ(texture->width(), kSide);
     Overlay overlay([&](QuadBatch& batch) { batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, kWhite, {texture.get()}); });
     Draw();
     Draw();
     EXPECT_TRUE(Shows(5, 5, kRed));
     EXPECT_TRUE(Shows(5, 35, kBlue));
     EXPECT_FALSE(texture->holdsPixels());
-    EXPECT_EQ(reads, 1) << "drawn again from the GPU's copy";
-    EXPECT_EQ(texture->width(), kSide);
+    EXPECT_EQ(reads, 2) << "drawn again from the GPU's copy";
 
     EXPECT_EQ(texture->GetPixel(5, 35), kBlue);
-    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(reads, 3);
     texture->SetPixel(5, 5, kGreen);
     Draw();
     EXPECT_TRUE(Shows(5, 5, kGreen));
     EXPECT_TRUE(Shows(5, 35, kBlue));
     EXPECT_TRUE(texture->holdsPixels()) << "an edited picture can no longer be read again";
-    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(reads, 3);
 
-    EXPECT_FALSE(Texture::Load([] { return std::optional<Bitmap>(); }));
+    EXPECT_FALSE(Texture::Load([] { return std::unique_ptr<RowReader>(); }));
+}
+
+TEST_F(Drawing, APictureWhoseFileIsDamagedPartOfTheWayDownIsDrawnClearRatherThanTorn) {
+    // Its upper half of blue and green that hardly compresses, so that the file's pixels run to many rows.
+    constexpr int kPictureSide = 256;
+    Bitmap picture = Bitmap::Filled(kPictureSide, kPictureSide, kRed);
+    std::uint32_t state = 1;
+    for (int y = kPictureSide / 2; y < kPictureSide; ++y) {
+        for (int x = 0; x < kPictureSide; ++x) {
+            state = state * 1664525 + 1013904223;
+            picture.At(x, y) = {0, std::uint8_t(state >> 24), 255, 255};
+        }
+    }
+    const std::string file = picture.EncodePng();
+    bool damaged = false;
+    std::shared_ptr<Texture> texture = Texture::Load([&] {
+        // The end of its pixels lost, its size still there.
+        return PngRows::Open(damaged ? file.substr(0, file.size() * 3 / 4) : file);
+    });
+    damaged = true;
+    Overlay overlay([&](QuadBatch& batch) { batch.AddRect({{0, 0}, Vec2(kSide)}, kWhole, kWhite, {texture.get()}); });
+    Draw();
+    EXPECT_TRUE(Shows(5, 38, kBlack)) << "the rows that could be read are not drawn";
+    EXPECT_TRUE(Shows(5, 5, kBlack));
 }
 
 }  // namespace
