@@ -42,7 +42,7 @@ public:
     const Bitmap& bitmap() const;
     /// From now on the pixels stay in memory.
     Bitmap& EditBitmap();
-    /// The rows for the GPU: from the source when they can be read again, which takes those in memory with them; else
+    /// The rows for the GPU: from the source when it can read them again, taking along any pixels held meanwhile; else
     /// from a copy. A source that has failed or changed gives a clear picture of the same size, rather than a torn one.
     std::unique_ptr<RowReader> ReadRows() const;
     bool holdsPixels() const { return !_bitmap.pixels.empty(); }
